@@ -1,0 +1,122 @@
+// The analysis run: reads a results file line by line, classifies every line by its record type
+// and status area, counts the lines and turns every rejection code and every line that cannot be
+// classified into a result entry.
+//
+// The run knows nothing of windows. Whoever shows it (the window, the batch command, a test)
+// implements `Vista`: labels set by control name with Windows-1252 text, the progress meter,
+// information messages, every entry as it is created, and a pump point where pending events may
+// run. The run pumps on a time budget, not after every line, and writes every label's current
+// value just before each pump, so what the user sees at a pump is what a per-line update would
+// have shown.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/rechazo.h"
+#include "rules/texto.h"
+
+// One result entry, created once and never changed.
+struct TResultado {
+  std::int64_t nLinea = 0;
+  int nCodigo = 0;  // rejection code 1..999, -1..-3 for a malformed slot, 0 for a not-valid line
+  int nClase = 0;   // 1 rejection, 2 not-valid line
+  std::string cTitulo;
+  std::string cExplicacion;
+  std::string cTipo;
+  std::string cCurp;
+};
+
+inline constexpr int kClaseRechazo = 1;
+inline constexpr int kClaseNoValida = 2;
+
+class Vista {
+ public:
+  virtual ~Vista() = default;
+  // The text of a label by its control name.
+  virtual void Muestra(std::string_view cControl, std::string_view cValor) = 0;
+  // The progress meter: range 0 .. nMaximo.
+  virtual void Medidor(std::int64_t nValor, std::int64_t nMaximo) = 0;
+  // An information message; returns when the user has closed it.
+  virtual void Informa(std::string_view cMensaje) = 0;
+  // The display is reset for a new run (grid rows and detail box emptied).
+  virtual void Reinicia() {}
+  // The file is open: the last run's entries are dropped and the analysis page comes forward.
+  virtual void Abierto() {}
+  // Every entry, as soon as it is created.
+  virtual void Agrega(const std::shared_ptr<const TResultado>& entrada) = 0;
+  // Lets pending events run (the "Detener" button among them).
+  virtual void Bombea() {}
+  // The run's last message ("Análisis terminado." or the cancel notice).
+  virtual void Final(std::string_view cMensaje, bool lCancelado) = 0;
+};
+
+// Counters and figures of the last run.
+struct TResumen {
+  std::int64_t nLineas = 0;
+  std::int64_t nValidas = 0;
+  std::int64_t nRechazadas = 0;
+  std::int64_t nNoAnalizadas = 0;
+  std::int64_t nNoValidas = 0;
+  std::int64_t nEmpleados = 0;
+  std::int64_t nBytesTotal = 0;
+  std::int64_t nBytesLeidos = 0;
+  bool lAbierto = false;  // false when the file could not be opened
+  bool lCancelado = false;
+  std::string cMiembro;  // the ZIP member read, or "" for a plain file
+};
+
+class TAnalizador {
+ public:
+  explicit TAnalizador(Vista& vista) : vista_(vista) {}
+
+  std::atomic<bool> lCancelar{false};  // set to stop the run after the line in progress
+  std::vector<std::shared_ptr<const TResultado>> aTodos;
+  std::int64_t nLinea = 0;
+  std::int64_t nErroneas = 0;
+  bool lValidador = true;
+
+  // Entries kept in `aTodos` per class; the view receives every entry regardless. A negative
+  // number keeps them all. The window can show only the first 1500 entries of a class, so it
+  // keeps no more and a file with millions of rejections cannot exhaust memory.
+  std::int64_t nGuardaPorClase = -1;
+
+  // The day the rules take as today; the local date when not set.
+  std::optional<Date> dFechaProceso;
+
+  // Time between two pumps of the view, in milliseconds.
+  int nBombeoMs = 30;
+
+  const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
+
+  void AnalizarArchivo2(const std::string& cArchivo);
+  void AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp, std::string cTitulo,
+                  std::string cExplicacion);
+  void ReportaNoValida(std::string_view cLinea, std::string_view cTitulo);
+  void ReportaRechazo(int nCodigo, std::string_view cLinea);
+
+  // Classifies one line as the run does (exposed for tests).
+  void Clasifica(std::string_view cLinea);
+  // Starts the counters of a run (exposed for tests).
+  void IniciaContadores();
+
+  const TResumen& Resumen() const { return resumen_; }
+
+ private:
+  void Refresca();
+  void MuestraTiempos(bool lFinal);
+  void ReportaCodigos(std::string_view cLinea);
+
+  Vista& vista_;
+  EstadoRechazo estado_;
+  TResumen resumen_;
+  std::int64_t nGuardadas_[3] = {0, 0, 0};
+  std::int64_t nInicio_ = 0;         // XSECONDS at the start of the run
+  std::int64_t nUltimoMostrado_ = 0;  // last elapsed time shown
+  std::int64_t nPosicion_ = 0;       // stream position before the last line taken
+};

@@ -1,0 +1,68 @@
+// analizador-cli: the analysis of a results file for scripts and servers.
+//
+//   analizador-cli [--json] [--fecha-proceso AAAAMMDD] ARCHIVO
+//
+// Prints every result entry as it is created and then the counters, as a readable report or as
+// JSON Lines, in UTF-8. Ctrl-C stops the run after the line in progress, like "Detener".
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/analizador.h"
+#include "cli/salida.h"
+#include "rules/cp1252.h"
+
+namespace {
+
+TAnalizador* gAnalizador = nullptr;
+
+extern "C" void AlInterrumpir(int) {
+  if (gAnalizador != nullptr) gAnalizador->lCancelar.store(true, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Explica los rechazos de un archivo de resultados (texto o ZIP)."};
+  bool json = false;
+  std::string fecha;
+  std::string archivo;
+  app.add_flag("--json", json, "Salida en JSON Lines: una entrada por línea y un resumen final");
+  app.add_option("--fecha-proceso", fecha, "Fecha que las reglas toman como hoy (AAAAMMDD)");
+  app.add_option("ARCHIVO", archivo, "Archivo de resultados a analizar")->required();
+  try {
+    app.parse(argc, argv);
+    if (!fecha.empty() && (fecha.size() != 8 || fecha.find_first_not_of("0123456789") != std::string::npos ||
+                           YearOf(DateFromDigits(fecha)) == 0))
+      throw CLI::ValidationError("--fecha-proceso", "debe ser una fecha válida AAAAMMDD");
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "%s\n\n%s", e.what(), app.help().c_str());
+    return 2;
+  }
+
+  Salida salida(stdout, json ? Salida::Formato::kJson : Salida::Formato::kTexto);
+  TAnalizador analizador(salida);
+  analizador.nGuardaPorClase = 0;  // entries are written out as they come, never kept
+  if (!fecha.empty()) analizador.dFechaProceso = DateFromDigits(fecha);
+  // The window pumps to stay responsive; here a pump only costs time.
+  analizador.nBombeoMs = 1000;
+
+  gAnalizador = &analizador;
+  std::signal(SIGINT, AlInterrumpir);
+  analizador.AnalizarArchivo2(archivo);
+  std::signal(SIGINT, SIG_DFL);
+  gAnalizador = nullptr;
+
+  if (!analizador.Resumen().lAbierto) {
+    std::fprintf(stderr, "No se pudo abrir el archivo %s\n", archivo.c_str());
+    return 1;
+  }
+  salida.Resumen(analizador.Resumen());
+  return salida.Cierra() ? 0 : 1;
+}

@@ -1,0 +1,88 @@
+#include "cli/salida.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/detalle.h"
+#include "rules/cp1252.h"
+
+namespace {
+
+constexpr std::size_t kBloque = 1 << 16;
+
+// Line breaks of the detail texts are CR LF; a terminal wants LF.
+std::string SaltosDeLinea(std::string texto) {
+  std::string out;
+  out.reserve(texto.size());
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
+    out += texto[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+void Salida::Informa(std::string_view cMensaje) { avisos_.push_back(cp1252::ToUtf8(cMensaje)); }
+
+void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
+  const TResultado& e = *entrada;
+  if (formato_ == Formato::kJson) {
+    nlohmann::ordered_json j;
+    j["linea"] = e.nLinea;
+    j["codigo"] = e.nCodigo;
+    j["clase"] = e.nClase;
+    j["tipo"] = cp1252::ToUtf8(e.cTipo);
+    j["curp"] = cp1252::ToUtf8(e.cCurp);
+    j["titulo"] = cp1252::ToUtf8(e.cTitulo);
+    j["explicacion"] = cp1252::ToUtf8(e.cExplicacion);
+    Escribe(j.dump() + "\n");
+  } else {
+    Escribe(SaltosDeLinea(cp1252::ToUtf8(TextoDetalle(e))) + "\n\n");
+  }
+}
+
+void Salida::Resumen(const TResumen& r) {
+  if (formato_ == Formato::kJson) {
+    nlohmann::ordered_json resumen;
+    resumen["lineas"] = r.nLineas;
+    resumen["validas"] = r.nValidas;
+    resumen["rechazadas"] = r.nRechazadas;
+    resumen["no_analizadas"] = r.nNoAnalizadas;
+    resumen["no_validas"] = r.nNoValidas;
+    resumen["empleados"] = r.nEmpleados;
+    resumen["bytes_total"] = r.nBytesTotal;
+    resumen["bytes_leidos"] = r.nBytesLeidos;
+    resumen["estado"] = r.lCancelado ? "cancelado" : "terminado";
+    resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
+                                              : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
+    resumen["avisos"] = avisos_;
+    nlohmann::ordered_json j;
+    j["resumen"] = std::move(resumen);
+    Escribe(j.dump() + "\n");
+    return;
+  }
+  std::string texto;
+  for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
+  if (!r.cMiembro.empty()) texto += "Miembro comprimido: " + cp1252::ToUtf8(r.cMiembro) + "\n";
+  texto += (r.lCancelado ? "Análisis cancelado." : "Análisis terminado.");
+  texto += "\nLíneas leídas:      " + std::to_string(r.nLineas);
+  texto += "\nVálidas:            " + std::to_string(r.nValidas);
+  texto += "\nRechazadas:         " + std::to_string(r.nRechazadas);
+  texto += "\nNo analizadas:      " + std::to_string(r.nNoAnalizadas);
+  texto += "\nNo válidas:         " + std::to_string(r.nNoValidas);
+  texto += "\nEmpleados:          " + std::to_string(r.nEmpleados);
+  texto += "\nBytes leídos:       " + std::to_string(r.nBytesLeidos) + " de " + std::to_string(r.nBytesTotal) + "\n";
+  Escribe(texto);
+}
+
+void Salida::Escribe(const std::string& texto) {
+  buffer_ += texto;
+  if (buffer_.size() >= kBloque) Cierra();
+}
+
+bool Salida::Cierra() {
+  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), destino_) != buffer_.size()) error_ = true;
+  buffer_.clear();
+  if (std::fflush(destino_) != 0) error_ = true;
+  return !error_;
+}

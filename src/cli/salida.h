@@ -1,0 +1,35 @@
+// What the batch command writes: every result entry as it is created, then the run's summary.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/analizador.h"
+
+class Salida : public Vista {
+ public:
+  enum class Formato { kTexto, kJson };
+  Salida(std::FILE* destino, Formato formato) : destino_(destino), formato_(formato) {}
+
+  void Muestra(std::string_view, std::string_view) override {}
+  void Medidor(std::int64_t, std::int64_t) override {}
+  void Informa(std::string_view cMensaje) override;
+  void Agrega(const std::shared_ptr<const TResultado>& entrada) override;
+  void Final(std::string_view, bool) override {}
+
+  void Resumen(const TResumen& resumen);
+  // Writes what is buffered; false when the output could not be written.
+  bool Cierra();
+
+  const std::vector<std::string>& Avisos() const { return avisos_; }
+
+ private:
+  void Escribe(const std::string& texto);
+
+  std::FILE* destino_;
+  Formato formato_;
+  std::string buffer_;
+  std::vector<std::string> avisos_;  // UTF-8
+  bool error_ = false;
+};

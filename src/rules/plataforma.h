@@ -1,0 +1,34 @@
+// The few calls that reach the operating system: the local clock, the file-exists test and the
+// read-only file access of the file stream. One implementation per platform (POSIX, Windows).
+// File names are the platform's own: UTF-8 bytes here, converted to UTF-16 on Windows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plataforma {
+
+struct LocalTime {
+  int year, month, day;
+  int hour, minute, second, millisecond;
+};
+
+LocalTime Now();
+
+// True when `name` (which may hold the wildcards * and ?) matches at least one existing file that
+// is not a directory.
+bool MatchesFile(const std::string& name);
+
+// A file opened read-only that does not deny other processes read or write access. Handles are
+// positive; -1 means that the open failed.
+using Handle = std::int64_t;
+Handle OpenRead(const std::string& name);
+// Bytes read, 0 at the end of the file, negative on a read error.
+std::int64_t Read(Handle h, char* into, std::int64_t count);
+// Moves the offset; returns the new offset, or -1.
+std::int64_t SeekTo(Handle h, std::int64_t offset);
+std::int64_t SeekEnd(Handle h);
+std::int64_t Offset(Handle h);
+void Close(Handle h);
+
+}  // namespace plataforma

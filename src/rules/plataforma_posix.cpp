@@ -1,0 +1,87 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "rules/plataforma.h"
+
+namespace plataforma {
+
+LocalTime Now() {
+  timeval tv{};
+  gettimeofday(&tv, nullptr);
+  const time_t seconds = tv.tv_sec;
+  tm local{};
+  localtime_r(&seconds, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+          local.tm_min,         local.tm_sec,     static_cast<int>(tv.tv_usec / 1000)};
+}
+
+namespace {
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+bool MatchesFile(const std::string& name) {
+  if (name.empty() || name.back() == '\\' || name.back() == '/') return false;
+  const auto slash = name.find_last_of('/');
+  const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+  if (leaf.find_first_of("*?") == std::string::npos) return IsRegularFile(name);
+
+  // Wildcards apply to the last component only, as on Windows.
+  const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  bool found = false;
+  while (!found) {
+    const dirent* entry = readdir(dir);
+    if (entry == nullptr) break;
+    const std::string entryName = entry->d_name;
+    if (entryName == "." || entryName == "..") continue;
+    if (fnmatch(leaf.c_str(), entryName.c_str(), FNM_NOESCAPE) != 0) continue;
+    found = IsRegularFile((folder == "." && slash == std::string::npos ? "" : folder) + entryName);
+  }
+  closedir(dir);
+  return found;
+}
+
+Handle OpenRead(const std::string& name) {
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is not a results file
+    close(fd);
+    return -1;
+  }
+  posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  return fd + 2;  // keep handles above 1, which stands for the standard input
+}
+
+namespace {
+int Fd(Handle h) { return h == 1 ? 0 : static_cast<int>(h - 2); }
+}  // namespace
+
+std::int64_t Read(Handle h, char* into, std::int64_t count) {
+  for (;;) {
+    const ssize_t n = read(Fd(h), into, static_cast<size_t>(count));
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+std::int64_t SeekTo(Handle h, std::int64_t offset) { return lseek(Fd(h), offset, SEEK_SET); }
+std::int64_t SeekEnd(Handle h) { return lseek(Fd(h), 0, SEEK_END); }
+std::int64_t Offset(Handle h) { return lseek(Fd(h), 0, SEEK_CUR); }
+void Close(Handle h) {
+  if (h > 1) close(Fd(h));
+}
+
+}  // namespace plataforma

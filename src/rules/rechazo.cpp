@@ -1,0 +1,33 @@
+#include "rules/rechazo.h"
+
+#include <initializer_list>
+
+#include "rules/cp1252.h"
+
+namespace {
+
+// Which lists answer for which record types, in the order they are consulted. An empty set of
+// types means every line.
+struct Consulta {
+  std::initializer_list<std::string_view> tipos;
+  ListaCodigos lista;
+};
+
+const Consulta kConsultas[] = {
+    {{}, ListaComun},
+};
+
+}  // namespace
+
+Rechazo ExplicaRechazo(int nCodigo, std::string_view cLinea, EstadoRechazo& estado) {
+  Rechazo r;
+  r.nCodigo = nCodigo;
+  r.cLinea = cLinea;
+  r.cTitulo = std::string("Error código "_w) + ZeroPadded(nCodigo, 3);
+  r.cTipo = LeftText(cLinea, 2);
+  r.cCurp = SubText(cLinea, 3, 18);
+  for (const Consulta& consulta : kConsultas) {
+    if (consulta.tipos.size() == 0 || IsOneOf(r.cTipo, consulta.tipos)) consulta.lista(r, estado);
+  }
+  return r;
+}

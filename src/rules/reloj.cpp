@@ -1,0 +1,15 @@
+// The primitives that read the platform.
+#include "rules/plataforma.h"
+#include "rules/texto.h"
+
+Date Today() {
+  const auto now = plataforma::Now();
+  return DayNumber(now.year, now.month, now.day);
+}
+
+double SecondsOfDay() {
+  const auto now = plataforma::Now();
+  return now.hour * 3600 + now.minute * 60 + now.second + now.millisecond / 1000.0;
+}
+
+bool FileExists(std::string_view name) { return plataforma::MatchesFile(std::string(name)); }

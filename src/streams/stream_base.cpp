@@ -1,0 +1,224 @@
+#include "streams/stream_base.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool IsTerminator(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+// Index of the first CR, LF or NUL in data[0..n), or n.
+std::int64_t FindTerminator(const char* data, std::int64_t n) {
+  auto bound = static_cast<std::size_t>(n);
+  for (const int c : {'\n', '\r', '\0'}) {
+    if (const void* at = std::memchr(data, c, bound)) bound = static_cast<const char*>(at) - data;
+  }
+  return static_cast<std::int64_t>(bound);
+}
+
+}  // namespace
+
+std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connected, std::int64_t maximum,
+                               bool wordWrap) {
+  const bool limited = maximum > 0;
+  const std::int64_t scan = limited ? std::min(len, maximum) : len;
+  const std::int64_t end = FindTerminator(data, scan);
+  if (end < scan) return end + 1;
+  if (!limited || len <= maximum) return connected ? 0 : len + 1;
+
+  // The line already holds `maximum` bytes and the next one is no terminator yet.
+  const char next = data[maximum];
+  if (!wordWrap || IsTerminator(next)) return maximum + 1;
+  if (next == ' ') return maximum + 2;
+  const void* blank = memrchr(data, ' ', static_cast<std::size_t>(maximum));
+  return blank == nullptr ? maximum + 1 : static_cast<const char*>(blank) - data + 2;
+}
+
+TStreamBase::~TStreamBase() { Close(); }
+
+TStreamBase& TStreamBase::New(std::string_view text) {
+  if (!text.empty()) {
+    nMax = std::max<std::int64_t>(nMax, static_cast<std::int64_t>(text.size()));
+    ReSize(nMax);
+    std::memcpy(pBuffer.get() + nOff, text.data(), text.size());
+    nLen = static_cast<std::int64_t>(text.size());
+  } else {
+    nMax = std::max<std::int64_t>(nMax, 1);
+    ReSize(nMax);
+  }
+  return *this;
+}
+
+void TStreamBase::MakeRoom() {
+  if (nOff + nMax <= nCapacity) return;
+  if (nMax * 2 > nCapacity) {  // nMax was raised without ReSize
+    auto block = std::make_unique<char[]>(static_cast<std::size_t>(nMax * 2));
+    std::memcpy(block.get(), pBuffer.get() + nOff, static_cast<std::size_t>(nLen));
+    pBuffer = std::move(block);
+    nCapacity = nMax * 2;
+  } else {
+    std::memmove(pBuffer.get(), pBuffer.get() + nOff, static_cast<std::size_t>(nLen));
+  }
+  nOff = 0;
+}
+
+void TStreamBase::Fill() {
+  if (!HasBuffer() || !IsConnected() || nLen >= nMax) return;
+  MakeRoom();
+  const std::int64_t n = RealFill(pBuffer.get() + nOff + nLen, nMax - nLen);
+  if (n > 0) {
+    nLen += std::min(n, nMax - nLen);
+  } else if (n < 0) {
+    Disconnect();
+  }
+}
+
+std::string TStreamBase::Read(Count count) {
+  if (!HasBuffer()) return {};
+  if (lAutoFill) Fill();
+  const std::int64_t n = std::clamp<std::int64_t>(count.value_or(nLen), 0, nLen);
+  std::string out(Data(), static_cast<std::size_t>(n));
+  Remove(n, 1);
+  return out;
+}
+
+void TStreamBase::Remove(Count count, Count start) {
+  if (!HasBuffer()) return;
+  const std::int64_t from = std::max<std::int64_t>(start.value_or(1), 1);
+  if (from > nLen) return;
+  const std::int64_t n = std::min(count.value_or(nLen - from + 1), nLen - from + 1);
+  if (n <= 0) return;
+  if (from == 1) {
+    nOff += n;
+  } else {
+    char* at = pBuffer.get() + nOff + from - 1;
+    std::memmove(at, at + n, static_cast<std::size_t>(nLen - (from - 1) - n));
+  }
+  nLen -= n;
+  nPosition += n;
+  if (nLen == 0) nOff = 0;
+}
+
+std::string TStreamBase::Left(Count count) const {
+  if (!HasBuffer()) return {};
+  const std::int64_t n = std::clamp<std::int64_t>(count.value_or(nLen), 0, nLen);
+  return std::string(Data(), static_cast<std::size_t>(n));
+}
+
+std::string TStreamBase::Right(Count count) const {
+  if (!HasBuffer()) return {};
+  const std::int64_t n = std::clamp<std::int64_t>(count.value_or(nLen), 0, nLen);
+  return std::string(Data() + nLen - n, static_cast<std::size_t>(n));
+}
+
+std::string TStreamBase::SubStr(Count start, Count count) const {
+  if (!HasBuffer()) return {};
+  const std::int64_t from = std::clamp<std::int64_t>(start.value_or(1), 1, nLen + 1);
+  const std::int64_t n = std::clamp<std::int64_t>(count.value_or(nLen), 0, nLen - from + 1);
+  return std::string(Data() + from - 1, static_cast<std::size_t>(n));
+}
+
+void TStreamBase::Clear() {
+  nPosition += nLen;
+  nLen = 0;
+  nOff = 0;
+}
+
+void TStreamBase::Skip(Count count) {
+  std::int64_t left = std::max<std::int64_t>(count.value_or(0), 0);
+  if (left == 0 && lAutoFill) Fill();
+  while (left > 0 && IsActive()) {
+    const std::int64_t n = std::min(nLen, left);
+    Remove(n);
+    left -= n;
+    if (left > 0 || lAutoFill) Fill();
+  }
+}
+
+void TStreamBase::ReSize(Count size) {
+  const std::int64_t n = std::max<std::int64_t>(size.value_or(1), 1);
+  // The block holds twice the capacity so that consumed bytes need moving only now and then.
+  auto block = std::make_unique<char[]>(static_cast<std::size_t>(n * 2));
+  if (HasBuffer()) {
+    if (nLen > n) {
+      nPosition += nLen - n;
+      nLen = n;
+    }
+    std::memcpy(block.get(), Data(), static_cast<std::size_t>(nLen));
+  }
+  pBuffer = std::move(block);
+  nCapacity = n * 2;
+  nOff = 0;
+  nMax = n;
+}
+
+void TStreamBase::Close() {
+  Disconnect();
+  pBuffer.reset();
+  nCapacity = 0;
+  nOff = 0;
+  nLen = 0;
+  nPosition = 0;
+}
+
+void TStreamBase::DropPendingLf() {
+  if (nLen > 0 && lLf) {
+    if (Data()[0] == '\n') Remove(1, 1);
+    lLf = false;
+  }
+}
+
+std::int64_t TStreamBase::CutLineAt() {
+  if (!HasBuffer() || nLen == 0) return 0;
+  return STREAM_CUTLINEATB(Data(), nLen, IsConnected(), nLineLenght, lWordWrap);
+}
+
+bool TStreamBase::IsLine() {
+  if (!HasBuffer()) return false;
+  if (lAutoFill) Fill();
+  DropPendingLf();
+  return nLen > 0 && CutLineAt() > 0;
+}
+
+std::string_view TStreamBase::GetLine() {
+  if (!HasBuffer()) return {};
+  if (lAutoFill) Fill();
+  DropPendingLf();
+  std::int64_t cut = nLen == 0 ? 0 : CutLineAt();
+  if (cut == 0) return {};
+  ++nLine;
+  const char* data = Data();
+  std::int64_t length = cut - 1;
+  if (lWordWrap && cut > 1 && data[cut - 2] == ' ') length = cut - 2;
+  const std::string_view line(data, static_cast<std::size_t>(length));
+  if (cut <= nLen && IsTerminator(data[cut - 1])) {
+    if (data[cut - 1] == '\r') {
+      if (cut == nLen) {
+        lLf = true;
+      } else if (data[cut] == '\n') {
+        ++cut;
+      }
+    }
+    Remove(cut);
+  } else {
+    Remove(cut - 1);
+  }
+  // Removing from the front only moves the offset, so the line's bytes stay where they are.
+  return line;
+}
+
+bool TStreamBase::WriteBuffer(std::optional<std::string_view> text) {
+  if (!IsConnected()) return false;
+  if (text) cDataToWrite.append(*text);
+  // CanWrite reads false for every stream, so text is only queued.
+  if (cDataToWrite.empty() && lCloseAtEnd) Close();
+  return false;
+}
+
+bool TStreamBase::CloseAtEnd(std::optional<bool> flag) {
+  if (flag) {
+    lCloseAtEnd = *flag;
+    if (cDataToWrite.empty() && lCloseAtEnd) Close();
+  }
+  return lCloseAtEnd;
+}

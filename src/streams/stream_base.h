@@ -1,0 +1,94 @@
+// Buffered byte stream with a line reader.
+//
+// A stream keeps at most `nMax` bytes that a source fills on demand and hands them out as raw
+// bytes (`Left`, `Read`, `Remove`, `Skip`) or as text lines ended by CR, LF, CR LF or NUL and
+// optionally cut at `nLineLenght` bytes. Subclasses supply the source through `IsConnected`,
+// `RealFill` and `Disconnect`; a base stream created over a text is a memory stream without one.
+//
+// States: closed (no buffer), connected (a buffer and a live source), draining (the source has
+// ended but bytes remain), exhausted (buffer empty, source ended). Every operation on a closed
+// stream is harmless.
+//
+// Consuming from the front only advances an offset into the block; the bytes still buffered are
+// moved down once the room behind them runs short, not on every line.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Returns the 1-based position at which the next line ends in `data[0..len)`: the position of its
+// terminator, the first byte beyond `maximum` (or after the last blank, with word wrap), `len + 1`
+// for an unterminated rest when the source has ended, or 0 when the line is not complete yet.
+std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connected, std::int64_t maximum,
+                               bool wordWrap);
+
+class TStreamBase {
+ public:
+  using Count = std::optional<std::int64_t>;  // an argument that may be left out
+
+  TStreamBase() = default;
+  explicit TStreamBase(std::string_view text) { New(text); }
+  TStreamBase(const TStreamBase&) = delete;
+  TStreamBase& operator=(const TStreamBase&) = delete;
+  virtual ~TStreamBase();
+
+  std::int64_t nLen = 0;       // valid bytes buffered
+  std::int64_t nMax = 1024;    // capacity: a fill never holds more
+  bool lAutoFill = true;       // Read, Skip, IsLine and GetLine fill first
+  std::int64_t nPosition = 0;  // bytes that have left the buffer (or were skipped) since opening
+  std::any Cargo;              // free for the caller
+  bool lLf = false;            // the last line ended with a CR that was the last buffered byte
+  std::int64_t nLineLenght = 0;  // longest line; 0 or less: no maximum
+  bool lWordWrap = false;
+  std::int64_t nLine = 0;      // lines delivered by GetLine
+  std::string cDataToWrite;
+  bool lCloseAtEnd = false;
+
+  // A memory stream over `text` (or an empty buffer of `nMax` bytes).
+  TStreamBase& New(std::string_view text = {});
+
+  void Fill();
+  std::string Read(Count count = std::nullopt);
+  void Remove(Count count = std::nullopt, Count start = std::nullopt);
+  std::int64_t Len() const { return HasBuffer() ? nLen : 0; }
+  std::string Left(Count count = std::nullopt) const;
+  std::string Right(Count count = std::nullopt) const;
+  std::string SubStr(Count start = std::nullopt, Count count = std::nullopt) const;
+  void Clear();
+  virtual void Skip(Count count);
+  void ReSize(Count size = std::nullopt);
+  void Close();
+  bool IsActive() { return HasBuffer() && (nLen > 0 || IsConnected()); }
+  bool IsLine();
+  // The next line without its terminator. The view points into the buffer and stays valid until
+  // the next operation on the stream.
+  std::string_view GetLine();
+  std::int64_t CutLineAt();
+  bool WriteBuffer(std::optional<std::string_view> text);
+  bool CloseAtEnd(std::optional<bool> flag);
+  bool CanWrite() const { return false; }
+  virtual bool CanWaitForBuffer() { return false; }
+
+  // Source hooks. `RealFill` places at most `count` bytes at `into` and returns how many (above
+  // 0), 0 when none is available now, or a negative number when the source has ended or failed.
+  virtual bool IsConnected() { return false; }
+  virtual std::int64_t RealFill(char* /*into*/, std::int64_t /*count*/) { return -1; }
+  virtual void Disconnect() {}
+  virtual std::int64_t Write(std::string_view /*text*/) { return 0; }
+
+  bool HasBuffer() const { return pBuffer != nullptr; }
+  // The buffered bytes, position 1 first.
+  const char* Data() const { return pBuffer.get() + nOff; }
+
+ private:
+  void DropPendingLf();
+  void MakeRoom();
+
+  std::unique_ptr<char[]> pBuffer;  // the block; none means closed
+  std::int64_t nCapacity = 0;       // size of the block, at least nMax
+  std::int64_t nOff = 0;            // offset of position 1 within the block
+};
