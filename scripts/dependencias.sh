@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs, when any is missing. Run as root.
+# Usage: scripts/dependencias.sh [build|test|all]
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev libcli11-dev nlohmann-json3-dev)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev zip unzip libarchive-tools python3 xvfb xauth)
+
+case "${1:-all}" in
+  build) wanted=("${build[@]}") ;;
+  test | all) wanted=("${build[@]}" "${test[@]}") ;;
+  *) echo "uso: $0 [build|test|all]" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Faltan paquetes: ${missing[*]}. Ejecute este script como root." >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/dependencias.sh all
+
+build=build-test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_WERROR=ON
+cmake --build "$build" -j 2
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j 2

@@ -1,0 +1,237 @@
+#include "app/analizador.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/detalle.h"
+#include "app/tiempo.h"
+#include "app/vista_prueba.h"
+#include "rules/cp1252.h"
+
+namespace {
+
+struct Clasificacion {
+  const char* name;
+  std::string line;
+  std::int64_t validas, rechazadas, noAnalizadas, noValidas;
+  std::vector<int> codigos;  // entries stored, by code (0 for a not-valid line)
+  std::string_view titulo;   // title of the first entry, when there is one
+};
+
+TEST(Clasifica, EveryRowOfTheTable) {
+  constexpr std::string_view kNoValida = "No contiene un código de estado."_w;
+  const Clasificacion cases[] = {
+      {"699 characters", Linea("02", "01000000000").substr(1), 0, 0, 0, 1, {0}, "Tamaño distinto a 700 bytes."_w},
+      {"701 characters", Linea("02", "01000000000") + " ", 0, 0, 0, 1, {0}, "Tamaño distinto a 700 bytes."_w},
+      {"empty line", "", 0, 0, 0, 1, {0}, "Tamaño distinto a 700 bytes."_w},
+      {"type 00", Linea("00", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
+      {"type 07", Linea("07", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
+      {"type blank 1", Linea(" 1", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
+      {"type 1 blank", Linea("1 ", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
+      {"type A1", Linea("A1", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
+      {"not analysed", Linea("03", "           "), 0, 0, 1, 0, {}, ""},
+      {"accepted", Linea("01", "01000000000"), 1, 0, 0, 0, {}, ""},
+      {"accepted with a code", Linea("04", "01000000001"), 0, 0, 0, 1, {0},
+       "La línea es válida, pero contiene códigos de rechazo."_w},
+      {"accepted with blanks", Linea("04", "01         "), 0, 0, 0, 1, {0},
+       "La línea es válida, pero contiene códigos de rechazo."_w},
+      {"rejected without codes is valid", Linea("05", "02000000000"), 1, 0, 0, 0, {}, ""},
+      {"one code", Linea("02", "02012000000"), 0, 1, 0, 0, {12}, ""},
+      {"blank slot", Linea("02", "02012 12000"), 0, 1, 0, 0, {12, -2}, ""},
+      {"letters in a slot", Linea("02", "02ABC000000"), 0, 1, 0, 0, {-1}, ""},
+      {"sign in a slot", Linea("02", "02-01000000"), 0, 1, 0, 0, {-1}, ""},
+      {"same code twice", Linea("06", "02005005000"), 0, 1, 0, 0, {5, 5}, ""},
+      {"three codes", Linea("06", "02001002003"), 0, 1, 0, 0, {1, 2, 3}, ""},
+      {"status 03", Linea("05", "03000000000"), 0, 0, 0, 1, {0}, kNoValida},
+      {"digit and blank", Linea("05", "1 000000000"), 0, 0, 0, 1, {0}, kNoValida},
+  };
+  for (const auto& c : cases) {
+    VistaPrueba vista;
+    TAnalizador a(vista);
+    a.IniciaContadores();
+    a.nLinea = 1;
+    a.Clasifica(c.line);
+    const TResumen& r = a.Resumen();
+    EXPECT_EQ(r.nValidas, c.validas) << c.name;
+    EXPECT_EQ(r.nRechazadas, c.rechazadas) << c.name;
+    EXPECT_EQ(r.nNoAnalizadas, c.noAnalizadas) << c.name;
+    EXPECT_EQ(r.nNoValidas, c.noValidas) << c.name;
+    std::vector<int> codigos;
+    for (const auto& e : vista.entradas) codigos.push_back(e->nCodigo);
+    EXPECT_EQ(codigos, c.codigos) << c.name;
+    if (!c.titulo.empty()) {
+      ASSERT_FALSE(vista.entradas.empty()) << c.name;
+      EXPECT_EQ(vista.entradas[0]->cTitulo, c.titulo) << c.name;
+    }
+  }
+}
+
+TEST(Clasifica, EmployeesSetTheCurpInUseWhateverTheirLength) {
+  VistaPrueba vista;
+  TAnalizador a(vista);
+  a.IniciaContadores();
+  a.Clasifica("02SHORTCURP");
+  EXPECT_EQ(a.cCurpEnUso(), "SHORTCURP");
+  EXPECT_EQ(a.Resumen().nEmpleados, 1);
+  a.Clasifica(Linea("06", "01000000000", "BBBB800101HDFRRR01"));
+  EXPECT_EQ(a.cCurpEnUso(), "BBBB800101HDFRRR01");
+  a.Clasifica(Linea("03", "01000000000", "CCCC800101HDFRRR01"));
+  EXPECT_EQ(a.cCurpEnUso(), "BBBB800101HDFRRR01");
+  EXPECT_EQ(a.Resumen().nEmpleados, 2);
+}
+
+TEST(Clasifica, NotValidEntriesCarryTypeAndCurp) {
+  VistaPrueba vista;
+  TAnalizador a(vista);
+  a.IniciaContadores();
+  a.nLinea = 7;
+  a.Clasifica("9");
+  ASSERT_EQ(vista.entradas.size(), 1u);
+  const TResultado& e = *vista.entradas[0];
+  EXPECT_EQ(e.nLinea, 7);
+  EXPECT_EQ(e.nClase, 2);
+  EXPECT_EQ(e.cTipo, "9");
+  EXPECT_EQ(e.cCurp, "");
+  EXPECT_EQ(e.cExplicacion, "");
+}
+
+TEST(Run, CountsShowsAndEndsAFile) {
+  std::string data;
+  data += Linea("01", "01000000000") + "\r\n";
+  data += Linea("02", "02012ABC000") + "\r\n";
+  data += Linea("03", "           ") + "\n";
+  data += "\r\n";  // an empty line
+  data += Linea("02", "02000000000");  // no terminator at the end
+  ArchivoTemporal f(data);
+  VistaPrueba vista;
+  TAnalizador a(vista);
+  a.AnalizarArchivo2(f.Path());
+  const TResumen& r = a.Resumen();
+  EXPECT_EQ(r.nLineas, 5);
+  EXPECT_EQ(r.nValidas, 2);
+  EXPECT_EQ(r.nRechazadas, 1);
+  EXPECT_EQ(r.nNoAnalizadas, 1);
+  EXPECT_EQ(r.nNoValidas, 1);
+  EXPECT_EQ(r.nEmpleados, 2);
+  EXPECT_EQ(r.nBytesTotal, static_cast<std::int64_t>(data.size()));
+  EXPECT_EQ(r.nBytesLeidos, static_cast<std::int64_t>(data.size()));
+  EXPECT_FALSE(r.lCancelado);
+  EXPECT_EQ(a.aTodos.size(), 3u);
+  EXPECT_EQ(vista.etiquetas["Total"], "      5");
+  EXPECT_EQ(vista.etiquetas["Validas"], "      2");
+  EXPECT_EQ(vista.etiquetas["Erroneas"], "      1");
+  EXPECT_EQ(vista.etiquetas["Bytes_Total"], "Total de bytes: 2,807");
+  EXPECT_EQ(vista.etiquetas["Bytes_Actual"], "Análisis terminado."_w);
+  EXPECT_EQ(vista.etiquetas["Faltante"], "00:00:00");
+  EXPECT_EQ(vista.etiquetas["L_Archivo1"], "Archivo: " + f.Path());
+  EXPECT_EQ(vista.final, "Análisis terminado."_w);
+  EXPECT_EQ(vista.valor, vista.maximo);
+  EXPECT_TRUE(vista.mensajes.empty());
+  EXPECT_GE(vista.bombeos, 1);
+}
+
+TEST(Run, EmptyFileCompletesAtOnce) {
+  ArchivoTemporal f("");
+  VistaPrueba vista;
+  TAnalizador a(vista);
+  a.AnalizarArchivo2(f.Path());
+  EXPECT_EQ(a.Resumen().nLineas, 0);
+  EXPECT_EQ(vista.etiquetas["Bytes_Total"], "Total de bytes: 0");
+  EXPECT_EQ(vista.final, "Análisis terminado."_w);
+}
+
+TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
+  ArchivoTemporal f(Linea("02", "02012000000") + "\n");
+  VistaPrueba vista;
+  TAnalizador a(vista);
+  a.AnalizarArchivo2(f.Path());
+  ASSERT_EQ(a.aTodos.size(), 1u);
+  a.AnalizarArchivo2(f.Path() + ".falta");
+  EXPECT_EQ(a.aTodos.size(), 1u);
+  EXPECT_FALSE(a.Resumen().lAbierto);
+  ASSERT_EQ(vista.mensajes.size(), 1u);
+  EXPECT_EQ(vista.mensajes[0], "No se pudo abrir el archivo " + f.Path() + ".falta");
+  EXPECT_EQ(vista.etiquetas["Total"], "0");
+}
+
+// A view that presses "Detener" at its first pump.
+class VistaQueDetiene : public VistaPrueba {
+ public:
+  TAnalizador* analizador = nullptr;
+  void Bombea() override {
+    VistaPrueba::Bombea();
+    analizador->lCancelar = true;
+  }
+};
+
+TEST(Run, CancelKeepsWhatWasStored) {
+  std::string data;
+  for (int i = 0; i < 2000; ++i) data += Linea("02", "02012000000") + "\n";
+  ArchivoTemporal f(data);
+  VistaQueDetiene vista;
+  TAnalizador a(vista);
+  vista.analizador = &a;
+  a.nBombeoMs = 0;  // pump after every pass
+  a.AnalizarArchivo2(f.Path());
+  EXPECT_TRUE(a.Resumen().lCancelado);
+  EXPECT_EQ(a.Resumen().nLineas, 1);
+  EXPECT_EQ(a.aTodos.size(), 1u);
+  EXPECT_EQ(vista.final, "¡¡¡ Análisis cancelado !!!"_w);
+  EXPECT_EQ(vista.etiquetas["Bytes_Actual"], "Análisis cancelado con 701 bytes leídos"_w);
+  EXPECT_EQ(vista.etiquetas["Faltante"], "");
+}
+
+TEST(Run, KeepsOnlyTheFirstEntriesOfEachClassWhenAsked) {
+  std::string data;
+  for (int i = 0; i < 30; ++i) data += Linea("02", "02012000000") + "\n" + "corta\n";
+  ArchivoTemporal f(data);
+  VistaPrueba vista;
+  TAnalizador a(vista);
+  a.nGuardaPorClase = 10;
+  a.AnalizarArchivo2(f.Path());
+  EXPECT_EQ(vista.entradas.size(), 60u);
+  ASSERT_EQ(a.aTodos.size(), 20u);
+  int rechazos = 0;
+  for (const auto& e : a.aTodos) rechazos += e->nClase == 1;
+  EXPECT_EQ(rechazos, 10);
+}
+
+TEST(Tiempo, XHoraFormats) {
+  struct Case {
+    std::int64_t s;
+    bool dia;
+    std::string text;
+  } cases[] = {
+      {0, false, "00:00:00"},      {86399, true, "23:59:59"},   {86400, true, "00:00:00"},
+      {359999, false, "99:59:59"}, {360000, false, "100:00:00"}, {90000, false, "25:00:00"},
+      {90000, true, "01:00:00"},   {3600000, false, "***:00:00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XHORA(c.s, c.dia), c.text) << c.s;
+}
+
+TEST(Tiempo, XSecondsSurvivesMidnight) {
+  static double lectura;
+  TReloj reloj([] { return lectura; });
+  lectura = 86390.4;
+  EXPECT_EQ(reloj.XSECONDS(true), 86390);
+  lectura = 5.9;
+  EXPECT_EQ(reloj.XSECONDS(), 86405);
+  lectura = 6.0;
+  EXPECT_EQ(reloj.XSECONDS(), 86406);
+  lectura = 1.0;  // a second midnight
+  EXPECT_EQ(reloj.XSECONDS(), 172801);
+  EXPECT_EQ(reloj.XSECONDS(true), 1);
+}
+
+TEST(Detalle, TextAndCells) {
+  TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01"};
+  EXPECT_EQ(TextoDetalle(e), "L\xEDnea 1,234     Tipo: 02     CURP: CURP18CARACTERES01\r\nC\xF3" "digo 007: T\xEDtulo\r\n\r\nExpl.");
+  const auto cells = CeldasResultado(e);
+  EXPECT_EQ(cells[0], "1,234");
+  EXPECT_EQ(cells[3], "007");
+  TResultado slot{3, -2, 1, "T", " \r\n\t", "02", ""};
+  EXPECT_EQ(TextoDetalle(slot), "L\xEDnea 3     Tipo: 02     CURP: \r\nT");
+  EXPECT_EQ(CeldasResultado(slot)[3], "");
+}
+
+}  // namespace

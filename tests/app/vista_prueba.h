@@ -1,0 +1,57 @@
+// A view that records what a run shows, for tests.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/analizador.h"
+
+class VistaPrueba : public Vista {
+ public:
+  void Muestra(std::string_view c, std::string_view v) override { etiquetas[std::string(c)] = std::string(v); }
+  void Medidor(std::int64_t v, std::int64_t m) override { valor = v, maximo = m; }
+  void Informa(std::string_view m) override { mensajes.emplace_back(m); }
+  void Agrega(const std::shared_ptr<const TResultado>& e) override { entradas.push_back(e); }
+  void Bombea() override { ++bombeos; }
+  void Final(std::string_view m, bool c) override {
+    final = std::string(m);
+    cancelado = c;
+  }
+
+  std::map<std::string, std::string> etiquetas;
+  std::vector<std::string> mensajes;
+  std::vector<std::shared_ptr<const TResultado>> entradas;
+  std::int64_t valor = -1, maximo = -1;
+  int bombeos = 0;
+  std::string final;
+  bool cancelado = false;
+};
+
+// A 700-character results line: record type, CURP, filler and the status area.
+inline std::string Linea(std::string_view tipo, std::string_view estado, std::string_view curp = "ABCD800101HDFRRR09") {
+  std::string line = std::string(tipo) + std::string(curp);
+  line.resize(689, 'X');
+  return line + std::string(estado);
+}
+
+// A file in the temporary folder that is removed with the object.
+class ArchivoTemporal {
+ public:
+  explicit ArchivoTemporal(const std::string& contenido, const std::string& nombre = "resultados.txt") {
+    static int n = 0;
+    dir_ = std::filesystem::temp_directory_path() / ("analizador-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    std::filesystem::create_directories(dir_);
+    path_ = (dir_ / nombre).string();
+    std::ofstream(path_, std::ios::binary) << contenido;
+  }
+  ~ArchivoTemporal() { std::filesystem::remove_all(dir_); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
