@@ -14,6 +14,7 @@ constexpr std::string_view kBytes = "####,###,###";
 constexpr std::int64_t kBuffer = 10000;
 constexpr std::int64_t kLineaMaxima = 3000;
 constexpr std::size_t kLargoLinea = 700;
+constexpr std::uint32_t kPasadasPorLectura = 16;
 
 std::string Bytes(std::int64_t n) { return std::string(TrimLeft(GroupedNumber(n, kBytes))); }
 
@@ -85,6 +86,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   using Clock = std::chrono::steady_clock;
   const auto intervalo = std::chrono::milliseconds(nBombeoMs);
   auto ultimoBombeo = Clock::now();
+  std::uint32_t pasadas = 0;
   while (abiertos.lLeer && lectura.IsActive() && !lCancelar) {
     lectura.Fill();
     if (lectura.IsLine()) {
@@ -92,8 +94,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
       nPosicion_ = lectura.nPosition;
       Clasifica(lectura.GetLine());
     }
-    const auto ahora = Clock::now();
-    if (ahora - ultimoBombeo >= intervalo) {
+    // Reading the clock costs as much as classifying a line, so it is read every few passes.
+    if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) && Clock::now() - ultimoBombeo >= intervalo) {
       Refresca();
       vista_.Bombea();
       ultimoBombeo = Clock::now();

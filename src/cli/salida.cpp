@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/detalle.h"
+#include "cli/json_linea.h"
 #include "rules/cp1252.h"
 
 namespace {
@@ -27,15 +28,21 @@ void Salida::Informa(std::string_view cMensaje) { avisos_.push_back(cp1252::ToUt
 void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   const TResultado& e = *entrada;
   if (formato_ == Formato::kJson) {
-    nlohmann::ordered_json j;
-    j["linea"] = e.nLinea;
-    j["codigo"] = e.nCodigo;
-    j["clase"] = e.nClase;
-    j["tipo"] = cp1252::ToUtf8(e.cTipo);
-    j["curp"] = cp1252::ToUtf8(e.cCurp);
-    j["titulo"] = cp1252::ToUtf8(e.cTitulo);
-    j["explicacion"] = cp1252::ToUtf8(e.cExplicacion);
-    Escribe(j.dump() + "\n");
+    buffer_ += '{';
+    AnexaCampoJson(buffer_, "linea", e.nLinea);
+    buffer_ += ',';
+    AnexaCampoJson(buffer_, "codigo", e.nCodigo);
+    buffer_ += ',';
+    AnexaCampoJson(buffer_, "clase", e.nClase);
+    buffer_ += ',';
+    AnexaCampoJson(buffer_, "tipo", e.cTipo);
+    buffer_ += ',';
+    AnexaCampoJson(buffer_, "curp", e.cCurp);
+    buffer_ += ',';
+    AnexaCampoJson(buffer_, "titulo", e.cTitulo);
+    buffer_ += ',';
+    AnexaCampoJson(buffer_, "explicacion", e.cExplicacion);
+    Escribe("}\n");
   } else {
     Escribe(SaltosDeLinea(cp1252::ToUtf8(TextoDetalle(e))) + "\n\n");
   }
@@ -75,7 +82,7 @@ void Salida::Resumen(const TResumen& r) {
   Escribe(texto);
 }
 
-void Salida::Escribe(const std::string& texto) {
+void Salida::Escribe(std::string_view texto) {
   buffer_ += texto;
   if (buffer_.size() >= kBloque) Cierra();
 }

@@ -25,7 +25,7 @@ class Salida : public Vista {
   const std::vector<std::string>& Avisos() const { return avisos_; }
 
  private:
-  void Escribe(const std::string& texto);
+  void Escribe(std::string_view texto);
 
   std::FILE* destino_;
   Formato formato_;

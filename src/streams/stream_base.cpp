@@ -7,6 +7,10 @@ namespace {
 
 bool IsTerminator(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
+// Size of the block for a capacity: room behind the buffered bytes so that consumed bytes need
+// moving down only after many lines, not on every fill.
+std::int64_t BlockSize(std::int64_t capacity) { return capacity + std::max<std::int64_t>(capacity, 64 * 1024); }
+
 // Index of the first CR, LF or NUL in data[0..n), or n.
 std::int64_t FindTerminator(const char* data, std::int64_t n) {
   auto bound = static_cast<std::size_t>(n);
@@ -51,11 +55,11 @@ TStreamBase& TStreamBase::New(std::string_view text) {
 
 void TStreamBase::MakeRoom() {
   if (nOff + nMax <= nCapacity) return;
-  if (nMax * 2 > nCapacity) {  // nMax was raised without ReSize
-    auto block = std::make_unique<char[]>(static_cast<std::size_t>(nMax * 2));
+  if (BlockSize(nMax) > nCapacity) {  // nMax was raised without ReSize
+    auto block = std::make_unique<char[]>(static_cast<std::size_t>(BlockSize(nMax)));
     std::memcpy(block.get(), pBuffer.get() + nOff, static_cast<std::size_t>(nLen));
     pBuffer = std::move(block);
-    nCapacity = nMax * 2;
+    nCapacity = BlockSize(nMax);
   } else {
     std::memmove(pBuffer.get(), pBuffer.get() + nOff, static_cast<std::size_t>(nLen));
   }
@@ -137,8 +141,7 @@ void TStreamBase::Skip(Count count) {
 
 void TStreamBase::ReSize(Count size) {
   const std::int64_t n = std::max<std::int64_t>(size.value_or(1), 1);
-  // The block holds twice the capacity so that consumed bytes need moving only now and then.
-  auto block = std::make_unique<char[]>(static_cast<std::size_t>(n * 2));
+  auto block = std::make_unique<char[]>(static_cast<std::size_t>(BlockSize(n)));
   if (HasBuffer()) {
     if (nLen > n) {
       nPosition += nLen - n;
@@ -147,7 +150,7 @@ void TStreamBase::ReSize(Count size) {
     std::memcpy(block.get(), Data(), static_cast<std::size_t>(nLen));
   }
   pBuffer = std::move(block);
-  nCapacity = n * 2;
+  nCapacity = BlockSize(n);
   nOff = 0;
   nMax = n;
 }

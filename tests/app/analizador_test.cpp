@@ -158,8 +158,10 @@ TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
 class VistaQueDetiene : public VistaPrueba {
  public:
   TAnalizador* analizador = nullptr;
+  std::int64_t lineasAlDetener = -1;
   void Bombea() override {
     VistaPrueba::Bombea();
+    if (lineasAlDetener < 0) lineasAlDetener = analizador->nLinea;
     analizador->lCancelar = true;
   }
 };
@@ -174,6 +176,8 @@ TEST(Run, CancelKeepsWhatWasStored) {
   a.nBombeoMs = 0;  // pump after every pass
   a.AnalizarArchivo2(f.Path());
   EXPECT_TRUE(a.Resumen().lCancelado);
+  // The line in progress at the press is finished; no other line is read.
+  EXPECT_EQ(a.Resumen().nLineas, vista.lineasAlDetener);
   EXPECT_EQ(a.Resumen().nLineas, 1);
   EXPECT_EQ(a.aTodos.size(), 1u);
   EXPECT_EQ(vista.final, "¡¡¡ Análisis cancelado !!!"_w);

@@ -1,0 +1,46 @@
+// Writes a synthetic results file for benchmarks: mostly accepted lines, some rejected with one to
+// three codes, some not analysed, now and then a line of the wrong length.
+//
+//   genera-resultados ARCHIVO [MEGABYTES]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "uso: %s ARCHIVO [MEGABYTES]\n", argv[0]);
+    return 2;
+  }
+  const long long bytes = (argc > 2 ? std::atoll(argv[2]) : 200) * 1000 * 1000;
+  std::FILE* out = std::fopen(argv[1], "wb");
+  if (out == nullptr) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  static const char* const kTipos[] = {"02", "03", "03", "03", "04", "05", "05", "06"};
+  static const char* const kRechazos[] = {"02003000000", "02012045000", "02999001048", "02028214003", "02ABC000000"};
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  std::string line;
+  long long written = 0;
+  for (long long n = 0; written < bytes; ++n) {
+    line = n == 0 ? "01" : kTipos[next() % 8];
+    line += "GOMA800101HDFRRR";
+    line += static_cast<char>('0' + n % 10);
+    line += static_cast<char>('0' + (n / 10) % 10);
+    line.resize(689, n % 7 == 0 ? ' ' : '0');
+    const unsigned r = next() % 100;
+    if (r < 88) {
+      line += "01000000000";
+    } else if (r < 96) {
+      line += kRechazos[next() % 5];
+    } else if (r < 99) {
+      line += "           ";
+    } else {
+      line += "0100000000";  // one byte short
+    }
+    line += "\r\n";
+    written += static_cast<long long>(std::fwrite(line.data(), 1, line.size(), out));
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}
