@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/analizador.h"
+#include "cli/consola.h"
 #include "cli/salida.h"
 #include "rules/cp1252.h"
 
@@ -26,15 +27,19 @@ extern "C" void AlInterrumpir(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Consola consola(argc, argv);
   CLI::App app{"Explica los rechazos de un archivo de resultados (texto o ZIP)."};
   bool json = false;
   std::string fecha;
   std::string archivo;
+  // On Windows the parser would take "/x" for an option; here it is a path from the root, the
+  // same command line on every platform.
+  app.allow_windows_style_options(false);
   app.add_flag("--json", json, "Salida en JSON Lines: una entrada por línea y un resumen final");
   app.add_option("--fecha-proceso", fecha, "Fecha que las reglas toman como hoy (AAAAMMDD)");
   app.add_option("ARCHIVO", archivo, "Archivo de resultados a analizar")->required();
   try {
-    app.parse(argc, argv);
+    app.parse(consola.Argc(), consola.Argv());
     if (!fecha.empty() && (fecha.size() != 8 || fecha.find_first_not_of("0123456789") != std::string::npos ||
                            YearOf(DateFromDigits(fecha)) == 0))
       throw CLI::ValidationError("--fecha-proceso", "debe ser una fecha válida AAAAMMDD");

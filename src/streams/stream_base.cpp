@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -34,8 +35,8 @@ std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connecte
   const char next = data[maximum];
   if (!wordWrap || IsTerminator(next)) return maximum + 1;
   if (next == ' ') return maximum + 2;
-  const void* blank = memrchr(data, ' ', static_cast<std::size_t>(maximum));
-  return blank == nullptr ? maximum + 1 : static_cast<const char*>(blank) - data + 2;
+  const std::size_t blank = std::string_view(data, static_cast<std::size_t>(maximum)).rfind(' ');
+  return blank == std::string_view::npos ? maximum + 1 : static_cast<std::int64_t>(blank) + 2;
 }
 
 TStreamBase::~TStreamBase() { Close(); }

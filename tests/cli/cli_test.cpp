@@ -1,28 +1,13 @@
 // The batch command end to end: fixture files in, exact output out.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "cli/ejecuta.h"
+
 namespace {
-
-struct Salida {
-  std::string out;
-  int status;
-};
-
-Salida Ejecuta(const std::string& args) {
-  const std::string command = std::string(CLI_PATH) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 std::string Lee(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

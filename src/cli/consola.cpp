@@ -1,0 +1,47 @@
+#include "cli/consola.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "rules/utf16.h"
+#endif
+
+Consola::Consola(int argc, char** argv) {
+#ifdef _WIN32
+  int cuantos = 0;
+  if (wchar_t** anchos = CommandLineToArgvW(GetCommandLineW(), &cuantos); anchos != nullptr) {
+    for (int i = 0; i < cuantos; ++i) argumentos_.push_back(utf16::ToUtf8(anchos[i]));
+    LocalFree(anchos);
+  } else {
+    argumentos_.assign(argv, argv + argc);
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  DWORD modo = 0;
+  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modo) || GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &modo)) {
+    paginaPrevia_ = GetConsoleOutputCP();
+    if (paginaPrevia_ == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) paginaPrevia_ = 0;
+  }
+#else
+  argumentos_.assign(argv, argv + argc);
+#endif
+  for (std::string& argumento : argumentos_) punteros_.push_back(argumento.data());
+  punteros_.push_back(nullptr);
+}
+
+Consola::~Consola() {
+#ifdef _WIN32
+  if (paginaPrevia_ != 0) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    SetConsoleOutputCP(paginaPrevia_);
+  }
+#endif
+}

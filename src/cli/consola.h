@@ -1,0 +1,26 @@
+// Where the batch command meets the operating system's command line and console: the arguments
+// as UTF-8 and the standard output and error as plain bytes, alike on every platform.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Consola {
+ public:
+  // On Windows the arguments are read again from the UTF-16 command line (the narrow `argv` of
+  // the C runtime holds them in the ANSI code page, which may not hold a name's letters), the
+  // standard streams are put in binary mode ("\n" is not turned into "\r\n") and a console
+  // window, if any, is told to show UTF-8 until the object goes.
+  Consola(int argc, char** argv);
+  ~Consola();
+  Consola(const Consola&) = delete;
+  Consola& operator=(const Consola&) = delete;
+
+  int Argc() const { return static_cast<int>(punteros_.size()) - 1; }
+  char** Argv() { return punteros_.data(); }
+
+ private:
+  std::vector<std::string> argumentos_;
+  std::vector<char*> punteros_;  // argv style: one per argument and a final null
+  unsigned paginaPrevia_ = 0;    // the console's output code page before, 0 when not changed
+};

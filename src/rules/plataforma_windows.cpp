@@ -1,0 +1,115 @@
+// The Windows side of the platform calls, on the Windows API. File names arrive as UTF-8 and
+// reach the API as UTF-16, so a folder such as "Nómina" opens whatever the system's code page.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "rules/plataforma.h"
+#include "rules/utf16.h"
+
+namespace plataforma {
+
+LocalTime Now() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+}
+
+namespace {
+
+bool EndsInSeparator(const std::string& name) { return !name.empty() && (name.back() == '\\' || name.back() == '/'); }
+
+// The UTF-16 name handed to the API, or nothing for a name that no file can have: empty, not
+// valid UTF-8, or holding a NUL (which would end the name early inside the API). A name longer
+// than the classic limit of 260 characters is made absolute and given the \\?\ prefix, which
+// lifts that limit on every Windows version.
+std::optional<std::wstring> ApiName(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+  std::optional<std::wstring> wide = utf16::FromUtf8(name);
+  if (!wide || wide->size() < MAX_PATH - 12 || wide->rfind(LR"(\\?\)", 0) == 0) return wide;
+  const DWORD size = GetFullPathNameW(wide->c_str(), 0, nullptr, nullptr);
+  if (size == 0) return wide;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(wide->c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return wide;
+  full.resize(length);
+  if (full.rfind(LR"(\\)", 0) == 0) return LR"(\\?\UNC\)" + full.substr(2);  // \\server\share\...
+  return LR"(\\?\)" + full;
+}
+
+// Kernel handles are small positive multiples of four: moved up by two they never meet 1 (the
+// standard input) nor the "not open" values 0 and -1.
+Handle FromApi(HANDLE h) { return static_cast<Handle>(reinterpret_cast<std::uintptr_t>(h)) + 2; }
+
+HANDLE ToApi(Handle h) {
+  if (h == 1) return GetStdHandle(STD_INPUT_HANDLE);
+  if (h < 2) return INVALID_HANDLE_VALUE;
+  return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(h - 2));
+}
+
+std::int64_t Move(Handle h, std::int64_t distance, DWORD from) {
+  LARGE_INTEGER to{};
+  to.QuadPart = distance;
+  LARGE_INTEGER now{};
+  if (!SetFilePointerEx(ToApi(h), to, &now, from)) return -1;
+  return now.QuadPart;
+}
+
+}  // namespace
+
+bool MatchesFile(const std::string& name) {
+  if (EndsInSeparator(name)) return false;
+  const std::optional<std::wstring> wide = ApiName(name);
+  if (!wide) return false;
+  // The wildcards * and ? are the API's own, in the last part of the name.
+  WIN32_FIND_DATAW entry{};
+  const HANDLE find = FindFirstFileW(wide->c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return false;
+  bool found = false;
+  do {
+    found = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  } while (!found && FindNextFileW(find, &entry));
+  FindClose(find);
+  return found;
+}
+
+Handle OpenRead(const std::string& name) {
+  if (EndsInSeparator(name)) return -1;
+  const std::optional<std::wstring> wide = ApiName(name);
+  if (!wide) return -1;
+  // Read-only, and other programs may go on reading and writing the file meanwhile.
+  const HANDLE h = CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return -1;
+  // Only a file on disk is a results file: not a folder, nor a device such as CON or NUL, which
+  // would read as empty or wait for the keyboard.
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    CloseHandle(h);
+    return -1;
+  }
+  return FromApi(h);
+}
+
+std::int64_t Read(Handle h, char* into, std::int64_t count) {
+  const HANDLE handle = ToApi(h);
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr || count < 0) return -1;
+  const auto wanted = static_cast<DWORD>(std::min<std::int64_t>(count, 1 << 30));
+  DWORD read = 0;
+  if (ReadFile(handle, into, wanted, &read, nullptr)) return read;
+  // A pipe whose writer has gone has simply ended.
+  return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+}
+
+std::int64_t SeekTo(Handle h, std::int64_t offset) { return Move(h, offset, FILE_BEGIN); }
+std::int64_t SeekEnd(Handle h) { return Move(h, 0, FILE_END); }
+std::int64_t Offset(Handle h) { return Move(h, 0, FILE_CURRENT); }
+void Close(Handle h) {
+  if (h > 1) CloseHandle(ToApi(h));
+}
+
+}  // namespace plataforma
