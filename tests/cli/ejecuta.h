@@ -1,6 +1,7 @@
 // Runs the batch command for the tests: a command-line tail in, what it wrote to its standard
 // output and error (in order) and its exit status out. On POSIX the tail goes through the shell;
-// on Windows it is the tail of the command line that the program splits itself.
+// on Windows it is the tail of the command line that the program splits itself. `Cita` quotes
+// one argument for either, so that any byte of a file name reaches the program as it is.
 #pragma once
 
 #include <cstdio>
@@ -20,6 +21,24 @@ struct Salida {
 };
 
 #ifdef _WIN32
+
+// The command-line rules of Windows programs: inside quotes, backslashes are literal except
+// before a quote, where each needs doubling.
+inline std::string Cita(const std::string& arg) {
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : arg) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(2 * backslashes, '\\');
+  return quoted + "\"";
+}
 
 inline Salida Ejecuta(const std::string& args) {
   SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -56,6 +75,12 @@ inline Salida Ejecuta(const std::string& args) {
 }
 
 #else
+
+inline std::string Cita(const std::string& arg) {
+  std::string quoted = "'";
+  for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
 
 inline Salida Ejecuta(const std::string& args) {
   const std::string command = std::string(CLI_PATH) + " " + args + " 2>&1";
