@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, when any is missing. Run as root.
-# Usage: scripts/dependencias.sh [build|test|all]
+# Usage: scripts/dependencias.sh [build|test|windows|all]
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev libcli11-dev nlohmann-json3-dev)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev zip unzip libarchive-tools python3 xvfb xauth)
+# The Windows build (cross compiler, zlib for it, Wine to run it) and what it takes from Linux
+# packages: the build tools, header-only libraries and GoogleTest's sources.
+windows=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64 cmake ninja-build libcli11-dev nlohmann-json3-dev googletest)
 
 case "${1:-all}" in
   build) wanted=("${build[@]}") ;;
-  test | all) wanted=("${build[@]}" "${test[@]}") ;;
-  *) echo "uso: $0 [build|test|all]" >&2; exit 2 ;;
+  windows) wanted=("${windows[@]}") ;;
+  test | all) wanted=("${build[@]}" "${test[@]}" "${windows[@]}") ;;
+  *) echo "uso: $0 [build|test|windows|all]" >&2; exit 2 ;;
 esac
 
 missing=()

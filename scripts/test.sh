@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test.
+# Installs what is missing, builds everything with warnings as errors and runs every test, then
+# does the same for the Windows build under Wine (skipped with ANALIZADOR_WINDOWS=0).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh all
@@ -8,3 +9,6 @@ build=build-test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_WERROR=ON
 cmake --build "$build" -j 2
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j 2
+if [ "${ANALIZADOR_WINDOWS:-1}" != 0 ]; then
+  scripts/test-windows.sh "$build"
+fi
