@@ -8,3 +8,5 @@ build=build-test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_WERROR=ON
 cmake --build "$build" -j 2
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j 2
+
+scripts/test-sanitizers.sh

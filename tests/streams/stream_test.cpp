@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -113,6 +114,16 @@ TEST(Stream, WordWrapCutsAfterTheLastBlank) {
   noBlank.nLineLenght = 3;
   noBlank.lWordWrap = true;
   EXPECT_EQ(Lines(noBlank), (V{"abc", "def", "gh"}));
+
+  // A blank at the maximum is dropped and a terminator right after it ends the same line, also
+  // when that terminator arrives with a later fill.
+  for (std::int64_t first : {4, 5, 100}) {
+    ChunkStream split("abc \ndef\n", {first, 100});
+    split.New();
+    split.nLineLenght = 3;
+    split.lWordWrap = true;
+    EXPECT_EQ(Lines(split), (V{"abc", "def"})) << first;
+  }
 }
 
 TEST(Stream, CutLineAtDecidesCompleteness) {
