@@ -15,6 +15,15 @@ struct Consulta {
 
 const Consulta kConsultas[] = {
     {{}, ListaComun},
+    {{"01"}, ListaIdentificacion},
+    {{"03", "05"}, ListaDetalle},
+    {{"03"}, ListaDetalleAlta},
+    {{"05"}, ListaDetalleModificacion},
+    {{"02", "04", "06"}, ListaEmpleado},
+    {{"02", "04"}, ListaCamposEmpleado},
+    {{"02"}, ListaAlta},
+    {{"04"}, ListaModificacion},
+    {{"06"}, ListaBaja},
 };
 
 }  // namespace
