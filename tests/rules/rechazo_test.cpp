@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "linea_prueba.h"
 
@@ -53,6 +54,51 @@ TEST(Rechazo, SameCodeAnswersFromTheListOfTheRecordType) {
     EstadoRechazo estado = prueba::Estado();
     const std::string linea = prueba::Linea(c.tipo, {{5, "02"}, {21, "1234567890123"}});
     EXPECT_EQ(cp1252::ToUtf8(ExplicaRechazo(3, linea, estado).cTitulo), c.titulo) << c.tipo;
+  }
+}
+
+std::set<int> Rango(int desde, int hasta) {
+  std::set<int> codigos;
+  for (int c = desde; c <= hasta; ++c) codigos.insert(c);
+  return codigos;
+}
+
+std::set<int> Une(std::initializer_list<std::set<int>> conjuntos) {
+  std::set<int> codigos;
+  for (const auto& c : conjuntos) codigos.insert(c.begin(), c.end());
+  return codigos;
+}
+
+// Exactly the codes the lists consulted for a record type know get a title of their own.
+TEST(Rechazo, EachRecordTypeKnowsItsCodes) {
+  const std::set<int> comun = {-3, -2, -1, 1, 48};
+  const std::set<int> detalle = {3, 4, 44, 109, 219, 2, 47};
+  const std::set<int> empleado = {2, 64};
+  const std::set<int> campos = Une({Rango(3, 27), {36, 37, 45, 65, 206, 211, 212, 213, 214, 220}});
+  const struct {
+    const char* tipo;
+    std::set<int> codigos;
+  } cases[] = {
+      {"01", Une({comun, Rango(2, 8), {202, 203}})},
+      {"02", Une({comun, empleado, campos, Rango(28, 35), Rango(215, 218), Rango(233, 236),
+                  {38, 39, 40, 63, 201, 208, 231, 700}})},
+      {"03", Une({comun, detalle})},
+      {"04", Une({comun, empleado, campos, Rango(28, 35), Rango(215, 218), {38, 201, 222, 223, 701, 702}})},
+      {"05", Une({comun, detalle})},
+      {"06", Une({comun, empleado, Rango(3, 23), Rango(225, 230), {201, 221, 222, 223, 232}})},
+      {"A1", comun},
+  };
+  for (const auto& c : cases) {
+    const std::string linea = prueba::Linea(c.tipo, {});
+    for (int codigo = -3; codigo <= 999; ++codigo) {
+      EstadoRechazo estado = prueba::Estado();
+      const Rechazo r = ExplicaRechazo(codigo, linea, estado);
+      const bool propio = cp1252::ToUtf8(r.cTitulo) != "Error código " + ZeroPadded(codigo, 3);
+      EXPECT_EQ(propio, c.codigos.count(codigo) == 1) << c.tipo << " " << codigo;
+      if (!propio) {
+        EXPECT_EQ(r.cExplicacion, "") << c.tipo << " " << codigo;
+      }
+    }
   }
 }
 
