@@ -9,6 +9,7 @@
 
 #include "rules/lista.h"
 
+// clang-format off
 // Personal data.
 inline constexpr Campo kClaveTolvanec{8, Raw, Cita("La clave de TOLVANEC '"_w, "' no es válida."_w),
                                       Numerico("la clave de TOLVANEC"_w)};
@@ -93,3 +94,4 @@ inline constexpr Campo kCurpRenapo{18, Raw, Cita("Los datos registrados en RENAP
                                    Frase(kDatosDistintosRenapo)};
 inline constexpr Campo kCurpNoRegistrada{18, Raw, Cita("La clave CURP '"_w, "' NO está registrada."_w),
                                          Frase("No se encuentra registrado un empleado con esa clave CURP."_w)};
+// clang-format on

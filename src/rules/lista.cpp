@@ -21,13 +21,16 @@ bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado)
     std::string_view v = SubText(r.cLinea, entrada.nDesde, campo.nLargo);
     if (campo.valor == Trimmed) v = TrimRight(v);
     r.cTitulo = TituloDe(campo.titulo, v);
-    r.cExplicacion = campo.regla.explica ? campo.regla.explica(campo.regla, v, r, estado) : std::string();
+    r.cExplicacion =
+        campo.regla.explica ? campo.regla.explica(campo.regla, v, r, estado) : std::string();
     return true;
   }
   return false;
 }
 
-std::string VerificaCurp(std::string_view cValor, std::string_view) { return ERRORCURP(cValor); }
+std::string VerificaCurp(std::string_view cValor, std::string_view) {
+  return ERRORCURP(cValor);
+}
 
 std::string ExplicaFrase(const Regla& regla, std::string_view, Rechazo&, EstadoRechazo&) {
   return std::string(regla.cFrase);
@@ -48,7 +51,8 @@ std::string ExplicaCaracteres(const Regla& regla, std::string_view v, Rechazo&, 
   return ERRORCARACTER(v, regla.cEtiqueta, regla.cExtra);
 }
 
-std::string ExplicaCaracteresOpcional(const Regla& regla, std::string_view v, Rechazo& r, EstadoRechazo& estado) {
+std::string ExplicaCaracteresOpcional(const Regla& regla, std::string_view v, Rechazo& r,
+                                      EstadoRechazo& estado) {
   if (IsBlank(v)) return {};
   return ExplicaCaracteres(regla, v, r, estado);
 }
@@ -66,7 +70,8 @@ std::string ExplicaRango(const Regla& regla, std::string_view v, Rechazo&, Estad
   return out;
 }
 
-std::string ExplicaFechaHastaHoy(const Regla& regla, std::string_view v, Rechazo&, EstadoRechazo& estado) {
+std::string ExplicaFechaHastaHoy(const Regla& regla, std::string_view v, Rechazo&,
+                                 EstadoRechazo& estado) {
   std::string out = ERRORFECHA(v, regla.cEtiqueta);
   if (out.empty() && DateFromDigits(v) > estado.dHoy) out = regla.cFrase;
   return out;
@@ -104,7 +109,9 @@ std::string ExplicaTelefono(const Regla& regla, std::string_view v, Rechazo&, Es
 std::string ExplicaCorreo(const Regla&, std::string_view v, Rechazo&, EstadoRechazo&) {
   std::string out;
   if (!OccursIn("@", v))
-    out = ANEXATEXTO(std::move(out), "El correo electrónico no contiene un '@' para separar el usuario del dominio."_w);
+    out = ANEXATEXTO(
+        std::move(out),
+        "El correo electrónico no contiene un '@' para separar el usuario del dominio."_w);
   if (SameText(LeftText(v, 1), " "))
     out = ANEXATEXTO(std::move(out), "El correo electrónico contiene espacios a la izquierda."_w);
   return out;
@@ -114,15 +121,18 @@ std::string ExplicaSindicato(const Regla& regla, std::string_view v, Rechazo& r,
   if (SameText(SubText(r.cLinea, regla.nOtroDesde, regla.nOtroLargo), "00"))
     return std::string("El campo debe estar vacío si el trabajador no es sindicalizado."_w);
   std::string out;
-  if (IsBlank(v)) out = "Se debe registrar el sindicato al que se encuentra adscrito el trabajador. ";
+  if (IsBlank(v))
+    out = "Se debe registrar el sindicato al que se encuentra adscrito el trabajador. ";
   out.append(
       "Los valores válidos son: 'S001' para BRELOTA, 'S002' para GANDURIS, 'S003' para LOPRINDA, y 'S004' para WERTAVO."_w);
   return out;
 }
 
 std::string ExplicaEntidad(const Regla&, std::string_view v, Rechazo&, EstadoRechazo&) {
-  if (IsOneOf(v, {"AS", "BC", "BS", "CC", "CL", "CM", "CS", "CH", "DF", "DG", "GT", "GR", "HG", "JC", "MC", "MN", "MS",
-                  "NT", "NL", "OC", "PL", "QT", "QR", "SP", "SL", "SR", "TC", "TS", "TL", "VZ", "YN", "ZS", "NE"}))
+  if (IsOneOf(v, {"AS", "BC", "BS", "CC", "CL", "CM", "CS", "CH", "DF", "DG", "GT",
+                  "GR", "HG", "JC", "MC", "MN", "MS", "NT", "NL", "OC", "PL", "QT",
+                  "QR", "SP", "SL", "SR", "TC", "TS", "TL", "VZ", "YN", "ZS", "NE"}))
     return {};
-  return std::string("La clave de la entidad federativa de su domicilio debe ser una del catálogo de RENAPO."_w);
+  return std::string(
+      "La clave de la entidad federativa de su domicilio debe ser una del catálogo de RENAPO."_w);
 }

@@ -7,7 +7,8 @@
 // the title and the explanation.
 //
 //   // code, from, {width, trimmed?, title, explanation rule}
-//   {4, 34, {8, Raw, Cita("La clave de TOLVANEC '"_w, "' no es válida."_w), Numerico("la clave de TOLVANEC"_w)}},
+//   {4, 34, {8, Raw, Cita("La clave de TOLVANEC '"_w, "' no es válida."_w),
+//            Numerico("la clave de TOLVANEC"_w)}},
 //
 // Fields that several record types carry are defined once (rules/campos.h) and placed at their
 // own positions by each list. The rules are small functions with their texts and the positions of
@@ -35,13 +36,18 @@ struct Titulo {
   std::string_view cDespues;
   bool lCita;
 };
-constexpr Titulo Cita(std::string_view cAntes, std::string_view cDespues) { return {cAntes, cDespues, true}; }
-constexpr Titulo Fijo(std::string_view cTexto) { return {cTexto, {}, false}; }
+constexpr Titulo Cita(std::string_view cAntes, std::string_view cDespues) {
+  return {cAntes, cDespues, true};
+}
+constexpr Titulo Fijo(std::string_view cTexto) {
+  return {cTexto, {}, false};
+}
 
 struct Regla;
 // Builds the explanation from v; may read other positions of the line (`r.cLinea`), the state,
 // and (one rule) replace the title.
-using Explicador = std::string (*)(const Regla& regla, std::string_view v, Rechazo& r, EstadoRechazo& estado);
+using Explicador = std::string (*)(const Regla& regla, std::string_view v, Rechazo& r,
+                                   EstadoRechazo& estado);
 // A field check of the form ERRORNUMERICO(value, label).
 using Verificacion = std::string (*)(std::string_view cValor, std::string_view cEtiqueta);
 
@@ -56,11 +62,11 @@ struct Regla {
   std::string_view cFrase = {};      // a fixed sentence, or the text before the quoted value
   std::string_view cOtraFrase = {};  // a second sentence, or the text after the quoted value
   std::string_view cCierre = {};     // the text after a second quoted value
-  int nOtroDesde = 0;           // another field the rule reads: where it starts ...
-  int nOtroLargo = 0;           // ... and how many characters
-  int nMinimo = 0;              // the range a number must lie in ...
+  int nOtroDesde = 0;                // another field the rule reads: where it starts ...
+  int nOtroLargo = 0;                // ... and how many characters
+  int nMinimo = 0;                   // the range a number must lie in ...
   int nMaximo = 0;
-  int nTambien = kNinguno;      // ... or this one value outside it
+  int nTambien = kNinguno;  // ... or this one value outside it
 };
 
 // The field an entry reads: its width (0 reads nothing and v is empty), whether v is trimmed, the
@@ -112,10 +118,14 @@ std::string ExplicaEntidad(const Regla&, std::string_view, Rechazo&, EstadoRecha
 std::string VerificaCurp(std::string_view cValor, std::string_view cEtiqueta);
 
 // The explanation stays empty.
-constexpr Regla Ninguna() { return {}; }
+constexpr Regla Ninguna() {
+  return {};
+}
 
 // A fixed explanation.
-constexpr Regla Frase(std::string_view cFrase) { return {.explica = ExplicaFrase, .cFrase = cFrase}; }
+constexpr Regla Frase(std::string_view cFrase) {
+  return {.explica = ExplicaFrase, .cFrase = cFrase};
+}
 
 // cAntes + v + cDespues.
 constexpr Regla Entre(std::string_view cAntes, std::string_view cDespues) {
@@ -138,7 +148,9 @@ constexpr Regla Pais(std::string_view cEtiqueta) {
 }
 
 // ERRORCURP(v).
-constexpr Regla Curp() { return {.explica = ExplicaVerifica, .verifica = VerificaCurp}; }
+constexpr Regla Curp() {
+  return {.explica = ExplicaVerifica, .verifica = VerificaCurp};
+}
 
 // ERRORCARACTER(v, label, extra).
 constexpr Regla Caracteres(std::string_view cEtiqueta, std::string_view cExtra = {}) {
@@ -159,8 +171,12 @@ constexpr Regla UnCaracter(std::string_view cPermitidos, std::string_view cFrase
 // nMinimo..nMaximo (and is not nTambien), the sentence.
 constexpr Regla Rango(std::string_view cEtiqueta, int nMinimo, int nMaximo, std::string_view cFrase,
                       int nTambien = kNinguno) {
-  return {.explica = ExplicaRango, .cEtiqueta = cEtiqueta, .cFrase = cFrase, .nMinimo = nMinimo,
-          .nMaximo = nMaximo, .nTambien = nTambien};
+  return {.explica = ExplicaRango,
+          .cEtiqueta = cEtiqueta,
+          .cFrase = cFrase,
+          .nMinimo = nMinimo,
+          .nMaximo = nMaximo,
+          .nTambien = nTambien};
 }
 
 // ERRORFECHA(v, label); when that finds nothing and the date is later than the day of
@@ -171,18 +187,24 @@ constexpr Regla FechaHastaHoy(std::string_view cEtiqueta, std::string_view cFras
 
 // The appended sentence: the field check's text, CR LF and one blank when it found something,
 // and the sentence in every case.
-constexpr Regla FraseAnexa(Verificacion verifica, std::string_view cEtiqueta, std::string_view cFrase) {
-  return {.explica = ExplicaFraseAnexa, .verifica = verifica, .cEtiqueta = cEtiqueta, .cFrase = cFrase};
+constexpr Regla FraseAnexa(Verificacion verifica, std::string_view cEtiqueta,
+                           std::string_view cFrase) {
+  return {
+      .explica = ExplicaFraseAnexa, .verifica = verifica, .cEtiqueta = cEtiqueta, .cFrase = cFrase};
 }
 
 // ANEXATEXTO(field check's text, sentence).
-constexpr Regla AnexaTexto(Verificacion verifica, std::string_view cEtiqueta, std::string_view cFrase) {
-  return {.explica = ExplicaAnexaTexto, .verifica = verifica, .cEtiqueta = cEtiqueta, .cFrase = cFrase};
+constexpr Regla AnexaTexto(Verificacion verifica, std::string_view cEtiqueta,
+                           std::string_view cFrase) {
+  return {
+      .explica = ExplicaAnexaTexto, .verifica = verifica, .cEtiqueta = cEtiqueta, .cFrase = cFrase};
 }
 
 // The field check's text, or the sentence when it found nothing.
-constexpr Regla SiNoFalla(Verificacion verifica, std::string_view cEtiqueta, std::string_view cFrase) {
-  return {.explica = ExplicaSiNoFalla, .verifica = verifica, .cEtiqueta = cEtiqueta, .cFrase = cFrase};
+constexpr Regla SiNoFalla(Verificacion verifica, std::string_view cEtiqueta,
+                          std::string_view cFrase) {
+  return {
+      .explica = ExplicaSiNoFalla, .verifica = verifica, .cEtiqueta = cEtiqueta, .cFrase = cFrase};
 }
 
 // When v is all digits, the catalogue sentence; otherwise ERRORNUMERICO(v, label).
@@ -202,15 +224,20 @@ constexpr Regla Telefono(std::string_view cRelleno, std::string_view cNoNumerico
 }
 
 // A state of residence: one of the 33 state keys of the population registry's catalogue.
-constexpr Regla EntidadFederativa() { return {.explica = ExplicaEntidad}; }
+constexpr Regla EntidadFederativa() {
+  return {.explica = ExplicaEntidad};
+}
 
 // An e-mail address (v trimmed): no "@", leading blanks; one line each.
-constexpr Regla Correo() { return {.explica = ExplicaCorreo}; }
+constexpr Regla Correo() {
+  return {.explica = ExplicaCorreo};
+}
 
 // Union membership: two digits, "00" or "01".
 constexpr Regla Sindicalizado() {
-  return Rango("el estado de sindicalizado"_w, 0, 1,
-               "El estado de sindicalizado debe ser '00' para No Sindicalizado, o '01' para Sindicalizado."_w);
+  return Rango(
+      "el estado de sindicalizado"_w, 0, 1,
+      "El estado de sindicalizado debe ser '00' para No Sindicalizado, o '01' para Sindicalizado."_w);
 }
 
 // The union, with the union membership at `nDesdeSindicalizado` (two characters).

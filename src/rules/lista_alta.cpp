@@ -4,10 +4,13 @@
 
 namespace {
 
-// "La fecha inicial es '...' y la fecha final es '...', en formato AAAAMMDD.": v and the other field.
+// "La fecha inicial es '...' y la fecha final es '...', en formato AAAAMMDD.": v and the other
+// field.
 std::string DosFechas(const Regla& regla, std::string_view v, Rechazo& r, EstadoRechazo&) {
   std::string out(regla.cFrase);
-  out.append(v).append(regla.cOtraFrase).append(SubText(r.cLinea, regla.nOtroDesde, regla.nOtroLargo));
+  out.append(v)
+      .append(regla.cOtraFrase)
+      .append(SubText(r.cLinea, regla.nOtroDesde, regla.nOtroLargo));
   out.append(regla.cCierre);
   return out;
 }
@@ -15,6 +18,7 @@ std::string DosFechas(const Regla& regla, std::string_view v, Rechazo& r, Estado
 constexpr std::string_view kFueraDeUso =
     "Este campo quedó fuera de uso. Posiblemente existe basura en el filler para llenar los 700 caracteres."_w;
 
+// clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kAlta[] = {
     {28, 509, kFechaInicialContrato},
@@ -53,7 +57,10 @@ constexpr Entrada kAlta[] = {
                 Rango("el régimen laboral"_w, 1, 4, "El régimen laboral no es válido (institución de pensionados)."_w)}},
     {700, kCurp, kCurpRenapo},
 };
+// clang-format on
 
 }  // namespace
 
-bool ListaAlta(Rechazo& r, EstadoRechazo& estado) { return Consulta(kAlta, r, estado); }
+bool ListaAlta(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kAlta, r, estado);
+}

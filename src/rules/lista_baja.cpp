@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kBaja[] = {
     {3, 21, kClaveTolvanec},
@@ -53,7 +54,10 @@ constexpr Entrada kBaja[] = {
                 FraseAnexa(ERRORFECHA, "la fecha de baja"_w,
                            "La fecha de baja debe estar comprendida en la quincena que se procesa, o en la quincena inmediata anterior."_w)}},
 };
+// clang-format on
 
 }  // namespace
 
-bool ListaBaja(Rechazo& r, EstadoRechazo& estado) { return Consulta(kBaja, r, estado); }
+bool ListaBaja(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kBaja, r, estado);
+}

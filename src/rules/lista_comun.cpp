@@ -11,6 +11,7 @@ std::string ExplicaTipo(const Regla& regla, std::string_view v, Rechazo& r, Esta
 constexpr std::string_view kSlotAntes = "El código de error '"_w;
 constexpr std::string_view kSlotDespues = "' podría no haber sido producido por el validador."_w;
 
+// clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kComun[] = {
     {-1, 692, {3, Raw, Fijo("El primer código de error no es válido."_w), Entre(kSlotAntes, kSlotDespues)}},
@@ -22,7 +23,10 @@ constexpr Entrada kComun[] = {
              .cOtraFrase = "'."}}},
     {48, 0, {0, Raw, Fijo("El registro tiene una longitud diferente de 700 caracteres."_w), Ninguna()}},
 };
+// clang-format on
 
 }  // namespace
 
-bool ListaComun(Rechazo& r, EstadoRechazo& estado) { return Consulta(kComun, r, estado); }
+bool ListaComun(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kComun, r, estado);
+}

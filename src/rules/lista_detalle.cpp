@@ -14,9 +14,11 @@ std::string Importe(const Regla&, std::string_view v, Rechazo&, EstadoRechazo&) 
         "Debe especificar el importe rellenando de ceros a la izquierda, con dos dígitos para los centavos, SIN anotar el punto decimal."_w);
   std::string out;
   if (TextLength(v) != TextLength(TrimBoth(v)))
-    out = ANEXATEXTO(std::move(out),
-                     "Debe rellenar el importe de ceros a la izquierda, y usando los dos últimos dígitos para los centavos."_w);
-  if (OccursIn(".", v)) out = ANEXATEXTO(std::move(out), "No debe anotar el punto decimal en el importe.");
+    out = ANEXATEXTO(
+        std::move(out),
+        "Debe rellenar el importe de ceros a la izquierda, y usando los dos últimos dígitos para los centavos."_w);
+  if (OccursIn(".", v))
+    out = ANEXATEXTO(std::move(out), "No debe anotar el punto decimal en el importe.");
   const std::string w = ReplaceAll(v, ".", "");
   if (!ESNUMERICO(TrimBoth(w)) || IsBlank(w)) out = ANEXATEXTO(std::move(out), kNoNumerico);
   return out;
@@ -37,7 +39,8 @@ std::string CurpCambia(const Regla& regla, std::string_view v, Rechazo&, EstadoR
 }
 
 // Out of sequence: the detail follows no employee record of its kind, and ends the CURP in use.
-std::string FueraDeSecuencia(const Regla& regla, std::string_view, Rechazo&, EstadoRechazo& estado) {
+std::string FueraDeSecuencia(const Regla& regla, std::string_view, Rechazo&,
+                             EstadoRechazo& estado) {
   std::string out(regla.cFrase);
   estado.cCurpEnUso.clear();
   return out;
@@ -46,6 +49,7 @@ std::string FueraDeSecuencia(const Regla& regla, std::string_view, Rechazo&, Est
 constexpr std::string_view kClave = "La clave de percepción ó deducción '"_w;
 constexpr std::string_view kImporte = "El importe de percepción ó deducción '"_w;
 
+// clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kDetalle[] = {
     {3, 21, {4, Raw, Cita(kClave, "' no es válida."_w), Numerico("la clave de percepción ó deducción"_w)}},
@@ -79,12 +83,17 @@ constexpr Entrada kDetalleModificacion[] = {
              {.explica = FueraDeSecuencia,
               .cFrase = "El registro de detalle de modificación '05' no está siguiendo un registro de modificación '04'."_w}}},
 };
+// clang-format on
 
 }  // namespace
 
-bool ListaDetalle(Rechazo& r, EstadoRechazo& estado) { return Consulta(kDetalle, r, estado); }
+bool ListaDetalle(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kDetalle, r, estado);
+}
 
-bool ListaDetalleAlta(Rechazo& r, EstadoRechazo& estado) { return Consulta(kDetalleAlta, r, estado); }
+bool ListaDetalleAlta(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kDetalleAlta, r, estado);
+}
 
 bool ListaDetalleModificacion(Rechazo& r, EstadoRechazo& estado) {
   return Consulta(kDetalleModificacion, r, estado);

@@ -13,7 +13,8 @@ std::string Homoclave(const Regla& regla, std::string_view v, Rechazo&, EstadoRe
 }
 
 // The days paid as substitute count only for a substitution: an upper-case "S" in the flag.
-std::string DiasSuplencia(const Regla& regla, std::string_view v, Rechazo& r, EstadoRechazo& estado) {
+std::string DiasSuplencia(const Regla& regla, std::string_view v, Rechazo& r,
+                          EstadoRechazo& estado) {
   if (!SameText(SubText(r.cLinea, regla.nOtroDesde, regla.nOtroLargo), "S")) return {};
   return ExplicaRango(regla, v, r, estado);
 }
@@ -23,6 +24,7 @@ constexpr Campo ConValidador(Campo campo) {
   return campo;
 }
 
+// clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kEmpleado[] = {
     {2, kCurp, {18, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w), Curp()}},
@@ -86,9 +88,14 @@ constexpr Entrada kCamposEmpleado[] = {
                 Catalogo("la delegación o el municipio"_w,
                          "Esa clave de delegación o el municipio no está registrado en el catálogo."_w)}},
 };
+// clang-format on
 
 }  // namespace
 
-bool ListaEmpleado(Rechazo& r, EstadoRechazo& estado) { return Consulta(kEmpleado, r, estado); }
+bool ListaEmpleado(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kEmpleado, r, estado);
+}
 
-bool ListaCamposEmpleado(Rechazo& r, EstadoRechazo& estado) { return Consulta(kCamposEmpleado, r, estado); }
+bool ListaCamposEmpleado(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kCamposEmpleado, r, estado);
+}

@@ -5,7 +5,8 @@
 namespace {
 
 constexpr int kDesdeFecha = 25;  // the transmission date, eight characters
-constexpr std::string_view kTituloDestino = "Clave de entidad destino incorrecta. Debe ser '0000001'."_w;
+constexpr std::string_view kTituloDestino =
+    "Clave de entidad destino incorrecta. Debe ser '0000001'."_w;
 constexpr std::string_view kTituloFecha = "Fecha de transmisión incorrecta."_w;
 
 std::string ClaveInstitucion(const Regla&, std::string_view v, Rechazo&, EstadoRechazo&) {
@@ -28,17 +29,21 @@ std::string FechaTransmision(const Regla&, std::string_view v, Rechazo&, EstadoR
 }
 
 // A wrong destination key is reported as such; a right one means the fault is the date.
-std::string DestinoOFecha(const Regla& regla, std::string_view v, Rechazo& r, EstadoRechazo& estado) {
+std::string DestinoOFecha(const Regla& regla, std::string_view v, Rechazo& r,
+                          EstadoRechazo& estado) {
   if (!SameText(v, "0000001")) return ExplicaEntre(regla, v, r, estado);
   r.cTitulo = kTituloFecha;
   return FechaTransmision(regla, SubText(r.cLinea, kDesdeFecha, 8), r, estado);
 }
 
-constexpr Regla EnVezDe(std::string_view cAntes) { return Entre(cAntes, "'."); }
+constexpr Regla EnVezDe(std::string_view cAntes) {
+  return Entre(cAntes, "'.");
+}
 
 constexpr std::string_view kDestinoAntes =
     "En el registro de identificación, las posiciones 18 a 24 deben ser '0000001' (la entidad destino es KIRDUNA), en vez de '"_w;
 
+// clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kIdentificacion[] = {
     {2, 3, {2, Raw, Fijo("Identificador de servicio incorrecto. Debe ser '01'."_w),
@@ -54,6 +59,7 @@ constexpr Entrada kIdentificacion[] = {
     {8, kDesdeFecha, {8, Raw, Fijo(kTituloFecha), {.explica = FechaTransmision}}},
     {203, 18, {7, Raw, Fijo(kTituloDestino), EnVezDe(kDestinoAntes)}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kModificacion[] = {
     {{28, 215}, 509, kCategoria},
@@ -25,7 +26,10 @@ constexpr Entrada kModificacion[] = {
     {702, kCurp, {18, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w),
                   SiNoFalla(VerificaCurp, {}, kDatosDistintosRenapo)}},
 };
+// clang-format on
 
 }  // namespace
 
-bool ListaModificacion(Rechazo& r, EstadoRechazo& estado) { return Consulta(kModificacion, r, estado); }
+bool ListaModificacion(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kModificacion, r, estado);
+}

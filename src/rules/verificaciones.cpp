@@ -12,7 +12,8 @@ constexpr std::string_view kLetras = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 bool TodosEn(std::string_view cTexto, std::string_view cConjunto, std::string_view cExtra = {}) {
   for (auto i = cTexto.size(); i-- > 0;) {
     const char c = cTexto[i];
-    if (cConjunto.find(c) == std::string_view::npos && cExtra.find(c) == std::string_view::npos) return false;
+    if (cConjunto.find(c) == std::string_view::npos && cExtra.find(c) == std::string_view::npos)
+      return false;
   }
   return true;
 }
@@ -33,9 +34,13 @@ std::string ANEXATEXTO(std::string cTexto, std::string_view cPieza) {
   return cTexto;
 }
 
-bool ESNUMERICO(std::string_view cTexto) { return TodosEn(cTexto, kDigitos); }
+bool ESNUMERICO(std::string_view cTexto) {
+  return TodosEn(cTexto, kDigitos);
+}
 
-bool ESCARACTER(std::string_view cTexto, std::string_view cExtra) { return TodosEn(cTexto, kLetras, cExtra); }
+bool ESCARACTER(std::string_view cTexto, std::string_view cExtra) {
+  return TodosEn(cTexto, kLetras, cExtra);
+}
 
 std::string ERRORNUMERICO(std::string_view cValor, std::string_view cEtiqueta) {
   if (IsBlank(cValor)) return Etiqueta(cEtiqueta, " no puede estar vacío."_w);
@@ -66,12 +71,16 @@ std::string ERRORFECHA(std::string_view cValor, std::string_view cEtiqueta) {
   return out;
 }
 
-std::string ERRORCARACTER(std::string_view cValor, std::string_view cEtiqueta, std::string_view cExtra) {
+std::string ERRORCARACTER(std::string_view cValor, std::string_view cEtiqueta,
+                          std::string_view cExtra) {
   const std::string cPermitidos = std::string(cExtra).append("1234567890");
   if (IsBlank(cValor)) return Etiqueta(cEtiqueta, " no puede estar vacío."_w);
-  if (OccursIn(".", cValor) && !OccursIn(".", cPermitidos)) return Etiqueta(cEtiqueta, " no puede contener puntos.");
-  if (!ESCARACTER(TrimLeft(cValor), cPermitidos)) return Etiqueta(cEtiqueta, " contiene caracteres no válidos."_w);
-  if (SameText(LeftText(cValor, 1), " ")) return Etiqueta(cEtiqueta, " contiene espacios a la izquierda.");
+  if (OccursIn(".", cValor) && !OccursIn(".", cPermitidos))
+    return Etiqueta(cEtiqueta, " no puede contener puntos.");
+  if (!ESCARACTER(TrimLeft(cValor), cPermitidos))
+    return Etiqueta(cEtiqueta, " contiene caracteres no válidos."_w);
+  if (SameText(LeftText(cValor, 1), " "))
+    return Etiqueta(cEtiqueta, " contiene espacios a la izquierda.");
   if (OccursIn("  ", cValor)) return Etiqueta(cEtiqueta, " contiene dos espacios juntos.");
   return {};
 }
@@ -80,23 +89,28 @@ std::string ERRORCURP(std::string_view cCurp) {
   const std::string curp = PadRight(UpperAscii(cCurp), 18);
   const std::string_view c = curp;
   std::string out;
-  if (!ESCARACTER(SubText(c, 1, 4))) out = ANEXATEXTO(std::move(out), "Las posiciones 1 a 4 del CURP deben ser letras.");
+  if (!ESCARACTER(SubText(c, 1, 4)))
+    out = ANEXATEXTO(std::move(out), "Las posiciones 1 a 4 del CURP deben ser letras.");
   if (!ESNUMERICO(SubText(c, 5, 6)))
     out = ANEXATEXTO(std::move(out), "Las posiciones 5 a 10 del CURP deben ser números."_w);
   if (!OccursIn(CharAt(c, 11), "HM"))
-    out = ANEXATEXTO(std::move(out), "La posición 11 del CURP debe ser 'H' para hombre o 'M' para mujer."_w);
+    out = ANEXATEXTO(std::move(out),
+                     "La posición 11 del CURP debe ser 'H' para hombre o 'M' para mujer."_w);
   if (!ESCARACTER(SubText(c, 12, 5)))
     out = ANEXATEXTO(std::move(out), "Las posiciones 12 a 16 del CURP deben ser letras.");
   if (!ESCARACTER(CharAt(c, 17), kDigitos))
     out = ANEXATEXTO(std::move(out), "La posición 17 del CURP deben ser un número o una letra."_w);
-  if (!ESNUMERICO(CharAt(c, 18))) out = ANEXATEXTO(std::move(out), "La posición 18 del CURP deben ser un número."_w);
+  if (!ESNUMERICO(CharAt(c, 18)))
+    out = ANEXATEXTO(std::move(out), "La posición 18 del CURP deben ser un número."_w);
   return out;
 }
 
 std::string ERRORPAIS(std::string_view cValor, std::string_view cEtiqueta) {
   std::string out;
-  if (IsBlank(cValor)) out.append("El código de "_w).append(cEtiqueta).append(" no puede estar vacío."_w);
+  if (IsBlank(cValor))
+    out.append("El código de "_w).append(cEtiqueta).append(" no puede estar vacío."_w);
   out.append("El código de "_w).append(cEtiqueta);
-  out.append(" debe ser un país de los establecidos en la norma ISO 3166 alpha-3. 'MEX' para México."_w);
+  out.append(
+      " debe ser un país de los establecidos en la norma ISO 3166 alpha-3. 'MEX' para México."_w);
   return out;
 }

@@ -25,7 +25,8 @@ std::string ERRORNUMERICO(std::string_view cValor, std::string_view cEtiqueta);
 std::string ERRORFECHA(std::string_view cValor, std::string_view cEtiqueta);
 
 // For text fields: upper-case letters, digits and the characters of `cExtra`.
-std::string ERRORCARACTER(std::string_view cValor, std::string_view cEtiqueta, std::string_view cExtra = {});
+std::string ERRORCARACTER(std::string_view cValor, std::string_view cEtiqueta,
+                          std::string_view cExtra = {});
 
 // Every format fault of an 18-character CURP, one per line.
 std::string ERRORCURP(std::string_view cCurp);

@@ -56,7 +56,8 @@ inline void Comprueba(std::string_view tipo, std::initializer_list<Caso> casos) 
     const std::string linea = Linea(tipo, c.campos);
     const Rechazo r = ExplicaRechazo(c.codigo, linea, estado);
     EXPECT_EQ(cp1252::ToUtf8(r.cTitulo), c.titulo) << tipo << " " << c.codigo << ": " << c.nombre;
-    EXPECT_EQ(cp1252::ToUtf8(r.cExplicacion), c.explicacion) << tipo << " " << c.codigo << ": " << c.nombre;
+    EXPECT_EQ(cp1252::ToUtf8(r.cExplicacion), c.explicacion)
+        << tipo << " " << c.codigo << ": " << c.nombre;
   }
 }
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 using prueba::Comprueba;
 
 const std::string kCurp = "GOMA800101HDFRRR01";
@@ -117,5 +118,7 @@ TEST(ListaAlta, WholeRegistration) {
       {"modification codes are unknown here", 222, {}, "Error código 222", ""},
   });
 }
+
+// clang-format on
 
 }  // namespace

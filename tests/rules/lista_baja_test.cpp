@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 using prueba::Comprueba;
 
 const std::string kCurp = "GOMA800101HDFRRR01";
@@ -115,5 +116,7 @@ TEST(ListaBaja, WholeTermination) {
       {"registration codes have no entry", 208, {}, "Error código 208", ""},
   });
 }
+
+// clang-format on
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 using prueba::Comprueba;
 
 const std::string kRellenar =
@@ -110,5 +111,7 @@ TEST(ListaDetalle, SequenceTitles) {
                     "La clave CURP '                  " + kModif + "' del último registro de modificación '04'."},
                    {"05 code 47", 47, {}, "Registro fuera de secuencia.", kFueraModif}});
 }
+
+// clang-format on
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 using prueba::Comprueba;
 
 const std::string kCurpBien = "GOMA800101HDFRRR01";
@@ -185,5 +186,7 @@ TEST(ListaCamposEmpleado, NameIsExplainedOnlyAsTheValidator) {
   EXPECT_EQ(cp1252::ToUtf8(r.cTitulo), "Error código 007");
   EXPECT_EQ(r.cExplicacion, "");
 }
+
+// clang-format on
 
 }  // namespace

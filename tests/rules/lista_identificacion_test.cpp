@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 using prueba::Caso;
 using prueba::Comprueba;
 
@@ -76,5 +77,7 @@ TEST(ListaIdentificacion, EveryCodeClearsTheCurp) {
     EXPECT_EQ(estado.cCurpEnUso, "") << codigo;
   }
 }
+
+// clang-format on
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 using prueba::Comprueba;
 
 const std::string kCurp = "GOMA800101HDFRRR01";
@@ -63,5 +64,7 @@ TEST(ListaModificacion, EveryEntry) {
       {"registration code 700", 700, {}, "Error código 700", ""},
   });
 }
+
+// clang-format on
 
 }  // namespace

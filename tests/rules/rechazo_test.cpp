@@ -14,18 +14,38 @@ using prueba::Comprueba;
 
 TEST(Rechazo, CommonCodesAndDefault) {
   const std::string kSlot = "' podría no haber sido producido por el validador.";
-  Comprueba("02", {
-      {"unknown code", 99, {}, "Error código 099", ""},
-      {"first slot", -1, {{692, "ÿé "}}, "El primer código de error no es válido.", std::string("El código de error 'ÿé ") + kSlot},
-      {"second slot", -2, {{695, "0A1"}}, "El segundo código de error no es válido.", std::string("El código de error '0A1") + kSlot},
-      {"third slot", -3, {{698, "   "}}, "El tercer código de error no es válido.", std::string("El código de error '   ") + kSlot},
-      {"record type is valid", 1, {}, "El tipo de registro no es correcto.", ""},
-      {"length", 48, {}, "El registro tiene una longitud diferente de 700 caracteres.", ""},
-  });
-  Comprueba("A1", {{"record type A1", 1, {}, "El tipo de registro no es correcto.",
+  Comprueba(
+      "02",
+      {
+          {"unknown code", 99, {}, "Error código 099", ""},
+          {"first slot",
+           -1,
+           {{692, "ÿé "}},
+           "El primer código de error no es válido.",
+           std::string("El código de error 'ÿé ") + kSlot},
+          {"second slot",
+           -2,
+           {{695, "0A1"}},
+           "El segundo código de error no es válido.",
+           std::string("El código de error '0A1") + kSlot},
+          {"third slot",
+           -3,
+           {{698, "   "}},
+           "El tercer código de error no es válido.",
+           std::string("El código de error '   ") + kSlot},
+          {"record type is valid", 1, {}, "El tipo de registro no es correcto.", ""},
+          {"length", 48, {}, "El registro tiene una longitud diferente de 700 caracteres.", ""},
+      });
+  Comprueba("A1", {{"record type A1",
+                    1,
+                    {},
+                    "El tipo de registro no es correcto.",
                     "El tipo de registro debe ser numérico entre 01 y 06, en vez de 'A1'."},
                    {"no list for A1", 3, {}, "Error código 003", ""}});
-  Comprueba("07", {{"record type 07", 1, {}, "El tipo de registro no es correcto.",
+  Comprueba("07", {{"record type 07",
+                    1,
+                    {},
+                    "El tipo de registro no es correcto.",
                     "El tipo de registro debe ser numérico entre 01 y 06, en vez de '07'."}});
 }
 
@@ -80,10 +100,20 @@ TEST(Rechazo, EachRecordTypeKnowsItsCodes) {
     std::set<int> codigos;
   } cases[] = {
       {"01", Une({comun, Rango(2, 8), {202, 203}})},
-      {"02", Une({comun, empleado, campos, Rango(28, 35), Rango(215, 218), Rango(233, 236),
+      {"02", Une({comun,
+                  empleado,
+                  campos,
+                  Rango(28, 35),
+                  Rango(215, 218),
+                  Rango(233, 236),
                   {38, 39, 40, 63, 201, 208, 231, 700}})},
       {"03", Une({comun, detalle})},
-      {"04", Une({comun, empleado, campos, Rango(28, 35), Rango(215, 218), {38, 201, 222, 223, 701, 702}})},
+      {"04", Une({comun,
+                  empleado,
+                  campos,
+                  Rango(28, 35),
+                  Rango(215, 218),
+                  {38, 201, 222, 223, 701, 702}})},
       {"05", Une({comun, detalle})},
       {"06", Une({comun, empleado, Rango(3, 23), Rango(225, 230), {201, 221, 222, 223, 232}})},
       {"A1", comun},
@@ -113,7 +143,8 @@ TEST(Rechazo, AnyCodeOnAnyLineGivesOneTitle) {
     revuelta[0] = tipo[0];
     revuelta[1] = tipo[1];
     std::vector<std::string_view> lineas = {revuelta};
-    for (std::size_t largo : {0, 1, 2, 3, 20, 33, 300, 566, 690, 699}) lineas.push_back(lineas[0].substr(0, largo));
+    for (std::size_t largo : {0, 1, 2, 3, 20, 33, 300, 566, 690, 699})
+      lineas.push_back(lineas[0].substr(0, largo));
     const std::string blancos = prueba::Linea(tipo, {});
     lineas.push_back(blancos);
     for (std::string_view linea : lineas) {

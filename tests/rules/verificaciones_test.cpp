@@ -63,10 +63,12 @@ TEST(Verificaciones, ErrorNumerico) {
       {"letter", "12A4", "La clave de nivel contiene caracteres que no son números."},
       {"minus sign", "-012", "La clave de nivel contiene caracteres que no son números."},
       {"point", "01.2", "La clave de nivel contiene caracteres que no son números."},
-      {"tab before digits has no space", "\t012", "La clave de nivel contiene caracteres que no son números."},
+      {"tab before digits has no space", "\t012",
+       "La clave de nivel contiene caracteres que no son números."},
       {"valid", "0012", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ToUtf8(ERRORNUMERICO(c.valor, "la clave de nivel")), c.esperado) << c.nombre;
+  for (const auto& c : cases)
+    EXPECT_EQ(ToUtf8(ERRORNUMERICO(c.valor, "la clave de nivel")), c.esperado) << c.nombre;
   EXPECT_EQ(ToUtf8(ERRORNUMERICO(" 1", FromUtf8("los días cotizados por suplencia"))),
             "Los días cotizados por suplencia debe rellenarse de ceros a la izquierda.");
 }
@@ -76,22 +78,23 @@ TEST(Verificaciones, ErrorFecha) {
       {"blank", "        ", "No se especificó la fecha de baja."},
       {"hyphens", "2024-1-1", "La fecha de baja contiene caracteres que no son números."},
       {"leading blank", " 2024011", "La fecha de baja contiene caracteres que no son números."},
-      {"31 February",
-       "20240231",
-       "El día '31' del mes '02' del año '2024' no es una fecha válida. Debe especificar una fecha en formato "
+      {"31 February", "20240231",
+       "El día '31' del mes '02' del año '2024' no es una fecha válida. Debe especificar una fecha "
+       "en formato "
        "AAAAMMDD."},
-      {"year 0000",
-       "00000101",
-       "El día '01' del mes '01' del año '0000' no es una fecha válida. Debe especificar una fecha en formato "
+      {"year 0000", "00000101",
+       "El día '01' del mes '01' del año '0000' no es una fecha válida. Debe especificar una fecha "
+       "en formato "
        "AAAAMMDD."},
-      {"month 13",
-       "20231301",
-       "El día '01' del mes '13' del año '2023' no es una fecha válida. Debe especificar una fecha en formato "
+      {"month 13", "20231301",
+       "El día '01' del mes '13' del año '2023' no es una fecha válida. Debe especificar una fecha "
+       "en formato "
        "AAAAMMDD."},
       {"29 February of a leap year", "20240229", ""},
       {"future dates are not its business", "99991231", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ToUtf8(ERRORFECHA(c.valor, "la fecha de baja")), c.esperado) << c.nombre;
+  for (const auto& c : cases)
+    EXPECT_EQ(ToUtf8(ERRORFECHA(c.valor, "la fecha de baja")), c.esperado) << c.nombre;
 }
 
 TEST(Verificaciones, ErrorCaracterForNames) {
@@ -106,19 +109,24 @@ TEST(Verificaciones, ErrorCaracterForNames) {
       {"eñe", FromUtf8("PEÑA"), "El nombre contiene caracteres no válidos."},
       {"lower case", "Jose", "El nombre contiene caracteres no válidos."},
       {"point", "J.LUIS", "El nombre no puede contener puntos."},
-      {"point before an invalid character", FromUtf8("J.LUÍS"), "El nombre no puede contener puntos."},
-      {"invalid character before a leading blank", FromUtf8(" JOSÉ"), "El nombre contiene caracteres no válidos."},
+      {"point before an invalid character", FromUtf8("J.LUÍS"),
+       "El nombre no puede contener puntos."},
+      {"invalid character before a leading blank", FromUtf8(" JOSÉ"),
+       "El nombre contiene caracteres no válidos."},
   };
-  for (const auto& c : cases) EXPECT_EQ(ToUtf8(ERRORCARACTER(c.valor, "el nombre", "! ")), c.esperado) << c.nombre;
+  for (const auto& c : cases)
+    EXPECT_EQ(ToUtf8(ERRORCARACTER(c.valor, "el nombre", "! ")), c.esperado) << c.nombre;
 }
 
 TEST(Verificaciones, ErrorCaracterWithoutExtraAllowsLettersAndDigitsOnly) {
   const std::string etiqueta = FromUtf8("la categoría");
   EXPECT_EQ(ToUtf8(ERRORCARACTER("A 1", etiqueta)), "La categoría contiene caracteres no válidos.");
   EXPECT_EQ(ToUtf8(ERRORCARACTER("JEFE01", etiqueta)), "");
-  EXPECT_EQ(ToUtf8(ERRORCARACTER("JEFE!", etiqueta)), "La categoría contiene caracteres no válidos.");
+  EXPECT_EQ(ToUtf8(ERRORCARACTER("JEFE!", etiqueta)),
+            "La categoría contiene caracteres no válidos.");
   // A leading blank is not an invalid character, even where blanks are not allowed.
-  EXPECT_EQ(ToUtf8(ERRORCARACTER(" JEFE", etiqueta)), "La categoría contiene espacios a la izquierda.");
+  EXPECT_EQ(ToUtf8(ERRORCARACTER(" JEFE", etiqueta)),
+            "La categoría contiene espacios a la izquierda.");
 }
 
 TEST(Verificaciones, ErrorCurpReportsEveryFault) {
@@ -132,7 +140,8 @@ TEST(Verificaciones, ErrorCurpReportsEveryFault) {
       {"well formed", "GOMA800101HDFRRR01", ""},
       {"lower case counts as upper", "goma800101hdfrrr0a", p18},
       {"letter in 17", "GOMA800101MDFRRRA1", ""},
-      {"blank", std::string(18, ' '), p1 + "\r\n" + p5 + "\r\n" + p11 + "\r\n" + p12 + "\r\n" + p17 + "\r\n" + p18},
+      {"blank", std::string(18, ' '),
+       p1 + "\r\n" + p5 + "\r\n" + p11 + "\r\n" + p12 + "\r\n" + p17 + "\r\n" + p18},
       {"short is padded with blanks", "GOMA800101HDFRRR0", p18},
       {"long is cut", "GOMA800101HDFRRR01XYZ", ""},
       {"11 and 18", "GOMA800101XDFRRR0A", p11 + "\r\n" + p18},
@@ -146,12 +155,14 @@ TEST(Verificaciones, ErrorCurpReportsEveryFault) {
 
 TEST(Verificaciones, ErrorPaisRunsTwoSentencesTogether) {
   const std::string regla =
-      "El código de país de domicilio debe ser un país de los establecidos en la norma ISO 3166 alpha-3. 'MEX' "
+      "El código de país de domicilio debe ser un país de los establecidos en la norma ISO 3166 "
+      "alpha-3. 'MEX' "
       "para México.";
   const std::string etiqueta = FromUtf8("país de domicilio");
   EXPECT_EQ(ToUtf8(ERRORPAIS("MEX", etiqueta)), regla);
   EXPECT_EQ(ToUtf8(ERRORPAIS("XYZ", etiqueta)), regla);
-  EXPECT_EQ(ToUtf8(ERRORPAIS("   ", etiqueta)), "El código de país de domicilio no puede estar vacío." + regla);
+  EXPECT_EQ(ToUtf8(ERRORPAIS("   ", etiqueta)),
+            "El código de país de domicilio no puede estar vacío." + regla);
 }
 
 }  // namespace
