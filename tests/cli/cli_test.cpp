@@ -35,7 +35,7 @@ std::string Fixture(const std::string& name) { return std::string(FIXTURES_DIR) 
 
 // Every fixture with an expected JSON Lines output beside it.
 TEST(Cli, JsonOfFixturesIsExact) {
-  for (const char* name : {"basico"}) {
+  for (const char* name : {"basico", "reglas"}) {
     const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string(name) + ".txt"));
     EXPECT_EQ(s.status, 0) << name;
     EXPECT_EQ(s.out, Lee(Fixture(std::string(name) + ".jsonl"))) << name;
