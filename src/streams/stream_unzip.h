@@ -50,8 +50,8 @@ bool TSTREAMUNZIP_ISFINISHED(const ZState* h);
 // What the archive says about a member's data. A figure the archive does not give is left out.
 struct MiembroZip {
   int nMetodo = 8;                          // 0 stored, anything else is inflated
-  std::optional<std::int64_t> nComprimido;  // bytes of member data in the source
-  std::optional<std::uint32_t> nCrc;        // CRC-32 of the uncompressed data
+  std::optional<std::int64_t> nComprimido{};  // bytes of member data in the source
+  std::optional<std::uint32_t> nCrc{};      // CRC-32 of the uncompressed data
 };
 
 class TStreamUnZip : public TStreamBase {
