@@ -34,6 +34,13 @@ void Llena(TStreamBase& stream) {
   }
 }
 
+// Nothing of the archive will be read: the run gets an empty stream, so no byte counts as read.
+void SinLectura(ResultadosAbiertos& abiertos) {
+  abiertos.comprimido = std::make_unique<TStreamBase>();
+  abiertos.lectura = abiertos.comprimido.get();
+  abiertos.lLeer = false;
+}
+
 bool EsCarpeta(const ZipHeader& h) { return !h.FILENAME.empty() && h.FILENAME.back() == '/'; }
 
 std::int64_t LargoDescriptor(bool lZip64) { return lZip64 ? 24 : 16; }
@@ -139,7 +146,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   if (!miembro) {
     danado();
     abiertos.nTotal = 0;
-    abiertos.lLeer = false;
+    SinLectura(abiertos);
     return abiertos;
   }
 
@@ -151,7 +158,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   if (m.ENCRYPTED || (m.METHOD != 0 && m.METHOD != 8)) {
     informa(m.ENCRYPTED ? std::string(kCifrado)
                         : std::string(kMetodoAntes) + std::to_string(m.METHOD) + std::string(kMetodoDespues));
-    abiertos.lLeer = false;
+    SinLectura(abiertos);
     return abiertos;
   }
 
@@ -162,6 +169,8 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
     datos.nComprimido = m.COMPRESSEDSIZE;
     datos.nCrc = static_cast<std::uint32_t>(m.CRC32);
   } else if (nTotal > 0) {
+    // Without a file size (a pipe) the file cannot be read a second time: the descriptor stays
+    // unknown and deflated data is read to its own end.
     if (const auto d = BuscaDescriptor(cArchivo, archivo.nPosition, lZip64)) {
       m.SIZE = d->nTamano;
       datos.nComprimido = d->nComprimido;
@@ -170,13 +179,11 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
       danado();
     }
   }
-  // Without a file size (a pipe) the file cannot be read twice: the descriptor stays unknown and
-  // deflated data is read to its own end.
   abiertos.nTotal = m.SIZE;
   if (datos.nMetodo == 0 && !datos.nComprimido) {
     // Stored data without a known length has no recognisable end.
     danado();
-    abiertos.lLeer = false;
+    SinLectura(abiertos);
     return abiertos;
   }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,4 +41,23 @@ inline std::vector<std::string> Lines(TStreamBase& s) {
     if (s.IsLine()) lines.emplace_back(s.GetLine());
   }
   return lines;
+}
+
+// The lines of a text, as a stream reads them.
+inline std::vector<std::string> Split(const std::string& text) {
+  ChunkStream s(text, {});
+  s.New();
+  return Lines(s);
+}
+
+// Lines of varied text, so that deflate data made of them is neither trivial nor tiny.
+inline std::string VariedText(int lines) {
+  std::string text;
+  std::mt19937 random(7);
+  for (int i = 0; i < lines; ++i) {
+    text += "02LINEA" + std::to_string(i) + " ";
+    for (int j = 0; j < 60; ++j) text += static_cast<char>('A' + random() % 26);
+    text += "\r\n";
+  }
+  return text;
 }

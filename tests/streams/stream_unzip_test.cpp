@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "streams/fuente_trozos.h"
 #include "streams/zip_prueba.h"
 
@@ -12,24 +10,6 @@ namespace {
 using zip_prueba::Crc;
 using zip_prueba::Deflate;
 using V = std::vector<std::string>;
-
-// Lines of varied text, so that the deflate data is neither trivial nor tiny.
-std::string Text(int lines) {
-  std::string text;
-  std::mt19937 random(7);
-  for (int i = 0; i < lines; ++i) {
-    text += "02LINEA" + std::to_string(i) + " ";
-    for (int j = 0; j < 60; ++j) text += static_cast<char>('A' + random() % 26);
-    text += "\r\n";
-  }
-  return text;
-}
-
-V Split(const std::string& text) {
-  ChunkStream s(text, {});
-  s.New();
-  return Lines(s);
-}
 
 // What reading a member through an unzip stream gives.
 struct Reading {
@@ -67,7 +47,7 @@ MiembroZip Deflated(const std::string& text, const std::string& data) {
 }
 
 TEST(StreamUnZip, ReadsAMemberLikeAPlainFile) {
-  const std::string text = Text(3000);
+  const std::string text = VariedText(3000);
   const std::string data = Deflate(text);
   ASSERT_GT(data.size(), 3u * 16384);  // several input blocks
   struct Case {
@@ -92,7 +72,7 @@ TEST(StreamUnZip, ReadsAMemberLikeAPlainFile) {
 }
 
 TEST(StreamUnZip, PendingOutputWaitsForRoomAndPositionsCountInflatedBytes) {
-  const std::string text = Text(200);
+  const std::string text = VariedText(200);
   const std::string data = Deflate(text);
   ChunkStream compressed(data, {});
   compressed.New();
@@ -114,7 +94,7 @@ TEST(StreamUnZip, PendingOutputWaitsForRoomAndPositionsCountInflatedBytes) {
 }
 
 TEST(StreamUnZip, EndsWithTheMemberWhateverFollowsIt) {
-  const std::string text = Text(50);
+  const std::string text = VariedText(50);
   const std::string data = Deflate(text);
   const std::string after = "PK\x07\x08 and the next member's bytes, which must never become lines\r\n";
   for (const MiembroZip& m : {MiembroZip{}, Deflated(text, data)}) {
@@ -156,7 +136,7 @@ TEST(StreamUnZip, EmptyMembersAndNoSource) {
 }
 
 TEST(StreamUnZip, DataThatCannotBeReadToItsEnd) {
-  const std::string text = Text(2000);
+  const std::string text = VariedText(2000);
   const std::string data = Deflate(text);
   std::string corrupt = data;
   for (std::size_t i = data.size() / 2; i < data.size() / 2 + 64; ++i) corrupt[i] = '\xFF';
