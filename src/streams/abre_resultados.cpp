@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view kDanado = "¡¡¡ El archivo ZIP parece estar dañado !!!"_w;
 constexpr std::string_view kCifrado =
     "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w;
-constexpr std::string_view kMetodoAntes = "El archivo comprimido usa un método de compresión que no se puede leer (método "_w;
+constexpr std::string_view kMetodoAntes =
+    "El archivo comprimido usa un método de compresión que no se puede leer (método "_w;
 constexpr std::string_view kMetodoDespues =
     "). Solo se pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."_w;
 constexpr std::int64_t kBufferMiembro = 10000;

@@ -108,7 +108,9 @@ TEST(Cli, ArchivesOfRealToolsAnalyseLikeThePlainFile) {
   }
 }
 
-bool Disponible(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0; }
+bool Disponible(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0;
+}
 
 // A results file of a few megabytes, compressed now by each tool: members much larger than every
 // buffer, read over many fills, descriptors far from the header.

@@ -184,4 +184,29 @@ TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
   }
 }
 
+// Archives with bytes changed at random: whatever the headers, descriptors and data then claim,
+// the opening and the reading end, read no more than deflate data can hold, and say at most one
+// thing.
+TEST(AbreResultados, HostileArchivesEndWithoutHarm) {
+  const std::string samples[] = {
+      Directory("d/") + StreamedMember("d/r.txt", kText.substr(0, 20000)) + CentralDirectoryStart(),
+      Member("r.txt", kText.substr(0, 20000), 0) + Member("b.txt", kOther),
+      LocalHeader(Local{.name = "d/", .flags = 8}) + DataDescriptor(0, 0, 0) +
+          StreamedMember("r.txt", kText.substr(0, 15000), 0),
+  };
+  std::mt19937 random(5);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = samples[round % 3];
+    // Mostly the headers and descriptors, sometimes anywhere.
+    for (int k = 0; k < 1 + round % 4; ++k) {
+      const std::size_t at = round % 5 == 0 ? random() % bytes.size() : random() % 120;
+      bytes[at] = static_cast<char>(random());
+    }
+    if (round % 7 == 0) bytes.resize(random() % bytes.size());
+    const Apertura r = Abre(bytes);
+    EXPECT_LE(r.mensajes.size(), 1u) << round;
+    EXPECT_LE(r.leidos, 1032 * Size(bytes) + 1) << round;
+  }
+}
+
 }  // namespace
