@@ -149,6 +149,11 @@ TVentana::TVentana() = default;
 TVentana::~TVentana() = default;
 
 void TVentana::FuenteDefecto(const QString& familia, int puntos) {
+  // Where the Windows dialog font is missing, a face of similar width keeps captions within the
+  // places the window gives them.
+  if (familia.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0)
+    QFont::insertSubstitutions(familia, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arimo"), QStringLiteral("Arial")});
   gFuente = QFont(familia, puntos);
   gHayFuente = true;
 }
