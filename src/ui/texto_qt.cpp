@@ -12,8 +12,6 @@ QString Desde1252(std::string_view texto) {
   return s;
 }
 
-std::string A1252(const QString& texto) { return cp1252::FromUtf8(texto.toStdString()); }
-
 std::string NombreNativo(const QString& nombre) {
 #ifdef Q_OS_WIN
   // The Windows platform layer takes UTF-8 and converts it to UTF-16 itself.

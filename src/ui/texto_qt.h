@@ -11,8 +11,5 @@
 // Windows-1252 bytes as a QString.
 QString Desde1252(std::string_view texto);
 
-// A QString as Windows-1252 bytes; characters the code page lacks become '?'.
-std::string A1252(const QString& texto);
-
 // A file name as the bytes the core's platform layer opens.
 std::string NombreNativo(const QString& nombre);

@@ -1,6 +1,7 @@
 #include "ui/ventana_main.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,13 +175,13 @@ void TVentanaMain::AlCambiarArchivo() {
 
 void TVentanaMain::AlSoltar(const QStringList& rutas) {
   if (!Control(u"Analizar").Enabled()) return;
-  Control(u"Archivo").SetValue(rutas.first());
+  Control(u"Archivo").SetValue(QDir::toNativeSeparators(rutas.first()));
   Control(u"Analizar").SetFocus();
 }
 
 void TVentanaMain::SeleccionarArchivo() {
-  const QString elegido =
-      Dialogos::Actual().PideArchivo(this, QStringLiteral("Seleccione el archivo a analizar"), Filtros());
+  const QString elegido = QDir::toNativeSeparators(
+      Dialogos::Actual().PideArchivo(this, QStringLiteral("Seleccione el archivo a analizar"), Filtros()));
   const std::string nombre = NombreNativo(elegido);
   if (!IsBlank(nombre)) Control(u"Archivo").SetValue(elegido);
   if (FileExists(nombre)) Control(u"Analizar").SetFocus();

@@ -4,6 +4,7 @@
 // every entry with one row selected: the screenshot of the README.
 #include <QApplication>
 #include <QPixmap>
+#include <cstdio>
 
 #include "ui/dialogos.h"
 #include "ui/grupo_radio.h"

@@ -240,7 +240,7 @@ class CorridaTest : public QObject {
     QCOMPARE(v.Texto(u"Total"), Contador(2));
 
     Suelta(&v.w, a.Ruta());
-    QCOMPARE(v.Texto(u"Archivo"), a.Ruta());
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
     QVERIFY(v.C(u"Flecha").Visible());
     QTest::mouseClick(v.C(u"Analizar").Widget(), Qt::LeftButton);
     QCOMPARE(v.dialogos.mensajes.size(), 2);

@@ -265,16 +265,16 @@ class VentanaTest : public QObject {
     VentanaPrueba v;
     // The first path goes into the file box and "Analizar" takes the focus; the rest are ignored.
     SueltaArchivos(&v.w, {a.Ruta(), b.Ruta()});
-    QCOMPARE(v.Texto(u"Archivo"), a.Ruta());
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
     QVERIFY(v.C(u"Flecha").Visible());
     QCOMPARE(QApplication::focusWidget(), v.C(u"Analizar").Widget());
     // Dropped on a child (the file box), it reaches the window all the same.
     SueltaArchivos(v.C(u"Archivo").Widget(), {acentos.Ruta()});
-    QCOMPARE(v.Texto(u"Archivo"), acentos.Ruta());
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(acentos.Ruta()));
     QVERIFY(v.C(u"Flecha").Visible());
     // A folder is still put into the box; the arrow stays hidden.
     SueltaArchivos(&v.w, {a.Carpeta()});
-    QCOMPARE(v.Texto(u"Archivo"), a.Carpeta());
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Carpeta()));
     QVERIFY(!v.C(u"Flecha").Visible());
     QVERIFY(v.dialogos.mensajes.isEmpty());
   }
@@ -303,7 +303,7 @@ class VentanaTest : public QObject {
     // A chosen file goes into the box, shows the arrow and gives "Analizar" the focus.
     v.dialogos.respuesta = a.Ruta();
     v.C(u"B_Archivo").Click();
-    QCOMPARE(v.Texto(u"Archivo"), a.Ruta());
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
     QVERIFY(v.C(u"Flecha").Visible());
     QCOMPARE(QApplication::focusWidget(), v.C(u"Analizar").Widget());
   }
