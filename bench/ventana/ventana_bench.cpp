@@ -28,7 +28,9 @@ class DialogosMudos : public Dialogos {
   QStringList mensajes;
 };
 
-double Segundos(Reloj::duration d) { return std::chrono::duration<double>(d).count(); }
+double Segundos(Reloj::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
 
 // The batch command's time, its output thrown away; a negative time when it failed.
 double CorreLote(const QString& cli, const QString& archivo) {
@@ -37,7 +39,8 @@ double CorreLote(const QString& cli, const QString& archivo) {
   proceso.setStandardErrorFile(QProcess::nullDevice());
   const auto inicio = Reloj::now();
   proceso.start(cli, {QStringLiteral("--json"), archivo});
-  if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
+  if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit ||
+      proceso.exitCode() != 0)
     return -1;
   return Segundos(Reloj::now() - inicio);
 }
@@ -95,9 +98,11 @@ int main(int argc, char** argv) {
   const TResumen& r = ventana.Analizador().Resumen();
   std::printf("archivo            %s\n", argv[1]);
   std::printf("bytes              %lld\n", static_cast<long long>(r.nBytesTotal));
-  std::printf("lineas             %lld (rechazadas %lld, no validas %lld)\n", static_cast<long long>(r.nLineas),
-              static_cast<long long>(r.nRechazadas), static_cast<long long>(r.nNoValidas));
-  std::printf("mensaje final      %s\n", qPrintable(dialogos.mensajes.value(dialogos.mensajes.size() - 1)));
+  std::printf("lineas             %lld (rechazadas %lld, no validas %lld)\n",
+              static_cast<long long>(r.nLineas), static_cast<long long>(r.nRechazadas),
+              static_cast<long long>(r.nNoValidas));
+  std::printf("mensaje final      %s\n",
+              qPrintable(dialogos.mensajes.value(dialogos.mensajes.size() - 1)));
   std::printf("ventana            %.3f s\n", tiempoVentana);
   if (lote < 0) {
     std::printf("analizador-cli     no se pudo ejecutar (%s)\n", qPrintable(cli));

@@ -26,7 +26,8 @@ void Eje(int& inicio, int& largo, int crecimiento, bool cerca, bool lejos) {
 
 }  // namespace
 
-QRect Reubica(const QRect& inicial, const QSize& referencia, const QSize& actual, const Ancla& ancla) {
+QRect Reubica(const QRect& inicial, const QSize& referencia, const QSize& actual,
+              const Ancla& ancla) {
   int x = inicial.x(), w = inicial.width(), y = inicial.y(), h = inicial.height();
   Eje(x, w, actual.width() - referencia.width(), ancla.izquierda, ancla.derecha);
   Eje(y, h, actual.height() - referencia.height(), ancla.arriba, ancla.abajo);

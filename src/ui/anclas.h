@@ -20,4 +20,5 @@ Ancla LeeAncla(QStringView texto);
 
 // Where a control put at `inicial` in a container of size `referencia` goes when the container
 // has the size `actual`.
-QRect Reubica(const QRect& inicial, const QSize& referencia, const QSize& actual, const Ancla& ancla);
+QRect Reubica(const QRect& inicial, const QSize& referencia, const QSize& actual,
+              const Ancla& ancla);

@@ -31,20 +31,28 @@ void Dialogos::Informa(QWidget* padre, const QString& texto) {
   caja.exec();
 }
 
-QString Dialogos::PideArchivo(QWidget* padre, const QString& titulo, const QList<FiltroArchivo>& filtros) {
+QString Dialogos::PideArchivo(QWidget* padre, const QString& titulo,
+                              const QList<FiltroArchivo>& filtros) {
   std::unique_ptr<QFileDialog> dialogo(CreaDialogoArchivo(padre, titulo, filtros));
   if (dialogo->exec() != QDialog::Accepted) return QString();
   const QStringList elegidos = dialogo->selectedFiles();
   return elegidos.isEmpty() ? QString() : elegidos.first();
 }
 
-void Dialogos::AbreDireccion(const QUrl& direccion) { QDesktopServices::openUrl(direccion); }
+void Dialogos::AbreDireccion(const QUrl& direccion) {
+  QDesktopServices::openUrl(direccion);
+}
 
-Dialogos& Dialogos::Actual() { return *gActual; }
+Dialogos& Dialogos::Actual() {
+  return *gActual;
+}
 
-void Dialogos::Instala(Dialogos* d) { gActual = d != nullptr ? d : &gSistema; }
+void Dialogos::Instala(Dialogos* d) {
+  gActual = d != nullptr ? d : &gSistema;
+}
 
-QFileDialog* CreaDialogoArchivo(QWidget* padre, const QString& titulo, const QList<FiltroArchivo>& filtros) {
+QFileDialog* CreaDialogoArchivo(QWidget* padre, const QString& titulo,
+                                const QList<FiltroArchivo>& filtros) {
   auto* dialogo = new QFileDialog(padre, titulo);
   dialogo->setFileMode(QFileDialog::ExistingFile);
   dialogo->setAcceptMode(QFileDialog::AcceptOpen);

@@ -27,7 +27,8 @@ class Dialogos {
   virtual void Informa(QWidget* padre, const QString& texto);
   // The open-file dialog on the first filter, for one existing file. Returns the full path, or
   // "" when the user cancels.
-  virtual QString PideArchivo(QWidget* padre, const QString& titulo, const QList<FiltroArchivo>& filtros);
+  virtual QString PideArchivo(QWidget* padre, const QString& titulo,
+                              const QList<FiltroArchivo>& filtros);
   // Opens an address with the system's handler for its kind.
   virtual void AbreDireccion(const QUrl& direccion);
 
@@ -39,4 +40,5 @@ class Dialogos {
 
 // The open-file dialog as `PideArchivo` shows it, not yet shown. Each filter shows its description
 // exactly; its patterns are handed to Qt in Qt's form, and "*.*" means every file, as on Windows.
-QFileDialog* CreaDialogoArchivo(QWidget* padre, const QString& titulo, const QList<FiltroArchivo>& filtros);
+QFileDialog* CreaDialogoArchivo(QWidget* padre, const QString& titulo,
+                                const QList<FiltroArchivo>& filtros);

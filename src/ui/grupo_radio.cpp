@@ -1,6 +1,7 @@
 #include "ui/grupo_radio.h"
 
-TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* padre) : QWidget(padre) {
+TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* padre)
+    : QWidget(padre) {
   int x = 0, alto = 0, ancho = 0;
   for (const QString& texto : opciones) {
     auto* boton = new QRadioButton(texto, this);
@@ -18,7 +19,9 @@ TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* p
   });
 }
 
-int TGrupoRadio::Value() const { return qMax(grupo_.checkedId(), 0); }
+int TGrupoRadio::Value() const {
+  return qMax(grupo_.checkedId(), 0);
+}
 
 void TGrupoRadio::SetValue(int n) {
   if (n >= 1 && n <= Cuantas()) botones_.at(n - 1)->setChecked(true);

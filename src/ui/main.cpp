@@ -20,7 +20,9 @@ constexpr const char* kSinPantalla =
 const char* gPrograma = "analizador";
 QtMessageHandler gAnterior = nullptr;
 
-void AvisaSinPantalla() { std::fprintf(stderr, kSinPantalla, gPrograma); }
+void AvisaSinPantalla() {
+  std::fprintf(stderr, kSinPantalla, gPrograma);
+}
 
 // Qt ends the program when no window system can be reached; the hint comes first.
 void AlMensajeQt(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
@@ -30,7 +32,8 @@ void AlMensajeQt(QtMsgType tipo, const QMessageLogContext& contexto, const QStri
 
 bool PidePlataforma(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0) return true;
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+      return true;
   return false;
 }
 

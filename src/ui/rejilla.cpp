@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 
-int ModeloRejilla::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : Filas(); }
+int ModeloRejilla::rowCount(const QModelIndex& padre) const {
+  return padre.isValid() ? 0 : Filas();
+}
 
 int ModeloRejilla::columnCount(const QModelIndex& padre) const {
   return padre.isValid() ? 0 : static_cast<int>(columnas_.size());
@@ -63,7 +65,9 @@ TRejilla::TRejilla(const QList<ColumnaRejilla>& columnas, QWidget* padre)
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Comprueba(); });
 }
 
-void TRejilla::AddItem(QStringList fila) { modelo_.Agrega(std::move(fila)); }
+void TRejilla::AddItem(QStringList fila) {
+  modelo_.Agrega(std::move(fila));
+}
 
 void TRejilla::DeleteAllItems() {
   modelo_.Vacia();
@@ -86,14 +90,16 @@ void TRejilla::SetValue(int n) {
     selectionModel()->clearSelection();
   } else {
     const QModelIndex indice = modelo_.index(n - 1, 0);
-    selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(
+        indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(indice, QAbstractItemView::EnsureVisible);
   }
   Comprueba();
 }
 
 void TRejilla::AseguraVisible(int fila) {
-  if (fila >= 0 && fila < ItemCount()) scrollTo(modelo_.index(fila, 0), QAbstractItemView::EnsureVisible);
+  if (fila >= 0 && fila < ItemCount())
+    scrollTo(modelo_.index(fila, 0), QAbstractItemView::EnsureVisible);
 }
 
 void TRejilla::Comprueba() {

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kTodos = 3;
 
-bool Pasa(const TResultado& entrada, int filtro) { return filtro == kTodos || filtro == entrada.nClase; }
+bool Pasa(const TResultado& entrada, int filtro) {
+  return filtro == kTodos || filtro == entrada.nClase;
+}
 
 }  // namespace
 

@@ -22,7 +22,8 @@ class TListaResultados {
   using Entradas = std::vector<std::shared_ptr<const TResultado>>;
 
   // `aTodos`: the run's stored entries, in order of creation.
-  TListaResultados(TVentana& ventana, const Entradas& aTodos) : ventana_(ventana), aTodos_(aTodos) {}
+  TListaResultados(TVentana& ventana, const Entradas& aTodos)
+      : ventana_(ventana), aTodos_(aTodos) {}
 
   Entradas aPantalla;
 

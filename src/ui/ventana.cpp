@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -48,7 +48,8 @@ class TCajaTexto : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const auto modificadores = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto modificadores =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (intro && modificadores == Qt::NoModifier && alIntro) {
       e->accept();
       alIntro();
@@ -71,7 +72,9 @@ QRect Medida(QWidget* w, QRect sitio) {
 
 // ---- TControl ----
 
-QWidget* TControl::Widget() const { return ventana_->controles_.at(static_cast<std::size_t>(indice_)).widget; }
+QWidget* TControl::Widget() const {
+  return ventana_->controles_.at(static_cast<std::size_t>(indice_)).widget;
+}
 
 QVariant TControl::Value() const {
   const auto& c = ventana_->controles_.at(static_cast<std::size_t>(indice_));
@@ -85,7 +88,8 @@ QVariant TControl::Value() const {
       return static_cast<QPushButton*>(c.widget)->text();
     case TipoControl::kEdicion:
       // Line breaks of an edit are CR LF.
-      return static_cast<QPlainTextEdit*>(c.widget)->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+      return static_cast<QPlainTextEdit*>(c.widget)->toPlainText().replace(u'\n',
+                                                                           QStringLiteral("\r\n"));
     case TipoControl::kPestanas:
       return static_cast<QTabWidget*>(c.widget)->currentIndex() + 1;
     case TipoControl::kMedidor:
@@ -131,13 +135,27 @@ void TControl::SetValue(const QVariant& valor) {
   }
 }
 
-bool TControl::Visible() const { return !Widget()->isHidden(); }
-bool TControl::Enabled() const { return Widget()->isEnabled(); }
-void TControl::Show() { Widget()->show(); }
-void TControl::Hide() { Widget()->hide(); }
-void TControl::Enable() { Widget()->setEnabled(true); }
-void TControl::Disable() { Widget()->setEnabled(false); }
-void TControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
+bool TControl::Visible() const {
+  return !Widget()->isHidden();
+}
+bool TControl::Enabled() const {
+  return Widget()->isEnabled();
+}
+void TControl::Show() {
+  Widget()->show();
+}
+void TControl::Hide() {
+  Widget()->hide();
+}
+void TControl::Enable() {
+  Widget()->setEnabled(true);
+}
+void TControl::Disable() {
+  Widget()->setEnabled(false);
+}
+void TControl::SetFocus() {
+  Widget()->setFocus(Qt::OtherFocusReason);
+}
 
 void TControl::Click() {
   if (auto* b = qobject_cast<QPushButton*>(Widget())) b->click();
@@ -152,8 +170,9 @@ void TVentana::FuenteDefecto(const QString& familia, int puntos) {
   // Where the Windows dialog font is missing, a face of similar width keeps captions within the
   // places the window gives them.
   if (familia.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0)
-    QFont::insertSubstitutions(familia, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(
+        familia, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                  QStringLiteral("Arimo"), QStringLiteral("Arial")});
   gFuente = QFont(familia, puntos);
   gHayFuente = true;
 }
@@ -168,8 +187,8 @@ void TVentana::DefineVentana(const QString& nombre, const QString& titulo, int a
   alRedimensionar_ = std::move(alRedimensionar);
 }
 
-int TVentana::Agrega(const QString& nombre, TipoControl tipo, QWidget* widget, QWidget* en, QRect sitio,
-                     const QString& ancla) {
+int TVentana::Agrega(const QString& nombre, TipoControl tipo, QWidget* widget, QWidget* en,
+                     QRect sitio, const QString& ancla) {
   Q_ASSERT_X(!Existe(nombre), "TVentana", "two controls with one name");
   widget->setObjectName(nombre);
   controles_.push_back({nombre, tipo, widget, en, Medida(widget, sitio), LeeAncla(ancla)});
@@ -179,8 +198,9 @@ int TVentana::Agrega(const QString& nombre, TipoControl tipo, QWidget* widget, Q
   return indice;
 }
 
-QLabel* TVentana::DefineEtiqueta(const QString& nombre, QWidget* en, QRect sitio, const QString& texto,
-                                 Qt::Alignment alineacion, const QString& ancla) {
+QLabel* TVentana::DefineEtiqueta(const QString& nombre, QWidget* en, QRect sitio,
+                                 const QString& texto, Qt::Alignment alineacion,
+                                 const QString& ancla) {
   auto* l = new QLabel(en != nullptr ? en : this);
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(alineacion | Qt::AlignTop);
@@ -189,8 +209,9 @@ QLabel* TVentana::DefineEtiqueta(const QString& nombre, QWidget* en, QRect sitio
   return l;
 }
 
-QLineEdit* TVentana::DefineTexto(const QString& nombre, QWidget* en, QRect sitio, const QString& ancla,
-                                 std::function<void()> alCambiar, std::function<void()> alIntro) {
+QLineEdit* TVentana::DefineTexto(const QString& nombre, QWidget* en, QRect sitio,
+                                 const QString& ancla, std::function<void()> alCambiar,
+                                 std::function<void()> alIntro) {
   auto* t = new TCajaTexto(en != nullptr ? en : this);
   // Files dropped here go to the window, which decides what to do with them.
   t->setAcceptDrops(false);
@@ -200,8 +221,9 @@ QLineEdit* TVentana::DefineTexto(const QString& nombre, QWidget* en, QRect sitio
   return t;
 }
 
-QPushButton* TVentana::DefineBoton(const QString& nombre, QWidget* en, QRect sitio, const QString& texto,
-                                   const QString& ancla, std::function<void()> accion) {
+QPushButton* TVentana::DefineBoton(const QString& nombre, QWidget* en, QRect sitio,
+                                   const QString& texto, const QString& ancla,
+                                   std::function<void()> accion) {
   auto* b = new QPushButton(texto, en != nullptr ? en : this);
   b->setAutoDefault(false);
   if (accion) connect(b, &QPushButton::clicked, this, [f = std::move(accion)] { f(); });
@@ -209,8 +231,8 @@ QPushButton* TVentana::DefineBoton(const QString& nombre, QWidget* en, QRect sit
   return b;
 }
 
-QTabWidget* TVentana::DefinePestanas(const QString& nombre, QWidget* en, QRect sitio, const QStringList& paginas,
-                                     const QString& ancla) {
+QTabWidget* TVentana::DefinePestanas(const QString& nombre, QWidget* en, QRect sitio,
+                                     const QStringList& paginas, const QString& ancla) {
   auto* t = new TPestanas(en != nullptr ? en : this);
   for (const QString& titulo : paginas) {
     auto* pagina = new QWidget;
@@ -227,8 +249,8 @@ QWidget* TVentana::Pagina(const QString& pestanas, int n) {
   return t->widget(n - 1);
 }
 
-QPlainTextEdit* TVentana::DefineEdicion(const QString& nombre, QWidget* en, QRect sitio, const QString& texto,
-                                        const QString& ancla, bool lParada) {
+QPlainTextEdit* TVentana::DefineEdicion(const QString& nombre, QWidget* en, QRect sitio,
+                                        const QString& texto, const QString& ancla, bool lParada) {
   auto* e = new QPlainTextEdit(en != nullptr ? en : this);
   e->setReadOnly(true);
   e->setAcceptDrops(false);
@@ -241,21 +263,24 @@ QPlainTextEdit* TVentana::DefineEdicion(const QString& nombre, QWidget* en, QRec
   return e;
 }
 
-THipervinculo* TVentana::DefineHipervinculo(const QString& nombre, QWidget* en, QPoint sitio, const QString& texto,
-                                            const QUrl& direccion, const QString& ancla) {
+THipervinculo* TVentana::DefineHipervinculo(const QString& nombre, QWidget* en, QPoint sitio,
+                                            const QString& texto, const QUrl& direccion,
+                                            const QString& ancla) {
   auto* h = new THipervinculo(texto, direccion, en != nullptr ? en : this);
   Agrega(nombre, TipoControl::kHipervinculo, h, en, QRect(sitio, QSize(kAuto, kAuto)), ancla);
   return h;
 }
 
-TMedidor* TVentana::DefineMedidor(const QString& nombre, QWidget* en, QRect sitio, const QString& ancla) {
+TMedidor* TVentana::DefineMedidor(const QString& nombre, QWidget* en, QRect sitio,
+                                  const QString& ancla) {
   auto* m = new TMedidor(en != nullptr ? en : this);
   Agrega(nombre, TipoControl::kMedidor, m, en, sitio, ancla);
   return m;
 }
 
-TGrupoRadio* TVentana::DefineRadio(const QString& nombre, QWidget* en, QPoint sitio, const QStringList& opciones,
-                                   int separacion, int valor, std::function<void()> alCambiar) {
+TGrupoRadio* TVentana::DefineRadio(const QString& nombre, QWidget* en, QPoint sitio,
+                                   const QStringList& opciones, int separacion, int valor,
+                                   std::function<void()> alCambiar) {
   auto* g = new TGrupoRadio(opciones, separacion, en != nullptr ? en : this);
   g->SetValue(valor);
   g->alCambiar = std::move(alCambiar);
@@ -278,17 +303,29 @@ int TVentana::Indice(QStringView nombre) const {
   return it.value();
 }
 
-bool TVentana::Existe(QStringView nombre) const { return porNombre_.contains(nombre.toString().toLower()); }
+bool TVentana::Existe(QStringView nombre) const {
+  return porNombre_.contains(nombre.toString().toLower());
+}
 
-TControl TVentana::Control(QStringView nombre) { return TControl(this, Indice(nombre)); }
+TControl TVentana::Control(QStringView nombre) {
+  return TControl(this, Indice(nombre));
+}
 
-TRejilla& TVentana::Rejilla(QStringView nombre) { return *static_cast<TRejilla*>(Control(nombre).Widget()); }
+TRejilla& TVentana::Rejilla(QStringView nombre) {
+  return *static_cast<TRejilla*>(Control(nombre).Widget());
+}
 
-TMedidor& TVentana::Medidor(QStringView nombre) { return *static_cast<TMedidor*>(Control(nombre).Widget()); }
+TMedidor& TVentana::Medidor(QStringView nombre) {
+  return *static_cast<TMedidor*>(Control(nombre).Widget());
+}
 
-TGrupoRadio& TVentana::Radio(QStringView nombre) { return *static_cast<TGrupoRadio*>(Control(nombre).Widget()); }
+TGrupoRadio& TVentana::Radio(QStringView nombre) {
+  return *static_cast<TGrupoRadio*>(Control(nombre).Widget());
+}
 
-QRect TVentana::Sitio(QStringView nombre) { return controles_.at(static_cast<std::size_t>(Indice(nombre))).sitio; }
+QRect TVentana::Sitio(QStringView nombre) {
+  return controles_.at(static_cast<std::size_t>(Indice(nombre))).sitio;
+}
 
 void TVentana::Coloca(QStringView nombre, QRect sitio) {
   Registro& c = controles_.at(static_cast<std::size_t>(Indice(nombre)));
@@ -325,12 +362,20 @@ void TVentana::resizeEvent(QResizeEvent* e) {
   if (alRedimensionar_) alRedimensionar_();
 }
 
-int TVentana::AnchoExterior() const { return frameGeometry().width(); }
-int TVentana::AltoExterior() const { return frameGeometry().height(); }
+int TVentana::AnchoExterior() const {
+  return frameGeometry().width();
+}
+int TVentana::AltoExterior() const {
+  return frameGeometry().height();
+}
 
 // The minimum outer size; Qt bounds the client area, so the frame is taken off.
-void TVentana::MinWidth(int ancho) { setMinimumWidth(ancho - (frameGeometry().width() - width())); }
-void TVentana::MinHeight(int alto) { setMinimumHeight(alto - (frameGeometry().height() - height())); }
+void TVentana::MinWidth(int ancho) {
+  setMinimumWidth(ancho - (frameGeometry().width() - width()));
+}
+void TVentana::MinHeight(int alto) {
+  setMinimumHeight(alto - (frameGeometry().height() - height()));
+}
 
 void TVentana::AcceptFiles(std::function<void(const QStringList&)> alSoltar) {
   alSoltar_ = std::move(alSoltar);
@@ -377,13 +422,19 @@ void TVentana::Activa() {
   QApplication::exec();
 }
 
-void TVentana::Release() { close(); }
+void TVentana::Release() {
+  close();
+}
 
-void TVentana::ReDraw() { update(); }
+void TVentana::ReDraw() {
+  update();
+}
 
 void ProcesaMensajes() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (gObservador) gObservador();
 }
 
-void ObservaMensajes(std::function<void()> observador) { gObservador = std::move(observador); }
+void ObservaMensajes(std::function<void()> observador) {
+  gObservador = std::move(observador);
+}

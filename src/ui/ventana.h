@@ -30,7 +30,17 @@ class TGrupoRadio;
 class THipervinculo;
 class TMedidor;
 
-enum class TipoControl { kEtiqueta, kTexto, kBoton, kPestanas, kEdicion, kHipervinculo, kMedidor, kRadio, kRejilla };
+enum class TipoControl {
+  kEtiqueta,
+  kTexto,
+  kBoton,
+  kPestanas,
+  kEdicion,
+  kHipervinculo,
+  kMedidor,
+  kRadio,
+  kRejilla
+};
 
 // A width or height of 0 sizes the control to its caption.
 inline constexpr int kAuto = 0;
@@ -81,17 +91,20 @@ class TVentana : public QWidget {
                          std::function<void()> alCambiar, std::function<void()> alIntro);
   QPushButton* DefineBoton(const QString& nombre, QWidget* en, QRect sitio, const QString& texto,
                            const QString& ancla, std::function<void()> accion);
-  QTabWidget* DefinePestanas(const QString& nombre, QWidget* en, QRect sitio, const QStringList& paginas,
-                             const QString& ancla);
-  QPlainTextEdit* DefineEdicion(const QString& nombre, QWidget* en, QRect sitio, const QString& texto,
-                                const QString& ancla, bool lParada);
-  THipervinculo* DefineHipervinculo(const QString& nombre, QWidget* en, QPoint sitio, const QString& texto,
-                                    const QUrl& direccion, const QString& ancla);
+  QTabWidget* DefinePestanas(const QString& nombre, QWidget* en, QRect sitio,
+                             const QStringList& paginas, const QString& ancla);
+  QPlainTextEdit* DefineEdicion(const QString& nombre, QWidget* en, QRect sitio,
+                                const QString& texto, const QString& ancla, bool lParada);
+  THipervinculo* DefineHipervinculo(const QString& nombre, QWidget* en, QPoint sitio,
+                                    const QString& texto, const QUrl& direccion,
+                                    const QString& ancla);
   TMedidor* DefineMedidor(const QString& nombre, QWidget* en, QRect sitio, const QString& ancla);
-  TGrupoRadio* DefineRadio(const QString& nombre, QWidget* en, QPoint sitio, const QStringList& opciones,
-                           int separacion, int valor, std::function<void()> alCambiar);
-  TRejilla* DefineRejilla(const QString& nombre, QWidget* en, QRect sitio, const QList<ColumnaRejilla>& columnas,
-                          const QString& ancla, std::function<void(int)> alCambiar);
+  TGrupoRadio* DefineRadio(const QString& nombre, QWidget* en, QPoint sitio,
+                           const QStringList& opciones, int separacion, int valor,
+                           std::function<void()> alCambiar);
+  TRejilla* DefineRejilla(const QString& nombre, QWidget* en, QRect sitio,
+                          const QList<ColumnaRejilla>& columnas, const QString& ancla,
+                          std::function<void(int)> alCambiar);
 
   // Page n (1-based) of a tab control, to define controls on.
   QWidget* Pagina(const QString& pestanas, int n);
@@ -139,7 +152,8 @@ class TVentana : public QWidget {
     Ancla ancla;
   };
 
-  int Agrega(const QString& nombre, TipoControl tipo, QWidget* widget, QWidget* en, QRect sitio, const QString& ancla);
+  int Agrega(const QString& nombre, TipoControl tipo, QWidget* widget, QWidget* en, QRect sitio,
+             const QString& ancla);
   int Indice(QStringView nombre) const;
   void AcomodaUno(const Registro& c);
   void AcomodaVentana();

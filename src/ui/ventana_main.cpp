@@ -25,7 +25,8 @@ const QList<FiltroArchivo>& Filtros() {
       {QStringLiteral("Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)"),
        QStringLiteral("*.zip;*.txt;*.acep;*.rech")},
       {QStringLiteral("Archivos comprimidos (*.zip)"), QStringLiteral("*.zip")},
-      {QStringLiteral("Archivos de texto (*.txt;*.acep;*.rech)"), QStringLiteral("*.txt;*.acep;*.rech")},
+      {QStringLiteral("Archivos de texto (*.txt;*.acep;*.rech)"),
+       QStringLiteral("*.txt;*.acep;*.rech")},
       {QStringLiteral("Todos los archivos"), QStringLiteral("*.*")},
   };
   return filtros;
@@ -52,30 +53,33 @@ void TVentanaMain::Construye() {
   MinHeight(AltoExterior());
   AcceptFiles([this](const QStringList& rutas) { AlSoltar(rutas); });
 
-  DefineEtiqueta(QStringLiteral("L_Archivo"), nullptr, {10, 12, kAuto, kAuto}, QStringLiteral("Archivo:"));
+  DefineEtiqueta(QStringLiteral("L_Archivo"), nullptr, {10, 12, kAuto, kAuto},
+                 QStringLiteral("Archivo:"));
   DefineTexto(
-      QStringLiteral("Archivo"), nullptr, {55, 10, 415, 19}, QStringLiteral("TOPLEFTRIGHT"), [this] { AlCambiarArchivo(); },
+      QStringLiteral("Archivo"), nullptr, {55, 10, 415, 19}, QStringLiteral("TOPLEFTRIGHT"),
+      [this] { AlCambiarArchivo(); },
       [this] {
         if (Control(u"Analizar").Enabled()) Control(u"Analizar").Click();
       });
-  DefineBoton(QStringLiteral("B_Archivo"), nullptr, {475, 10, 15, 19}, QStringLiteral("..."), QStringLiteral("TOPRIGHT"),
-              [this] { SeleccionarArchivo(); });
+  DefineBoton(QStringLiteral("B_Archivo"), nullptr, {475, 10, 15, 19}, QStringLiteral("..."),
+              QStringLiteral("TOPRIGHT"), [this] { SeleccionarArchivo(); });
   DefinePestanas(QStringLiteral("Tab"), nullptr, {10, 40, 480, 310},
-                 {QStringLiteral("Léame Primero"), QStringLiteral("Instrucciones"), QStringLiteral("Análisis"),
-                  QStringLiteral("Resultados")},
+                 {QStringLiteral("Léame Primero"), QStringLiteral("Instrucciones"),
+                  QStringLiteral("Análisis"), QStringLiteral("Resultados")},
                  QStringLiteral("TOPLEFTBOTTOMRIGHT"));
 
   QWidget* leame = Pagina(QStringLiteral("Tab"), 1);
-  DefineEdicion(QStringLiteral("L_LEAME"), leame, {10, 30, 460, 240}, TextoLeame(), QStringLiteral("TOPLEFTBOTTOMRIGHT"),
-                false);
-  DefineHipervinculo(QStringLiteral("HYPERLINK"), leame, {470, 280}, LigaTexto(), QUrl(LigaDireccion()),
-                     QStringLiteral("BOTTOMRIGHT"));
+  DefineEdicion(QStringLiteral("L_LEAME"), leame, {10, 30, 460, 240}, TextoLeame(),
+                QStringLiteral("TOPLEFTBOTTOMRIGHT"), false);
+  DefineHipervinculo(QStringLiteral("HYPERLINK"), leame, {470, 280}, LigaTexto(),
+                     QUrl(LigaDireccion()), QStringLiteral("BOTTOMRIGHT"));
   QRect liga = Sitio(u"HYPERLINK");
   liga.moveLeft(470 - liga.width());
   Coloca(u"HYPERLINK", liga);
 
-  DefineEdicion(QStringLiteral("L_INSTRUCCIONES"), Pagina(QStringLiteral("Tab"), 2), {10, 30, 460, 270},
-                TextoInstrucciones(), QStringLiteral("TOPLEFTBOTTOMRIGHT"), false);
+  DefineEdicion(QStringLiteral("L_INSTRUCCIONES"), Pagina(QStringLiteral("Tab"), 2),
+                {10, 30, 460, 270}, TextoInstrucciones(), QStringLiteral("TOPLEFTBOTTOMRIGHT"),
+                false);
   DefinePaginaAnalisis(Pagina(QStringLiteral("Tab"), 3));
   DefinePaginaResultados(Pagina(QStringLiteral("Tab"), 4));
 
@@ -84,7 +88,8 @@ void TVentanaMain::Construye() {
   Control(u"Detener").Hide();
 
   QLabel* flecha = DefineEtiqueta(QStringLiteral("Flecha"), nullptr, {0, 0, kAuto, kAuto},
-                                  QStringLiteral("Iniciar el análisis ---->"), Qt::AlignLeft, QStringLiteral("BOTTOMRIGHT"));
+                                  QStringLiteral("Iniciar el análisis ---->"), Qt::AlignLeft,
+                                  QStringLiteral("BOTTOMRIGHT"));
   QFont negrita = flecha->font();
   negrita.setBold(true);
   flecha->setFont(negrita);
@@ -93,7 +98,8 @@ void TVentanaMain::Construye() {
   rojo.setColor(QPalette::WindowText, QColor(255, 0, 0));
   flecha->setPalette(rojo);
   const QSize medida = flecha->sizeHint();
-  Coloca(u"Flecha", QRect(310 - medida.width(), 360 + (25 - medida.height()) / 2, medida.width(), medida.height()));
+  Coloca(u"Flecha", QRect(310 - medida.width(), 360 + (25 - medida.height()) / 2, medida.width(),
+                          medida.height()));
   flecha->hide();
 
   DefineBoton(QStringLiteral("Analizar"), nullptr, {320, 360, 70, 25}, QStringLiteral("Analizar"),
@@ -104,9 +110,11 @@ void TVentanaMain::Construye() {
 
 void TVentanaMain::DefinePaginaAnalisis(QWidget* p) {
   const QString arribaLados = QStringLiteral("TOPLEFTRIGHT");
-  DefineEtiqueta(QStringLiteral("L_Archivo1"), p, {10, 30, 460, 29}, QStringLiteral("Archivo:"), Qt::AlignLeft, arribaLados)
+  DefineEtiqueta(QStringLiteral("L_Archivo1"), p, {10, 30, 460, 29}, QStringLiteral("Archivo:"),
+                 Qt::AlignLeft, arribaLados)
       ->setWordWrap(true);
-  DefineEtiqueta(QStringLiteral("L_Archivo2"), p, {10, 60, 460, 29}, QString(), Qt::AlignLeft, arribaLados)
+  DefineEtiqueta(QStringLiteral("L_Archivo2"), p, {10, 60, 460, 29}, QString(), Qt::AlignLeft,
+                 arribaLados)
       ->setWordWrap(true);
 
   struct Par {
@@ -142,12 +150,13 @@ void TVentanaMain::DefinePaginaAnalisis(QWidget* p) {
 void TVentanaMain::DefinePaginaResultados(QWidget* p) {
   TGrupoRadio* mostrar = DefineRadio(
       QStringLiteral("Mostrar"), p, {10, 30},
-      {QStringLiteral("Rechazados"), QStringLiteral("Líneas no válidas"), QStringLiteral("Todos")}, 120, 1,
-      [this] { lista_.AjustaResultados(); });
+      {QStringLiteral("Rechazados"), QStringLiteral("Líneas no válidas"), QStringLiteral("Todos")},
+      120, 1, [this] { lista_.AjustaResultados(); });
   // The second option sits in the middle of the gap between the first and the third.
   const QRect r1 = mostrar->Opcion(1)->geometry(), r2 = mostrar->Opcion(2)->geometry(),
               r3 = mostrar->Opcion(3)->geometry();
-  mostrar->Opcion(2)->move(r1.x() + r1.width() + (r3.x() - r1.x() - r1.width() - r2.width()) / 2, r2.y());
+  mostrar->Opcion(2)->move(r1.x() + r1.width() + (r3.x() - r1.x() - r1.width() - r2.width()) / 2,
+                           r2.y());
 
   DefineRejilla(QStringLiteral("Resultados"), p, {10, 60, 460, 110},
                 {{QStringLiteral("Línea"), 50, Qt::AlignRight},
@@ -156,10 +165,10 @@ void TVentanaMain::DefinePaginaResultados(QWidget* p) {
                  {QStringLiteral("Cód"), 32, Qt::AlignRight},
                  {QStringLiteral("Descripción"), 250, Qt::AlignLeft}},
                 QStringLiteral("TOPLEFTBOTTOMRIGHT"), [this](int n) { lista_.MuestraAyuda(n); });
-  DefineEtiqueta(QStringLiteral("L_Comentario"), p, {10, 180, kAuto, kAuto}, QStringLiteral("Observaciones:"),
-                 Qt::AlignLeft, QStringLiteral("BOTTOMLEFT"));
-  DefineEdicion(QStringLiteral("Comentario"), p, {10, 200, 460, 100}, QString(), QStringLiteral("BOTTOMLEFTRIGHT"),
-                true);
+  DefineEtiqueta(QStringLiteral("L_Comentario"), p, {10, 180, kAuto, kAuto},
+                 QStringLiteral("Observaciones:"), Qt::AlignLeft, QStringLiteral("BOTTOMLEFT"));
+  DefineEdicion(QStringLiteral("Comentario"), p, {10, 200, 460, 100}, QString(),
+                QStringLiteral("BOTTOMLEFTRIGHT"), true);
 }
 
 // ---- Events ----
@@ -180,8 +189,8 @@ void TVentanaMain::AlSoltar(const QStringList& rutas) {
 }
 
 void TVentanaMain::SeleccionarArchivo() {
-  const QString elegido = QDir::toNativeSeparators(
-      Dialogos::Actual().PideArchivo(this, QStringLiteral("Seleccione el archivo a analizar"), Filtros()));
+  const QString elegido = QDir::toNativeSeparators(Dialogos::Actual().PideArchivo(
+      this, QStringLiteral("Seleccione el archivo a analizar"), Filtros()));
   const std::string nombre = NombreNativo(elegido);
   if (!IsBlank(nombre)) Control(u"Archivo").SetValue(elegido);
   if (FileExists(nombre)) Control(u"Analizar").SetFocus();
@@ -223,7 +232,8 @@ void TVentanaMain::closeEvent(QCloseEvent* e) {
 // ---- What the run shows ----
 
 void TVentanaMain::Muestra(std::string_view cControl, std::string_view cValor) {
-  Control(QString::fromLatin1(cControl.data(), static_cast<qsizetype>(cControl.size()))).SetValue(Desde1252(cValor));
+  Control(QString::fromLatin1(cControl.data(), static_cast<qsizetype>(cControl.size())))
+      .SetValue(Desde1252(cValor));
 }
 
 void TVentanaMain::Medidor(std::int64_t nValor, std::int64_t nMaximo) {
@@ -245,9 +255,13 @@ void TVentanaMain::Abierto() {
   Control(u"Tab").SetValue(3);
 }
 
-void TVentanaMain::Agrega(const std::shared_ptr<const TResultado>& entrada) { lista_.Ofrece(entrada); }
+void TVentanaMain::Agrega(const std::shared_ptr<const TResultado>& entrada) {
+  lista_.Ofrece(entrada);
+}
 
-void TVentanaMain::Bombea() { ProcesaMensajes(); }
+void TVentanaMain::Bombea() {
+  ProcesaMensajes();
+}
 
 void TVentanaMain::Final(std::string_view cMensaje, bool lCancelado) {
   if (cerrar_) return;

@@ -21,7 +21,9 @@ QString Contador(int n) {
   return s.rightJustified(7, u' ');
 }
 
-QString Bytes(qint64 n) { return QLocale(QLocale::English).toString(n); }
+QString Bytes(qint64 n) {
+  return QLocale(QLocale::English).toString(n);
+}
 
 std::vector<std::string> Rechazadas(int n) {
   std::vector<std::string> lineas;
@@ -62,7 +64,8 @@ class CorridaTest : public QObject {
     QCOMPARE(v.Texto(u"Bytes_Actual"), QStringLiteral("Análisis terminado."));
     QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo: ") + ruta);
     QCOMPARE(v.Texto(u"L_Archivo2"), QString());
-    for (const char16_t* n : {u"Inicio", u"Tiempo", u"Final"}) QVERIFY(kHora.match(v.Texto(n)).hasMatch());
+    for (const char16_t* n : {u"Inicio", u"Tiempo", u"Final"})
+      QVERIFY(kHora.match(v.Texto(n)).hasMatch());
     QCOMPARE(v.Texto(u"Faltante"), QStringLiteral("00:00:00"));
     QCOMPARE(static_cast<QProgressBar*>(v.C(u"Progress").Widget())->text(), QStringLiteral("100%"));
 
@@ -94,7 +97,8 @@ class CorridaTest : public QObject {
       const QJsonObject& e = entradas[fila - 1];
       const int codigo = e[QStringLiteral("codigo")].toInt();
       const QString linea = QString::number(e[QStringLiteral("linea")].toInt());
-      const QString tipo = e[QStringLiteral("tipo")].toString(), curp = e[QStringLiteral("curp")].toString();
+      const QString tipo = e[QStringLiteral("tipo")].toString(),
+                    curp = e[QStringLiteral("curp")].toString();
       const QString titulo = e[QStringLiteral("titulo")].toString();
       const QString explicacion = e[QStringLiteral("explicacion")].toString();
       const QString cod = codigo > 0 ? QString::number(codigo).rightJustified(3, u'0') : QString();
@@ -231,7 +235,8 @@ class CorridaTest : public QObject {
 
   // Names with accents, ñ and spaces, typed with blanks around them, dropped or chosen.
   void NombresConAcentos() {
-    const Archivo a(Rechazadas(2), QStringLiteral("resultados ñ.acep"), QStringLiteral("Nómina 2024"));
+    const Archivo a(Rechazadas(2), QStringLiteral("resultados ñ.acep"),
+                    QStringLiteral("Nómina 2024"));
     VentanaPrueba v;
     v.C(u"Archivo").SetValue(QStringLiteral(" ") + a.Ruta() + QStringLiteral("  "));
     QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Return);

@@ -66,7 +66,8 @@ inline std::string Linea(const std::string& tipo, const std::string& estado,
 // A results file in a temporary folder; lines end with CR LF.
 class Archivo {
  public:
-  explicit Archivo(const std::vector<std::string>& lineas, const QString& nombre = QStringLiteral("resultados.txt"),
+  explicit Archivo(const std::vector<std::string>& lineas,
+                   const QString& nombre = QStringLiteral("resultados.txt"),
                    const QString& carpeta = QString()) {
     QDir dir(dir_.path());
     if (!carpeta.isEmpty()) {

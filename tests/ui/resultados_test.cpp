@@ -13,8 +13,8 @@ const std::string kCurp = "ABCD800101HDFRRR09";
 // Five entries from five lines: a rejection (code 7), a short line, a rejected line with code 12
 // and a malformed second slot, a line of an invalid type and a valid line.
 std::vector<std::string> Mezcla() {
-  return {Linea("02", "02007000000"), "corta", Linea("02", "02012ABC000"), Linea("07", "01000000000"),
-          Linea("01", "01000000000")};
+  return {Linea("02", "02007000000"), "corta", Linea("02", "02012ABC000"),
+          Linea("07", "01000000000"), Linea("01", "01000000000")};
 }
 
 // `n` rejected lines and `n` short lines, alternating from a rejected one.
@@ -27,7 +27,9 @@ std::vector<std::string> Alternadas(int n) {
   return lineas;
 }
 
-void Filtra(VentanaPrueba& v, int opcion) { v.w.Radio(u"Mostrar").Opcion(opcion)->click(); }
+void Filtra(VentanaPrueba& v, int opcion) {
+  v.w.Radio(u"Mostrar").Opcion(opcion)->click();
+}
 
 void ClicFila(TRejilla& g, int fila) {
   const QRect r = g.visualRect(g.model()->index(fila - 1, 0));
@@ -41,8 +43,8 @@ QStringList Columna(TRejilla& g, int columna) {
 }
 
 QString Encabezado(const QString& linea, const QString& tipo, const QString& curp) {
-  return QStringLiteral("Línea ") + linea + QStringLiteral("     Tipo: ") + tipo + QStringLiteral("     CURP: ") + curp +
-         QStringLiteral("\r\n");
+  return QStringLiteral("Línea ") + linea + QStringLiteral("     Tipo: ") + tipo +
+         QStringLiteral("     CURP: ") + curp + QStringLiteral("\r\n");
 }
 
 }  // namespace
@@ -57,7 +59,8 @@ class ResultadosTest : public QObject {
     QTest::addColumn<QStringList>("codigos");
     QTest::newRow("Rechazados") << 1 << QStringList{"1", "3", "3"} << QStringList{"007", "012", ""};
     QTest::newRow("Líneas no válidas") << 2 << QStringList{"2", "4"} << QStringList{"", ""};
-    QTest::newRow("Todos") << 3 << QStringList{"1", "2", "3", "3", "4"} << QStringList{"007", "", "012", "", ""};
+    QTest::newRow("Todos") << 3 << QStringList{"1", "2", "3", "3", "4"}
+                           << QStringList{"007", "", "012", "", ""};
   }
   void FiltroElegidoAntesDeLaCorrida() {
     QFETCH(int, filtro);
@@ -72,7 +75,9 @@ class ResultadosTest : public QObject {
     QCOMPARE(Columna(v.Grid(), 4), codigos);
     QCOMPARE(v.w.Lista().aPantalla.size(), static_cast<std::size_t>(lineas.size()));
     for (int f = 1; f <= v.Grid().ItemCount(); ++f)
-      QCOMPARE(v.Grid().Celda(f, 2), lineas[f - 1] == "2" ? QStringLiteral("co") : lineas[f - 1] == "4" ? QStringLiteral("07") : QStringLiteral("02"));
+      QCOMPARE(v.Grid().Celda(f, 2), lineas[f - 1] == "2"   ? QStringLiteral("co")
+                                     : lineas[f - 1] == "4" ? QStringLiteral("07")
+                                                            : QStringLiteral("02"));
   }
 
   void SoloLineasNoValidas() {
@@ -82,8 +87,9 @@ class ResultadosTest : public QObject {
     QCOMPARE(v.Grid().ItemCount(), 0);
     QCOMPARE(v.Texto(u"Comentario"), QString());
     Filtra(v, 2);
-    QCOMPARE(Columna(v.Grid(), 5), (QStringList{QStringLiteral("Tamaño distinto a 700 bytes."),
-                                                 QStringLiteral("El tipo de registro no es válido.")}));
+    QCOMPARE(Columna(v.Grid(), 5),
+             (QStringList{QStringLiteral("Tamaño distinto a 700 bytes."),
+                          QStringLiteral("El tipo de registro no es válido.")}));
     Filtra(v, 3);
     QCOMPARE(v.Grid().ItemCount(), 2);
     Filtra(v, 1);
@@ -99,15 +105,18 @@ class ResultadosTest : public QObject {
     const QString curp = QString::fromStdString(kCurp);
     // A not-valid entry: the title right after the line break, no code, no explanation.
     g.SetValue(2);
-    QCOMPARE(v.Texto(u"Comentario"), Encabezado("2", "co", "rta") + QStringLiteral("Tamaño distinto a 700 bytes."));
+    QCOMPARE(v.Texto(u"Comentario"),
+             Encabezado("2", "co", "rta") + QStringLiteral("Tamaño distinto a 700 bytes."));
     g.SetValue(5);
     QCOMPARE(v.Texto(u"Comentario"),
              Encabezado("4", "07", curp) + QStringLiteral("El tipo de registro no es válido."));
     // A rejection: the code and the title; an explanation, if any, after an empty line.
     g.SetValue(1);
-    const QString codigo7 = Encabezado("1", "02", curp) + QStringLiteral("Código 007: ") + g.Celda(1, 5);
+    const QString codigo7 =
+        Encabezado("1", "02", curp) + QStringLiteral("Código 007: ") + g.Celda(1, 5);
     const QString texto = v.Texto(u"Comentario");
-    QVERIFY2(texto == codigo7 || texto.startsWith(codigo7 + QStringLiteral("\r\n\r\n")), qPrintable(texto));
+    QVERIFY2(texto == codigo7 || texto.startsWith(codigo7 + QStringLiteral("\r\n\r\n")),
+             qPrintable(texto));
     // A malformed slot has no code in the grid nor in the text.
     g.SetValue(4);
     QCOMPARE(g.Celda(4, 4), QString());
@@ -119,7 +128,8 @@ class ResultadosTest : public QObject {
     Filtra(v, 2);
     ClicFila(g, 1);
     QCOMPARE(g.Value(), 1);
-    QCOMPARE(v.Texto(u"Comentario"), Encabezado("2", "co", "rta") + QStringLiteral("Tamaño distinto a 700 bytes."));
+    QCOMPARE(v.Texto(u"Comentario"),
+             Encabezado("2", "co", "rta") + QStringLiteral("Tamaño distinto a 700 bytes."));
   }
 
   // The selection follows the newest row while the last row is selected; choosing another row
@@ -178,7 +188,8 @@ class ResultadosTest : public QObject {
     Filtra(v, 2);
     QCOMPARE(v.Grid().ItemCount(), 1);
     QCOMPARE(v.Grid().Value(), 1);
-    QCOMPARE(v.Texto(u"Comentario"), Encabezado("2", "co", "rta") + QStringLiteral("Tamaño distinto a 700 bytes."));
+    QCOMPARE(v.Texto(u"Comentario"),
+             Encabezado("2", "co", "rta") + QStringLiteral("Tamaño distinto a 700 bytes."));
     Filtra(v, 1);
     QCOMPARE(v.Grid().ItemCount(), 2);
     QCOMPARE(v.Grid().Value(), 0);
@@ -214,7 +225,8 @@ class ResultadosTest : public QObject {
     QCOMPARE(Columna(v.Grid(), 1), lineas);
     QCOMPARE(v.w.Lista().aPantalla.size(), static_cast<std::size_t>(lineas.size()));
     for (std::size_t i = 0; i < v.w.Lista().aPantalla.size(); ++i)
-      QCOMPARE(QString::number(v.w.Lista().aPantalla[i]->nLinea), lineas[static_cast<qsizetype>(i)]);
+      QCOMPARE(QString::number(v.w.Lista().aPantalla[i]->nLinea),
+               lineas[static_cast<qsizetype>(i)]);
     QCOMPARE(v.Grid().Value(), seleccion);
   }
 

@@ -21,13 +21,16 @@
 
 namespace {
 
-const char* const kNombres[] = {
-    "L_Archivo", "Archivo", "B_Archivo", "Tab", "L_LEAME", "HYPERLINK", "L_INSTRUCCIONES", "L_Archivo1",
-    "L_Archivo2", "L_Validas", "Validas", "L_Rechazadas", "Rechazadas", "L_NoAnalizadas", "NoAnalizadas",
-    "L_Erroneas", "Erroneas", "L_Total", "Total", "L_Empleados", "Empleados", "L_Inicio", "Inicio",
-    "L_Tiempo", "Tiempo", "L_Faltante", "Faltante", "L_Final", "Final", "Progress", "Bytes_Actual",
-    "Bytes_Total", "Mostrar", "Resultados", "L_Comentario", "Comentario", "Detener", "Flecha", "Analizar",
-    "Salir"};
+const char* const kNombres[] = {"L_Archivo",  "Archivo",        "B_Archivo",       "Tab",
+                                "L_LEAME",    "HYPERLINK",      "L_INSTRUCCIONES", "L_Archivo1",
+                                "L_Archivo2", "L_Validas",      "Validas",         "L_Rechazadas",
+                                "Rechazadas", "L_NoAnalizadas", "NoAnalizadas",    "L_Erroneas",
+                                "Erroneas",   "L_Total",        "Total",           "L_Empleados",
+                                "Empleados",  "L_Inicio",       "Inicio",          "L_Tiempo",
+                                "Tiempo",     "L_Faltante",     "Faltante",        "L_Final",
+                                "Final",      "Progress",       "Bytes_Actual",    "Bytes_Total",
+                                "Mostrar",    "Resultados",     "L_Comentario",    "Comentario",
+                                "Detener",    "Flecha",         "Analizar",        "Salir"};
 
 // The place of a control in the coordinates it was defined in: the window's client area, or the
 // tab control for the controls of a page.
@@ -81,8 +84,9 @@ class VentanaTest : public QObject {
     QVERIFY(!v.C(u"Detener").Visible());
     QVERIFY(!v.C(u"Flecha").Visible());
     QVERIFY(v.C(u"Analizar").Enabled());
-    for (const char* n : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados", "Inicio",
-                          "Tiempo", "Faltante", "Final", "L_Archivo2", "Bytes_Actual", "Bytes_Total", "Comentario"})
+    for (const char* n :
+         {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados", "Inicio",
+          "Tiempo", "Faltante", "Final", "L_Archivo2", "Bytes_Actual", "Bytes_Total", "Comentario"})
       QVERIFY2(v.Texto(QString::fromLatin1(n)).isEmpty(), n);
     QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo:"));
     QCOMPARE(v.Texto(u"Flecha"), QStringLiteral("Iniciar el análisis ---->"));
@@ -141,12 +145,21 @@ class VentanaTest : public QObject {
       QRect lugar;
     };
     const Caso casos[] = {
-        {"Archivo", {55, 10, 415, 19}},      {"B_Archivo", {475, 10, 15, 19}}, {"Tab", {10, 40, 480, 310}},
-        {"L_LEAME", {10, 30, 460, 240}},     {"L_INSTRUCCIONES", {10, 30, 460, 270}},
-        {"L_Archivo1", {10, 30, 460, 29}},   {"Validas", {140, 100, 50, 19}}, {"Final", {370, 160, 50, 19}},
-        {"Progress", {10, 240, 460, 19}},    {"Bytes_Actual", {10, 270, 230, 19}},
-        {"Bytes_Total", {320, 270, 150, 19}}, {"Resultados", {10, 60, 460, 110}},
-        {"Comentario", {10, 200, 460, 100}}, {"Detener", {10, 360, 70, 25}}, {"Analizar", {320, 360, 70, 25}},
+        {"Archivo", {55, 10, 415, 19}},
+        {"B_Archivo", {475, 10, 15, 19}},
+        {"Tab", {10, 40, 480, 310}},
+        {"L_LEAME", {10, 30, 460, 240}},
+        {"L_INSTRUCCIONES", {10, 30, 460, 270}},
+        {"L_Archivo1", {10, 30, 460, 29}},
+        {"Validas", {140, 100, 50, 19}},
+        {"Final", {370, 160, 50, 19}},
+        {"Progress", {10, 240, 460, 19}},
+        {"Bytes_Actual", {10, 270, 230, 19}},
+        {"Bytes_Total", {320, 270, 150, 19}},
+        {"Resultados", {10, 60, 460, 110}},
+        {"Comentario", {10, 200, 460, 100}},
+        {"Detener", {10, 360, 70, 25}},
+        {"Analizar", {320, 360, 70, 25}},
         {"Salir", {420, 360, 70, 25}},
     };
     for (const Caso& c : casos) {
@@ -169,7 +182,8 @@ class VentanaTest : public QObject {
     // The second option of the filter sits in the middle between the first and the third.
     TGrupoRadio& m = v.w.Radio(u"Mostrar");
     QCOMPARE(Lugar(v, "Mostrar").topLeft(), QPoint(10, 30));
-    const QRect o1 = m.Opcion(1)->geometry(), o2 = m.Opcion(2)->geometry(), o3 = m.Opcion(3)->geometry();
+    const QRect o1 = m.Opcion(1)->geometry(), o2 = m.Opcion(2)->geometry(),
+                o3 = m.Opcion(3)->geometry();
     QCOMPARE(o1.x(), 0);
     QCOMPARE(o3.x(), 240);
     QVERIFY(qAbs((o2.x() - (o1.right() + 1)) - (o3.x() - (o2.right() + 1))) <= 1);
@@ -185,11 +199,11 @@ class VentanaTest : public QObject {
       QRect lugar;
     };
     const Caso casos[] = {
-        {"L_Archivo", {10, 12, 0, 0}},                    // not anchored: stays
-        {"Archivo", {55, 10, 415 + dx, 19}},               // grows to the right
-        {"B_Archivo", {475 + dx, 10, 15, 19}},             // follows the right edge
-        {"Tab", {10, 40, 480 + dx, 310 + dy}},             // grows both ways
-        {"L_LEAME", {10, 30, 460 + dx, 240 + dy}},         // with its page
+        {"L_Archivo", {10, 12, 0, 0}},              // not anchored: stays
+        {"Archivo", {55, 10, 415 + dx, 19}},        // grows to the right
+        {"B_Archivo", {475 + dx, 10, 15, 19}},      // follows the right edge
+        {"Tab", {10, 40, 480 + dx, 310 + dy}},      // grows both ways
+        {"L_LEAME", {10, 30, 460 + dx, 240 + dy}},  // with its page
         {"L_INSTRUCCIONES", {10, 30, 460 + dx, 270 + dy}},
         {"L_Archivo1", {10, 30, 460 + dx, 29}},
         {"Validas", {140, 100, 50, 19}},
@@ -243,14 +257,14 @@ class VentanaTest : public QObject {
     };
     const Caso casos[] = {
         {a.Ruta(), true},
-        {a.Carpeta(), false},                                  // a folder is not a file
-        {a.Carpeta() + QStringLiteral("/*.txt"), true},         // a wildcard that matches
+        {a.Carpeta(), false},                            // a folder is not a file
+        {a.Carpeta() + QStringLiteral("/*.txt"), true},  // a wildcard that matches
         {a.Carpeta() + QStringLiteral("/d?tos.*"), true},
-        {a.Carpeta() + QStringLiteral("/*.zip"), false},        // one that matches nothing
-        {QString(), false},                                     // an empty box
+        {a.Carpeta() + QStringLiteral("/*.zip"), false},  // one that matches nothing
+        {QString(), false},                               // an empty box
         {QStringLiteral("   "), false},
-        {a.Ruta() + QStringLiteral(" "), false},                 // the test takes the text as it is
-        {acentos.Ruta(), true},                                 // accents, ñ and spaces
+        {a.Ruta() + QStringLiteral(" "), false},  // the test takes the text as it is
+        {acentos.Ruta(), true},                   // accents, ñ and spaces
     };
     for (const Caso& c : casos) {
       v.C(u"Archivo").SetValue(c.texto);
@@ -261,7 +275,8 @@ class VentanaTest : public QObject {
   void ArchivosSoltados() {
     const Archivo a({Linea("01", "01000000000")}, QStringLiteral("uno.txt"));
     const Archivo b({Linea("01", "01000000000")}, QStringLiteral("dos.txt"));
-    const Archivo acentos({Linea("01", "01000000000")}, QStringLiteral("señal ñ.rech"), QStringLiteral("Nómina 2024"));
+    const Archivo acentos({Linea("01", "01000000000")}, QStringLiteral("señal ñ.rech"),
+                          QStringLiteral("Nómina 2024"));
     VentanaPrueba v;
     // The first path goes into the file box and "Analizar" takes the focus; the rest are ignored.
     SueltaArchivos(&v.w, {a.Ruta(), b.Ruta()});
@@ -288,12 +303,14 @@ class VentanaTest : public QObject {
     v.C(u"B_Archivo").Click();
     QCOMPARE(v.dialogos.dialogos, 1);
     QCOMPARE(v.dialogos.titulo, QStringLiteral("Seleccione el archivo a analizar"));
-    const QStringList descripciones = {QStringLiteral("Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)"),
-                                       QStringLiteral("Archivos comprimidos (*.zip)"),
-                                       QStringLiteral("Archivos de texto (*.txt;*.acep;*.rech)"),
-                                       QStringLiteral("Todos los archivos")};
-    const QStringList patrones = {QStringLiteral("*.zip;*.txt;*.acep;*.rech"), QStringLiteral("*.zip"),
-                                  QStringLiteral("*.txt;*.acep;*.rech"), QStringLiteral("*.*")};
+    const QStringList descripciones = {
+        QStringLiteral("Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)"),
+        QStringLiteral("Archivos comprimidos (*.zip)"),
+        QStringLiteral("Archivos de texto (*.txt;*.acep;*.rech)"),
+        QStringLiteral("Todos los archivos")};
+    const QStringList patrones = {QStringLiteral("*.zip;*.txt;*.acep;*.rech"),
+                                  QStringLiteral("*.zip"), QStringLiteral("*.txt;*.acep;*.rech"),
+                                  QStringLiteral("*.*")};
     QCOMPARE(v.dialogos.filtros.size(), 4);
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(v.dialogos.filtros[i].descripcion, descripciones[i]);
@@ -312,15 +329,17 @@ class VentanaTest : public QObject {
   // files its patterns name.
   void FiltrosDelDialogoReal() {
     QTemporaryDir dir;
-    const QStringList nombres = {QStringLiteral("a.zip"), QStringLiteral("b.txt"), QStringLiteral("c.acep"),
-                                 QStringLiteral("d.rech"), QStringLiteral("e.doc"), QStringLiteral("sin_extension")};
+    const QStringList nombres = {QStringLiteral("a.zip"),  QStringLiteral("b.txt"),
+                                 QStringLiteral("c.acep"), QStringLiteral("d.rech"),
+                                 QStringLiteral("e.doc"),  QStringLiteral("sin_extension")};
     for (const QString& n : nombres) {
       QFile f(dir.filePath(n));
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
     VentanaPrueba v;
     v.C(u"B_Archivo").Click();  // the window hands its filters to the dialog
-    std::unique_ptr<QFileDialog> d(CreaDialogoArchivo(nullptr, v.dialogos.titulo, v.dialogos.filtros));
+    std::unique_ptr<QFileDialog> d(
+        CreaDialogoArchivo(nullptr, v.dialogos.titulo, v.dialogos.filtros));
     d->setOption(QFileDialog::DontUseNativeDialog, true);
     d->setDirectory(dir.path());
     QCOMPARE(d->windowTitle(), QStringLiteral("Seleccione el archivo a analizar"));
@@ -336,7 +355,8 @@ class VentanaTest : public QObject {
     QCOMPARE(tipos->count(), 4);
     QCOMPARE(tipos->currentIndex(), 0);
     const QStringList esperados[] = {
-        {QStringLiteral("a.zip"), QStringLiteral("b.txt"), QStringLiteral("c.acep"), QStringLiteral("d.rech")},
+        {QStringLiteral("a.zip"), QStringLiteral("b.txt"), QStringLiteral("c.acep"),
+         QStringLiteral("d.rech")},
         {QStringLiteral("a.zip")},
         {QStringLiteral("b.txt"), QStringLiteral("c.acep"), QStringLiteral("d.rech")},
         nombres,
@@ -373,7 +393,8 @@ class VentanaTest : public QObject {
     QTest::keyClick(caja, Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(v.dialogos.mensajes.isEmpty());
     QTest::keyClick(caja, Qt::Key_Return);
-    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Seleccione el archivo que se va a analizar.")});
+    QCOMPARE(v.dialogos.mensajes,
+             QStringList{QStringLiteral("Seleccione el archivo que se va a analizar.")});
     QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
     v.C(u"Archivo").SetValue(QStringLiteral("   "));
     QTest::keyClick(caja, Qt::Key_Enter, Qt::KeypadModifier);
@@ -395,8 +416,8 @@ class VentanaTest : public QObject {
         {6'000'000'000LL, 6'000'000'000LL, QStringLiteral("100%")},
         {(1LL << 40) / 4, 1LL << 40, QStringLiteral("25%")},
         {700, 2100, QStringLiteral("33%")},
-        {0, 0, QStringLiteral("0%")},                 // an empty range
-        {900, 600, QStringLiteral("100%")},           // held within the range
+        {0, 0, QStringLiteral("0%")},        // an empty range
+        {900, 600, QStringLiteral("100%")},  // held within the range
     };
     for (const Caso& c : casos) {
       v.w.Medidor(c.valor, c.maximo);
