@@ -315,7 +315,7 @@ TRejilla& TVentana::Rejilla(QStringView nombre) {
   return *static_cast<TRejilla*>(Control(nombre).Widget());
 }
 
-TMedidor& TVentana::Medidor(QStringView nombre) {
+TMedidor& TVentana::MedidorDe(QStringView nombre) {
   return *static_cast<TMedidor*>(Control(nombre).Widget());
 }
 

@@ -112,7 +112,7 @@ class TVentana : public QWidget {
   // A control by name, ignoring case. An unknown name is a programming error and stops the program.
   TControl Control(QStringView nombre);
   TRejilla& Rejilla(QStringView nombre);
-  TMedidor& Medidor(QStringView nombre);
+  TMedidor& MedidorDe(QStringView nombre);
   TGrupoRadio& Radio(QStringView nombre);
   bool Existe(QStringView nombre) const;
 

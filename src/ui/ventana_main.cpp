@@ -237,7 +237,7 @@ void TVentanaMain::Muestra(std::string_view cControl, std::string_view cValor) {
 }
 
 void TVentanaMain::Medidor(std::int64_t nValor, std::int64_t nMaximo) {
-  TVentana::Medidor(u"Progress").Fija(nValor, nMaximo);
+  MedidorDe(u"Progress").Fija(nValor, nMaximo);
 }
 
 void TVentanaMain::Informa(std::string_view cMensaje) {

@@ -117,6 +117,8 @@ class VentanaTest : public QObject {
     }
     QVERIFY(!g.horizontalHeader()->sectionsMovable());
     QVERIFY(!g.horizontalHeader()->sectionsClickable());
+    for (int i = 0; i < 5; ++i)
+      QCOMPARE(g.horizontalHeader()->sectionResizeMode(i), QHeaderView::Interactive);
     QCOMPARE(g.selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(g.selectionMode(), QAbstractItemView::SingleSelection);
   }
