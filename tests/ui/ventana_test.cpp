@@ -265,8 +265,10 @@ class VentanaTest : public QObject {
         {a.Carpeta() + QStringLiteral("/*.zip"), false},  // one that matches nothing
         {QString(), false},                               // an empty box
         {QStringLiteral("   "), false},
-        {a.Ruta() + QStringLiteral(" "), false},  // the test takes the text as it is
-        {acentos.Ruta(), true},                   // accents, ñ and spaces
+#ifndef Q_OS_WIN                                  // Windows drops trailing blanks from file names
+        {a.Ruta() + QStringLiteral(" "), false},  // the name is taken untrimmed
+#endif
+        {acentos.Ruta(), true},  // accents, ñ and spaces
     };
     for (const Caso& c : casos) {
       v.C(u"Archivo").SetValue(c.texto);
