@@ -3,8 +3,8 @@
 # Usage: scripts/dependencias.sh [build|test|all]
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev libcli11-dev nlohmann-json3-dev)
-test=(googletest libgtest-dev libgmock-dev libbenchmark-dev zip unzip libarchive-tools python3 xvfb xauth
+build=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev fonts-liberation libcli11-dev nlohmann-json3-dev)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev zip unzip libarchive-tools python3 xvfb xauth time
   clang-16 libclang-rt-16-dev)
 
 case "${1:-all}" in
