@@ -9,6 +9,8 @@ build=build-test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_WERROR=ON
 cmake --build "$build" -j 2
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j 2
+
+scripts/test-sanitizers.sh
 if [ "${ANALIZADOR_WINDOWS:-1}" != 0 ]; then
   scripts/test-windows.sh "$build"
 fi

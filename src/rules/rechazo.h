@@ -36,5 +36,14 @@ using ListaCodigos = bool (*)(Rechazo& r, EstadoRechazo& estado);
 // Runs the dispatcher for one code of one line.
 Rechazo ExplicaRechazo(int nCodigo, std::string_view cLinea, EstadoRechazo& estado);
 
-// The list consulted for every record type.
-bool ListaComun(Rechazo& r, EstadoRechazo& estado);
+// The lists, by the record types they answer for.
+bool ListaComun(Rechazo& r, EstadoRechazo& estado);                // every line
+bool ListaIdentificacion(Rechazo& r, EstadoRechazo& estado);       // "01"
+bool ListaDetalle(Rechazo& r, EstadoRechazo& estado);              // "03", "05"
+bool ListaDetalleAlta(Rechazo& r, EstadoRechazo& estado);          // "03"
+bool ListaDetalleModificacion(Rechazo& r, EstadoRechazo& estado);  // "05"
+bool ListaEmpleado(Rechazo& r, EstadoRechazo& estado);             // "02", "04", "06"
+bool ListaCamposEmpleado(Rechazo& r, EstadoRechazo& estado);       // "02", "04"
+bool ListaAlta(Rechazo& r, EstadoRechazo& estado);                 // "02"
+bool ListaModificacion(Rechazo& r, EstadoRechazo& estado);         // "04"
+bool ListaBaja(Rechazo& r, EstadoRechazo& estado);                 // "06"

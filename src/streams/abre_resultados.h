@@ -13,11 +13,11 @@
 
 struct ResultadosAbiertos {
   TStreamBase* lectura = nullptr;            // the stream to read lines from
-  std::unique_ptr<TStreamBase> comprimido;   // the inflating stream, when there is one
+  std::unique_ptr<TStreamBase> comprimido;   // the stream made for reading: the member's, or an empty one
   std::int64_t nTotal = 0;                   // byte total for the progress display
   std::string cMiembro;                      // the member's name (Windows-1252 bytes), or ""
   bool lComprimido = false;
-  bool lLeer = true;                         // false when the member cannot be read at all
+  bool lLeer = true;                         // false when nothing of the archive can be read
 };
 
 // `archivo` is open, not yet filled; `nTotal` is the file's size. `informa` shows an

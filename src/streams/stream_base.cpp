@@ -34,7 +34,8 @@ std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connecte
   // The line already holds `maximum` bytes and the next one is no terminator yet.
   const char next = data[maximum];
   if (!wordWrap || IsTerminator(next)) return maximum + 1;
-  if (next == ' ') return maximum + 2;
+  // The blank is dropped, and a terminator right after it belongs to this line: wait for that byte.
+  if (next == ' ') return len == maximum + 1 && connected ? 0 : maximum + 2;
   const std::size_t blank = std::string_view(data, static_cast<std::size_t>(maximum)).rfind(' ');
   return blank == std::string_view::npos ? maximum + 1 : static_cast<std::int64_t>(blank) + 2;
 }

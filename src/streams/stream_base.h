@@ -42,7 +42,9 @@ class TStreamBase {
   std::int64_t nPosition = 0;  // bytes that have left the buffer (or were skipped) since opening
   std::any Cargo;              // free for the caller
   bool lLf = false;            // the last line ended with a CR that was the last buffered byte
-  std::int64_t nLineLenght = 0;  // longest line; 0 or less: no maximum
+  // Longest line; 0 or less: no maximum. Keep it below `nMax` (two below with word wrap), or a
+  // full buffer may hold no cut and the reader waits forever.
+  std::int64_t nLineLenght = 0;
   bool lWordWrap = false;
   std::int64_t nLine = 0;      // lines delivered by GetLine
   std::string cDataToWrite;

@@ -185,6 +185,34 @@ TEST(Run, CancelKeepsWhatWasStored) {
   EXPECT_EQ(vista.etiquetas["Faltante"], "");
 }
 
+// A view that cuts the file short at its first pump, as another program might while it is read.
+class VistaQueTrunca : public VistaPrueba {
+ public:
+  std::string path;
+  void Bombea() override {
+    if (bombeos++ == 0) std::filesystem::resize_file(path, 701 * 3);
+  }
+};
+
+TEST(Run, AFileThatShrinksWhileReadEndsWhereItNowEnds) {
+  std::string data;
+  for (int i = 0; i < 4000; ++i) data += Linea("02", "01000000000") + "\n";  // beyond the read-ahead
+  ArchivoTemporal f(data);
+  VistaQueTrunca vista;
+  vista.path = f.Path();
+  TAnalizador a(vista);
+  a.nBombeoMs = 0;
+  a.AnalizarArchivo2(f.Path());
+  EXPECT_FALSE(a.Resumen().lCancelado);
+  EXPECT_EQ(vista.final, "Análisis terminado."_w);
+  // What was read before the cut is analysed; the run ends without reading past the new end.
+  EXPECT_GT(a.Resumen().nLineas, 3);
+  EXPECT_LT(a.Resumen().nLineas, 4000);
+  // Only the line cut by the new end can be short.
+  EXPECT_LE(a.Resumen().nNoValidas, 1);
+  EXPECT_EQ(a.Resumen().nValidas + a.Resumen().nNoValidas, a.Resumen().nLineas);
+}
+
 TEST(Run, KeepsOnlyTheFirstEntriesOfEachClassWhenAsked) {
   std::string data;
   for (int i = 0; i < 30; ++i) data += Linea("02", "02012000000") + "\n" + "corta\n";

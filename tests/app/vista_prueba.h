@@ -1,14 +1,13 @@
 // A view that records what a run shows, for tests.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/analizador.h"
+#include "archivo_temporal.h"
 
 class VistaPrueba : public Vista {
  public:
@@ -37,21 +36,3 @@ inline std::string Linea(std::string_view tipo, std::string_view estado, std::st
   line.resize(689, 'X');
   return line + std::string(estado);
 }
-
-// A file in the temporary folder that is removed with the object.
-class ArchivoTemporal {
- public:
-  explicit ArchivoTemporal(const std::string& contenido, const std::string& nombre = "resultados.txt") {
-    static int n = 0;
-    dir_ = std::filesystem::temp_directory_path() / ("analizador-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / nombre).string();
-    std::ofstream(path_, std::ios::binary) << contenido;
-  }
-  ~ArchivoTemporal() { std::filesystem::remove_all(dir_); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};

@@ -1,10 +1,14 @@
 // The batch command end to end: fixture files in, exact output out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "archivo_temporal.h"
 #include "cli/ejecuta.h"
 
 namespace {
@@ -20,7 +24,7 @@ std::string Fixture(const std::string& name) { return std::string(FIXTURES_DIR) 
 
 // Every fixture with an expected JSON Lines output beside it.
 TEST(Cli, JsonOfFixturesIsExact) {
-  for (const char* name : {"basico"}) {
+  for (const char* name : {"basico", "reglas"}) {
     const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string(name) + ".txt"));
     EXPECT_EQ(s.status, 0) << name;
     EXPECT_EQ(s.out, Lee(Fixture(std::string(name) + ".jsonl"))) << name;
@@ -53,6 +57,116 @@ TEST(Cli, ErrorsAndUsage) {
     EXPECT_EQ(s.status, c.status) << c.args;
     EXPECT_EQ(s.out.rfind(c.start, 0), 0u) << c.args << "\n" << s.out;
   }
+}
+
+// The summary of a plain file's analysis as it reads when the file came out of an archive.
+std::string ConMiembro(std::string salida, const std::string& miembro) {
+  const std::string sinMiembro = "\"miembro\":null";
+  const auto at = salida.rfind(sinMiembro);
+  if (at != std::string::npos) salida.replace(at, sinMiembro.size(), "\"miembro\":\"" + miembro + "\"");
+  return salida;
+}
+
+// Archives made from basico.txt by the archivers people use (fixtures/zip/genera.sh): each
+// analyses exactly like the plain file.
+TEST(Cli, ArchivesOfRealToolsAnalyseLikeThePlainFile) {
+  const std::string plain = Lee(Fixture("basico.jsonl"));
+  struct Case {
+    const char* file;
+    const char* member;
+  } cases[] = {
+      {"infozip_carpetas.zip", "carpeta/sub/resultados.txt"},
+      {"infozip_guardado.zip", "resultados.txt"},
+      {"infozip_flujo.zip", "carpeta/sub/resultados.txt"},
+      {"infozip_flujo_guardado.zip", "carpeta/sub/resultados.txt"},
+      {"infozip_entrada.zip", "-"},
+      {"infozip_entrada_flujo.zip", "-"},
+      {"python_flujo.zip", "datos/resultados.txt"},
+      {"python_flujo_guardado.zip", "datos/resultados.txt"},
+      {"bsdtar.zip", "carpeta/sub/resultados.txt"},
+      {"bsdtar_guardado.zip", "carpeta/sub/resultados.txt"},
+  };
+  for (const auto& c : cases) {
+    const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
+    EXPECT_EQ(s.status, 0) << c.file;
+    EXPECT_EQ(s.out, ConMiembro(plain, c.member)) << c.file;
+  }
+}
+
+bool Disponible(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0;
+}
+
+// A results file of a few megabytes, compressed now by each tool: members much larger than every
+// buffer, read over many fills, descriptors far from the header.
+TEST(Cli, LargeArchivesOfRealToolsAnalyseLikeThePlainFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the archivers and the shell that make these archives are the build machine's";
+#endif
+  for (const char* tool : {"zip", "python3", "bsdtar"})
+    if (!Disponible(tool)) GTEST_SKIP() << tool << " no está instalado (scripts/dependencias.sh test)";
+  const std::string basico = Lee(Fixture("basico.txt"));
+  std::string grande;
+  for (int i = 0; i < 400; ++i) grande += basico + "99 repeticion " + std::to_string(i) + "\r\n";
+  ArchivoTemporal f(grande, "grande.txt");
+  const std::string dir = f.Dir().string();
+  const std::string python =
+      "import io, sys, zipfile\n"
+      "class Flujo(io.RawIOBase):\n"
+      "    def __init__(self, f): self.f = f\n"
+      "    def writable(self): return True\n"
+      "    def seekable(self): return False\n"
+      "    def write(self, b): return self.f.write(b)\n"
+      "metodo = zipfile.ZIP_STORED if sys.argv[1] == '0' else zipfile.ZIP_DEFLATED\n"
+      "with open(sys.argv[2], 'wb') as salida, zipfile.ZipFile(Flujo(salida), 'w', metodo) as z:\n"
+      "    z.write('grande.txt')\n";
+  std::ofstream(dir + "/flujo.py") << python;
+  struct Case {
+    const char* archive;
+    const char* command;
+  } cases[] = {
+      {"zip.zip", "zip -q -X zip.zip grande.txt"},
+      {"zip0.zip", "zip -q -X -0 zip0.zip grande.txt"},
+      {"zipflujo.zip", "zip -q -X - grande.txt | cat > zipflujo.zip"},
+      {"zipentrada.zip", "zip -q -X - - < grande.txt | cat > zipentrada.zip"},
+      {"python.zip", "python3 flujo.py 8 python.zip"},
+      {"python0.zip", "python3 flujo.py 0 python0.zip"},
+      {"bsdtar.zip", "bsdtar --format zip -cf bsdtar.zip grande.txt"},
+      {"bsdtar0.zip", "bsdtar --format zip --options zip:compression=store -cf bsdtar0.zip grande.txt"},
+  };
+  const Salida plain = Ejecuta("--json --fecha-proceso 20240615 " + f.Path());
+  ASSERT_EQ(plain.status, 0);
+  ASSERT_NE(plain.out.find("\"bytes_total\":" + std::to_string(grande.size()) + ","), std::string::npos);
+  for (const auto& c : cases) {
+    ASSERT_EQ(std::system(("cd " + dir + " && " + c.command).c_str()), 0) << c.command;
+    const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + dir + "/" + c.archive);
+    EXPECT_EQ(s.status, 0) << c.archive;
+    const std::string member = std::string(c.archive).rfind("zipentrada", 0) == 0 ? "-" : "grande.txt";
+    EXPECT_TRUE(s.out == ConMiembro(plain.out, member)) << c.archive << "\n" << s.out.substr(s.out.rfind("{\"resumen"));
+  }
+}
+
+TEST(Cli, DamagedArchiveKeepsTheLinesReadAndWarnsOnce) {
+  std::string archive = Lee(Fixture("zip/infozip_guardado.zip"));
+  archive.resize(30 + 14 + 3000);  // header, name and the first lines of the stored data
+  ArchivoTemporal f(archive, "dañado.zip");
+  const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + f.Path());
+  EXPECT_EQ(s.status, 0);
+  const std::string plain = Lee(Fixture("basico.jsonl"));
+  // The entries of the five whole lines read, as in the plain file's analysis; the sixth line
+  // is cut.
+  const std::string entries = plain.substr(0, plain.find("{\"linea\":6,"));
+  EXPECT_EQ(s.out.substr(0, entries.size()), entries);
+  EXPECT_NE(s.out.find("\"lineas\":6,"), std::string::npos) << s.out;
+  EXPECT_NE(s.out.find("\"bytes_total\":5626,\"bytes_leidos\":3000,\"estado\":\"terminado\","
+                       "\"miembro\":\"resultados.txt\",\"avisos\":[\"¡¡¡ El archivo ZIP parece estar dañado !!!\"]}}"),
+            std::string::npos)
+      << s.out;
+
+  const Salida texto = Ejecuta(f.Path());
+  EXPECT_NE(texto.out.find("Aviso: ¡¡¡ El archivo ZIP parece estar dañado !!!\nMiembro comprimido: resultados.txt\n"),
+            std::string::npos)
+      << texto.out;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,40 +8,9 @@
 
 #include "streams/stream_base.h"
 #include "streams/stream_file.h"
+#include "streams/fuente_trozos.h"
 
 namespace {
-
-// A source that hands out its data in the chunk sizes given, one chunk per fill.
-class ChunkStream : public TStreamBase {
- public:
-  ChunkStream(std::string data, std::vector<std::int64_t> chunks) : data_(std::move(data)), chunks_(std::move(chunks)) {}
-  bool IsConnected() override { return connected_; }
-  std::int64_t RealFill(char* into, std::int64_t count) override {
-    if (at_ >= data_.size()) return -1;
-    std::int64_t n = next_ < chunks_.size() ? chunks_[next_++] : count;
-    n = std::min<std::int64_t>({n, count, static_cast<std::int64_t>(data_.size() - at_)});
-    data_.copy(into, static_cast<std::size_t>(n), at_);
-    at_ += static_cast<std::size_t>(n);
-    return n;
-  }
-  void Disconnect() override { connected_ = false; }
-
- private:
-  std::string data_;
-  std::vector<std::int64_t> chunks_;
-  std::size_t next_ = 0;
-  std::size_t at_ = 0;
-  bool connected_ = true;
-};
-
-std::vector<std::string> Lines(TStreamBase& s) {
-  std::vector<std::string> lines;
-  while (s.IsActive()) {
-    s.Fill();
-    if (s.IsLine()) lines.emplace_back(s.GetLine());
-  }
-  return lines;
-}
 
 std::vector<std::string> LinesOf(const std::string& data, std::vector<std::int64_t> chunks, std::int64_t maxLine = 0,
                                  std::int64_t nMax = 10000) {
@@ -113,6 +83,16 @@ TEST(Stream, WordWrapCutsAfterTheLastBlank) {
   noBlank.nLineLenght = 3;
   noBlank.lWordWrap = true;
   EXPECT_EQ(Lines(noBlank), (V{"abc", "def", "gh"}));
+
+  // A blank at the maximum is dropped and a terminator right after it ends the same line, also
+  // when that terminator arrives with a later fill.
+  for (std::int64_t first : {4, 5, 100}) {
+    ChunkStream split("abc \ndef\n", {first, 100});
+    split.New();
+    split.nLineLenght = 3;
+    split.lWordWrap = true;
+    EXPECT_EQ(Lines(split), (V{"abc", "def"})) << first;
+  }
 }
 
 TEST(Stream, CutLineAtDecidesCompleteness) {

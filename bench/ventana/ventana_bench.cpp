@@ -1,0 +1,117 @@
+// ventana_bench ARCHIVO [ANALIZADOR_CLI]
+//
+// Runs the window's analysis of ARCHIVO offscreen, as the user would start it (the file box and
+// "Analizar"), and the batch command `analizador-cli --json ARCHIVO` on the same file, and prints
+// both times, their ratio and the longest time between two pumps of the window's messages (how
+// long the window went without answering the user).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "ui/dialogos.h"
+#include "ui/ventana.h"
+#include "ui/ventana_main.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// Messages are answered at once and kept for the report.
+class DialogosMudos : public Dialogos {
+ public:
+  void Informa(QWidget*, const QString& texto) override { mensajes << texto; }
+  QStringList mensajes;
+};
+
+double Segundos(Reloj::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// The batch command's time, its output thrown away; a negative time when it failed.
+double CorreLote(const QString& cli, const QString& archivo) {
+  QProcess proceso;
+  proceso.setStandardOutputFile(QProcess::nullDevice());
+  proceso.setStandardErrorFile(QProcess::nullDevice());
+  const auto inicio = Reloj::now();
+  proceso.start(cli, {QStringLiteral("--json"), archivo});
+  if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit ||
+      proceso.exitCode() != 0)
+    return -1;
+  return Segundos(Reloj::now() - inicio);
+}
+
+// Reads the file once so that both runs find it in the system's cache.
+void Calienta(const char* archivo) {
+  std::ifstream f(archivo, std::ios::binary);
+  std::vector<char> bloque(1 << 20);
+  while (f.read(bloque.data(), static_cast<std::streamsize>(bloque.size())) || f.gcount() > 0) {
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "uso: %s ARCHIVO [ANALIZADOR_CLI]\n", argv[0]);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString archivo = QString::fromLocal8Bit(argv[1]);
+  const QString cli = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(CLI_PATH);
+  Calienta(argv[1]);
+
+  const double lote1 = CorreLote(cli, archivo);
+
+  DialogosMudos dialogos;
+  Dialogos::Instala(&dialogos);
+  TVentanaMain ventana;
+  ventana.Construye();
+  ventana.show();
+  QCoreApplication::processEvents();
+
+  std::int64_t bombeos = 0;
+  Reloj::duration hueco{};
+  Reloj::time_point ultimo{};
+  ObservaMensajes([&] {
+    const auto ahora = Reloj::now();
+    hueco = std::max(hueco, ahora - ultimo);
+    ultimo = ahora;
+    ++bombeos;
+  });
+  ventana.Control(u"Archivo").SetValue(archivo);
+  const auto inicio = Reloj::now();
+  ultimo = inicio;
+  ventana.AnalizarArchivo();
+  const double tiempoVentana = Segundos(Reloj::now() - inicio);
+  ObservaMensajes({});
+  Dialogos::Instala(nullptr);
+
+  const double lote2 = CorreLote(cli, archivo);
+  const double lote = lote1 < 0 ? lote2 : (lote2 < 0 ? lote1 : std::min(lote1, lote2));
+
+  const TResumen& r = ventana.Analizador().Resumen();
+  std::printf("archivo            %s\n", argv[1]);
+  std::printf("bytes              %lld\n", static_cast<long long>(r.nBytesTotal));
+  std::printf("lineas             %lld (rechazadas %lld, no validas %lld)\n",
+              static_cast<long long>(r.nLineas), static_cast<long long>(r.nRechazadas),
+              static_cast<long long>(r.nNoValidas));
+  std::printf("mensaje final      %s\n",
+              qPrintable(dialogos.mensajes.value(dialogos.mensajes.size() - 1)));
+  std::printf("ventana            %.3f s\n", tiempoVentana);
+  if (lote < 0) {
+    std::printf("analizador-cli     no se pudo ejecutar (%s)\n", qPrintable(cli));
+  } else {
+    std::printf("analizador-cli     %.3f s  (%.3f y %.3f)\n", lote, lote1, lote2);
+    std::printf("ventana / cli      %.3f\n", tiempoVentana / lote);
+  }
+  std::printf("bombeos            %lld\n", static_cast<long long>(bombeos));
+  std::printf("hueco mas largo    %.1f ms (entre dos bombeos, incluido uno de ellos)\n",
+              Segundos(hueco) * 1000.0);
+  return 0;
+}

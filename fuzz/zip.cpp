@@ -1,0 +1,58 @@
+// The archive step and the inflating stream over arbitrary bytes.
+//
+// Each input is written to a file and analysed by the run, as a user's pick would be. Every size
+// field of an archive is untrusted: whatever the bytes, the run must end, read no byte outside its
+// buffers and show at most one damaged-archive message.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/analizador.h"
+
+namespace {
+
+class VistaFuzz : public Vista {
+ public:
+  TAnalizador* analizador = nullptr;
+  int mensajes = 0;
+  void Muestra(std::string_view, std::string_view) override {}
+  void Medidor(std::int64_t, std::int64_t) override {}
+  void Informa(std::string_view) override { ++mensajes; }
+  void Agrega(const std::shared_ptr<const TResultado>&) override {}
+  // An archive may inflate to gigabytes of lines; a bounded prefix shows what the bytes do.
+  void Bombea() override {
+    if (analizador->nLinea > 20000) analizador->lCancelar = true;
+  }
+  void Final(std::string_view, bool) override {}
+};
+
+std::string Ruta() {
+  return "/tmp/fuzz-zip-" + std::to_string(getpid()) + ".zip";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static const std::string ruta = Ruta();
+  std::FILE* f = std::fopen(ruta.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0 && std::fwrite(bytes, 1, size, f) != size) std::abort();
+  std::fclose(f);
+
+  VistaFuzz vista;
+  TAnalizador analizador(vista);
+  vista.analizador = &analizador;
+  analizador.nGuardaPorClase = 0;
+  analizador.nBombeoMs = 0;
+  analizador.dFechaProceso = DayNumber(2024, 6, 15);
+  analizador.AnalizarArchivo2(ruta);
+  if (!analizador.Resumen().lAbierto) std::abort();
+  if (vista.mensajes > 1) std::abort();  // the damage notice or why a member cannot be read, once
+  return 0;
+}

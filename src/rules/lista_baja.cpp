@@ -1,0 +1,63 @@
+// The termination record (type "06", a "registro de BAJA"): its fields have a layout of their own,
+// and the list explains every rejection of the record but the CURP and the telephones.
+#include "rules/campos.h"
+
+namespace {
+
+// clang-format off
+// code, from, {width, trimmed?, title, explanation rule}
+constexpr Entrada kBaja[] = {
+    {3, 21, kClaveTolvanec},
+    {4, 29, kApellidoPaterno},
+    {5, 79, kApellidoMaterno},
+    {6, 129, kNombre},
+    {7, 179, kFechaNacimiento},
+    {8, 187, kGenero},
+    {9, 188, {8, Raw, Cita("La fecha de baja '"_w, "' no es válida."_w),
+              FechaHastaHoy("la fecha de baja"_w,
+                            "La fecha de baja no puede ser posterior a la fecha en que se procesa."_w)}},
+    {{10, 230}, 196, {2, Raw, Cita("La causa de baja '"_w, "' no es válida."_w),
+                      Rango("la causa de baja"_w, 1, 5,
+                            "La causa de baja debe ser '01' para Renuncia, '02' para Defunción, '03' para Pensión, '04' para Incapacidad, o '05' para Recesión."_w)}},
+    {11, 198, kDomicilio},
+    {12, 263, kNumeroExterior},
+    {13, 328, kNumeroInterior},
+    {14, 338, kColonia},
+    {15, 403, {5, Raw, Cita("La delegación o el municipio '"_w, "' no es válido."_w),
+               Numerico("la delegación o el municipio"_w)}},
+    {16, 408, kCodigoPostal},
+    {17, 413, kEntidadDomicilio},
+    {18, 415, kPaisDomicilio},
+    {19, 418, kLadaDomicilio},
+    {20, 421, kTelefonoDomicilio},
+    {21, 434, kLadaTrabajo},
+    {22, 437, kTelefonoTrabajo},
+    {23, 450, kCorreo},
+    {201, kCurp, {18, Raw, Fijo("Movimiento de BAJA duplicado para el mismo CURP."_w),
+                  Entre("Existe más de un registro de BAJA (06) para el CURP "_w, "")}},
+    {221, kCurp, {18, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w),
+                  AnexaTexto(VerificaCurp, {}, "Ese CURP puede no estar registrado en la plataforma."_w)}},
+    {222, kCurp, kCurpNoRegistrada},
+    {223, 21, {8, Raw, Cita("La clave de TOLVANEC '"_w, "' es incorrecta."_w),
+               Frase("La clave de TOLVANEC es distinta a la registrda para ese CURP."_w)}},
+    {225, 29, {50, Trimmed, Cita("El apellido paterno '"_w, "' es incorrecto."_w),
+               Frase("El apellido paterno es distinto al registrado para ese CURP."_w)}},
+    {226, 79, {50, Trimmed, Cita("El apellido materno '"_w, "' es incorrecto."_w),
+               Frase("El apellido materno es distinto al registrado para ese CURP."_w)}},
+    {227, 129, {50, Trimmed, Cita("El nombre '"_w, "' es incorrecto."_w),
+                Frase("El nombre es distinto al registrado para ese CURP."_w)}},
+    {228, 179, {8, Raw, Cita("La fecha de nacimieno '"_w, "' es incorrecta."_w),
+                Frase("La fecha de nacimiento es distinta a la registrada para ese CURP."_w)}},
+    {229, 187, {1, Raw, Cita("El género '"_w, "' es incorrecto."_w),
+                Frase("El género es distinto al registrado para ese CURP."_w)}},
+    {232, 188, {8, Raw, Cita("La fecha de baja '"_w, "' no corresponde a la quincena actual."_w),
+                FraseAnexa(ERRORFECHA, "la fecha de baja"_w,
+                           "La fecha de baja debe estar comprendida en la quincena que se procesa, o en la quincena inmediata anterior."_w)}},
+};
+// clang-format on
+
+}  // namespace
+
+bool ListaBaja(Rechazo& r, EstadoRechazo& estado) {
+  return Consulta(kBaja, r, estado);
+}

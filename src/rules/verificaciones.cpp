@@ -1,0 +1,116 @@
+#include "rules/verificaciones.h"
+
+#include "rules/cp1252.h"
+#include "rules/texto.h"
+
+namespace {
+
+constexpr std::string_view kDigitos = "01234567890";
+constexpr std::string_view kLetras = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// Every character of `cTexto` occurs in `cConjunto`; examined from the last to the first.
+bool TodosEn(std::string_view cTexto, std::string_view cConjunto, std::string_view cExtra = {}) {
+  for (auto i = cTexto.size(); i-- > 0;) {
+    const char c = cTexto[i];
+    if (cConjunto.find(c) == std::string_view::npos && cExtra.find(c) == std::string_view::npos)
+      return false;
+  }
+  return true;
+}
+
+// The label with its first character in upper case, followed by `cResto`.
+std::string Etiqueta(std::string_view cEtiqueta, std::string_view cResto) {
+  std::string out = UpperAscii(LeftText(cEtiqueta, 1));
+  out.reserve(cEtiqueta.size() + cResto.size());
+  out.append(SubText(cEtiqueta, 2)).append(cResto);
+  return out;
+}
+
+}  // namespace
+
+std::string ANEXATEXTO(std::string cTexto, std::string_view cPieza) {
+  if (IsBlank(cTexto)) return std::string(cPieza);
+  cTexto.append("\r\n").append(cPieza);
+  return cTexto;
+}
+
+bool ESNUMERICO(std::string_view cTexto) {
+  return TodosEn(cTexto, kDigitos);
+}
+
+bool ESCARACTER(std::string_view cTexto, std::string_view cExtra) {
+  return TodosEn(cTexto, kLetras, cExtra);
+}
+
+std::string ERRORNUMERICO(std::string_view cValor, std::string_view cEtiqueta) {
+  if (IsBlank(cValor)) return Etiqueta(cEtiqueta, " no puede estar vacío."_w);
+  if (OccursIn(" ", cValor) && ESNUMERICO(TrimBoth(cValor)))
+    return Etiqueta(cEtiqueta, " debe rellenarse de ceros a la izquierda."_w);
+  if (!ESNUMERICO(cValor)) return Etiqueta(cEtiqueta, " contiene caracteres que no son números."_w);
+  return {};
+}
+
+std::string FechaNoValida(std::string_view cFecha) {
+  std::string out("El día '"_w);
+  out.append(SubText(cFecha, 7, 2)).append("' del mes '").append(SubText(cFecha, 5, 2));
+  out.append("' del año '"_w).append(SubText(cFecha, 1, 4));
+  out.append("' no es una fecha válida."_w);
+  return out;
+}
+
+std::string ERRORFECHA(std::string_view cValor, std::string_view cEtiqueta) {
+  std::string out;
+  if (IsBlank(cValor)) {
+    out.append("No se especificó "_w).append(cEtiqueta).append(".");
+  } else if (!ESNUMERICO(cValor)) {
+    out = Etiqueta(cEtiqueta, " contiene caracteres que no son números."_w);
+  } else if (YearOf(DateFromDigits(cValor)) == 0) {
+    out = FechaNoValida(cValor);
+    out.append(" Debe especificar una fecha en formato AAAAMMDD.");
+  }
+  return out;
+}
+
+std::string ERRORCARACTER(std::string_view cValor, std::string_view cEtiqueta,
+                          std::string_view cExtra) {
+  const std::string cPermitidos = std::string(cExtra).append("1234567890");
+  if (IsBlank(cValor)) return Etiqueta(cEtiqueta, " no puede estar vacío."_w);
+  if (OccursIn(".", cValor) && !OccursIn(".", cPermitidos))
+    return Etiqueta(cEtiqueta, " no puede contener puntos.");
+  if (!ESCARACTER(TrimLeft(cValor), cPermitidos))
+    return Etiqueta(cEtiqueta, " contiene caracteres no válidos."_w);
+  if (SameText(LeftText(cValor, 1), " "))
+    return Etiqueta(cEtiqueta, " contiene espacios a la izquierda.");
+  if (OccursIn("  ", cValor)) return Etiqueta(cEtiqueta, " contiene dos espacios juntos.");
+  return {};
+}
+
+std::string ERRORCURP(std::string_view cCurp) {
+  const std::string curp = PadRight(UpperAscii(cCurp), 18);
+  const std::string_view c = curp;
+  std::string out;
+  if (!ESCARACTER(SubText(c, 1, 4)))
+    out = ANEXATEXTO(std::move(out), "Las posiciones 1 a 4 del CURP deben ser letras.");
+  if (!ESNUMERICO(SubText(c, 5, 6)))
+    out = ANEXATEXTO(std::move(out), "Las posiciones 5 a 10 del CURP deben ser números."_w);
+  if (!OccursIn(CharAt(c, 11), "HM"))
+    out = ANEXATEXTO(std::move(out),
+                     "La posición 11 del CURP debe ser 'H' para hombre o 'M' para mujer."_w);
+  if (!ESCARACTER(SubText(c, 12, 5)))
+    out = ANEXATEXTO(std::move(out), "Las posiciones 12 a 16 del CURP deben ser letras.");
+  if (!ESCARACTER(CharAt(c, 17), kDigitos))
+    out = ANEXATEXTO(std::move(out), "La posición 17 del CURP deben ser un número o una letra."_w);
+  if (!ESNUMERICO(CharAt(c, 18)))
+    out = ANEXATEXTO(std::move(out), "La posición 18 del CURP deben ser un número."_w);
+  return out;
+}
+
+std::string ERRORPAIS(std::string_view cValor, std::string_view cEtiqueta) {
+  std::string out;
+  if (IsBlank(cValor))
+    out.append("El código de "_w).append(cEtiqueta).append(" no puede estar vacío."_w);
+  out.append("El código de "_w).append(cEtiqueta);
+  out.append(
+      " debe ser un país de los establecidos en la norma ISO 3166 alpha-3. 'MEX' para México."_w);
+  return out;
+}

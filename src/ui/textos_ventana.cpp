@@ -1,0 +1,60 @@
+#include "ui/textos_ventana.h"
+
+QString TituloVentana() {
+  return QStringLiteral("Analizador de resultados de la validación");
+}
+
+QString TextoLeame() {
+  return TituloVentana() +
+         QStringLiteral(
+             "\n\n"
+             "Este programa explica el archivo de resultados que devuelve el servicio de "
+             "validación de "
+             "los archivos de movimientos, formados por líneas de 700 caracteres. Lee el archivo "
+             "línea "
+             "por línea, cuenta las líneas de cada clase y convierte cada código de rechazo en un "
+             "título y, cuando la línea muestra la falla, en una explicación que señala el campo, "
+             "sus "
+             "posiciones y lo que tiene de incorrecto.\n\n"
+             "Lee archivos de texto (por lo general con extensión .txt, .acep o .rech) y archivos "
+             "ZIP "
+             "cuyo primer archivo es el de resultados.\n\n"
+             "El programa solamente lee: no modifica el archivo, no escribe nada en el disco y no "
+             "guarda nada de una vez para otra.\n\n"
+             "Páginas de la ventana:\n"
+             "- Instrucciones: cómo analizar un archivo, paso a paso.\n"
+             "- Análisis: los contadores de líneas y de empleados, los bytes leídos, los tiempos y "
+             "la "
+             "hora estimada de término.\n"
+             "- Resultados: la lista de rechazos y de líneas no válidas, con un filtro, y el texto "
+             "completo de la entrada elegida.\n\n"
+             "Cuando un rechazo se refiere a una CURP, puede comprobarla en el servicio oficial de "
+             "consulta del Gobierno de México con la liga de abajo.");
+}
+
+QString TextoInstrucciones() {
+  return QStringLiteral(
+      "1. Escriba en el cuadro Archivo la ruta completa del archivo de resultados, búsquelo con el "
+      "botón \"...\" o arrástrelo sobre la ventana. Si el archivo existe, aparece en rojo la "
+      "indicación \"Iniciar el análisis\".\n\n"
+      "2. Pulse Analizar, o la tecla Intro en el cuadro Archivo. La página Análisis muestra el "
+      "avance: las líneas contadas por clase, los bytes leídos, los tiempos y la hora estimada de "
+      "término.\n\n"
+      "3. Para interrumpir el análisis pulse Detener; lo encontrado hasta ese momento se "
+      "conserva.\n\n"
+      "4. Al terminar se abre la página Resultados. Elija qué mostrar: Rechazados (un renglón por "
+      "cada código de rechazo), Líneas no válidas (líneas sin la forma esperada) o Todos.\n\n"
+      "5. Seleccione un renglón para leer en Observaciones el número de línea, el tipo de "
+      "registro, "
+      "la CURP, el código y la explicación completa.\n\n"
+      "La lista muestra como máximo 1500 renglones de cada vez; los contadores de la página "
+      "Análisis siempre incluyen todo el archivo.");
+}
+
+QString LigaTexto() {
+  return QStringLiteral("Consulte una CURP en gob.mx/curp");
+}
+
+QString LigaDireccion() {
+  return QStringLiteral("https://www.gob.mx/curp/");
+}

@@ -1,0 +1,26 @@
+// A file in the temporary folder that is removed with the object, for tests of every subsystem.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class ArchivoTemporal {
+ public:
+  explicit ArchivoTemporal(const std::string& contenido, const std::string& nombre = "resultados.txt") {
+    static int n = 0;
+    dir_ = std::filesystem::temp_directory_path() / ("analizador-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    std::filesystem::create_directories(dir_);
+    path_ = (dir_ / nombre).string();
+    std::ofstream(path_, std::ios::binary) << contenido;
+  }
+  ~ArchivoTemporal() { std::filesystem::remove_all(dir_); }
+  const std::string& Path() const { return path_; }
+  const std::filesystem::path& Dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};

@@ -1,0 +1,212 @@
+#include "streams/abre_resultados.h"
+
+#include <gtest/gtest.h>
+
+#include "archivo_temporal.h"
+#include "rules/cp1252.h"
+#include "streams/fuente_trozos.h"
+#include "streams/zip_prueba.h"
+
+namespace {
+
+using namespace zip_prueba;
+using V = std::vector<std::string>;
+
+const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"_w};
+
+// What the run gets from opening a file and reading every line of what it hands back.
+struct Apertura {
+  bool comprimido = false;
+  bool leer = true;
+  std::string miembro;
+  std::int64_t total = 0;
+  V lines;
+  std::int64_t leidos = 0;
+  V mensajes;
+};
+
+Apertura Abre(const std::string& bytes) {
+  ArchivoTemporal f(bytes, "archivo.zip");
+  TStreamFile archivo;
+  archivo.nMax = 10000;
+  archivo.New(f.Path());
+  Apertura r;
+  ResultadosAbiertos a = AbreResultados(f.Path(), archivo, archivo.FileSize(),
+                                        [&r](std::string_view m) { r.mensajes.emplace_back(m); });
+  r.comprimido = a.lComprimido;
+  r.leer = a.lLeer;
+  r.miembro = a.cMiembro;
+  r.total = a.nTotal;
+  if (a.lLeer) {
+    a.lectura->nLineLenght = 3000;
+    r.lines = Lines(*a.lectura);
+  }
+  r.leidos = a.lectura->nPosition;
+  a.lectura->Close();
+  archivo.Close();
+  return r;
+}
+
+std::int64_t Size(const std::string& s) { return static_cast<std::int64_t>(s.size()); }
+
+const std::string kText = VariedText(1500);
+const std::string kOther = "otro miembro\r\nque no se lee\r\n";
+
+TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
+  std::string withSignature = kText;
+  withSignature.insert(700, std::string("PK\x07\x08", 4) + std::string(12, 'z'));  // not a real descriptor
+  const std::string emptyDirectory =
+      LocalHeader(Local{.name = "d/", .method = 0, .flags = 8}) + DataDescriptor(0, 0, 0);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool comprimido;
+    std::string miembro;
+    std::string text;  // what a member holds
+  } cases[] = {
+      {"plain file", kText, false, "", kText},
+      {"empty file", "", false, "", ""},
+      {"local header cut one byte short", Member("r.txt", "").substr(0, 30 + 4), false, "", ""},
+      {"sizes in the local header", Member("r.txt", kText) + Member("b.txt", kOther), true, "r.txt", kText},
+      {"stored member", Member("r.txt", kText, 0) + Member("b.txt", kOther, 0), true, "r.txt", kText},
+      {"directories first, several members",
+       Directory("d/") + Directory("d/e/") + Member("d/e/a.txt", kText) + Member("b.txt", kOther) +
+           CentralDirectoryStart(),
+       true, "d/e/a.txt", kText},
+      {"leading slash", Member("/dir/r.txt", kText), true, "dir/r.txt", kText},
+      {"descriptor after deflated data", StreamedMember("r.txt", kText) + StreamedMember("b.txt", kOther), true,
+       "r.txt", kText},
+      {"descriptor after stored data", StreamedMember("r.txt", kText, 0) + StreamedMember("b.txt", kOther, 0), true,
+       "r.txt", kText},
+      {"descriptor signature inside stored data", StreamedMember("r.txt", withSignature, 0), true, "r.txt",
+       withSignature},
+      {"directory with an empty descriptor", emptyDirectory + StreamedMember("d/r.txt", kText), true, "d/r.txt",
+       kText},
+      {"directory with data and a descriptor",
+       LocalHeader(Local{.name = "d/", .flags = 8}) + Deflate("") + DataDescriptor(0, 2, 0) + Member("d/r.txt", kText),
+       true, "d/r.txt", kText},
+      {"directory with data of known size",
+       LocalHeader(Local{.name = "d/", .compressed = 2}) + Deflate("") + Member("d/r.txt", kText), true, "d/r.txt",
+       kText},
+      {"empty member", Member("vacio.txt", "") + Member("b.txt", kOther), true, "vacio.txt", ""},
+  };
+  for (const auto& c : cases) {
+    const Apertura r = Abre(c.bytes);
+    EXPECT_EQ(r.comprimido, c.comprimido) << c.name;
+    EXPECT_EQ(r.miembro, c.miembro) << c.name;
+    EXPECT_TRUE(r.leer) << c.name;
+    EXPECT_EQ(r.total, c.comprimido ? Size(c.text) : Size(c.bytes)) << c.name;
+    EXPECT_EQ(r.lines, Split(c.comprimido ? c.text : c.bytes)) << c.name;
+    EXPECT_EQ(r.leidos, c.comprimido ? Size(c.text) : Size(c.bytes)) << c.name;
+    EXPECT_EQ(r.mensajes, V{}) << c.name;
+  }
+}
+
+TEST(AbreResultados, DescriptorSplitAcrossTwoFills) {
+  // The search reads the data 10000 bytes at a time: the descriptor straddles the first boundary.
+  for (const std::size_t length : {9990u, 9996u, 9997u, 9998u, 9999u, 10000u, 10003u}) {
+    std::string data = kText.substr(0, length);
+    const Apertura r = Abre(StreamedMember("r.txt", data, 0) + CentralDirectoryStart());
+    EXPECT_EQ(r.total, Size(data)) << length;
+    EXPECT_EQ(r.lines, Split(data)) << length;
+    EXPECT_EQ(r.mensajes, V{}) << length;
+  }
+}
+
+TEST(AbreResultados, MembersThatCannotBeReadSayWhy) {
+  const std::string encrypted = LocalHeader(Local{.name = "r.txt", .flags = 1, .size = 5}) + "xxxxx";
+  const std::string bzip2 = LocalHeader(Local{.name = "r.txt", .method = 12, .size = 5}) + "xxxxx";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool comprimido;
+    std::string_view mensaje;
+  } cases[] = {
+      {"encrypted", encrypted, true,
+       "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w},
+      {"another compression method", bzip2, true,
+       "El archivo comprimido usa un método de compresión que no se puede leer (método 12). Solo se pueden "
+       "analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
+      {"directory before the central directory", Directory("d/") + CentralDirectoryStart(), false, kDanado},
+      {"directory followed by unknown bytes", Directory("d/") + "\x03" + Member("r.txt", kText), false, kDanado},
+      {"directory and nothing else", Directory("d/"), false, kDanado},
+      {"stored data of unknown length", LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8}) + kText, true,
+       kDanado},
+  };
+  for (const auto& c : cases) {
+    const Apertura r = Abre(c.bytes);
+    EXPECT_EQ(r.comprimido, c.comprimido) << c.name;
+    EXPECT_FALSE(r.leer) << c.name;
+    EXPECT_EQ(r.miembro, c.comprimido ? "r.txt" : "") << c.name;
+    EXPECT_EQ(r.mensajes, V{std::string(c.mensaje)}) << c.name;
+    EXPECT_EQ(r.leidos, 0) << c.name;
+  }
+}
+
+TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
+  const std::string data = Deflate(kText);
+  std::string corrupt = data;
+  for (std::size_t i = data.size() * 3 / 4; i < data.size() * 3 / 4 + 32; ++i) corrupt[i] = '\x55';
+  const Local sound{.name = "r.txt", .crc = Crc(kText), .compressed = data.size(), .size = kText.size()};
+  Local wrongCrc = sound;
+  wrongCrc.crc ^= 0x80000000;
+  const Local streamed{.name = "r.txt", .flags = 8};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool allLines;
+    std::int64_t total;
+  } cases[] = {
+      {"corrupt deflate data", LocalHeader(sound) + corrupt, false, Size(kText)},
+      {"deflate data cut short", LocalHeader(sound) + data.substr(0, data.size() / 2), false, Size(kText)},
+      {"wrong CRC in the local header", LocalHeader(wrongCrc) + data, true, Size(kText)},
+      {"wrong CRC in the descriptor",
+       LocalHeader(streamed) + data + DataDescriptor(Crc(kText) + 1, data.size(), kText.size()), true, Size(kText)},
+      {"no descriptor", LocalHeader(streamed) + data, true, 0},
+      {"descriptor cut short", LocalHeader(streamed) + data + DataDescriptor(Crc(kText), data.size(), 0).substr(0, 15),
+       true, 0},
+      {"no descriptor and the data cut short", LocalHeader(streamed) + data.substr(0, data.size() / 2), false, 0},
+  };
+  const V all = Split(kText);
+  for (const auto& c : cases) {
+    const Apertura r = Abre(c.bytes);
+    EXPECT_TRUE(r.comprimido && r.leer) << c.name;
+    EXPECT_EQ(r.total, c.total) << c.name;
+    EXPECT_EQ(r.mensajes, V{kDanado}) << c.name;
+    if (c.allLines) {
+      EXPECT_EQ(r.lines, all) << c.name;
+    } else {
+      EXPECT_GT(r.lines.size(), 100u) << c.name;
+      EXPECT_LT(r.lines.size(), all.size() + 1) << c.name;
+      EXPECT_LT(r.leidos, Size(kText)) << c.name;
+      EXPECT_EQ(r.lines[50], all[50]) << c.name;
+    }
+  }
+}
+
+// Archives with bytes changed at random: whatever the headers, descriptors and data then claim,
+// the opening and the reading end, read no more than deflate data can hold, and say at most one
+// thing.
+TEST(AbreResultados, HostileArchivesEndWithoutHarm) {
+  const std::string samples[] = {
+      Directory("d/") + StreamedMember("d/r.txt", kText.substr(0, 20000)) + CentralDirectoryStart(),
+      Member("r.txt", kText.substr(0, 20000), 0) + Member("b.txt", kOther),
+      LocalHeader(Local{.name = "d/", .flags = 8}) + DataDescriptor(0, 0, 0) +
+          StreamedMember("r.txt", kText.substr(0, 15000), 0),
+  };
+  std::mt19937 random(5);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = samples[round % 3];
+    // Mostly the headers and descriptors, sometimes anywhere.
+    for (int k = 0; k < 1 + round % 4; ++k) {
+      const std::size_t at = round % 5 == 0 ? random() % bytes.size() : random() % 120;
+      bytes[at] = static_cast<char>(random());
+    }
+    if (round % 7 == 0) bytes.resize(random() % bytes.size());
+    const Apertura r = Abre(bytes);
+    EXPECT_LE(r.mensajes.size(), 1u) << round;
+    EXPECT_LE(r.leidos, 1032 * Size(bytes) + 1) << round;
+  }
+}
+
+}  // namespace

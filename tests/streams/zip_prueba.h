@@ -1,0 +1,81 @@
+// Hand-built ZIP bytes for tests that need what no archiver writes: cut, corrupt or odd archives.
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zip_prueba {
+
+inline std::string Le(std::uint64_t v, int width) {
+  std::string out;
+  for (int i = 0; i < width; ++i, v >>= 8) out += static_cast<char>(v & 0xFF);
+  return out;
+}
+
+inline std::uint32_t Crc(std::string_view data) {
+  return static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+}
+
+// Raw deflate data (no zlib or gzip wrapper).
+inline std::string Deflate(std::string_view data, int level = 6) {
+  z_stream z{};
+  deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+struct Local {
+  std::string name{};
+  int method = 8;
+  int flags = 0;
+  std::uint32_t crc = 0;
+  std::uint64_t compressed = 0;
+  std::uint64_t size = 0;
+  std::string extra{};
+  int time = 0;
+  int date = 0;
+  int version = 20;
+};
+
+inline std::string LocalHeader(const Local& h) {
+  return std::string("PK\x03\x04", 4) + Le(static_cast<std::uint64_t>(h.version), 2) +
+         Le(static_cast<std::uint64_t>(h.flags), 2) + Le(static_cast<std::uint64_t>(h.method), 2) +
+         Le(static_cast<std::uint64_t>(h.time), 2) + Le(static_cast<std::uint64_t>(h.date), 2) + Le(h.crc, 4) +
+         Le(h.compressed, 4) + Le(h.size, 4) + Le(h.name.size(), 2) + Le(h.extra.size(), 2) + h.name + h.extra;
+}
+
+inline std::string DataDescriptor(std::uint32_t crc, std::uint64_t compressed, std::uint64_t size) {
+  return std::string("PK\x07\x08", 4) + Le(crc, 4) + Le(compressed, 4) + Le(size, 4);
+}
+
+// A member as a tool with sizes in its local header writes it.
+inline std::string Member(const std::string& name, std::string_view text, int method = 8) {
+  const std::string data = method == 0 ? std::string(text) : Deflate(text);
+  const Local h{.name = name, .method = method, .crc = Crc(text), .compressed = data.size(), .size = text.size()};
+  return LocalHeader(h) + data;
+}
+
+// A member written by a tool that cannot seek back: sizes and CRC in a data descriptor after the
+// data.
+inline std::string StreamedMember(const std::string& name, std::string_view text, int method = 8) {
+  const std::string data = method == 0 ? std::string(text) : Deflate(text);
+  const Local h{.name = name, .method = method, .flags = 8};
+  return LocalHeader(h) + data + DataDescriptor(Crc(text), data.size(), text.size());
+}
+
+inline std::string Directory(const std::string& name) { return LocalHeader(Local{.name = name, .method = 0}); }
+
+inline std::string CentralDirectoryStart() { return std::string("PK\x01\x02", 4) + std::string(42, '\0'); }
+
+}  // namespace zip_prueba

@@ -1,0 +1,442 @@
+// The window "Main" as built: its controls by name, their places, anchors and minimum size, the
+// file box with its arrow, dropped files, the browse dialog, the link and the meter.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+#include "prueba_ui.h"
+#include "ui/grupo_radio.h"
+#include "ui/medidor.h"
+#include "ui/textos_ventana.h"
+
+namespace {
+
+const char* const kNombres[] = {"L_Archivo",  "Archivo",        "B_Archivo",       "Tab",
+                                "L_LEAME",    "HYPERLINK",      "L_INSTRUCCIONES", "L_Archivo1",
+                                "L_Archivo2", "L_Validas",      "Validas",         "L_Rechazadas",
+                                "Rechazadas", "L_NoAnalizadas", "NoAnalizadas",    "L_Erroneas",
+                                "Erroneas",   "L_Total",        "Total",           "L_Empleados",
+                                "Empleados",  "L_Inicio",       "Inicio",          "L_Tiempo",
+                                "Tiempo",     "L_Faltante",     "Faltante",        "L_Final",
+                                "Final",      "Progress",       "Bytes_Actual",    "Bytes_Total",
+                                "Mostrar",    "Resultados",     "L_Comentario",    "Comentario",
+                                "Detener",    "Flecha",         "Analizar",        "Salir"};
+
+// The place of a control in the coordinates it was defined in: the window's client area, or the
+// tab control for the controls of a page.
+QRect Lugar(VentanaPrueba& v, const char* nombre) {
+  QWidget* w = v.C(QString::fromLatin1(nombre)).Widget();
+  QWidget* tab = v.C(u"Tab").Widget();
+  QWidget* base = w != tab && tab->isAncestorOf(w) ? tab : static_cast<QWidget*>(&v.w);
+  return QRect(w->mapTo(base, QPoint(0, 0)), w->size());
+}
+
+void SueltaArchivos(QWidget* destino, const QStringList& rutas) {
+  QMimeData datos;
+  QList<QUrl> urls;
+  for (const QString& r : rutas) urls << QUrl::fromLocalFile(r);
+  datos.setUrls(urls);
+  const QPoint punto = destino->rect().center();
+  QDragEnterEvent entra(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(destino, &entra);
+  QVERIFY(entra.isAccepted());
+  QDropEvent suelta(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(destino, &suelta);
+}
+
+}  // namespace
+
+class VentanaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ControlesPorNombreSinDistinguirMayusculas() {
+    VentanaPrueba v;
+    for (const char* nombre : kNombres) {
+      const QString n = QString::fromLatin1(nombre);
+      QVERIFY2(v.w.Existe(n), nombre);
+      QCOMPARE(v.C(n).Widget()->objectName(), n);
+      QCOMPARE(v.C(n.toUpper()).Widget(), v.C(n).Widget());
+      QCOMPARE(v.C(n.toLower()).Widget(), v.C(n).Widget());
+    }
+    QCOMPARE(v.w.objectName(), QStringLiteral("Main"));
+  }
+
+  void EstadoInicial() {
+    VentanaPrueba v;
+    QCOMPARE(v.w.size(), QSize(500, 395));
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
+    auto* tab = static_cast<QTabWidget*>(v.C(u"Tab").Widget());
+    QCOMPARE(tab->count(), 4);
+    const QStringList paginas = {QStringLiteral("Léame Primero"), QStringLiteral("Instrucciones"),
+                                 QStringLiteral("Análisis"), QStringLiteral("Resultados")};
+    for (int i = 0; i < 4; ++i) QCOMPARE(tab->tabText(i), paginas[i]);
+    QVERIFY(!v.C(u"Detener").Visible());
+    QVERIFY(!v.C(u"Flecha").Visible());
+    QVERIFY(v.C(u"Analizar").Enabled());
+    for (const char* n :
+         {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados", "Inicio",
+          "Tiempo", "Faltante", "Final", "L_Archivo2", "Bytes_Actual", "Bytes_Total", "Comentario"})
+      QVERIFY2(v.Texto(QString::fromLatin1(n)).isEmpty(), n);
+    QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo:"));
+    QCOMPARE(v.Texto(u"Flecha"), QStringLiteral("Iniciar el análisis ---->"));
+    QCOMPARE(v.Grid().ItemCount(), 0);
+    QCOMPARE(v.C(u"Mostrar").Value().toInt(), 1);
+    QCOMPARE(static_cast<QProgressBar*>(v.C(u"Progress").Widget())->text(), QStringLiteral("0%"));
+    QCOMPARE(v.w.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(v.w.font().pointSize(), 9);
+    QVERIFY(static_cast<QLabel*>(v.C(u"Flecha").Widget())->font().bold());
+    QVERIFY(!static_cast<QLabel*>(v.C(u"Validas").Widget())->font().bold());
+
+    // The grid's columns: headers, widths and alignments; columns cannot be moved.
+    TRejilla& g = v.Grid();
+    struct Columna {
+      QString titulo;
+      int ancho;
+      Qt::Alignment alineacion;
+    };
+    const Columna columnas[] = {{QStringLiteral("Línea"), 50, Qt::AlignRight},
+                                {QStringLiteral("T."), 30, Qt::AlignLeft},
+                                {QStringLiteral("CURP"), 160, Qt::AlignLeft},
+                                {QStringLiteral("Cód"), 32, Qt::AlignRight},
+                                {QStringLiteral("Descripción"), 250, Qt::AlignLeft}};
+    QCOMPARE(g.model()->columnCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(g.model()->headerData(i, Qt::Horizontal).toString(), columnas[i].titulo);
+      QCOMPARE(g.columnWidth(i), columnas[i].ancho);
+    }
+    QVERIFY(!g.horizontalHeader()->sectionsMovable());
+    QVERIFY(!g.horizontalHeader()->sectionsClickable());
+    for (int i = 0; i < 5; ++i)
+      QCOMPARE(g.horizontalHeader()->sectionResizeMode(i), QHeaderView::Interactive);
+    QCOMPARE(g.selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(g.selectionMode(), QAbstractItemView::SingleSelection);
+  }
+
+  void TextosPropios() {
+    QCOMPARE(TituloVentana().size(), 41);
+    VentanaPrueba v;
+    QCOMPARE(v.w.windowTitle(), TituloVentana());
+    QVERIFY(v.Texto(u"L_LEAME").startsWith(TituloVentana()));
+    QVERIFY(qAbs(TextoLeame().size() - 1100) < 100);
+    QVERIFY(qAbs(TextoInstrucciones().size() - 900) < 100);
+    QCOMPARE(LigaTexto().size(), 32);
+    QCOMPARE(v.Texto(u"HYPERLINK"), LigaTexto());
+    auto* leame = static_cast<QPlainTextEdit*>(v.C(u"L_LEAME").Widget());
+    QVERIFY(leame->isReadOnly());
+    QCOMPARE(leame->focusPolicy() & Qt::TabFocus, 0);
+    auto* comentario = static_cast<QPlainTextEdit*>(v.C(u"Comentario").Widget());
+    QVERIFY(comentario->isReadOnly());
+    QVERIFY(comentario->focusPolicy() & Qt::TabFocus);
+  }
+
+  void LugaresDefinidos() {
+    VentanaPrueba v;
+    struct Caso {
+      const char* nombre;
+      QRect lugar;
+    };
+    const Caso casos[] = {
+        {"Archivo", {55, 10, 415, 19}},
+        {"B_Archivo", {475, 10, 15, 19}},
+        {"Tab", {10, 40, 480, 310}},
+        {"L_LEAME", {10, 30, 460, 240}},
+        {"L_INSTRUCCIONES", {10, 30, 460, 270}},
+        {"L_Archivo1", {10, 30, 460, 29}},
+        {"Validas", {140, 100, 50, 19}},
+        {"Final", {370, 160, 50, 19}},
+        {"Progress", {10, 240, 460, 19}},
+        {"Bytes_Actual", {10, 270, 230, 19}},
+        {"Bytes_Total", {320, 270, 150, 19}},
+        {"Resultados", {10, 60, 460, 110}},
+        {"Comentario", {10, 200, 460, 100}},
+        {"Detener", {10, 360, 70, 25}},
+        {"Analizar", {320, 360, 70, 25}},
+        {"Salir", {420, 360, 70, 25}},
+    };
+    for (const Caso& c : casos) {
+      // Page controls take their place when their page is shown.
+      for (int pagina = 1; pagina <= 4; ++pagina) {
+        v.C(u"Tab").SetValue(pagina);
+        QCoreApplication::processEvents();
+        QCOMPARE(Lugar(v, c.nombre), c.lugar);
+      }
+    }
+    QCOMPARE(Lugar(v, "L_Archivo").topLeft(), QPoint(10, 12));
+    QCOMPARE(Lugar(v, "L_Comentario").topLeft(), QPoint(10, 180));
+    // The link ends at column 470 of its page; the arrow is centred on the buttons' row and ends 10
+    // pixels before "Analizar".
+    QCOMPARE(Lugar(v, "HYPERLINK").right() + 1, 470);
+    QCOMPARE(Lugar(v, "HYPERLINK").top(), 280);
+    const QRect flecha = Lugar(v, "Flecha");
+    QCOMPARE(flecha.right() + 1, 310);
+    QCOMPARE(flecha.top(), 360 + (25 - flecha.height()) / 2);
+    // The second option of the filter sits in the middle between the first and the third.
+    TGrupoRadio& m = v.w.Radio(u"Mostrar");
+    QCOMPARE(Lugar(v, "Mostrar").topLeft(), QPoint(10, 30));
+    const QRect o1 = m.Opcion(1)->geometry(), o2 = m.Opcion(2)->geometry(),
+                o3 = m.Opcion(3)->geometry();
+    QCOMPARE(o1.x(), 0);
+    QCOMPARE(o3.x(), 240);
+    QVERIFY(qAbs((o2.x() - (o1.right() + 1)) - (o3.x() - (o2.right() + 1))) <= 1);
+  }
+
+  void AnclasYTamanoMinimo() {
+    VentanaPrueba v;
+    v.w.resize(700, 600);
+    QTRY_COMPARE(v.w.size(), QSize(700, 600));
+    const int dx = 200, dy = 205;
+    struct Caso {
+      const char* nombre;
+      QRect lugar;
+    };
+    const Caso casos[] = {
+        {"L_Archivo", {10, 12, 0, 0}},              // not anchored: stays
+        {"Archivo", {55, 10, 415 + dx, 19}},        // grows to the right
+        {"B_Archivo", {475 + dx, 10, 15, 19}},      // follows the right edge
+        {"Tab", {10, 40, 480 + dx, 310 + dy}},      // grows both ways
+        {"L_LEAME", {10, 30, 460 + dx, 240 + dy}},  // with its page
+        {"L_INSTRUCCIONES", {10, 30, 460 + dx, 270 + dy}},
+        {"L_Archivo1", {10, 30, 460 + dx, 29}},
+        {"Validas", {140, 100, 50, 19}},
+        {"Progress", {10, 240, 460 + dx, 19}},
+        {"Bytes_Actual", {10, 270, 230, 19}},
+        {"Bytes_Total", {320 + dx, 270, 150, 19}},
+        {"Resultados", {10, 60, 460 + dx, 110 + dy}},
+        {"L_Comentario", {10, 180 + dy, 0, 0}},
+        {"Comentario", {10, 200 + dy, 460 + dx, 100}},
+        {"Detener", {10, 360 + dy, 70, 25}},
+        {"Analizar", {320 + dx, 360 + dy, 70, 25}},
+        {"Salir", {420 + dx, 360 + dy, 70, 25}},
+    };
+    for (int pagina = 1; pagina <= 4; ++pagina) {
+      v.C(u"Tab").SetValue(pagina);
+      QCoreApplication::processEvents();
+      for (const Caso& c : casos) {
+        const QRect r = Lugar(v, c.nombre);
+        QCOMPARE(r.topLeft(), c.lugar.topLeft());
+        if (c.lugar.width() > 0) QCOMPARE(r.size(), c.lugar.size());
+      }
+    }
+    QCOMPARE(Lugar(v, "HYPERLINK").right() + 1, 470 + dx);
+    QCOMPARE(Lugar(v, "HYPERLINK").top(), 280 + dy);
+    QCOMPARE(Lugar(v, "Flecha").right() + 1, 310 + dx);
+
+    // It cannot shrink below its first size; back there, everything is where it started.
+    v.w.resize(300, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(v.w.size(), QSize(500, 395));
+    QCOMPARE(v.w.minimumSize(), QSize(500, 395));
+    QCOMPARE(Lugar(v, "Salir"), QRect(420, 360, 70, 25));
+    QCOMPARE(Lugar(v, "Comentario"), QRect(10, 200, 460, 100));
+  }
+
+  void FlechaSegunElArchivo() {
+    const Archivo a({Linea("01", "01000000000")}, QStringLiteral("datos.txt"));
+    const Archivo acentos({Linea("01", "01000000000")}, QStringLiteral("resultados ñ.txt"),
+                          QStringLiteral("Nómina 2024"));
+    VentanaPrueba v;
+    auto* caja = v.C(u"Archivo").Widget();
+    // Typing the whole path shows the arrow; taking one character off hides it again.
+    QTest::keyClicks(caja, a.Ruta());
+    QVERIFY(v.C(u"Flecha").Visible());
+    QTest::keyClick(caja, Qt::Key_Backspace);
+    QVERIFY(!v.C(u"Flecha").Visible());
+
+    struct Caso {
+      QString texto;
+      bool flecha;
+    };
+    const Caso casos[] = {
+        {a.Ruta(), true},
+        {a.Carpeta(), false},                            // a folder is not a file
+        {a.Carpeta() + QStringLiteral("/*.txt"), true},  // a wildcard that matches
+        {a.Carpeta() + QStringLiteral("/d?tos.*"), true},
+        {a.Carpeta() + QStringLiteral("/*.zip"), false},  // one that matches nothing
+        {QString(), false},                               // an empty box
+        {QStringLiteral("   "), false},
+#ifndef Q_OS_WIN                                  // Windows drops trailing blanks from file names
+        {a.Ruta() + QStringLiteral(" "), false},  // the name is taken untrimmed
+#endif
+        {acentos.Ruta(), true},  // accents, ñ and spaces
+    };
+    for (const Caso& c : casos) {
+      v.C(u"Archivo").SetValue(c.texto);
+      QVERIFY2(v.C(u"Flecha").Visible() == c.flecha, qPrintable(c.texto));
+    }
+  }
+
+  void ArchivosSoltados() {
+    const Archivo a({Linea("01", "01000000000")}, QStringLiteral("uno.txt"));
+    const Archivo b({Linea("01", "01000000000")}, QStringLiteral("dos.txt"));
+    const Archivo acentos({Linea("01", "01000000000")}, QStringLiteral("señal ñ.rech"),
+                          QStringLiteral("Nómina 2024"));
+    VentanaPrueba v;
+    // The first path goes into the file box and "Analizar" takes the focus; the rest are ignored.
+    SueltaArchivos(&v.w, {a.Ruta(), b.Ruta()});
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
+    QVERIFY(v.C(u"Flecha").Visible());
+    QCOMPARE(QApplication::focusWidget(), v.C(u"Analizar").Widget());
+    // Dropped on a child (the file box), it reaches the window all the same.
+    SueltaArchivos(v.C(u"Archivo").Widget(), {acentos.Ruta()});
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(acentos.Ruta()));
+    QVERIFY(v.C(u"Flecha").Visible());
+    // A folder is still put into the box; the arrow stays hidden.
+    SueltaArchivos(&v.w, {a.Carpeta()});
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Carpeta()));
+    QVERIFY(!v.C(u"Flecha").Visible());
+    QVERIFY(v.dialogos.mensajes.isEmpty());
+  }
+
+  void DialogoDeArchivo() {
+    const Archivo a({Linea("01", "01000000000")});
+    VentanaPrueba v;
+    v.C(u"Archivo").SetValue(QStringLiteral("antes"));
+    // Cancelled: nothing changes.
+    v.dialogos.respuesta = QString();
+    v.C(u"B_Archivo").Click();
+    QCOMPARE(v.dialogos.dialogos, 1);
+    QCOMPARE(v.dialogos.titulo, QStringLiteral("Seleccione el archivo a analizar"));
+    const QStringList descripciones = {
+        QStringLiteral("Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)"),
+        QStringLiteral("Archivos comprimidos (*.zip)"),
+        QStringLiteral("Archivos de texto (*.txt;*.acep;*.rech)"),
+        QStringLiteral("Todos los archivos")};
+    const QStringList patrones = {QStringLiteral("*.zip;*.txt;*.acep;*.rech"),
+                                  QStringLiteral("*.zip"), QStringLiteral("*.txt;*.acep;*.rech"),
+                                  QStringLiteral("*.*")};
+    QCOMPARE(v.dialogos.filtros.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(v.dialogos.filtros[i].descripcion, descripciones[i]);
+      QCOMPARE(v.dialogos.filtros[i].patrones, patrones[i]);
+    }
+    QCOMPARE(v.Texto(u"Archivo"), QStringLiteral("antes"));
+    // A chosen file goes into the box, shows the arrow and gives "Analizar" the focus.
+    v.dialogos.respuesta = a.Ruta();
+    v.C(u"B_Archivo").Click();
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
+    QVERIFY(v.C(u"Flecha").Visible());
+    QCOMPARE(QApplication::focusWidget(), v.C(u"Analizar").Widget());
+  }
+
+  // The dialog the system shows: each description exactly as written, each filter showing the
+  // files its patterns name.
+  void FiltrosDelDialogoReal() {
+    QTemporaryDir dir;
+    const QStringList nombres = {QStringLiteral("a.zip"),  QStringLiteral("b.txt"),
+                                 QStringLiteral("c.acep"), QStringLiteral("d.rech"),
+                                 QStringLiteral("e.doc"),  QStringLiteral("sin_extension")};
+    for (const QString& n : nombres) {
+      QFile f(dir.filePath(n));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    VentanaPrueba v;
+    v.C(u"B_Archivo").Click();  // the window hands its filters to the dialog
+    std::unique_ptr<QFileDialog> d(
+        CreaDialogoArchivo(nullptr, v.dialogos.titulo, v.dialogos.filtros));
+    d->setOption(QFileDialog::DontUseNativeDialog, true);
+    d->setDirectory(dir.path());
+    QCOMPARE(d->windowTitle(), QStringLiteral("Seleccione el archivo a analizar"));
+    QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
+    auto* modelo = d->findChild<QFileSystemModel*>();
+    QVERIFY(modelo != nullptr);
+    QSignalSpy cargado(modelo, &QFileSystemModel::directoryLoaded);
+    d->show();
+    QVERIFY(cargado.count() > 0 || cargado.wait(5000));
+    auto* tipos = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* lista = d->findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(tipos != nullptr && lista != nullptr);
+    QCOMPARE(tipos->count(), 4);
+    QCOMPARE(tipos->currentIndex(), 0);
+    const QStringList esperados[] = {
+        {QStringLiteral("a.zip"), QStringLiteral("b.txt"), QStringLiteral("c.acep"),
+         QStringLiteral("d.rech")},
+        {QStringLiteral("a.zip")},
+        {QStringLiteral("b.txt"), QStringLiteral("c.acep"), QStringLiteral("d.rech")},
+        nombres,
+    };
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(tipos->itemText(i), v.dialogos.filtros[i].descripcion);
+      d->selectNameFilter(d->nameFilters().at(i));
+      QStringList vistos;
+      QTRY_VERIFY([&] {
+        vistos.clear();
+        const QModelIndex raiz = lista->rootIndex();
+        for (int r = 0; r < lista->model()->rowCount(raiz); ++r)
+          vistos << lista->model()->index(r, 0, raiz).data().toString();
+        vistos.sort();
+        return vistos == esperados[i];
+      }());
+    }
+  }
+
+  void Hipervinculo() {
+    VentanaPrueba v;
+    QWidget* liga = v.C(u"HYPERLINK").Widget();
+    QCOMPARE(liga->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(liga->font().underline());
+    QCOMPARE(liga->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QTest::mouseClick(liga, Qt::LeftButton);
+    QCOMPARE(v.dialogos.direcciones, QList<QUrl>{QUrl(QStringLiteral("https://www.gob.mx/curp/"))});
+  }
+
+  void IntroSinArchivoYConModificadores() {
+    VentanaPrueba v;
+    auto* caja = v.C(u"Archivo").Widget();
+    QTest::keyClick(caja, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(caja, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(v.dialogos.mensajes.isEmpty());
+    QTest::keyClick(caja, Qt::Key_Return);
+    QCOMPARE(v.dialogos.mensajes,
+             QStringList{QStringLiteral("Seleccione el archivo que se va a analizar.")});
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
+    v.C(u"Archivo").SetValue(QStringLiteral("   "));
+    QTest::keyClick(caja, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(v.dialogos.mensajes.size(), 2);
+  }
+
+  // Byte totals beyond the int range of Qt's bar still show the right share.
+  void MedidorDeArchivosGrandes() {
+    VentanaPrueba v;
+    auto* barra = static_cast<QProgressBar*>(v.C(u"Progress").Widget());
+    struct Caso {
+      qint64 valor, maximo;
+      QString texto;
+    };
+    const Caso casos[] = {
+        {3'000'000'000LL, 6'000'000'000LL, QStringLiteral("50%")},
+        {1, 6'000'000'000LL, QStringLiteral("0%")},
+        {5'999'999'999LL, 6'000'000'000LL, QStringLiteral("99%")},
+        {6'000'000'000LL, 6'000'000'000LL, QStringLiteral("100%")},
+        {(1LL << 40) / 4, 1LL << 40, QStringLiteral("25%")},
+        {700, 2100, QStringLiteral("33%")},
+        {0, 0, QStringLiteral("0%")},        // an empty range
+        {900, 600, QStringLiteral("100%")},  // held within the range
+    };
+    for (const Caso& c : casos) {
+      v.w.Medidor(c.valor, c.maximo);
+      QCOMPARE(barra->text(), c.texto);
+      QCOMPARE(v.C(u"Progress").Value().toLongLong(), std::min(c.valor, c.maximo));
+    }
+  }
+
+  void SalirCierraLaVentana() {
+    VentanaPrueba v;
+    QVERIFY(v.w.isVisible());
+    v.C(u"Salir").Click();
+    QVERIFY(!v.w.isVisible());
+  }
+};
+
+QTEST_MAIN(VentanaTest)
+#include "ventana_test.moc"
