@@ -1,7 +1,6 @@
 #include "streams/descriptor_zip.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -26,8 +25,8 @@ std::optional<Descriptor> LeeDescriptor(std::string_view d, std::uint64_t distan
 std::int64_t BuscaFirma(const TStreamBase& stream, std::int64_t desde) {
   const std::int64_t n = stream.Len();
   if (desde + 4 > n) return -1;
-  const void* en = memmem(stream.Data() + desde, static_cast<std::size_t>(n - desde), kFirmaDescriptor.data(), 4);
-  return en == nullptr ? -1 : static_cast<const char*>(en) - stream.Data();
+  const std::size_t en = std::string_view(stream.Data(), static_cast<std::size_t>(n)).find(kFirmaDescriptor, desde);
+  return en == std::string_view::npos ? -1 : static_cast<std::int64_t>(en);
 }
 
 }  // namespace

@@ -14,10 +14,15 @@ class FileExistsTest : public ::testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("analizador-fe-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(dir_ / "carpeta.txt");
-    std::ofstream(dir_ / "Nómina 2024.rech") << "x";
+    std::ofstream(dir_ / fs::path(u8"Nómina 2024.rech")) << "x";
   }
   void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& leaf) const { return (dir_ / leaf).string(); }
+  // The UTF-8 name that the program hands over, also on Windows (where the library's narrow
+  // strings follow the ANSI code page).
+  std::string Path(const std::string& leaf) const {
+    const std::u8string name = (dir_ / fs::path(std::u8string(leaf.begin(), leaf.end()))).u8string();
+    return std::string(name.begin(), name.end());
+  }
   fs::path dir_;
 };
 
