@@ -8,17 +8,16 @@
 #include <fstream>
 #include <string>
 
+#include "ruta_utf8.h"
+
 class ArchivoTemporal {
  public:
   explicit ArchivoTemporal(const std::string& contenido, const std::string& nombre = "resultados.txt") {
     static int n = 0;
     dir_ = std::filesystem::temp_directory_path() / ("analizador-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
     std::filesystem::create_directories(dir_);
-    // Names are UTF-8 here as in the program, also on Windows, where the library's narrow
-    // strings follow the ANSI code page.
-    const auto archivo = dir_ / std::filesystem::path(std::u8string(nombre.begin(), nombre.end()));
-    const std::u8string utf8 = archivo.u8string();
-    path_.assign(utf8.begin(), utf8.end());
+    const auto archivo = dir_ / RutaUtf8(nombre);
+    path_ = Utf8(archivo);
     std::ofstream(archivo, std::ios::binary) << contenido;
   }
   ~ArchivoTemporal() { std::filesystem::remove_all(dir_); }

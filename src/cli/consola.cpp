@@ -3,8 +3,10 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+// clang-format off
 #include <windows.h>
-#include <shellapi.h>
+#include <shellapi.h>  // needs <windows.h> before it
+// clang-format on
 
 #include <cstdio>
 
@@ -25,7 +27,8 @@ Consola::Consola(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
   DWORD modo = 0;
-  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modo) || GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &modo)) {
+  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modo) ||
+      GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &modo)) {
     paginaPrevia_ = GetConsoleOutputCP();
     if (paginaPrevia_ == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) paginaPrevia_ = 0;
   }

@@ -20,12 +20,14 @@ LocalTime Now() {
 
 namespace {
 
-bool EndsInSeparator(const std::string& name) { return !name.empty() && (name.back() == '\\' || name.back() == '/'); }
+bool EndsInSeparator(const std::string& name) {
+  return !name.empty() && (name.back() == '\\' || name.back() == '/');
+}
 
 // The UTF-16 name handed to the API, or nothing for a name that no file can have: empty, not
-// valid UTF-8, or holding a NUL (which would end the name early inside the API). A name longer
-// than the classic limit of 260 characters is made absolute and given the \\?\ prefix, which
-// lifts that limit on every Windows version.
+// valid UTF-8, or holding a NUL (which would end the name early inside the API). A name near the
+// classic limit of 260 characters (folders stop 12 short of it) is made absolute and given the
+// \\?\ prefix, which lifts that limit on every Windows version.
 std::optional<std::wstring> ApiName(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
   std::optional<std::wstring> wide = utf16::FromUtf8(name);
@@ -42,7 +44,9 @@ std::optional<std::wstring> ApiName(const std::string& name) {
 
 // Kernel handles are small positive multiples of four: moved up by two they never meet 1 (the
 // standard input) nor the "not open" values 0 and -1.
-Handle FromApi(HANDLE h) { return static_cast<Handle>(reinterpret_cast<std::uintptr_t>(h)) + 2; }
+Handle FromApi(HANDLE h) {
+  return static_cast<Handle>(reinterpret_cast<std::uintptr_t>(h)) + 2;
+}
 
 HANDLE ToApi(Handle h) {
   if (h == 1) return GetStdHandle(STD_INPUT_HANDLE);
@@ -81,8 +85,9 @@ Handle OpenRead(const std::string& name) {
   const std::optional<std::wstring> wide = ApiName(name);
   if (!wide) return -1;
   // Read-only, and other programs may go on reading and writing the file meanwhile.
-  const HANDLE h = CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const HANDLE h =
+      CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (h == INVALID_HANDLE_VALUE) return -1;
   // Only a file on disk is a results file: not a folder, nor a device such as CON or NUL, which
   // would read as empty or wait for the keyboard.
@@ -105,9 +110,15 @@ std::int64_t Read(Handle h, char* into, std::int64_t count) {
   return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
-std::int64_t SeekTo(Handle h, std::int64_t offset) { return Move(h, offset, FILE_BEGIN); }
-std::int64_t SeekEnd(Handle h) { return Move(h, 0, FILE_END); }
-std::int64_t Offset(Handle h) { return Move(h, 0, FILE_CURRENT); }
+std::int64_t SeekTo(Handle h, std::int64_t offset) {
+  return Move(h, offset, FILE_BEGIN);
+}
+std::int64_t SeekEnd(Handle h) {
+  return Move(h, 0, FILE_END);
+}
+std::int64_t Offset(Handle h) {
+  return Move(h, 0, FILE_CURRENT);
+}
 void Close(Handle h) {
   if (h > 1) CloseHandle(ToApi(h));
 }

@@ -53,10 +53,11 @@ inline Salida Ejecuta(const std::string& args) {
   inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   inicio.hStdOutput = escritura;
   inicio.hStdError = escritura;
-  std::wstring linea = L"\"" + *utf16::FromUtf8(CLI_PATH) + L"\" " + utf16::FromUtf8(args).value_or(L"?");
+  std::wstring linea = L"\"" + utf16::FromUtf8(CLI_PATH).value_or(L"") + L"\" " +
+                       utf16::FromUtf8(args).value_or(L"?");
   PROCESS_INFORMATION proceso{};
-  const BOOL creado =
-      CreateProcessW(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso);
+  const BOOL creado = CreateProcessW(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                     nullptr, &inicio, &proceso);
   CloseHandle(escritura);
   if (!creado) {
     CloseHandle(lectura);
@@ -64,7 +65,8 @@ inline Salida Ejecuta(const std::string& args) {
   }
   std::string out;
   char buffer[4096];
-  for (DWORD n = 0; ReadFile(lectura, buffer, sizeof buffer, &n, nullptr) && n > 0;) out.append(buffer, n);
+  for (DWORD n = 0; ReadFile(lectura, buffer, sizeof buffer, &n, nullptr) && n > 0;)
+    out.append(buffer, n);
   CloseHandle(lectura);
   WaitForSingleObject(proceso.hProcess, INFINITE);
   DWORD status = 0;

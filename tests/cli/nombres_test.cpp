@@ -8,15 +8,11 @@
 #include <string>
 
 #include "cli/ejecuta.h"
+#include "ruta_utf8.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 std::string Lee(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,8 +25,8 @@ std::string Lee(const fs::path& path) {
 class NombresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string unico = std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string unico = std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     raiz_ = fs::temp_directory_path() / ("analizador-nombres-" + unico);
     carpeta_ = raiz_ / fs::path(u8"Nómina 2024");
     fs::create_directories(carpeta_ / "carpeta.txt");

@@ -7,15 +7,11 @@
 #include <string>
 
 #include "cli/ejecuta.h"
+#include "ruta_utf8.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 std::string Backslashes(std::string name) {
   std::replace(name.begin(), name.end(), '/', '\\');
@@ -26,15 +22,17 @@ TEST(NombresWindows, SpellingsOfTheSameFileOpen) {
   const fs::path fixture = fs::path(FIXTURES_DIR) / "basico.txt";
   const std::string absoluta = Utf8(fs::absolute(fixture));  // with its drive letter
   ASSERT_EQ(absoluta.substr(1, 2), ":\\") << absoluta;
-  const std::string desdeLaRaiz = absoluta.substr(2);         // \dir\...: root of the current drive
+  const std::string desdeLaRaiz = absoluta.substr(2);        // \dir\...: root of the current drive
   const std::string relativa = Utf8(fs::relative(fixture));  // ..\..\tests\fixtures\basico.txt
   struct Case {
     const char* what;
     std::string name;
   } cases[] = {
       {"drive letter and backslashes", absoluta},
-      {"drive letter and slashes", absoluta.substr(0, 2) + Utf8(fs::path(desdeLaRaiz).generic_u8string())},
-      {"lower-case drive letter", std::string(1, static_cast<char>(absoluta[0] | 0x20)) + absoluta.substr(1)},
+      {"drive letter and slashes",
+       absoluta.substr(0, 2) + Utf8(fs::path(desdeLaRaiz).generic_u8string())},
+      {"lower-case drive letter",
+       std::string(1, static_cast<char>(absoluta[0] | 0x20)) + absoluta.substr(1)},
       {"from the root with backslashes", desdeLaRaiz},
       {"from the root with slashes", Utf8(fs::path(desdeLaRaiz).generic_u8string())},
       {"relative with backslashes", Backslashes(relativa)},

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "rules/texto.h"
+#include "ruta_utf8.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ class FileExistsTest : public ::testing::Test {
     std::ofstream(dir_ / fs::path(u8"Nómina 2024.rech")) << "x";
   }
   void TearDown() override { fs::remove_all(dir_); }
-  // The UTF-8 name that the program hands over, also on Windows (where the library's narrow
-  // strings follow the ANSI code page).
-  std::string Path(const std::string& leaf) const {
-    const std::u8string name = (dir_ / fs::path(std::u8string(leaf.begin(), leaf.end()))).u8string();
-    return std::string(name.begin(), name.end());
-  }
+  std::string Path(const std::string& leaf) const { return Utf8(dir_ / RutaUtf8(leaf)); }
   fs::path dir_;
 };
 

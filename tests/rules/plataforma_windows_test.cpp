@@ -1,8 +1,7 @@
 // The Windows platform calls against a real folder tree: names as UTF-8 with the spellings a
 // Windows user types, wildcards, folders, devices, long paths and sharing with other programs.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,23 +10,19 @@
 #include "rules/plataforma.h"
 #include "rules/texto.h"
 #include "rules/utf16.h"
+#include "ruta_utf8.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::literals;
 
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 class PlataformaWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     raiz_ = fs::temp_directory_path() /
-            ("analizador-pw-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("analizador-pw-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     carpeta_ = raiz_ / fs::path(u8"Nómina 2024");
     fs::create_directories(carpeta_ / "carpeta.rech");
     archivo_ = carpeta_ / fs::path(u8"resultados año.txt");
@@ -66,18 +61,21 @@ TEST_F(PlataformaWindowsTest, FileExistsOnWindowsNames) {
       {c + "\\falta.txt", false},
       {c + "\\*.acep", false},
       {Utf8(raiz_ / "N*mina 2024" / "resultados año.txt"), false},  // wildcards in a folder name
-      {c + "\\resultados a\xF1o.txt", false},                        // not UTF-8 (CP1252 ñ)
-      {c + std::string("\\resultados año.txt\0.exe"sv), false},      // a NUL inside the name
-      {Utf8(largo / "resultados.txt"), true},                        // past 260 characters
+      {c + "\\resultados a\xF1o.txt", false},                       // not UTF-8 (CP1252 ñ)
+      {c + std::string("\\resultados año.txt\0.exe"sv), false},     // a NUL inside the name
+      {Utf8(largo / "resultados.txt"), true},                       // past 260 characters
       {Utf8(largo / "*.txt"), true},
       {"", false},
   };
   for (const auto& k : cases) EXPECT_EQ(FileExists(k.name), k.exists) << k.name;
 
   // The C runtime under the library's remove_all stops at 260 characters; the API goes further.
-  const auto Largo = [](const fs::path& p) { return LR"(\\?\)" + fs::absolute(p).make_preferred().wstring(); };
+  const auto Largo = [](const fs::path& p) {
+    return LR"(\\?\)" + fs::absolute(p).make_preferred().wstring();
+  };
   EXPECT_TRUE(DeleteFileW(Largo(largo / "resultados.txt").c_str()));
-  for (fs::path p = largo; p != carpeta_; p = p.parent_path()) EXPECT_TRUE(RemoveDirectoryW(Largo(p).c_str()));
+  for (fs::path p = largo; p != carpeta_; p = p.parent_path())
+    EXPECT_TRUE(RemoveDirectoryW(Largo(p).c_str()));
 }
 
 TEST_F(PlataformaWindowsTest, RelativeNamesUseTheCurrentFolder) {
@@ -97,7 +95,8 @@ TEST_F(PlataformaWindowsTest, RelativeNamesUseTheCurrentFolder) {
 
 TEST_F(PlataformaWindowsTest, OpensFilesReadOnlyAndNothingElse) {
   const std::string c = Carpeta();
-  for (const std::string& name : {c + "\\resultados año.txt", Utf8(archivo_), c + "/resultados año.txt"}) {
+  for (const std::string& name :
+       {c + "\\resultados año.txt", Utf8(archivo_), c + "/resultados año.txt"}) {
     const plataforma::Handle h = plataforma::OpenRead(name);
     ASSERT_GT(h, 1) << name;
     char buffer[16];
@@ -110,9 +109,9 @@ TEST_F(PlataformaWindowsTest, OpensFilesReadOnlyAndNothingElse) {
     EXPECT_EQ(plataforma::SeekTo(h, -1), -1);
     plataforma::Close(h);
   }
-  for (const std::string& name :
-       {c, c + "\\", c + "\\carpeta.rech", c + "\\resultados año.txt\\", c + "\\*.txt", c + "\\falta.txt",
-        c + "\\resultados a\xF1o.txt", std::string("NUL"), std::string("CON"), std::string("")}) {
+  for (const std::string& name : {c, c + "\\", c + "\\carpeta.rech", c + "\\resultados año.txt\\",
+                                  c + "\\*.txt", c + "\\falta.txt", c + "\\resultados a\xF1o.txt",
+                                  std::string("NUL"), std::string("CON"), std::string("")}) {
     EXPECT_EQ(plataforma::OpenRead(name), -1) << name;
   }
 }
@@ -126,10 +125,12 @@ TEST_F(PlataformaWindowsTest, HandlesStayAboveOneAndApart) {
   }
   for (std::size_t i = 0; i < 20; ++i) {
     for (std::size_t j = i + 1; j < 20; ++j) EXPECT_NE(handles[i], handles[j]);
-    EXPECT_EQ(plataforma::SeekTo(handles[i], static_cast<std::int64_t>(i % 4)), static_cast<std::int64_t>(i % 4));
+    EXPECT_EQ(plataforma::SeekTo(handles[i], static_cast<std::int64_t>(i % 4)),
+              static_cast<std::int64_t>(i % 4));
   }
   // Every handle keeps its own offset.
-  for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(plataforma::Offset(handles[i]), static_cast<std::int64_t>(i % 4));
+  for (std::size_t i = 0; i < 20; ++i)
+    EXPECT_EQ(plataforma::Offset(handles[i]), static_cast<std::int64_t>(i % 4));
   for (const auto h : handles) plataforma::Close(h);
 }
 
@@ -138,8 +139,8 @@ TEST_F(PlataformaWindowsTest, HandlesStayAboveOneAndApart) {
 TEST_F(PlataformaWindowsTest, SharesTheFileWithWriters) {
   const std::wstring wide = *utf16::FromUtf8(Utf8(archivo_));
   const auto AbreParaEscribir = [&](DWORD compartir) {
-    return CreateFileW(wide.c_str(), GENERIC_WRITE, compartir, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
+    return CreateFileW(wide.c_str(), GENERIC_WRITE, compartir, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
   };
 
   const HANDLE escritor = AbreParaEscribir(FILE_SHARE_READ | FILE_SHARE_WRITE);
@@ -169,7 +170,9 @@ TEST(PlataformaWindows, ClockIsTheLocalOne) {
   const plataforma::LocalTime now = plataforma::Now();
   SYSTEMTIME despues{};
   GetLocalTime(&despues);
-  const auto Segundo = [](const SYSTEMTIME& t) { return t.wHour * 3600 + t.wMinute * 60 + t.wSecond; };
+  const auto Segundo = [](const SYSTEMTIME& t) {
+    return t.wHour * 3600 + t.wMinute * 60 + t.wSecond;
+  };
   EXPECT_TRUE(now.year == antes.wYear || now.year == despues.wYear);
   EXPECT_TRUE(now.month == antes.wMonth || now.month == despues.wMonth);
   EXPECT_TRUE(now.day == antes.wDay || now.day == despues.wDay);
