@@ -22,5 +22,7 @@ class Consola {
  private:
   std::vector<std::string> argumentos_;
   std::vector<char*> punteros_;  // argv style: one per argument and a final null
-  unsigned paginaPrevia_ = 0;    // the console's output code page before, 0 when not changed
+#ifdef _WIN32
+  unsigned paginaPrevia_ = 0;  // the console's output code page before, 0 when not changed
+#endif
 };
