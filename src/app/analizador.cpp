@@ -21,6 +21,8 @@ std::string Bytes(std::int64_t n) { return std::string(TrimLeft(GroupedNumber(n,
 // Exactly the six record types "01" to "06": the two characters must read back as the same
 // two-digit number and lie between "01" and "06".
 bool TipoValido(std::string_view cTipo) {
+  // The six valid texts pass the rule below; this spares formatting a number for nearly every line.
+  if (cTipo.size() == 2 && cTipo[0] == '0' && cTipo[1] >= '1' && cTipo[1] <= '6') return true;
   if (CompareText(ZeroPadded(TextToNumber(cTipo), 2), cTipo) != Order::kEqual) return false;
   return CompareText(cTipo, "01") != Order::kLess && CompareText(cTipo, "06") != Order::kGreater;
 }

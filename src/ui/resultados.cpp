@@ -37,7 +37,16 @@ void TListaResultados::Ofrece(const std::shared_ptr<const TResultado>& entrada) 
   if (Rejilla().ItemCount() >= kFilasMaximas || !Pasa(*entrada, Filtro())) return;
   aPantalla.push_back(entrada);
   AgregaLineaResultado(*entrada);
+  lDiferir_ = true;
   Sigue();
+  lDiferir_ = false;
+}
+
+void TListaResultados::MuestraPendiente() {
+  if (nPendiente_ < 0) return;
+  const int n = nPendiente_;
+  nPendiente_ = -1;
+  MuestraAyuda(n);
 }
 
 void TListaResultados::AjustaResultados() {
@@ -63,6 +72,11 @@ void TListaResultados::AgregaLineaResultado(const TResultado& entrada) {
 }
 
 void TListaResultados::MuestraAyuda(int n) {
+  if (lDiferir_) {
+    nPendiente_ = n;
+    return;
+  }
+  nPendiente_ = -1;
   TControl comentario = ventana_.Control(u"Comentario");
   if (n < 1 || static_cast<std::size_t>(n) > aPantalla.size()) {
     comentario.SetValue(QString());

@@ -36,6 +36,8 @@ class TListaResultados {
   void AgregaLineaResultado(const TResultado& entrada);
   // The change action of the grid: the text of the entry of row n, or nothing.
   void MuestraAyuda(int n);
+  // Writes the detail text that the follow rule left owed (see `Ofrece`).
+  void MuestraPendiente();
 
  private:
   void Sigue();
@@ -47,4 +49,9 @@ class TListaResultados {
   const Entradas& aTodos_;
   TRejilla* rejilla_ = nullptr;
   TGrupoRadio* mostrar_ = nullptr;
+  // While the run offers entries, the selection may follow a new row after every line; laying out
+  // its detail text each time would cost more than the analysis itself. The text is written once
+  // before the window next handles its messages, so the user always sees the selected entry's.
+  bool lDiferir_ = false;
+  int nPendiente_ = -1;
 };

@@ -260,10 +260,12 @@ void TVentanaMain::Agrega(const std::shared_ptr<const TResultado>& entrada) {
 }
 
 void TVentanaMain::Bombea() {
+  lista_.MuestraPendiente();
   ProcesaMensajes();
 }
 
 void TVentanaMain::Final(std::string_view cMensaje, bool lCancelado) {
+  lista_.MuestraPendiente();
   if (cerrar_) return;
   Informa(cMensaje);
   if (lCancelado || Control(u"Tab").Value().toInt() != 3) return;
