@@ -70,10 +70,12 @@ corre "ZIP con tamaños falsos" "$cli" "$dir/tamanos-falsos.zip"
 corre "50 MB de bytes aleatorios" "$cli" "$dir/aleatorio.bin"
 corre "5 MB de bytes NUL" "$cli" "$dir/nulos.bin"
 corre "3 GB en una sola línea" "$cli" "$dir/una-linea.txt"
-cp "$dir/resultados.txt" "$dir/encoge.txt"
-(sleep 0.05; truncate -s 1000000 "$dir/encoge.txt") &
-corre "archivo que encoge al leerlo" "$cli" "$dir/encoge.txt"
+# Cut to 1 MB while the run is about a fifth of the way through 1 GB.
+build-bench/bench/genera-resultados "$dir/encoge.txt" 1000
+(sleep 0.1; truncate -s 1000000 "$dir/encoge.txt") &
+corre "1 GB que se corta a 1 MB al leerlo" "$cli" "$dir/encoge.txt"
 wait
+rm -f "$dir/encoge.txt"
 corre "una carpeta" "$cli" "$dir"
 corre "un archivo que no existe" "$cli" "$dir/no-existe.txt"
 corre "sin permiso de lectura (nobody)" setpriv --reuid=65534 --regid=65534 --clear-groups "$cli" \
