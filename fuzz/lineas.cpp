@@ -12,34 +12,24 @@
 #include <string_view>
 #include <vector>
 
+#include "streams/fuente_trozos.h"
 #include "streams/stream_base.h"
 
 namespace {
 
-// A source that hands out the data in chunks of pseudo-random sizes.
-class Fuente : public TStreamBase {
- public:
-  Fuente(std::string_view data, std::uint32_t seed) : data_(data), seed_(seed) {}
-  bool IsConnected() override { return connected_; }
-  std::int64_t RealFill(char* into, std::int64_t count) override {
-    if (at_ == data_.size()) return -1;
-    seed_ = seed_ * 1103515245u + 12345u;
-    const std::uint32_t r = (seed_ >> 16) % 8;
-    if (r == 0) return 0;  // nothing available right now
-    std::int64_t n = r < 4 ? static_cast<std::int64_t>(r) : static_cast<std::int64_t>(seed_ % 4096) + 1;
-    n = std::min<std::int64_t>({n, count, static_cast<std::int64_t>(data_.size() - at_)});
-    data_.copy(into, static_cast<std::size_t>(n), at_);
-    at_ += static_cast<std::size_t>(n);
-    return n;
+// Fill sizes drawn from the seed until they cover the data: mostly small, some large, and now and
+// then 0 (nothing available right now).
+std::vector<std::int64_t> Trozos(std::size_t size, std::uint32_t seed) {
+  std::vector<std::int64_t> chunks;
+  for (std::size_t covered = 0; covered < size;) {
+    seed = seed * 1103515245u + 12345u;
+    const std::uint32_t r = (seed >> 16) % 8;
+    const std::int64_t n = r < 4 ? r : static_cast<std::int64_t>(seed % 4096) + 1;
+    chunks.push_back(n);
+    covered += static_cast<std::size_t>(n);
   }
-  void Disconnect() override { connected_ = false; }
-
- private:
-  std::string_view data_;
-  std::uint32_t seed_;
-  std::size_t at_ = 0;
-  bool connected_ = true;
-};
+  return chunks;
+}
 
 bool IsTerminator(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
@@ -106,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::uint32_t seed = bytes[1] * 31u + bytes[3];
   const std::string_view data(reinterpret_cast<const char*>(bytes) + 4, size - 4);
 
-  Fuente s(data, seed);
+  ChunkStream s(std::string(data), Trozos(data.size(), seed));
   s.nMax = nMax;
   s.New();
   s.nLineLenght = maximum;

@@ -35,15 +35,11 @@ void TAnalizador::IniciaContadores() {
   nErroneas = 0;
   nPosicion_ = 0;
   nGuardadas_[1] = nGuardadas_[2] = 0;
-  const std::int64_t total = resumen_.nBytesTotal;
-  const std::string miembro = resumen_.cMiembro;
   resumen_ = TResumen{};
   resumen_.lAbierto = true;
-  resumen_.nBytesTotal = total;
-  resumen_.cMiembro = miembro;
   estado_.cCurpEnUso.clear();
   estado_.lValidador = lValidador;
-  estado_.dHoy = dFechaProceso.value_or(Today());
+  estado_.dHoy = dFechaProceso ? *dFechaProceso : Today();
 }
 
 void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
@@ -78,11 +74,11 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
 
   aTodos.clear();
   vista_.Abierto();
+  IniciaContadores();
   resumen_.nBytesTotal = abiertos.nTotal;
   resumen_.cMiembro = abiertos.cMiembro;
   vista_.Muestra("Bytes_Total", "Total de bytes: " + Bytes(abiertos.nTotal));
   vista_.Medidor(0, abiertos.nTotal);
-  IniciaContadores();
   lectura.nLineLenght = kLineaMaxima;
 
   using Clock = std::chrono::steady_clock;
@@ -134,7 +130,7 @@ void TAnalizador::Refresca() {
   vista_.Muestra("Rechazadas", GroupedNumber(resumen_.nRechazadas, kContador));
   vista_.Muestra("NoAnalizadas", GroupedNumber(resumen_.nNoAnalizadas, kContador));
   vista_.Muestra("Erroneas", GroupedNumber(nErroneas, kContador));
-  estado_.dHoy = dFechaProceso.value_or(Today());
+  estado_.dHoy = dFechaProceso ? *dFechaProceso : Today();
   if (nLinea == 0) return;
   vista_.Medidor(nPosicion_, resumen_.nBytesTotal);
   vista_.Muestra("Bytes_Actual", Bytes(nPosicion_) + std::string(" bytes leídos"_w));
