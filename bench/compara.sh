@@ -3,13 +3,14 @@
 # in one run (best of several runs each, after a warm-up so that the file is in the page cache):
 #   analizador-cli --json FILE  vs  wc -l FILE          (target ratio <= 3)
 #   analizador-cli --json ZIP   vs  unzip -p ZIP        (target ratio <= 1.3)
+#   the window's run, offscreen vs  analizador-cli --json FILE  (target ratio <= 1.15)
 # Usage: bench/compara.sh [MEGABYTES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mb=${1:-200}
 scripts/dependencias.sh all
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_TESTS=OFF -DANALIZADOR_UI=OFF >/dev/null
-cmake --build build-bench -j 2 --target analizador-cli genera-resultados micro_bench >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_TESTS=OFF -DANALIZADOR_UI=ON >/dev/null
+cmake --build build-bench -j 2 --target analizador-cli genera-resultados micro_bench ventana_bench >/dev/null
 mkdir -p bench/data
 file=bench/data/resultados-${mb}mb.txt
 zip=bench/data/resultados-${mb}mb.zip
@@ -42,3 +43,6 @@ t_zcli=$(best 3 "$cli" --json "$zip")
 t_unzip=$(best 3 unzip -p "$zip")
 printf '  analizador-cli --json  %8s s\n  unzip -p               %8s s\n  razón                  %8.2f (objetivo <= 1.3)\n' \
   "$t_zcli" "$t_unzip" "$(awk -v a="$t_zcli" -v b="$t_unzip" 'BEGIN { print a / b }')"
+
+echo "Ventana (offscreen):"
+QT_QPA_PLATFORM=offscreen build-bench/bench/ventana/ventana_bench "$file" "$cli" | sed 's/^/  /'

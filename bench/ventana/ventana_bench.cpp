@@ -85,10 +85,16 @@ int main(int argc, char** argv) {
     ++bombeos;
   });
   ventana.Control(u"Archivo").SetValue(archivo);
-  const auto inicio = Reloj::now();
-  ultimo = inicio;
-  ventana.AnalizarArchivo();
-  const double tiempoVentana = Segundos(Reloj::now() - inicio);
+  // The best of three runs, like the batch command's best of two: a single run on a shared
+  // machine says more about the machine than about the window.
+  double tiempoVentana = 0;
+  for (int vez = 0; vez < 3; ++vez) {
+    const auto inicio = Reloj::now();
+    ultimo = inicio;
+    ventana.AnalizarArchivo();
+    const double tiempo = Segundos(Reloj::now() - inicio);
+    tiempoVentana = vez == 0 ? tiempo : std::min(tiempoVentana, tiempo);
+  }
   ObservaMensajes({});
   Dialogos::Instala(nullptr);
 

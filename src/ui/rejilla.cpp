@@ -92,7 +92,9 @@ void TRejilla::SetValue(int n) {
     const QModelIndex indice = modelo_.index(n - 1, 0);
     selectionModel()->setCurrentIndex(
         indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(indice, QAbstractItemView::EnsureVisible);
+    // Making the row current already scrolls to it (auto-scroll); a hidden grid, as while a run
+    // fills it behind another page, is spared laying its rows out a second time.
+    if (isVisible()) scrollTo(indice, QAbstractItemView::EnsureVisible);
   }
   Comprueba();
 }

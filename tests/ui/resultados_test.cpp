@@ -180,6 +180,27 @@ class ResultadosTest : public QObject {
     QVERIFY(g.viewport()->rect().contains(g.visualRect(g.model()->index(1, 0))));
   }
 
+  // The grid is filled while its page is hidden; when the user brings the page forward during the
+  // run, the row the selection followed is shown whole.
+  void FilaSeguidaVisibleAlMostrarLaPagina() {
+    const Archivo a(std::vector<std::string>(300, Linea("02", "02007000000")));
+    VentanaPrueba v;
+    TRejilla& g = v.Grid();
+    bool visible = false;
+    int filas = 0;
+    AlBombear bombeo([&](int n) {
+      if (n != 200) return;
+      v.C(u"Tab").SetValue(4);
+      QCoreApplication::processEvents();
+      filas = g.ItemCount();
+      visible = g.Value() == filas &&
+                g.viewport()->rect().contains(g.visualRect(g.model()->index(filas - 1, 0)));
+    });
+    v.Analiza(a.Ruta());
+    QVERIFY(filas > 100);
+    QVERIFY(visible);
+  }
+
   // A rebuild selects the single row of a one-row list, and nothing when there are more.
   void RefiltrarConUnaOVariasEntradas() {
     const Archivo a({Linea("02", "02007000000"), "corta", Linea("02", "02007000000")});
