@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/analizador.h"
-#include "streams/stream_base.h"
+#include "analizador.h"
+#include "stream_base.h"
 
 namespace {
 

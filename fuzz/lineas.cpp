@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "streams/fuente_trozos.h"
-#include "streams/stream_base.h"
+#include "stream_base.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/analizador.h"
+#include "analizador.h"
 
 namespace {
 

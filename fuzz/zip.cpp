@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/analizador.h"
+#include "analizador.h"
 
 namespace {
 

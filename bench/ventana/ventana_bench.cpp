@@ -13,9 +13,9 @@
 #include <fstream>
 #include <vector>
 
-#include "ui/dialogos.h"
-#include "ui/ventana.h"
-#include "ui/ventana_main.h"
+#include "dialogos.h"
+#include "ventana.h"
+#include "ventana_main.h"
 
 namespace {
 

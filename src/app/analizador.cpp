@@ -1,11 +1,11 @@
-#include "app/analizador.h"
+#include "analizador.h"
 
 #include <chrono>
 
-#include "app/tiempo.h"
-#include "rules/cp1252.h"
-#include "streams/abre_resultados.h"
-#include "streams/stream_file.h"
+#include "tiempo.h"
+#include "cp1252.h"
+#include "abre_resultados.h"
+#include "stream_file.h"
 
 namespace {
 

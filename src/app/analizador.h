@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/rechazo.h"
-#include "rules/texto.h"
+#include "rechazo.h"
+#include "texto.h"
 
 // One result entry, created once and never changed.
 struct TResultado {

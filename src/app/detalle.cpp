@@ -1,6 +1,6 @@
-#include "app/detalle.h"
+#include "detalle.h"
 
-#include "rules/cp1252.h"
+#include "cp1252.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/analizador.h"
+#include "analizador.h"
 
 // "Línea 1,234     Tipo: 02     CURP: ...\r\nCódigo 007: title\r\n\r\nexplanation"
 std::string TextoDetalle(const TResultado& e);

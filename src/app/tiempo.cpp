@@ -1,6 +1,6 @@
-#include "app/tiempo.h"
+#include "tiempo.h"
 
-#include "rules/texto.h"
+#include "texto.h"
 
 TReloj::TReloj(Lectura lectura) : lectura_(lectura) {}
 

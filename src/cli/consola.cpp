@@ -1,4 +1,4 @@
-#include "cli/consola.h"
+#include "consola.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "rules/utf16.h"
+#include "utf16.h"
 #endif
 
 Consola::Consola(int argc, char** argv) {

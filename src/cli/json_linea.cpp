@@ -1,6 +1,6 @@
-#include "cli/json_linea.h"
+#include "json_linea.h"
 
-#include "rules/cp1252.h"
+#include "cp1252.h"
 
 void AnexaCadenaJson(std::string& out, std::string_view texto) {
   static constexpr char kHex[] = "0123456789abcdef";

@@ -11,10 +11,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/analizador.h"
-#include "cli/consola.h"
-#include "cli/salida.h"
-#include "rules/cp1252.h"
+#include "analizador.h"
+#include "consola.h"
+#include "salida.h"
+#include "cp1252.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "cli/salida.h"
+#include "salida.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/detalle.h"
-#include "cli/json_linea.h"
-#include "rules/cp1252.h"
+#include "detalle.h"
+#include "json_linea.h"
+#include "cp1252.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/analizador.h"
+#include "analizador.h"
 
 class Salida : public Vista {
  public:

@@ -7,7 +7,7 @@
 // stand in registrations and modifications, in a different order.
 #pragma once
 
-#include "rules/lista.h"
+#include "lista.h"
 
 // clang-format off
 // Personal data.

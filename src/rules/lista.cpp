@@ -1,4 +1,4 @@
-#include "rules/lista.h"
+#include "lista.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "rules/cp1252.h"
-#include "rules/rechazo.h"
-#include "rules/verificaciones.h"
+#include "cp1252.h"
+#include "rechazo.h"
+#include "verificaciones.h"
 
 // Whether v is taken exactly as the line holds it or without its trailing blanks.
 enum Valor { Raw, Trimmed };

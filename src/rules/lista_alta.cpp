@@ -1,6 +1,6 @@
 // The registration record (type "02"): its employment fields and the rejections of the
 // registration as a whole.
-#include "rules/campos.h"
+#include "campos.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The termination record (type "06", a "registro de BAJA"): its fields have a layout of their own,
 // and the list explains every rejection of the record but the CURP and the telephones.
-#include "rules/campos.h"
+#include "campos.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The codes every record type can carry: malformed code slots, the record type and the length.
-#include "rules/lista.h"
+#include "lista.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The detail records: one perception or deduction of the employee record before them, "03" after
 // a registration and "05" after a modification. One list for the key and the amount, and one per
 // record type for the detail's place in the sequence of records, which reads the CURP in use.
-#include "rules/lista.h"
+#include "lista.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The employee records: the CURP and telephone codes of every employee record (types "02", "04"
 // and "06"), and the personal, address, contact and employment codes that registrations and
 // modifications (types "02" and "04") share at the same positions.
-#include "rules/campos.h"
+#include "campos.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The identification record (type "01"): service, operation, origin and destination of the file
 // and its transmission date. The record carries no CURP.
-#include "rules/lista.h"
+#include "lista.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The modification record (type "04"): its employment fields, in an order of their own, and the
 // rejections of the modification as a whole.
-#include "rules/campos.h"
+#include "campos.h"
 
 namespace {
 

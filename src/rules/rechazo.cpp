@@ -1,8 +1,8 @@
-#include "rules/rechazo.h"
+#include "rechazo.h"
 
 #include <initializer_list>
 
-#include "rules/cp1252.h"
+#include "cp1252.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/texto.h"
+#include "texto.h"
 
 // What the lists read and change beyond the line: the analyzer's state.
 struct EstadoRechazo {

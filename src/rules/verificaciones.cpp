@@ -1,7 +1,7 @@
-#include "rules/verificaciones.h"
+#include "verificaciones.h"
 
-#include "rules/cp1252.h"
-#include "rules/texto.h"
+#include "cp1252.h"
+#include "texto.h"
 
 namespace {
 

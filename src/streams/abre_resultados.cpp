@@ -1,11 +1,11 @@
-#include "streams/abre_resultados.h"
+#include "abre_resultados.h"
 
 #include <optional>
 
-#include "rules/cp1252.h"
-#include "streams/descriptor_zip.h"
-#include "streams/stream_unzip.h"
-#include "streams/zip.h"
+#include "cp1252.h"
+#include "descriptor_zip.h"
+#include "stream_unzip.h"
+#include "zip.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "streams/stream_base.h"
-#include "streams/stream_file.h"
+#include "stream_base.h"
+#include "stream_file.h"
 
 struct ResultadosAbiertos {
   TStreamBase* lectura = nullptr;            // the stream to read lines from

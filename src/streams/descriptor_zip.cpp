@@ -1,4 +1,4 @@
-#include "streams/descriptor_zip.h"
+#include "descriptor_zip.h"
 
 #include <algorithm>
 #include <string_view>

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "streams/stream_file.h"
-#include "streams/zip.h"
+#include "stream_file.h"
+#include "zip.h"
 
 struct Descriptor {
   std::uint32_t nCrc = 0;

@@ -1,4 +1,4 @@
-#include "streams/stream_base.h"
+#include "stream_base.h"
 
 #include <algorithm>
 #include <cstring>

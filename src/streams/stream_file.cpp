@@ -1,4 +1,4 @@
-#include "streams/stream_file.h"
+#include "stream_file.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "rules/plataforma.h"
-#include "streams/stream_base.h"
+#include "plataforma.h"
+#include "stream_base.h"
 
 class TStreamFile : public TStreamBase {
  public:

@@ -1,4 +1,4 @@
-#include "streams/stream_unzip.h"
+#include "stream_unzip.h"
 
 #include <zlib.h>
 

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-#include "streams/stream_base.h"
+#include "stream_base.h"
 
 // The inflater: zlib's record, an input block of compressed bytes not yet consumed and an output
 // block of inflated bytes not yet handed out. `nullptr` stands for no state.

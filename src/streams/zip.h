@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "rules/texto.h"
-#include "streams/stream_base.h"
+#include "texto.h"
+#include "stream_base.h"
 
 struct ZipHeader {
   std::string FILENAME;       // as stored, without one leading "/" or "\"; "dir/" is a directory

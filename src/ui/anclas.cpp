@@ -1,4 +1,4 @@
-#include "ui/anclas.h"
+#include "anclas.h"
 
 #include <QString>
 

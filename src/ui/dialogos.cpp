@@ -1,4 +1,4 @@
-#include "ui/dialogos.h"
+#include "dialogos.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "ui/grupo_radio.h"
+#include "grupo_radio.h"
 
 TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* padre)
     : QWidget(padre) {

@@ -1,8 +1,8 @@
-#include "ui/hipervinculo.h"
+#include "hipervinculo.h"
 
 #include <QMouseEvent>
 
-#include "ui/dialogos.h"
+#include "dialogos.h"
 
 THipervinculo::THipervinculo(const QString& texto, const QUrl& direccion, QWidget* padre)
     : QLabel(texto, padre), direccion_(direccion) {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/ventana_main.h"
+#include "ventana_main.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/medidor.h"
+#include "medidor.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "ui/rejilla.h"
+#include "rejilla.h"
 
 #include <QHeaderView>
 

@@ -1,10 +1,10 @@
-#include "ui/resultados.h"
+#include "resultados.h"
 
-#include "app/detalle.h"
-#include "ui/grupo_radio.h"
-#include "ui/rejilla.h"
-#include "ui/texto_qt.h"
-#include "ui/ventana.h"
+#include "detalle.h"
+#include "grupo_radio.h"
+#include "rejilla.h"
+#include "texto_qt.h"
+#include "ventana.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/analizador.h"
+#include "analizador.h"
 
 class TGrupoRadio;
 class TRejilla;

@@ -1,8 +1,8 @@
-#include "ui/texto_qt.h"
+#include "texto_qt.h"
 
 #include <QFile>
 
-#include "rules/cp1252.h"
+#include "cp1252.h"
 
 QString Desde1252(std::string_view texto) {
   QString s(static_cast<qsizetype>(texto.size()), Qt::Uninitialized);

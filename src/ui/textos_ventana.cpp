@@ -1,4 +1,4 @@
-#include "ui/textos_ventana.h"
+#include "textos_ventana.h"
 
 QString TituloVentana() {
   return QStringLiteral("Analizador de resultados de la validación");

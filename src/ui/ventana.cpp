@@ -1,4 +1,4 @@
-#include "ui/ventana.h"
+#include "ventana.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QTabWidget>
 
-#include "ui/grupo_radio.h"
-#include "ui/hipervinculo.h"
-#include "ui/medidor.h"
+#include "grupo_radio.h"
+#include "hipervinculo.h"
+#include "medidor.h"
 
 namespace {
 

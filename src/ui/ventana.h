@@ -18,8 +18,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui/anclas.h"
-#include "ui/rejilla.h"
+#include "anclas.h"
+#include "rejilla.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "ui/ventana_main.h"
+#include "ventana_main.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "rules/texto.h"
-#include "ui/dialogos.h"
-#include "ui/grupo_radio.h"
-#include "ui/hipervinculo.h"
-#include "ui/medidor.h"
-#include "ui/texto_qt.h"
-#include "ui/textos_ventana.h"
+#include "texto.h"
+#include "dialogos.h"
+#include "grupo_radio.h"
+#include "hipervinculo.h"
+#include "medidor.h"
+#include "texto_qt.h"
+#include "textos_ventana.h"
 
 namespace {
 

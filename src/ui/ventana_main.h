@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/analizador.h"
-#include "ui/resultados.h"
-#include "ui/ventana.h"
+#include "analizador.h"
+#include "resultados.h"
+#include "ventana.h"
 
 class TVentanaMain : public TVentana, public Vista {
  public:

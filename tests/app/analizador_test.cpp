@@ -1,12 +1,12 @@
-#include "app/analizador.h"
+#include "analizador.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/detalle.h"
-#include "app/tiempo.h"
+#include "detalle.h"
+#include "tiempo.h"
 #include "app/vista_prueba.h"
-#include "rules/cp1252.h"
+#include "cp1252.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/analizador.h"
+#include "analizador.h"
 #include "app/vista_prueba.h"
-#include "rules/cp1252.h"
+#include "cp1252.h"
 #include "streams/zip_prueba.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/analizador.h"
+#include "analizador.h"
 #include "archivo_temporal.h"
 
 class VistaPrueba : public Vista {

@@ -10,7 +10,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "rules/utf16.h"
+#include "utf16.h"
 #else
 #include <sys/wait.h>
 #endif

@@ -1,10 +1,10 @@
-#include "cli/json_linea.h"
+#include "json_linea.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "rules/cp1252.h"
+#include "cp1252.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/cp1252.h"
-#include "rules/rechazo.h"
+#include "cp1252.h"
+#include "rechazo.h"
 
 namespace prueba {
 

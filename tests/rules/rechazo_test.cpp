@@ -1,5 +1,5 @@
 // The dispatcher: default title, the common codes and which list answers for which record type.
-#include "rules/rechazo.h"
+#include "rechazo.h"
 
 #include <gtest/gtest.h>
 

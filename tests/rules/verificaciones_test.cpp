@@ -1,10 +1,10 @@
-#include "rules/verificaciones.h"
+#include "verificaciones.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "rules/cp1252.h"
+#include "cp1252.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "streams/abre_resultados.h"
+#include "abre_resultados.h"
 
 #include <gtest/gtest.h>
 
 #include "archivo_temporal.h"
-#include "rules/cp1252.h"
+#include "cp1252.h"
 #include "streams/fuente_trozos.h"
 #include "streams/zip_prueba.h"
 

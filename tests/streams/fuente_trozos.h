@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "streams/stream_base.h"
+#include "stream_base.h"
 
 class ChunkStream : public TStreamBase {
  public:

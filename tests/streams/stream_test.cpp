@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "streams/stream_base.h"
-#include "streams/stream_file.h"
+#include "stream_base.h"
+#include "stream_file.h"
 #include "streams/fuente_trozos.h"
 
 namespace {

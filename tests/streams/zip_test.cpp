@@ -1,4 +1,4 @@
-#include "streams/zip.h"
+#include "zip.h"
 
 #include <gtest/gtest.h>
 

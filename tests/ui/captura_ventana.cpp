@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "ui/dialogos.h"
-#include "ui/grupo_radio.h"
-#include "ui/ventana_main.h"
+#include "dialogos.h"
+#include "grupo_radio.h"
+#include "ventana_main.h"
 
 namespace {
 

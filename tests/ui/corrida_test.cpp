@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 
 #include "prueba_ui.h"
-#include "ui/grupo_radio.h"
+#include "grupo_radio.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialogos.h"
-#include "ui/rejilla.h"
-#include "ui/ventana.h"
-#include "ui/ventana_main.h"
+#include "dialogos.h"
+#include "rejilla.h"
+#include "ventana.h"
+#include "ventana_main.h"
 
 // Records every information box and opened address; the open-file dialog returns `respuesta`.
 class DialogosPrueba : public Dialogos {

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 #include "prueba_ui.h"
-#include "ui/grupo_radio.h"
+#include "grupo_radio.h"
 
 namespace {
 

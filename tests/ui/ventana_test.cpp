@@ -15,9 +15,9 @@
 #include <QTabWidget>
 
 #include "prueba_ui.h"
-#include "ui/grupo_radio.h"
-#include "ui/medidor.h"
-#include "ui/textos_ventana.h"
+#include "grupo_radio.h"
+#include "medidor.h"
+#include "textos_ventana.h"
 
 namespace {
 

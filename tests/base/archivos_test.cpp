@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "rules/texto.h"
+#include "texto.h"
 #include "ruta_utf8.h"
 
 namespace {

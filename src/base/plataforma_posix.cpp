@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "rules/plataforma.h"
+#include "plataforma.h"
 
 namespace plataforma {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "rules/plataforma.h"
-#include "rules/texto.h"
-#include "rules/utf16.h"
+#include "plataforma.h"
+#include "texto.h"
+#include "utf16.h"
 #include "ruta_utf8.h"
 
 namespace {

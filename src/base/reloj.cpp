@@ -1,6 +1,6 @@
 // The primitives that read the platform.
-#include "rules/plataforma.h"
-#include "rules/texto.h"
+#include "plataforma.h"
+#include "texto.h"
 
 Date Today() {
   const auto now = plataforma::Now();

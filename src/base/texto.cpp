@@ -1,4 +1,4 @@
-#include "rules/texto.h"
+#include "texto.h"
 
 #include <algorithm>
 #include <cmath>

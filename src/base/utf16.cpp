@@ -1,4 +1,4 @@
-#include "rules/utf16.h"
+#include "utf16.h"
 
 #include <windows.h>
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "rules/plataforma.h"
-#include "rules/utf16.h"
+#include "plataforma.h"
+#include "utf16.h"
 
 namespace plataforma {
 
