@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "tiempo.h"
-#include "cp1252.h"
 #include "abre_resultados.h"
+#include "cp1252.h"
 #include "stream_file.h"
+#include "tiempo.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
       Clasifica(lectura.GetLine());
     }
     // Reading the clock costs as much as classifying a line, so it is read every few passes.
-    if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) && Clock::now() - ultimoBombeo >= intervalo) {
+    if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) &&
+        Clock::now() - ultimoBombeo >= intervalo) {
       Refresca();
       vista_.Bombea();
       ultimoBombeo = Clock::now();
@@ -123,10 +124,10 @@ void TAnalizador::Refresca() {
     const std::int64_t transcurrido = XSECONDS() - progreso_.nInicio;
     if (transcurrido != progreso_.nTranscurrido) {
       progreso_.nTranscurrido = transcurrido;
-      const std::int64_t estimado =
-          nPosicion_ == 0 ? 0
-                          : Truncate(static_cast<double>(transcurrido) * static_cast<double>(r.nBytesTotal) /
-                                     static_cast<double>(nPosicion_));
+      const std::int64_t estimado = nPosicion_ == 0 ? 0
+                                                    : Truncate(static_cast<double>(transcurrido) *
+                                                               static_cast<double>(r.nBytesTotal) /
+                                                               static_cast<double>(nPosicion_));
       progreso_.nFaltante = Larger<std::int64_t>(estimado - transcurrido, 0);
       progreso_.nFinal = progreso_.nInicio + estimado;
     }
@@ -182,19 +183,23 @@ void TAnalizador::ReportaCodigos(std::string_view cLinea) {
 
 void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
   Rechazo r = ExplicaRechazo(nCodigo, cLinea, estado_);
-  AgregaGrid(nCodigo, kClaseRechazo, r.cTipo, r.cCurp, std::move(r.cTitulo), std::move(r.cExplicacion));
+  AgregaGrid(nCodigo, kClaseRechazo, r.cTipo, r.cCurp, std::move(r.cTitulo),
+             std::move(r.cExplicacion));
 }
 
 void TAnalizador::ReportaNoValida(std::string_view cLinea, std::string_view cTitulo) {
-  AgregaGrid(0, kClaseNoValida, LeftText(cLinea, 2), SubText(cLinea, 3, 18), std::string(cTitulo), "");
+  AgregaGrid(0, kClaseNoValida, LeftText(cLinea, 2), SubText(cLinea, 3, 18), std::string(cTitulo),
+             "");
   ++nErroneas;
   progreso_.resumen.nNoValidas = nErroneas;
 }
 
-void TAnalizador::AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp,
-                             std::string cTitulo, std::string cExplicacion) {
-  auto entrada = std::make_shared<const TResultado>(TResultado{
-      nLinea, nCodigo, nClase, std::move(cTitulo), std::move(cExplicacion), std::string(cTipo), std::string(cCurp)});
+void TAnalizador::AgregaGrid(int nCodigo, int nClase, std::string_view cTipo,
+                             std::string_view cCurp, std::string cTitulo,
+                             std::string cExplicacion) {
+  auto entrada = std::make_shared<const TResultado>(
+      TResultado{nLinea, nCodigo, nClase, std::move(cTitulo), std::move(cExplicacion),
+                 std::string(cTipo), std::string(cCurp)});
   std::int64_t& guardadas = nGuardadas_[nClase == kClaseNoValida ? 2 : 1];
   if (nGuardaPorClase < 0 || guardadas < nGuardaPorClase) {
     aTodos.push_back(entrada);

@@ -112,8 +112,8 @@ class TAnalizador {
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
 
   void AnalizarArchivo2(const std::string& cArchivo);
-  void AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp, std::string cTitulo,
-                  std::string cExplicacion);
+  void AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp,
+                  std::string cTitulo, std::string cExplicacion);
   void ReportaNoValida(std::string_view cLinea, std::string_view cTitulo);
   void ReportaRechazo(int nCodigo, std::string_view cLinea);
 

@@ -32,7 +32,8 @@ class VistaPrueba : public Vista {
 };
 
 // A 700-character results line: record type, CURP, filler and the status area.
-inline std::string Linea(std::string_view tipo, std::string_view estado, std::string_view curp = "ABCD800101HDFRRR09") {
+inline std::string Linea(std::string_view tipo, std::string_view estado,
+                         std::string_view curp = "ABCD800101HDFRRR09") {
   std::string line = std::string(tipo) + std::string(curp);
   line.resize(689, 'X');
   return line + std::string(estado);
