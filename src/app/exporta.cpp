@@ -33,7 +33,9 @@ void AnexaTexto(std::string& out, std::string_view texto) {
 
 void AnexaEncabezadoCsv(std::string& out) {
   // Written as it goes out: UTF-8.
-  out += "\xEF\xBB\xBF" "Línea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n";
+  out +=
+      "\xEF\xBB\xBF"
+      "Línea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n";
 }
 
 void AnexaFilaCsv(std::string& out, const TResultado& e) {

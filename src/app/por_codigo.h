@@ -31,5 +31,5 @@ class TConteoCodigos {
 
  private:
   std::map<std::pair<std::string, int>, std::size_t> indice_;  // into `filas_`
-  std::vector<TFilaCodigo> filas_;                              // in order of first appearance
+  std::vector<TFilaCodigo> filas_;                             // in order of first appearance
 };

@@ -30,7 +30,8 @@ TEST(Csv, HeaderHasTheByteOrderMarkAndTheColumnNamesInUtf8) {
   std::string out;
   AnexaEncabezadoCsv(out);
   EXPECT_EQ(out,
-            "\xEF\xBB\xBFL\xC3\xADnea,C\xC3\xB3" "digo,Clase,Tipo,CURP,T\xC3\xADtulo,Explicaci\xC3\xB3n,"
+            "\xEF\xBB\xBFL\xC3\xADnea,C\xC3\xB3"
+            "digo,Clase,Tipo,CURP,T\xC3\xADtulo,Explicaci\xC3\xB3n,"
             "Desde,Largo\r\n");
 }
 
@@ -41,21 +42,26 @@ TEST(Csv, RowsQuoteOnlyWhatNeedsIt) {
     std::string row;  // UTF-8
   } cases[] = {
       {"plain fields, with their field",
-       Entrada(13, "La fecha de ingreso '20991231' no es válida."_w, "", "ABCD800101HDFRRR09", 207, 8),
-       "1234567,13,1,02,ABCD800101HDFRRR09,La fecha de ingreso '20991231' no es válida.,,207,8\r\n"},
+       Entrada(13, "La fecha de ingreso '20991231' no es válida."_w, "", "ABCD800101HDFRRR09", 207,
+               8),
+       "1234567,13,1,02,ABCD800101HDFRRR09,La fecha de ingreso '20991231' no es "
+       "válida.,,207,8\r\n"},
       {"no field: both columns empty", Entrada(64, "Sin teléfono."_w, "Se requiere uno."),
        "1234567,64,1,02,ABCD800101HDFRRR09,Sin teléfono.,Se requiere uno.,,\r\n"},
       {"a comma quotes the field", Entrada(-1, "T", "Uno, dos", "ABCD800101HDFRRR09", 692, 3),
        "1234567,-1,1,02,ABCD800101HDFRRR09,T,\"Uno, dos\",692,3\r\n"},
-      {"quotes are doubled, at the ends too", Entrada(5, "El \"apellido\"", "\"x\"", "A\"B", 42, 50),
+      {"quotes are doubled, at the ends too",
+       Entrada(5, "El \"apellido\"", "\"x\"", "A\"B", 42, 50),
        "1234567,5,1,02,\"A\"\"B\",\"El \"\"apellido\"\"\",\"\"\"x\"\"\",42,50\r\n"},
       {"line breaks stay inside the quotes",
        Entrada(2, "La clave CURP 'X' es incorrecta.", "Uno.\r\nDos.\r\n Tres.", "X", 3, 18),
        "1234567,2,1,02,X,La clave CURP 'X' es incorrecta.,\"Uno.\r\nDos.\r\n Tres.\",3,18\r\n"},
-      {"a lone line feed too", Entrada(2, "T", "a\nb"), "1234567,2,1,02,ABCD800101HDFRRR09,T,\"a\nb\",,\r\n"},
+      {"a lone line feed too", Entrada(2, "T", "a\nb"),
+       "1234567,2,1,02,ABCD800101HDFRRR09,T,\"a\nb\",,\r\n"},
       {"Windows-1252 bytes become UTF-8", Entrada(5, "GÓMEZ€Ñ ÿ"_w, "", "\x81\xA0x"),
        "1234567,5,1,02,\xC2\x81\xC2\xA0x,GÓMEZ€Ñ ÿ,,,\r\n"},
-      {"a not-valid line: code 0, class 2, empty fields", Entrada(0, "Tamaño distinto a 700 bytes."_w, "", ""),
+      {"a not-valid line: code 0, class 2, empty fields",
+       Entrada(0, "Tamaño distinto a 700 bytes."_w, "", ""),
        "1234567,0,2,02,,Tamaño distinto a 700 bytes.,,,\r\n"},
   };
   for (const auto& c : cases) {

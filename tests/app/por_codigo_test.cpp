@@ -47,8 +47,8 @@ TEST(PorCodigo, MostEntriesFirstThenTypeThenCode) {
   noValida.nClase = kClaseNoValida;
   conteo.Cuenta(noValida);
   const std::vector<Fila> esperadas = {
-      {"02", 5, 2, 4, "apellido"},   {"02", 13, 2, 3, "fecha '2'"}, {"04", 13, 2, 2, "fecha '1'"},
-      {"01", 5, 1, 9, "clave"},      {"02", -1, 1, 7, "slot"},      {"06", 5, 1, 8, "baja"},
+      {"02", 5, 2, 4, "apellido"}, {"02", 13, 2, 3, "fecha '2'"}, {"04", 13, 2, 2, "fecha '1'"},
+      {"01", 5, 1, 9, "clave"},    {"02", -1, 1, 7, "slot"},      {"06", 5, 1, 8, "baja"},
   };
   EXPECT_EQ(Filas(conteo), esperadas);
   conteo.Limpia();
@@ -68,9 +68,12 @@ TEST(PorCodigo, CountsEveryRejectionOfTheRun) {
   a.nGuardaPorClase = 3;
   a.AnalizarArchivo2(f.Path());
   const std::vector<Fila> esperadas = {
-      {"02", 5, 40, 1, "El apellido paterno 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX' no es v\xE1lido."},
+      {"02", 5, 40, 1,
+       "El apellido paterno 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX' no es v\xE1lido."},
       {"02", 13, 40, 1, "La fecha de ingreso 'XXXXXXXX' no es v\xE1lida."},
-      {"06", -1, 1, 81, "El primer c\xF3" "digo de error no es v\xE1lido."},
+      {"06", -1, 1, 81,
+       "El primer c\xF3"
+       "digo de error no es v\xE1lido."},
   };
   EXPECT_EQ(Filas(a.PorCodigo()), esperadas);
 
