@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
                              : Salida::Formato::kTexto);
   // The progress line shares no terminal with the output: a report on the screen shows itself.
   const bool progreso = EsTerminal(stderr) && !EsTerminal(stdout);
-  ProgresoTerminal medidor(salida, stderr);
+  ProgresoTerminal medidor(salida, [](std::string_view texto) {
+    std::fwrite(texto.data(), 1, texto.size(), stderr);
+    std::fflush(stderr);
+  });
   TAnalizador analizador(progreso ? static_cast<Vista&>(medidor) : salida);
   analizador.nGuardaPorClase = 0;  // entries are written out as they come, never kept
   if (!fecha.empty()) analizador.dFechaProceso = DateFromDigits(fecha);

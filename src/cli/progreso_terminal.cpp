@@ -1,6 +1,7 @@
 #include "progreso_terminal.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "tiempo.h"
 
@@ -86,8 +87,7 @@ void ProgresoTerminal::Dibuja(const std::string& linea, bool lFinal) {
   if (linea.size() < nAncho_) texto.append(nAncho_ - linea.size(), ' ');
   nAncho_ = lFinal ? 0 : linea.size();
   if (lFinal) texto += '\n';
-  std::fputs(texto.c_str(), destino_);
-  std::fflush(destino_);
+  escribe_(texto);
 }
 
 double ProgresoTerminal::Segundos(Reloj::time_point t) const {

@@ -9,7 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +24,11 @@ class ProgresoTerminal : public Vista {
  public:
   using Reloj = std::chrono::steady_clock;
   using LeeReloj = Reloj::time_point (*)();
+  // Writes a piece of the line to the terminal at once (standard error, unbuffered).
+  using Escritor = std::function<void(std::string_view)>;
 
-  ProgresoTerminal(Vista& interior, std::FILE* destino, LeeReloj ahora = &Reloj::now)
-      : interior_(interior), destino_(destino), ahora_(ahora) {}
+  ProgresoTerminal(Vista& interior, Escritor escribe, LeeReloj ahora = &Reloj::now)
+      : interior_(interior), escribe_(std::move(escribe)), ahora_(ahora) {}
 
   void Progreso(const TProgreso& progreso) override;
   void Informa(std::string_view cMensaje) override { interior_.Informa(cMensaje); }
@@ -46,7 +48,7 @@ class ProgresoTerminal : public Vista {
   double Segundos(Reloj::time_point t) const;
 
   Vista& interior_;
-  std::FILE* destino_;
+  Escritor escribe_;
   LeeReloj ahora_;
   bool lLeyendo_ = false;  // the run has started reading: `inicio_` is set
   Reloj::time_point inicio_{};

@@ -1,7 +1,6 @@
 // The progress line of the batch command: its text, and how often it is drawn.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app/vista_prueba.h"
@@ -48,13 +47,6 @@ ProgresoTerminal::Reloj::time_point Ahora() {
   return gAhora;
 }
 
-std::string Lee(std::FILE* f) {
-  std::rewind(f);
-  std::string texto;
-  for (int c; (c = std::fgetc(f)) != EOF;) texto += static_cast<char>(c);
-  return texto;
-}
-
 TProgreso Leyendo(std::int64_t leidos) {
   TProgreso p;
   p.fase = TProgreso::Fase::kLeyendo;
@@ -70,19 +62,19 @@ void Mueve(int ms) {
 // Progress records every 10 ms for a second: the first is drawn at once, then one every 100 ms at
 // most, in place; the end is drawn always and ends the line. The view behind sees every call.
 TEST(Progreso, DrawsAtMostTenTimesASecondAndEndsTheLine) {
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
+  std::string terminal;
   VistaPrueba interior;
-  ProgresoTerminal medidor(interior, f, &Ahora);
+  ProgresoTerminal medidor(
+      interior, [&](std::string_view t) { terminal += t; }, &Ahora);
   Mueve(0);
   medidor.Progreso(TProgreso{});
-  EXPECT_EQ(Lee(f), "");  // nothing until the file is read
+  EXPECT_EQ(terminal, "");  // nothing until the file is read
   for (int ms = 0; ms < 1000; ms += 10) {
     Mueve(ms);
     medidor.Progreso(Leyendo(ms * 1000));
   }
   medidor.Agrega(std::make_shared<const TResultado>());
-  const std::string texto = Lee(f);
+  const std::string texto = terminal;
   int dibujos = 0;
   for (const char c : texto) dibujos += c == '\r';
   EXPECT_EQ(dibujos, 10) << texto;
@@ -94,32 +86,30 @@ TEST(Progreso, DrawsAtMostTenTimesASecondAndEndsTheLine) {
   fin.fase = TProgreso::Fase::kTerminado;
   medidor.Progreso(fin);
   medidor.Final(fin);
-  EXPECT_EQ(Lee(f).substr(texto.size()),
+  EXPECT_EQ(terminal.substr(texto.size()),
             "\r100 %  1.0 de 1.0 MB  0.3 MB/s  terminado en 00:00:03\n");
 
   EXPECT_EQ(interior.progresos, 102);
   EXPECT_EQ(interior.entradas.size(), 1u);
   EXPECT_EQ(interior.finales, 1);
-  std::fclose(f);
 }
 
 // A line shorter than the one on screen blanks what the longer one leaves.
 TEST(Progreso, AShorterLineBlanksTheRestOfTheLongerOne) {
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
+  std::string terminal;
   VistaPrueba interior;
-  ProgresoTerminal medidor(interior, f, &Ahora);
+  ProgresoTerminal medidor(
+      interior, [&](std::string_view t) { terminal += t; }, &Ahora);
   Mueve(0);
   medidor.Progreso(Leyendo(0));
   Mueve(100);
   medidor.Progreso(Leyendo(999'000));
   Mueve(10'000);
   medidor.Progreso(Leyendo(999'500));
-  EXPECT_EQ(Lee(f),
+  EXPECT_EQ(terminal,
             "\r  0 %  0.0 de 1.0 MB  -- MB/s  faltan --:--:--"
             "\r 99 %  1.0 de 1.0 MB  10.0 MB/s  faltan 00:00:01"
             "\r 99 %  1.0 de 1.0 MB  0.1 MB/s  faltan 00:00:01 ");
-  std::fclose(f);
 }
 
 }  // namespace
