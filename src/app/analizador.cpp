@@ -217,6 +217,6 @@ void TAnalizador::AgregaGrid(TResultado entrada, std::string_view cLinea) {
     aTodos.push_back(compartida);
     ++guardadas;
   }
-  if (compartida->nClase == kClaseRechazo) porCodigo_.Cuenta(*compartida);
+  porCodigo_.Cuenta(*compartida);
   vista_.Agrega(compartida);
 }

@@ -65,6 +65,23 @@ TEST(Campo, AnEntryThatDoesNotApplyLeavesNoField) {
   EXPECT_EQ(conValidador.nLargo, 50);
 }
 
+// Every code of every record type: a field lies within the line, before the status area.
+TEST(Campo, EveryFieldLiesWithinTheLine) {
+  for (const char* tipo : {"01", "02", "03", "04", "05", "06"}) {
+    for (int codigo = -3; codigo <= 999; ++codigo) {
+      EstadoRechazo estado = prueba::Estado();
+      const Rechazo r = ExplicaRechazo(codigo, Linea(tipo, {}), estado);
+      if (r.nLargo == 0) {
+        EXPECT_EQ(r.nDesde, 0) << tipo << " " << codigo;
+        continue;
+      }
+      EXPECT_GE(r.nDesde, 1) << tipo << " " << codigo;
+      // Only the malformed code slots point into the status area (690-700).
+      EXPECT_LE(r.nDesde + r.nLargo - 1, codigo < 0 ? 700 : 689) << tipo << " " << codigo;
+    }
+  }
+}
+
 // The identification record's explanations name the positions they speak of; for every code and
 // both ways of the destination key, the entry's field is exactly those positions.
 TEST(Campo, AgreesWithThePositionsTheExplanationQuotes) {
