@@ -1,7 +1,5 @@
 // The window's logic over a toolkit that exists only in memory: the window as defined, a run from
 // the file box with what it shows, "Detener", closing during a run, a file named at start.
-#include "ventana_main.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,29 +7,10 @@
 #include <regex>
 
 #include "archivo_temporal.h"
+#include "prueba_logica.h"
 #include "textos_ventana.h"
-#include "ventana_falsa.h"
 
 namespace {
-
-std::string Linea(const std::string& tipo, const std::string& estado,
-                  const std::string& curp = "ABCD800101HDFRRR09") {
-  std::string linea = tipo + curp;
-  linea.resize(689, 'X');
-  return linea + estado;
-}
-
-// The window built and ready to be driven.
-struct Ventana {
-  Ventana() { main.Construye(); }
-  TVentanaFalsa t;
-  TVentanaMain main{t};
-  std::string Texto(std::string_view nombre) const { return t.De(nombre).texto; }
-  void Analiza(const std::string& ruta) {
-    t.Escribe("Archivo", ruta);
-    t.Intro("Archivo");
-  }
-};
 
 TEST(VentanaMain, IsDefinedWithEveryControlInItsPlace) {
   Ventana v;
