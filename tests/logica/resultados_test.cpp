@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "archivo_temporal.h"
 #include "prueba_logica.h"
 
@@ -36,8 +38,7 @@ std::vector<std::string> Columna(const Ventana& v, int columna) {
   return celdas;
 }
 
-std::string Encabezado(const std::string& linea, const std::string& tipo,
-                       const std::string& curp) {
+std::string Encabezado(const std::string& linea, const std::string& tipo, const std::string& curp) {
   return "Línea " + linea + "     Tipo: " + tipo + "     CURP: " + curp + "\r\n";
 }
 
@@ -45,20 +46,28 @@ bool EmpiezaCon(const std::string& texto, const std::string& inicio) {
   return texto.starts_with(inicio);
 }
 
+// A grid row as the filter tests read it: line, record type and code.
+struct Fila {
+  std::string linea, tipo, codigo;
+  bool operator==(const Fila&) const = default;
+  friend std::ostream& operator<<(std::ostream& os, const Fila& f) {
+    return os << "{" << f.linea << ", " << f.tipo << ", " << f.codigo << "}";
+  }
+};
+
 // The filter chosen before a run decides which entries it lists, in file order.
 TEST(Resultados, TheFilterChosenBeforeARunListsItsClass) {
+  const Fila rechazo7{"1", "02", "007"}, corta{"2", "co", ""}, rechazo12{"3", "02", "012"},
+      hueco{"3", "02", ""}, tipo07{"4", "07", ""};
   struct Caso {
     const char* nombre;
     int filtro;
-    std::vector<std::string> lineas;
-    std::vector<std::string> tipos;
-    std::vector<std::string> codigos;
+    std::vector<Fila> filas;
   };
   const Caso casos[] = {
-      {"Rechazados", 1, {"1", "3", "3"}, {"02", "02", "02"}, {"007", "012", ""}},
-      {"Líneas no válidas", 2, {"2", "4"}, {"co", "07"}, {"", ""}},
-      {"Todos", 3, {"1", "2", "3", "3", "4"}, {"02", "co", "02", "02", "07"},
-       {"007", "", "012", "", ""}},
+      {"Rechazados", 1, {rechazo7, rechazo12, hueco}},
+      {"Líneas no válidas", 2, {corta, tipo07}},
+      {"Todos", 3, {rechazo7, corta, rechazo12, hueco, tipo07}},
   };
   const ArchivoTemporal f(Mezcla());
   for (const Caso& c : casos) {
@@ -68,14 +77,15 @@ TEST(Resultados, TheFilterChosenBeforeARunListsItsClass) {
     v.t.ClicOpcion("Mostrar", c.filtro);
     EXPECT_EQ(v.t.ItemCount("Resultados"), 0);
     v.Analiza(f.Path());
-    EXPECT_EQ(Columna(v, 1), c.lineas);
-    EXPECT_EQ(Columna(v, 2), c.tipos);
-    EXPECT_EQ(Columna(v, 4), c.codigos);
+    std::vector<Fila> filas;
+    for (const auto& celdas : v.t.De("Resultados").filas)
+      filas.push_back({celdas.at(0), celdas.at(1), celdas.at(3)});
+    EXPECT_EQ(filas, c.filas);
     // Row n shows the entry n of the list the window keeps for the detail text.
     const auto& pantalla = v.main.Lista().aPantalla;
-    ASSERT_EQ(pantalla.size(), c.lineas.size());
+    ASSERT_EQ(pantalla.size(), c.filas.size());
     for (std::size_t i = 0; i < pantalla.size(); ++i)
-      EXPECT_EQ(std::to_string(pantalla[i]->nLinea), c.lineas[i]);
+      EXPECT_EQ(std::to_string(pantalla[i]->nLinea), c.filas[i].linea);
   }
 }
 
@@ -127,8 +137,8 @@ TEST(Resultados, TheDetailTextOfEachKindOfEntry) {
        Encabezado("4", "07", kCurp) + "El tipo de registro no es válido.", false},
       {"a rejection: its code and title", 3, 1,
        Encabezado("1", "02", kCurp) + "Código 007: " + titulo7, true},
-      {"the second code of a line", 3, 3,
-       Encabezado("3", "02", kCurp) + "Código 012: " + titulo12, true},
+      {"the second code of a line", 3, 3, Encabezado("3", "02", kCurp) + "Código 012: " + titulo12,
+       true},
       {"a malformed slot: no code", 3, 4, Encabezado("3", "02", kCurp) + tituloHueco, true},
       {"no row selected", 3, 0, "", false},
       {"row 1 under another filter", 2, 1,
@@ -236,13 +246,13 @@ TEST(Resultados, ChangingTheFilterDuringARun) {
     std::vector<std::string> lineas;
     int seleccion;
   };
+  const std::vector<std::string> pares = {"2", "4", "6", "8", "10", "12", "14", "16", "18", "20"};
+  const std::vector<std::string> nones = {"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"};
   const Caso casos[] = {
       // Three not-valid lines stored when the filter changes: none selected, none followed.
-      {"to the not-valid lines at line 7", 7, 2,
-       {"2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}, 0},
+      {"to the not-valid lines at line 7", 7, 2, pares, 0},
       // A single rejection stored: it is selected and the selection follows from there.
-      {"to the rejections at line 1", 1, 1,
-       {"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"}, 10},
+      {"to the rejections at line 1", 1, 1, nones, 10},
   };
   const ArchivoTemporal f(Alternadas(10));
   for (const Caso& c : casos) {

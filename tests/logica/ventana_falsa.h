@@ -52,7 +52,7 @@ class TVentanaFalsa : public TVentana {
   std::string cFuente;
   bool lVisible = false;
   bool lCerrada = false;
-  int nCiclos = 0;  // times `Bombea` ran
+  int nCiclos = 0;      // times `Bombea` ran
   int nTrasCerrar = 0;  // changes the program made to controls after the window closed
   Medida minimo;
 
