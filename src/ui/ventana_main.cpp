@@ -233,8 +233,10 @@ void TVentanaMain::Construye() {
 
   v.DefineBoton("Analizar", kEnVentana, {320, 360, 70, 25}, "Analizar", "BOTTOMRIGHT",
                 [this] { AnalizarArchivo(); });
-  v.DefineBoton("Salir", kEnVentana, {420, 360, 70, 25}, "Salir", "BOTTOMRIGHT",
-                [this] { ventana_.Release(); });
+  // "Salir" closes as the close box does: during a run, once the run has ended.
+  v.DefineBoton("Salir", kEnVentana, {420, 360, 70, 25}, "Salir", "BOTTOMRIGHT", [this] {
+    if (PuedeCerrar()) ventana_.Release();
+  });
 }
 
 void TVentanaMain::DefinePaginaAnalisis(Contenedor p) {
