@@ -214,15 +214,20 @@ class TVentanaFalsa : public TVentana {
     }
   }
   bool EsVisible(int i) const override { return estados_.at(static_cast<std::size_t>(i)).visible; }
-  void FijaVisible(int i, bool v) override { Cambia(i).visible = v; }
+  void FijaVisible(int i, bool v) override {
+    Cambia(i).visible = v;
+    if (!v && enfocado_ == i) enfocado_ = -1;
+  }
   bool EsActivo(int i) const override { return estados_.at(static_cast<std::size_t>(i)).activo; }
   void FijaActivo(int i, bool a) override {
     Cambia(i).activo = a;
     if (!a && enfocado_ == i) enfocado_ = -1;
   }
+  // As a real toolkit does, the focus goes only to a control at view and enabled.
   void Enfoca(int i) override {
     Cambia(i);
-    enfocado_ = i;
+    if (AlaVista(RegistroDe(i).cNombre) && estados_.at(static_cast<std::size_t>(i)).activo)
+      enfocado_ = i;
   }
   void Pulsa(int i) override {
     const Estado& e = estados_.at(static_cast<std::size_t>(i));
