@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,19 +22,31 @@ class DialogosFalsos : public Dialogos {
     mensajes.push_back(cTexto);
     if (alInformar) alInformar(cTexto);
   }
-  std::string PideArchivo(const std::string& cTitulo,
-                          const std::vector<FiltroArchivo>& f) override {
+  std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
+                          const std::string& cCarpeta) override {
     titulo = cTitulo;
     filtros = f;
+    carpeta = cCarpeta;
     ++dialogos;
     return respuesta;
+  }
+  std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
+                            const std::string& cNombre) override {
+    titulo = cTitulo;
+    filtros = f;
+    propuesto = cNombre;
+    ++dialogos;
+    return respuestaGuardar;
   }
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
   std::vector<std::string> mensajes;
   std::function<void(const std::string&)> alInformar;
   std::string respuesta;
+  std::string respuestaGuardar;
   std::string titulo;
+  std::string carpeta;    // the folder the open dialog was asked to start in
+  std::string propuesto;  // the name the save dialog proposed
   std::vector<FiltroArchivo> filtros;
   int dialogos = 0;
   std::vector<std::string> direcciones;
@@ -52,6 +65,9 @@ class TVentanaFalsa : public TVentana {
   bool lCerrada = false;
   int nCiclos = 0;  // times `Bombea` ran
   Medida minimo;
+  std::string portapapeles;
+  std::map<std::string, std::string> ajustes;
+  std::map<Tecla, std::function<void()>> atajos;
 
   struct Estado {
     Definicion def{TipoControl::kEtiqueta, ""};
@@ -64,7 +80,12 @@ class TVentanaFalsa : public TVentana {
     std::vector<std::vector<std::string>> filas;
     std::int64_t medidorValor = 0;
     std::int64_t medidorMaximo = 100;
-    int visibleFila = 0;  // grid: the row last scrolled into view
+    int visibleFila = 0;        // grid: the row last scrolled into view
+    std::vector<int> elegidas;  // grid: the selected rows besides the current one
+    std::string ayuda;
+    std::vector<OpcionMenu> menu;
+    bool porDefecto = false;
+    int selDesde = -1, selLargo = 0;  // edit: the selection
   };
 
   const Estado& De(std::string_view nombre) const {
@@ -104,6 +125,35 @@ class TVentanaFalsa : public TVentana {
   }
   void ClicFila(std::string_view rejilla, int fila) { EscribeValor(Indice(rejilla), fila); }
   void ClicOpcion(std::string_view radio, int opcion) { EscribeValor(Indice(radio), opcion); }
+  // Ctrl+click: adds a row to the selection, making it the current one.
+  void CtrlClicFila(std::string_view rejilla, int fila) {
+    Estado& e = De(rejilla);
+    if (e.valor > 0) e.elegidas.push_back(e.valor);
+    EscribeValor(Indice(rejilla), fila);
+  }
+  void DobleClicFila(std::string_view rejilla, int fila) {
+    ClicFila(rejilla, fila);
+    if (De(rejilla).def.alActivarFila) De(rejilla).def.alActivarFila(fila);
+  }
+  void CtrlC(std::string_view rejilla) {
+    if (De(rejilla).def.alCopiar) De(rejilla).def.alCopiar();
+  }
+  void PulsaTecla(::Tecla t) {
+    if (atajos.count(t)) atajos[t]();
+  }
+  // Chooses the option of a control's context menu whose caption (without "&") is `texto`.
+  bool Menu(std::string_view control, std::string_view texto) {
+    for (const OpcionMenu& o : De(control).menu) {
+      std::string sin;
+      for (char c : o.cTexto)
+        if (c != '&') sin += c;
+      if (sin == texto) {
+        o.accion();
+        return true;
+      }
+    }
+    return false;
+  }
   void Suelta(const std::vector<std::string>& rutas) { Soltados(rutas); }
   // The close box: true when the window closed.
   bool CierraUsuario() {
@@ -177,6 +227,10 @@ class TVentanaFalsa : public TVentana {
         if (e.def.alCambiar) e.def.alCambiar();
         return;
       case TipoControl::kRejilla:
+        e.elegidas.erase(
+            std::remove_if(e.elegidas.begin(), e.elegidas.end(),
+                           [&](int f) { return f > static_cast<int>(e.filas.size()); }),
+            e.elegidas.end());
         e.valor = (n >= 1 && n <= static_cast<int>(e.filas.size())) ? n : 0;
         if (e.valor > 0) e.visibleFila = e.valor;
         Reporta(e);
@@ -211,6 +265,7 @@ class TVentanaFalsa : public TVentana {
   void VaciaFilas(int i) override {
     Estado& e = estados_.at(static_cast<std::size_t>(i));
     e.filas.clear();
+    e.elegidas.clear();
     e.valor = 0;
     e.visibleFila = 0;
     Reporta(e);
@@ -250,6 +305,41 @@ class TVentanaFalsa : public TVentana {
   Dialogos& DialogosPropios() override { return dialogos; }
   Medida Mide(const std::string& texto, bool negrita) const override {
     return Medida{static_cast<int>(texto.size()) * (negrita ? 7 : 6), 13};
+  }
+
+  std::vector<int> FilasElegidas(int i) const override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    std::vector<int> filas = e.elegidas;
+    if (e.valor > 0) filas.push_back(e.valor);
+    std::sort(filas.begin(), filas.end());
+    filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
+    return filas;
+  }
+  void FijaAyuda(int i, const std::string& texto) override {
+    estados_.at(static_cast<std::size_t>(i)).ayuda = texto;
+  }
+  void FijaMenu(int i, std::vector<OpcionMenu> opciones) override {
+    estados_.at(static_cast<std::size_t>(i)).menu = std::move(opciones);
+  }
+  void FijaPorDefecto(int i) override {
+    for (Estado& e : estados_) e.porDefecto = false;
+    estados_.at(static_cast<std::size_t>(i)).porDefecto = true;
+  }
+  void SeleccionaTexto(int i, int desde, int largo) override {
+    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    e.selDesde = desde;
+    e.selLargo = largo;
+  }
+  void FijaAtajo(::Tecla t, std::function<void()> accion) override {
+    atajos[t] = std::move(accion);
+  }
+  void CopiaTexto(const std::string& texto) override { portapapeles = texto; }
+  std::string LeeAjuste(const std::string& clave) const override {
+    const auto it = ajustes.find(clave);
+    return it == ajustes.end() ? std::string() : it->second;
+  }
+  void EscribeAjuste(const std::string& clave, const std::string& valor) override {
+    ajustes[clave] = valor;
   }
 
  private:
