@@ -256,8 +256,9 @@ class TVentana {
   bool Existe(std::string_view cNombre) const;
   TipoControl Tipo(std::string_view cNombre) const;
 
-  // The defined place of a control (before anchoring) and a new one.
+  // The defined place of a control (before anchoring) and a new one; where it is now.
   Rect Sitio(std::string_view cNombre) const;
+  Rect SitioActual(std::string_view cNombre) const { return Lugar(Indice(cNombre)); }
   void Coloca(std::string_view cNombre, Rect sitio);
 
   // The progress meter: fills (value - 0) / maximum of its width and writes that share as a whole

@@ -113,6 +113,8 @@ TEST(Run, CountsShowsAndEndsAFile) {
   EXPECT_EQ(r.nNoAnalizadas, 1);
   EXPECT_EQ(r.nNoValidas, 1);
   EXPECT_EQ(r.nEmpleados, 2);
+  EXPECT_EQ(r.nCodigos, 2);  // code 012 and the malformed second slot
+  EXPECT_EQ(r.nReconocidas, 4);  // all but the empty line
   EXPECT_EQ(r.nBytesTotal, static_cast<std::int64_t>(data.size()));
   EXPECT_EQ(r.nBytesLeidos, static_cast<std::int64_t>(data.size()));
   EXPECT_FALSE(r.lCancelado);
@@ -151,9 +153,9 @@ TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
   EXPECT_FALSE(a.Resumen().lAbierto);
   ASSERT_EQ(vista.mensajes.size(), 1u);
   EXPECT_EQ(vista.mensajes[0], "No se pudo abrir el archivo " + f.Path() + ".falta");
-  // The display was reset for the run that could not start, and no end was announced.
-  EXPECT_EQ(vista.progreso.fase, TProgreso::Fase::kInicio);
-  EXPECT_EQ(vista.progreso.resumen.nLineas, 0);
+  // The display keeps the last run's state: nothing was reset and no end was announced.
+  EXPECT_EQ(vista.progreso.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(vista.progreso.resumen.nLineas, 1);
   EXPECT_EQ(vista.finales, 1);
 }
 

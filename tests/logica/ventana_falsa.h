@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -354,3 +355,10 @@ class TVentanaFalsa : public TVentana {
   Medida exterior_;
   int enfocado_ = -1;
 };
+
+inline std::ostream& operator<<(std::ostream& o, const Rect& r) {
+  return o << "{" << r.x << ", " << r.y << ", " << r.nAncho << ", " << r.nAlto << "}";
+}
+inline std::ostream& operator<<(std::ostream& o, const Medida& m) {
+  return o << m.nAncho << "x" << m.nAlto;
+}
