@@ -272,4 +272,22 @@ TEST(Detalle, TextAndCells) {
   EXPECT_EQ(CeldasResultado(slot)[3], "");
 }
 
+// Line numbers, counters and byte counts keep every digit and separator up to 64-bit values.
+TEST(Detalle, BigNumbersWhole) {
+  struct Caso {
+    std::int64_t n;
+    const char* texto;
+  };
+  const Caso casos[] = {{0, "0"},
+                        {999, "999"},
+                        {1'000'000, "1,000,000"},
+                        {1'234'567, "1,234,567"},
+                        {2'070'874'700, "2,070,874,700"},
+                        {INT64_MAX, "9,223,372,036,854,775,807"}};
+  for (const Caso& c : casos) EXPECT_EQ(Agrupado(c.n), c.texto);
+  TResultado e{1'200'000, 7, 1, "T", "", "02", "C"};
+  EXPECT_EQ(CeldasResultado(e)[0], "1,200,000");
+  EXPECT_TRUE(TextoDetalle(e).starts_with("L\xEDnea 1,200,000     Tipo"));
+}
+
 }  // namespace
