@@ -5,13 +5,15 @@
 #include "tiempo.h"
 #include "cp1252.h"
 #include "abre_resultados.h"
+#include "plataforma.h"
 #include "stream_file.h"
 
 namespace {
 
 constexpr std::string_view kContador = "999,999";
 constexpr std::string_view kBytes = "####,###,###";
-constexpr std::int64_t kBuffer = 10000;
+// The file is read in blocks of this size, straight into the stream's buffer.
+constexpr std::int64_t kBuffer = 256 * 1024;
 constexpr std::int64_t kLineaMaxima = 3000;
 constexpr std::size_t kLargoLinea = 700;
 constexpr std::uint32_t kPasadasPorLectura = 16;
@@ -30,7 +32,6 @@ bool TipoValido(std::string_view cTipo) {
 }  // namespace
 
 void TAnalizador::IniciaContadores() {
-  lCancelar = false;
   nLinea = 0;
   nErroneas = 0;
   nPosicion_ = 0;
@@ -42,7 +43,17 @@ void TAnalizador::IniciaContadores() {
   estado_.dHoy = dFechaProceso ? *dFechaProceso : Today();
 }
 
+void TAnalizador::Falla(std::string_view cMotivo) {
+  if (!lIncompleto_) cMotivo_ = cMotivo;
+  lIncompleto_ = true;
+  vista_.Informa(cMotivo);
+}
+
 void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
+  // A stop asked for from here on counts, also while the file is opened and searched.
+  lCancelar = false;
+  lIncompleto_ = false;
+  cMotivo_.clear();
   for (const char* contador : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados"})
     vista_.Muestra(contador, "0");
   nInicio_ = XSECONDS(true);
@@ -57,7 +68,11 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
 
   TStreamFile archivo;
   archivo.nMax = kBuffer;
-  archivo.New(cArchivo);
+  archivo.pCancelar = &lCancelar;
+  archivo.alFallarLectura = [this](int error) {
+    Falla("Error al leer el archivo: " + cp1252::FromUtf8(plataforma::ErrorText(error)));
+  };
+  archivo.New(cArchivo, lEntradaEstandar ? 1 : 0);
   const std::string cNombre = cp1252::FromUtf8(cArchivo);
   if (!archivo.IsActive()) {
     archivo.Close();
@@ -67,8 +82,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   const std::int64_t nTamano = archivo.FileSize();
   vista_.Muestra("L_Archivo1", "Archivo: " + cNombre);
 
-  ResultadosAbiertos abiertos =
-      AbreResultados(cArchivo, archivo, nTamano, [this](std::string_view m) { vista_.Informa(m); });
+  ResultadosAbiertos abiertos = AbreResultados(
+      cArchivo, archivo, nTamano, [this](std::string_view m) { Falla(m); }, &lCancelar);
   if (abiertos.lComprimido) vista_.Muestra("L_Archivo2", "Comprimido: " + abiertos.cMiembro);
   TStreamBase& lectura = *abiertos.lectura;
 
@@ -86,7 +101,6 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   auto ultimoBombeo = Clock::now();
   std::uint32_t pasadas = 0;
   while (abiertos.lLeer && lectura.IsActive() && !lCancelar) {
-    lectura.Fill();
     if (lectura.IsLine()) {
       ++nLinea;
       nPosicion_ = lectura.nPosition;
@@ -104,6 +118,13 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
 
   resumen_.nBytesLeidos = lectura.nPosition;
   resumen_.lCancelado = lCancelar;
+  resumen_.eEstado = lIncompleto_ ? EstadoFinal::kIncompleto
+                     : lCancelar  ? EstadoFinal::kCancelado
+                                  : EstadoFinal::kTerminado;
+  resumen_.cMotivo = cMotivo_;
+  resumen_.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, !lectura.IsActive() && archivo.nError == 0);
+  if (resumen_.nBytesTotal != abiertos.nTotal)
+    vista_.Muestra("Bytes_Total", "Total de bytes: " + Bytes(resumen_.nBytesTotal));
   if (lCancelar) {
     vista_.Muestra("Bytes_Actual",
                    std::string("Análisis cancelado con "_w) + Bytes(lectura.nPosition) + std::string(" bytes leídos"_w));
@@ -111,7 +132,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     vista_.Muestra("Final", "");
     vista_.Final("¡¡¡ Análisis cancelado !!!"_w, true);
   } else {
-    vista_.Medidor(abiertos.nTotal, abiertos.nTotal);
+    vista_.Medidor(resumen_.nBytesTotal, resumen_.nBytesTotal);
     vista_.Muestra("Bytes_Actual", "Análisis terminado."_w);
     const std::int64_t transcurrido = XSECONDS() - nInicio_;
     vista_.Muestra("Tiempo", XHORA(transcurrido));

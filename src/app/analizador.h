@@ -56,6 +56,11 @@ class Vista {
   virtual void Final(std::string_view cMensaje, bool lCancelado) = 0;
 };
 
+// How a run ended: read to the end of its file; stopped by the user; or kept from reading the
+// whole file by something found in it (a damaged archive, a member that cannot be read, an archive
+// without a file, a read error), which `TResumen::cMotivo` names. Incomplete outranks cancelled.
+enum class EstadoFinal { kTerminado, kCancelado, kIncompleto };
+
 // Counters and figures of the last run.
 struct TResumen {
   std::int64_t nLineas = 0;
@@ -64,10 +69,14 @@ struct TResumen {
   std::int64_t nNoAnalizadas = 0;
   std::int64_t nNoValidas = 0;
   std::int64_t nEmpleados = 0;
+  // The size of what was read: the true size once the data were read to their end, else the size
+  // known at the start, never less than the bytes read.
   std::int64_t nBytesTotal = 0;
   std::int64_t nBytesLeidos = 0;
   bool lAbierto = false;  // false when the file could not be opened
-  bool lCancelado = false;
+  bool lCancelado = false;  // the user stopped the run
+  EstadoFinal eEstado = EstadoFinal::kTerminado;
+  std::string cMotivo;  // the first thing that made the run incomplete (Windows-1252), or ""
   std::string cMiembro;  // the ZIP member read, or "" for a plain file
 };
 
@@ -75,7 +84,11 @@ class TAnalizador {
  public:
   explicit TAnalizador(Vista& vista) : vista_(vista) {}
 
-  std::atomic<bool> lCancelar{false};  // set to stop the run after the line in progress
+  // Set to stop the run after the line in progress, or wherever it waits or searches before the
+  // first line; cleared when a run starts.
+  std::atomic<bool> lCancelar{false};
+  // The run reads the standard input instead of the file it is given (the batch command's "-").
+  bool lEntradaEstandar = false;
   std::vector<std::shared_ptr<const TResultado>> aTodos;
   std::int64_t nLinea = 0;
   std::int64_t nErroneas = 0;
@@ -111,6 +124,8 @@ class TAnalizador {
   void Refresca();
   void MuestraTiempos(bool lFinal);
   void ReportaCodigos(std::string_view cLinea);
+  // Something keeps the file from being read whole: the user is told and the run ends incomplete.
+  void Falla(std::string_view cMotivo);
 
   Vista& vista_;
   EstadoRechazo estado_;
@@ -119,4 +134,6 @@ class TAnalizador {
   std::int64_t nInicio_ = 0;         // XSECONDS at the start of the run
   std::int64_t nUltimoMostrado_ = 0;  // last elapsed time shown
   std::int64_t nPosicion_ = 0;       // stream position before the last line taken
+  bool lIncompleto_ = false;
+  std::string cMotivo_;
 };

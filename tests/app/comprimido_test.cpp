@@ -63,8 +63,11 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   EXPECT_EQ(c.vista.mensajes, std::vector<std::string>{std::string("¡¡¡ El archivo ZIP parece estar dañado !!!"_w)});
   EXPECT_GT(c.resumen.nLineas, 0);
   EXPECT_LT(c.resumen.nBytesLeidos, static_cast<std::int64_t>(text.size()));
-  EXPECT_EQ(c.vista.etiquetas["Bytes_Total"], "Total de bytes: 0");
-  EXPECT_EQ(c.vista.final, "Análisis terminado."_w);
+  // No size was given, and the data broke off: the total is what they gave.
+  EXPECT_EQ(c.resumen.nBytesTotal, c.resumen.nBytesLeidos);
+  EXPECT_EQ(c.vista.etiquetas["Bytes_Total"], "Total de bytes: " + std::string(TrimLeft(GroupedNumber(c.resumen.nBytesLeidos, "####,###,###"))));
+  EXPECT_EQ(c.resumen.eEstado, EstadoFinal::kIncompleto);
+  EXPECT_EQ(c.resumen.cMotivo, "¡¡¡ El archivo ZIP parece estar dañado !!!"_w);
 }
 
 TEST(RunZip, AnEncryptedMemberIsNamedAndNotRead) {

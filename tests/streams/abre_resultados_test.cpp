@@ -13,6 +13,7 @@ using namespace zip_prueba;
 using V = std::vector<std::string>;
 
 const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"_w};
+const std::string kSinArchivos{"El archivo ZIP no contiene ningún archivo."_w};
 
 // What the run gets from opening a file and reading every line of what it hands back.
 struct Apertura {
@@ -66,7 +67,6 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
   } cases[] = {
       {"plain file", kText, false, "", kText},
       {"empty file", "", false, "", ""},
-      {"local header cut one byte short", Member("r.txt", "").substr(0, 30 + 4), false, "", ""},
       {"sizes in the local header", Member("r.txt", kText) + Member("b.txt", kOther), true, "r.txt", kText},
       {"stored member", Member("r.txt", kText, 0) + Member("b.txt", kOther, 0), true, "r.txt", kText},
       {"directories first, several members",
@@ -127,7 +127,8 @@ TEST(AbreResultados, MembersThatCannotBeReadSayWhy) {
       {"another compression method", bzip2, true,
        "El archivo comprimido usa un método de compresión que no se puede leer (método 12). Solo se pueden "
        "analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
-      {"directory before the central directory", Directory("d/") + CentralDirectoryStart(), false, kDanado},
+      {"local header cut one byte short", Member("r.txt", "").substr(0, 30 + 4), false, kDanado},
+      {"directory before the central directory", Directory("d/") + CentralDirectoryStart(), false, kSinArchivos},
       {"directory followed by unknown bytes", Directory("d/") + "\x03" + Member("r.txt", kText), false, kDanado},
       {"directory and nothing else", Directory("d/"), false, kDanado},
       {"stored data of unknown length", LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8}) + kText, true,
