@@ -2,12 +2,15 @@
 //
 // Entries are the bulk of the output and the only part written per line of the file, so they are
 // formatted here in one pass instead of through a document object; the output is byte for byte
-// what the JSON library writes for the same values (the tests hold it to that).
+// what the JSON library writes for the same values (the tests hold it to that). Runs of bytes that
+// need no escaping are copied whole.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // Appends `texto` (Windows-1252) as a quoted JSON string in UTF-8.
 void AnexaCadenaJson(std::string& out, std::string_view texto);
@@ -15,3 +18,12 @@ void AnexaCadenaJson(std::string& out, std::string_view texto);
 // Appends `"clave":` followed by the string or the number.
 void AnexaCampoJson(std::string& out, std::string_view clave, std::string_view texto);
 void AnexaCampoJson(std::string& out, std::string_view clave, std::int64_t numero);
+
+// One member of an object: its key and its value, a number or a Windows-1252 text.
+struct CampoJson {
+  std::string_view clave;
+  std::variant<std::int64_t, std::string_view> valor;
+};
+
+// Appends the object `{"clave":valor,...}` with the members in the order given.
+void AnexaObjetoJson(std::string& out, std::initializer_list<CampoJson> campos);

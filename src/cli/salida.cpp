@@ -1,10 +1,20 @@
 #include "salida.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
+#include "cp1252.h"
 #include "detalle.h"
 #include "json_linea.h"
-#include "cp1252.h"
 
 namespace {
 
@@ -21,28 +31,58 @@ std::string SaltosDeLinea(std::string texto) {
   return out;
 }
 
+const char* NombreEstado(EstadoFinal e) {
+  switch (e) {
+    case EstadoFinal::kCancelado: return "cancelado";
+    case EstadoFinal::kIncompleto: return "incompleto";
+    case EstadoFinal::kTerminado: break;
+  }
+  return "terminado";
+}
+
+const char* FraseEstado(EstadoFinal e) {
+  switch (e) {
+    case EstadoFinal::kCancelado: return "Análisis cancelado.";
+    case EstadoFinal::kIncompleto: return "Análisis incompleto.";
+    case EstadoFinal::kTerminado: break;
+  }
+  return "Análisis terminado.";
+}
+
 }  // namespace
+
+int EscribeTodo(int destino, std::string_view texto) {
+  while (!texto.empty()) {
+    const auto parte = std::min<std::size_t>(texto.size(), std::size_t{1} << 30);
+#ifdef _WIN32
+    const auto n = _write(destino, texto.data(), static_cast<unsigned>(parte));
+#else
+    const auto n = write(destino, texto.data(), parte);
+#endif
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    texto.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+std::string MensajeErrorEscritura(int error) {
+  return std::string("Error al escribir la salida: ") + std::strerror(error);
+}
 
 void Salida::Informa(std::string_view cMensaje) { avisos_.push_back(cp1252::ToUtf8(cMensaje)); }
 
 void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   const TResultado& e = *entrada;
   if (formato_ == Formato::kJson) {
-    buffer_ += '{';
-    AnexaCampoJson(buffer_, "linea", e.nLinea);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "codigo", e.nCodigo);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "clase", e.nClase);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "tipo", e.cTipo);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "curp", e.cCurp);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "titulo", e.cTitulo);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "explicacion", e.cExplicacion);
-    Escribe("}\n");
+    AnexaObjetoJson(buffer_, {{"linea", e.nLinea},
+                              {"codigo", e.nCodigo},
+                              {"clase", e.nClase},
+                              {"tipo", e.cTipo},
+                              {"curp", e.cCurp},
+                              {"titulo", e.cTitulo},
+                              {"explicacion", e.cExplicacion}});
+    Escribe("\n");
   } else {
     Escribe(SaltosDeLinea(cp1252::ToUtf8(TextoDetalle(e))) + "\n\n");
   }
@@ -59,7 +99,7 @@ void Salida::Resumen(const TResumen& r) {
     resumen["empleados"] = r.nEmpleados;
     resumen["bytes_total"] = r.nBytesTotal;
     resumen["bytes_leidos"] = r.nBytesLeidos;
-    resumen["estado"] = r.lCancelado ? "cancelado" : "terminado";
+    resumen["estado"] = NombreEstado(r.eEstado);
     resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
                                               : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
     resumen["avisos"] = avisos_;
@@ -71,7 +111,7 @@ void Salida::Resumen(const TResumen& r) {
   std::string texto;
   for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
   if (!r.cMiembro.empty()) texto += "Miembro comprimido: " + cp1252::ToUtf8(r.cMiembro) + "\n";
-  texto += (r.lCancelado ? "Análisis cancelado." : "Análisis terminado.");
+  texto += FraseEstado(r.eEstado);
   texto += "\nLíneas leídas:      " + std::to_string(r.nLineas);
   texto += "\nVálidas:            " + std::to_string(r.nValidas);
   texto += "\nRechazadas:         " + std::to_string(r.nRechazadas);
@@ -88,8 +128,10 @@ void Salida::Escribe(std::string_view texto) {
 }
 
 bool Salida::Cierra() {
-  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), destino_) != buffer_.size()) error_ = true;
+  if (error_ == 0 && !buffer_.empty()) {
+    error_ = EscribeTodo(destino_, buffer_);
+    if (error_ != 0 && alFallar) alFallar();
+  }
   buffer_.clear();
-  if (std::fflush(destino_) != 0) error_ = true;
-  return !error_;
+  return error_ == 0;
 }

@@ -1,16 +1,30 @@
 // What the batch command writes: every result entry as it is created, then the run's summary.
+//
+// The output goes to a file descriptor in large blocks, written whole across short writes and
+// interrupted calls. The first write that fails ends the writing: nothing more is written, the
+// error is kept and `alFallar` is called, so that the run can stop at once instead of reading to
+// the end of its file for nobody.
 #pragma once
 
-#include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analizador.h"
 
+// Writes all of `texto` to the descriptor `destino`; the error number of a write that failed, or 0.
+int EscribeTodo(int destino, std::string_view texto);
+
+// The message for an output that could not be written (UTF-8, without a line end).
+std::string MensajeErrorEscritura(int error);
+
 class Salida : public Vista {
  public:
   enum class Formato { kTexto, kJson };
-  Salida(std::FILE* destino, Formato formato) : destino_(destino), formato_(formato) {}
+  Salida(int destino, Formato formato) : destino_(destino), formato_(formato) {}
+
+  std::function<void()> alFallar;
 
   void Muestra(std::string_view, std::string_view) override {}
   void Medidor(std::int64_t, std::int64_t) override {}
@@ -19,17 +33,19 @@ class Salida : public Vista {
   void Final(std::string_view, bool) override {}
 
   void Resumen(const TResumen& resumen);
-  // Writes what is buffered; false when the output could not be written.
+  // Writes what is buffered; false when the output could not be written, now or before.
   bool Cierra();
+  // The error number of the write that failed, or 0.
+  int Error() const { return error_; }
 
   const std::vector<std::string>& Avisos() const { return avisos_; }
 
  private:
   void Escribe(std::string_view texto);
 
-  std::FILE* destino_;
+  int destino_;
   Formato formato_;
   std::string buffer_;
   std::vector<std::string> avisos_;  // UTF-8
-  bool error_ = false;
+  int error_ = 0;
 };
