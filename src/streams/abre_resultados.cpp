@@ -113,7 +113,9 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   ZipHeader& m = *miembro;
   const bool lZip64 = ZipApplyZip64(m);
   abiertos.lComprimido = true;
-  abiertos.cMiembro = m.UTF8 ? cp1252::FromUtf8(m.FILENAME) : m.FILENAME;
+  // A name marked UTF-8, or one that can only be UTF-8 (some writers do not mark it), is made
+  // Windows-1252; any other is taken as it is.
+  abiertos.cMiembro = m.UTF8 || cp1252::IsUtf8(m.FILENAME) ? cp1252::FromUtf8(m.FILENAME) : m.FILENAME;
   if (m.ENCRYPTED) return termina(kCifrado, m.SIZE);
   if (m.METHOD != 0 && m.METHOD != 8)
     return termina(std::string(kMetodoAntes) + std::to_string(m.METHOD) + std::string(kMetodoDespues), m.SIZE);
