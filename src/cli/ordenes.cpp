@@ -27,19 +27,18 @@ bool FechaValida(const std::string& fecha) {
          YearOf(DateFromDigits(fecha)) != 0;
 }
 
-// What went wrong, from the kind of error CLI11 found (its own words are English).
+// What went wrong, from the kind of error CLI11 found (its own words are English). Arguments
+// it could not place are named first: a file name taken for an option also leaves ARCHIVO missing.
 std::string Motivo(const CLI::ParseError& error, const CLI::App& app) {
-  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) return "Falta el ARCHIVO que analizar.";
-  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-    std::string sobran;
-    int cuantos = 0;
-    for (const std::string& argumento : app.remaining()) {
-      if (argumento == "--") continue;
-      sobran += " " + argumento;
-      ++cuantos;
-    }
-    return (cuantos > 1 ? "Argumentos no esperados:" : "Argumento no esperado:") + sobran;
+  std::string sobran;
+  int cuantos = 0;
+  for (const std::string& argumento : app.remaining()) {
+    if (argumento == "--") continue;
+    sobran += " " + argumento;
+    ++cuantos;
   }
+  if (cuantos > 0) return (cuantos > 1 ? "Argumentos no esperados:" : "Argumento no esperado:") + sobran;
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) return "Falta el ARCHIVO que analizar.";
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
     return "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez.";
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) return "--json no lleva ningún valor.";

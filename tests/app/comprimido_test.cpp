@@ -70,6 +70,84 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   EXPECT_EQ(c.resumen.cMotivo, "¡¡¡ El archivo ZIP parece estar dañado !!!"_w);
 }
 
+// How a run ends: read to its end, stopped by the user, or kept from the end by what the file
+// holds (which outranks a stop).
+TEST(RunZip, FinalStates) {
+  const std::string text = Fixture("basico.txt");
+  const std::string data = Deflate(text);
+  std::string corrupt = LocalHeader(Local{.name = "r.txt", .crc = Crc(text) ^ 1, .compressed = data.size(),
+                                          .size = text.size()}) + data;
+  const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"_w};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool stopAtOnce;  // the view asks to stop at its first pump
+    EstadoFinal estado;
+    std::string motivo;
+  } cases[] = {
+      {"plain file", text, false, EstadoFinal::kTerminado, ""},
+      {"sound archive", Member("r.txt", text), false, EstadoFinal::kTerminado, ""},
+      {"plain file, stopped", text, true, EstadoFinal::kCancelado, ""},
+      {"wrong CRC", corrupt, false, EstadoFinal::kIncompleto, kDanado},
+      {"wrong CRC, stopped", corrupt, true, EstadoFinal::kIncompleto, kDanado},
+      {"encrypted member", LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789",
+       false, EstadoFinal::kIncompleto,
+       std::string("El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w)},
+      {"empty archive", EndRecord(0, 0, 0), false, EstadoFinal::kIncompleto,
+       std::string("El archivo ZIP no contiene ningún archivo."_w)},
+  };
+  for (const auto& c : cases) {
+    ArchivoTemporal f(c.bytes, "resultados.zip");
+    struct VistaQueDetiene : VistaPrueba {
+      TAnalizador* a = nullptr;
+      bool detener = false;
+      void Bombea() override {
+        VistaPrueba::Bombea();
+        if (detener) a->lCancelar = true;
+      }
+    } vista;
+    TAnalizador a(vista);
+    vista.a = &a;
+    vista.detener = c.stopAtOnce;
+    a.nBombeoMs = 0;
+    a.AnalizarArchivo2(f.Path());
+    EXPECT_EQ(a.Resumen().eEstado, c.estado) << c.name;
+    EXPECT_EQ(a.Resumen().cMotivo, c.motivo) << c.name;
+    EXPECT_EQ(a.Resumen().lCancelado, c.stopAtOnce) << c.name;
+  }
+}
+
+// Ctrl-C or "Detener" while the archive is opened, before the first line: the run stops there.
+TEST(RunZip, AStopDuringTheOpeningIsKept) {
+  const std::string text = Fixture("basico.txt");
+  // A search of the whole file for the size would follow the header.
+  const std::string bytes = StreamedMember("r.txt", text) + CentralDirectoryStart();
+  struct VistaQueDetieneAlAbrir : VistaPrueba {
+    TAnalizador* a = nullptr;
+    void Muestra(std::string_view c, std::string_view v) override {
+      VistaPrueba::Muestra(c, v);
+      if (c == "L_Archivo1") a->lCancelar = true;  // the file is open, the archive not yet read
+    }
+  } vista;
+  ArchivoTemporal f(bytes, "resultados.zip");
+  TAnalizador a(vista);
+  vista.a = &a;
+  a.AnalizarArchivo2(f.Path());
+  EXPECT_EQ(a.Resumen().eEstado, EstadoFinal::kCancelado);
+  EXPECT_EQ(a.Resumen().nLineas, 0);
+  EXPECT_EQ(a.Resumen().nBytesLeidos, 0);
+  EXPECT_TRUE(vista.mensajes.empty());
+  EXPECT_EQ(vista.final, "¡¡¡ Análisis cancelado !!!"_w);
+
+  // The next run starts afresh.
+  VistaPrueba otra;
+  TAnalizador b(otra);
+  b.lCancelar = true;
+  b.AnalizarArchivo2(f.Path());
+  EXPECT_EQ(b.Resumen().eEstado, EstadoFinal::kTerminado);
+  EXPECT_EQ(b.Resumen().nBytesLeidos, static_cast<std::int64_t>(text.size()));
+}
+
 TEST(RunZip, AnEncryptedMemberIsNamedAndNotRead) {
   Corrida c;
   Analiza(LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789", c);
