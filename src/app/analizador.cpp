@@ -29,6 +29,10 @@ bool TipoValido(std::string_view cTipo) {
   return CompareText(cTipo, "01") != Order::kLess && CompareText(cTipo, "06") != Order::kGreater;
 }
 
+bool TresDigitos(std::string_view s) {
+  return s.size() == 3 && s[0] >= '0' && s[0] <= '9' && s[1] >= '0' && s[1] <= '9' && s[2] >= '0' && s[2] <= '9';
+}
+
 }  // namespace
 
 void TAnalizador::IniciaContadores() {
@@ -205,6 +209,12 @@ void TAnalizador::Clasifica(std::string_view cLinea) {
 void TAnalizador::ReportaCodigos(std::string_view cLinea) {
   for (int i = 1; i <= 3; ++i) {
     const std::string_view slot = SubText(cLinea, 689 + 3 * i, 3);
+    // Three digits, the usual slot, say their code (none for "000") without the general rule.
+    if (TresDigitos(slot)) {
+      const int codigo = (slot[0] - '0') * 100 + (slot[1] - '0') * 10 + (slot[2] - '0');
+      if (codigo > 0) ReportaRechazo(codigo, cLinea);
+      continue;
+    }
     const double codigo = TextToNumber(slot);
     if (SameText(ZeroPadded(codigo, 3), slot) && codigo > 0) {
       ReportaRechazo(static_cast<int>(codigo), cLinea);
