@@ -2,17 +2,21 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "cp1252.h"
 
 namespace {
 
 // For every byte, what a JSON string in UTF-8 holds in its place: nothing for a byte copied as it
-// is, otherwise its escape or its UTF-8 sequence (at most six bytes).
+// is, otherwise its escape or its UTF-8 sequence (at most six bytes, in a slot of eight).
 struct Reemplazo {
-  char bytes[7] = {};
+  char bytes[8] = {};
   unsigned char largo = 0;
 };
+
+constexpr std::size_t kLargoMaximo = 6;  // "\u00XX"
+constexpr std::size_t kHolgura = 8;      // a replacement is copied as its whole slot
 
 constexpr std::array<Reemplazo, 256> TablaReemplazos() {
   constexpr char kHex[] = "0123456789abcdef";
@@ -51,55 +55,97 @@ constexpr std::array<Reemplazo, 256> TablaReemplazos() {
 
 constexpr std::array<Reemplazo, 256> kReemplazos = TablaReemplazos();
 
-void AnexaNumero(std::string& out, std::int64_t numero) {
-  char digitos[24];
-  const auto fin = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
-  out.append(digitos, static_cast<std::size_t>(fin - digitos));
+// The bytes copied as they are, for the scan.
+constexpr std::array<bool, 256> TablaCopia() {
+  std::array<bool, 256> tabla{};
+  for (std::size_t b = 0; b < 256; ++b) tabla[b] = kReemplazos[b].largo == 0;
+  return tabla;
 }
 
-void AnexaClave(std::string& out, std::string_view clave) {
-  out += '"';
-  out += clave;
-  out += "\":";
+constexpr std::array<bool, 256> kCopia = TablaCopia();
+
+std::size_t CotaCadena(std::string_view texto) { return 2 + kLargoMaximo * texto.size() + kHolgura; }
+constexpr std::size_t kCotaNumero = 20;
+
+char* EscribeCadena(char* out, std::string_view texto) {
+  *out++ = '"';
+  const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
+  const auto* const fin = p + texto.size();
+  while (p < fin) {
+    const auto* tramo = p;
+    while (p < fin && kCopia[*p]) ++p;
+    std::memcpy(out, tramo, static_cast<std::size_t>(p - tramo));
+    out += p - tramo;
+    if (p == fin) break;
+    const Reemplazo& r = kReemplazos[*p++];
+    std::memcpy(out, r.bytes, sizeof r.bytes);
+    out += r.largo;
+  }
+  *out++ = '"';
+  return out;
+}
+
+char* EscribeClave(char* out, std::string_view clave) {
+  *out++ = '"';
+  std::memcpy(out, clave.data(), clave.size());
+  out += clave.size();
+  *out++ = '"';
+  *out++ = ':';
+  return out;
+}
+
+char* EscribeNumero(char* out, std::int64_t numero) { return std::to_chars(out, out + kCotaNumero, numero).ptr; }
+
+// Appends through the writer `escribe`, given room for `cota` bytes.
+template <typename Escritor>
+void Anexa(std::string& out, std::size_t cota, Escritor escribe) {
+  const std::size_t antes = out.size();
+  out.resize(antes + cota);
+  out.resize(static_cast<std::size_t>(escribe(out.data() + antes) - out.data()));
 }
 
 }  // namespace
 
 void AnexaCadenaJson(std::string& out, std::string_view texto) {
-  out += '"';
-  const char* p = texto.data();
-  const char* const fin = p + texto.size();
-  while (p < fin) {
-    const char* tramo = p;
-    while (p < fin && kReemplazos[static_cast<unsigned char>(*p)].largo == 0) ++p;
-    out.append(tramo, static_cast<std::size_t>(p - tramo));
-    if (p == fin) break;
-    const Reemplazo& r = kReemplazos[static_cast<unsigned char>(*p++)];
-    out.append(r.bytes, r.largo);
-  }
-  out += '"';
+  Anexa(out, CotaCadena(texto), [texto](char* p) { return EscribeCadena(p, texto); });
 }
 
 void AnexaCampoJson(std::string& out, std::string_view clave, std::string_view texto) {
-  AnexaClave(out, clave);
-  AnexaCadenaJson(out, texto);
+  Anexa(out, clave.size() + 3 + CotaCadena(texto),
+        [clave, texto](char* p) { return EscribeCadena(EscribeClave(p, clave), texto); });
 }
 
 void AnexaCampoJson(std::string& out, std::string_view clave, std::int64_t numero) {
-  AnexaClave(out, clave);
-  AnexaNumero(out, numero);
+  Anexa(out, clave.size() + 3 + kCotaNumero,
+        [clave, numero](char* p) { return EscribeNumero(EscribeClave(p, clave), numero); });
+}
+
+std::size_t CotaObjetoJson(std::initializer_list<CampoJson> campos) {
+  std::size_t cota = 2;
+  for (const CampoJson& campo : campos) {
+    const auto* texto = std::get_if<std::string_view>(&campo.valor);
+    cota += 1 + campo.clave.size() + 3 + (texto != nullptr ? CotaCadena(*texto) : kCotaNumero);
+  }
+  return cota;
+}
+
+char* EscribeObjetoJson(char* out, std::initializer_list<CampoJson> campos) {
+  char separador = '{';
+  for (const CampoJson& campo : campos) {
+    *out++ = separador;
+    separador = ',';
+    out = EscribeClave(out, campo.clave);
+    if (const auto* numero = std::get_if<std::int64_t>(&campo.valor)) {
+      out = EscribeNumero(out, *numero);
+    } else {
+      out = EscribeCadena(out, std::get<std::string_view>(campo.valor));
+    }
+  }
+  if (separador == '{') *out++ = '{';
+  *out++ = '}';
+  return out;
 }
 
 void AnexaObjetoJson(std::string& out, std::initializer_list<CampoJson> campos) {
-  char separador = '{';
-  for (const CampoJson& campo : campos) {
-    out += separador;
-    separador = ',';
-    if (const auto* numero = std::get_if<std::int64_t>(&campo.valor)) {
-      AnexaCampoJson(out, campo.clave, *numero);
-    } else {
-      AnexaCampoJson(out, campo.clave, std::get<std::string_view>(campo.valor));
-    }
-  }
-  out += separador == '{' ? "{}" : "}";
+  Anexa(out, CotaObjetoJson(campos), [campos](char* p) { return EscribeObjetoJson(p, campos); });
 }

@@ -2,10 +2,12 @@
 //
 // Entries are the bulk of the output and the only part written per line of the file, so they are
 // formatted here in one pass instead of through a document object; the output is byte for byte
-// what the JSON library writes for the same values (the tests hold it to that). Runs of bytes that
-// need no escaping are copied whole.
+// what the JSON library writes for the same values (the tests hold it to that). An object is
+// written through a plain pointer into room made beforehand for its longest possible text, and
+// runs of bytes that need no escaping are copied whole.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -25,5 +27,10 @@ struct CampoJson {
   std::variant<std::int64_t, std::string_view> valor;
 };
 
-// Appends the object `{"clave":valor,...}` with the members in the order given.
+// The most bytes `EscribeObjetoJson` may write for `campos`.
+std::size_t CotaObjetoJson(std::initializer_list<CampoJson> campos);
+// Writes the object `{"clave":valor,...}`, members in the order given, at `out`, which has room
+// for `CotaObjetoJson(campos)` bytes; returns the end of what it wrote.
+char* EscribeObjetoJson(char* out, std::initializer_list<CampoJson> campos);
+// The same object appended to `out`.
 void AnexaObjetoJson(std::string& out, std::initializer_list<CampoJson> campos);

@@ -18,7 +18,9 @@
 
 namespace {
 
+// What is written at a time, and what the block holds: room for the entry that fills it.
 constexpr std::size_t kBloque = 1 << 16;
+constexpr std::size_t kCapacidad = 4 * kBloque;
 
 // Line breaks of the detail texts are CR LF; a terminal wants LF.
 std::string SaltosDeLinea(std::string texto) {
@@ -75,14 +77,21 @@ void Salida::Informa(std::string_view cMensaje) { avisos_.push_back(cp1252::ToUt
 void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   const TResultado& e = *entrada;
   if (formato_ == Formato::kJson) {
-    AnexaObjetoJson(buffer_, {{"linea", e.nLinea},
-                              {"codigo", e.nCodigo},
-                              {"clase", e.nClase},
-                              {"tipo", e.cTipo},
-                              {"curp", e.cCurp},
-                              {"titulo", e.cTitulo},
-                              {"explicacion", e.cExplicacion}});
-    Escribe("\n");
+    const std::initializer_list<CampoJson> campos{{"linea", e.nLinea}, {"codigo", e.nCodigo},
+                                                  {"clase", e.nClase}, {"tipo", e.cTipo},
+                                                  {"curp", e.cCurp},   {"titulo", e.cTitulo},
+                                                  {"explicacion", e.cExplicacion}};
+    const std::size_t cota = CotaObjetoJson(campos) + 1;
+    if (char* p = Hueco(cota)) {
+      p = EscribeObjetoJson(p, campos);
+      *p++ = '\n';
+      usado_ = static_cast<std::size_t>(p - bloque_.get());
+      if (usado_ >= kBloque) Cierra();
+    } else {  // longer than a block: through a text of its own
+      std::string objeto;
+      AnexaObjetoJson(objeto, campos);
+      Escribe(objeto + "\n");
+    }
   } else {
     Escribe(SaltosDeLinea(cp1252::ToUtf8(TextoDetalle(e))) + "\n\n");
   }
@@ -122,16 +131,29 @@ void Salida::Resumen(const TResumen& r) {
   Escribe(texto);
 }
 
+char* Salida::Hueco(std::size_t n) {
+  if (!bloque_) bloque_ = std::make_unique<char[]>(kCapacidad);
+  if (usado_ + n > kCapacidad) Cierra();
+  return n <= kCapacidad ? bloque_.get() + usado_ : nullptr;
+}
+
 void Salida::Escribe(std::string_view texto) {
-  buffer_ += texto;
-  if (buffer_.size() >= kBloque) Cierra();
+  if (char* p = Hueco(texto.size())) {
+    std::memcpy(p, texto.data(), texto.size());
+    usado_ += texto.size();
+    if (usado_ >= kBloque) Cierra();
+    return;
+  }
+  Cierra();  // longer than a block: written as it is, after what came before
+  if (error_ == 0) error_ = EscribeTodo(destino_, texto);
+  if (error_ != 0 && alFallar) alFallar();
 }
 
 bool Salida::Cierra() {
-  if (error_ == 0 && !buffer_.empty()) {
-    error_ = EscribeTodo(destino_, buffer_);
+  if (error_ == 0 && usado_ > 0) {
+    error_ = EscribeTodo(destino_, std::string_view(bloque_.get(), usado_));
     if (error_ != 0 && alFallar) alFallar();
   }
-  buffer_.clear();
+  usado_ = 0;
   return error_ == 0;
 }

@@ -1,12 +1,13 @@
 // What the batch command writes: every result entry as it is created, then the run's summary.
 //
 // The output goes to a file descriptor in large blocks, written whole across short writes and
-// interrupted calls. The first write that fails ends the writing: nothing more is written, the
+// interrupted calls. Entries are formatted straight into the block, which nothing reallocates. The first write that fails ends the writing: nothing more is written, the
 // error is kept and `alFallar` is called, so that the run can stop at once instead of reading to
 // the end of its file for nobody.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +43,14 @@ class Salida : public Vista {
 
  private:
   void Escribe(std::string_view texto);
+  // Room for `n` more bytes at the end of the block, writing it out first when needed; nullptr
+  // when `n` is more than the block holds.
+  char* Hueco(std::size_t n);
 
   int destino_;
   Formato formato_;
-  std::string buffer_;
+  std::unique_ptr<char[]> bloque_;
+  std::size_t usado_ = 0;
   std::vector<std::string> avisos_;  // UTF-8
   int error_ = 0;
 };

@@ -8,13 +8,14 @@ TStreamFile& TStreamFile::New(const std::string& name, std::int64_t handle) {
   Close();
   nError = 0;
   nHdl = handle > 0 ? handle : plataforma::OpenRead(name);
+  lMayWait_ = !CanSeek();
   if (nHdl > 0) ReSize(nMax);
   return *this;
 }
 
 std::int64_t TStreamFile::RealFill(char* into, std::int64_t count) {
   if (!HasBuffer() || nHdl <= 0) return 0;
-  const std::int64_t n = plataforma::Read(nHdl, into, count, pCancelar);
+  const std::int64_t n = plataforma::Read(nHdl, into, count, lMayWait_ ? pCancelar : nullptr);
   if (n > 0 || n == plataforma::kInterrupted) return std::max<std::int64_t>(n, 0);
   if (n < 0) {
     nError = plataforma::LastError();

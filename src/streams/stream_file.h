@@ -44,4 +44,7 @@ class TStreamFile : public TStreamBase {
   std::int64_t FileSize();
   // The file can be read again from any offset: a file on disk opened by name, not a pipe.
   bool CanSeek();
+
+ private:
+  bool lMayWait_ = false;  // reads may wait for a writer (a pipe, a terminal): they watch pCancelar
 };
