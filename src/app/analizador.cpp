@@ -225,24 +225,32 @@ void TAnalizador::ReportaCodigos(std::string_view cLinea) {
 }
 
 void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
-  Rechazo r = ExplicaRechazo(nCodigo, cLinea, estado_);
-  AgregaGrid(nCodigo, kClaseRechazo, r.cTipo, r.cCurp, std::move(r.cTitulo), std::move(r.cExplicacion));
+  ExplicaRechazo(rechazo_, nCodigo, cLinea, estado_);
+  AgregaGrid(nCodigo, kClaseRechazo, rechazo_.cTipo, rechazo_.cCurp, rechazo_.cTitulo, rechazo_.cExplicacion);
 }
 
 void TAnalizador::ReportaNoValida(std::string_view cLinea, std::string_view cTitulo) {
-  AgregaGrid(0, kClaseNoValida, LeftText(cLinea, 2), SubText(cLinea, 3, 18), std::string(cTitulo), "");
+  AgregaGrid(0, kClaseNoValida, LeftText(cLinea, 2), SubText(cLinea, 3, 18), cTitulo, "");
   ++nErroneas;
   resumen_.nNoValidas = nErroneas;
 }
 
 void TAnalizador::AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp,
-                             std::string cTitulo, std::string cExplicacion) {
-  auto entrada = std::make_shared<const TResultado>(TResultado{
-      nLinea, nCodigo, nClase, std::move(cTitulo), std::move(cExplicacion), std::string(cTipo), std::string(cCurp)});
+                             std::string_view cTitulo, std::string_view cExplicacion) {
+  if (!entrada_ || entrada_.use_count() != 1) entrada_ = std::make_shared<const TResultado>();
+  // Made above as a mutable object, and held by no one else now.
+  auto& e = const_cast<TResultado&>(*entrada_);
+  e.nLinea = nLinea;
+  e.nCodigo = nCodigo;
+  e.nClase = nClase;
+  e.cTitulo.assign(cTitulo);
+  e.cExplicacion.assign(cExplicacion);
+  e.cTipo.assign(cTipo);
+  e.cCurp.assign(cCurp);
   std::int64_t& guardadas = nGuardadas_[nClase == kClaseNoValida ? 2 : 1];
   if (nGuardaPorClase < 0 || guardadas < nGuardaPorClase) {
-    aTodos.push_back(entrada);
+    aTodos.push_back(entrada_);
     ++guardadas;
   }
-  vista_.Agrega(entrada);
+  vista_.Agrega(entrada_);
 }

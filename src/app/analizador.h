@@ -21,7 +21,7 @@
 #include "rechazo.h"
 #include "texto.h"
 
-// One result entry, created once and never changed.
+// One result entry, never changed while anyone but the run holds it.
 struct TResultado {
   std::int64_t nLinea = 0;
   int nCodigo = 0;  // rejection code 1..999, -1..-3 for a malformed slot, 0 for a not-valid line
@@ -108,8 +108,8 @@ class TAnalizador {
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
 
   void AnalizarArchivo2(const std::string& cArchivo);
-  void AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp, std::string cTitulo,
-                  std::string cExplicacion);
+  void AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp, std::string_view cTitulo,
+                  std::string_view cExplicacion);
   void ReportaNoValida(std::string_view cLinea, std::string_view cTitulo);
   void ReportaRechazo(int nCodigo, std::string_view cLinea);
 
@@ -129,6 +129,10 @@ class TAnalizador {
 
   Vista& vista_;
   EstadoRechazo estado_;
+  Rechazo rechazo_;  // the working values of the last explanation, written over for the next
+  // The last entry handed out; written over for the next one when nobody else kept it, so a run
+  // whose entries are only written out (the batch command's) allocates nothing per entry.
+  std::shared_ptr<const TResultado> entrada_;
   TResumen resumen_;
   std::int64_t nGuardadas_[3] = {0, 0, 0};
   std::int64_t nInicio_ = 0;         // XSECONDS at the start of the run

@@ -2,13 +2,11 @@
 
 namespace {
 
-std::string TituloDe(const Titulo& titulo, std::string_view v) {
-  std::string out;
-  out.reserve(titulo.cAntes.size() + v.size() + titulo.cDespues.size());
-  out.append(titulo.cAntes);
+// The title into `out`, over what it held.
+void TituloDe(const Titulo& titulo, std::string_view v, std::string& out) {
+  out.assign(titulo.cAntes);
   if (titulo.lCita) out.append(v);
   out.append(titulo.cDespues);
-  return out;
 }
 
 }  // namespace
@@ -20,7 +18,7 @@ bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado)
     if (campo.condicion == SoloConValidador && !estado.lValidador) continue;
     std::string_view v = SubText(r.cLinea, entrada.nDesde, campo.nLargo);
     if (campo.valor == Trimmed) v = TrimRight(v);
-    r.cTitulo = TituloDe(campo.titulo, v);
+    TituloDe(campo.titulo, v, r.cTitulo);
     r.cExplicacion =
         campo.regla.explica ? campo.regla.explica(campo.regla, v, r, estado) : std::string();
     return true;

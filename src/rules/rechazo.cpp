@@ -36,10 +36,17 @@ const Consulta kConsultas[] = {
 
 Rechazo ExplicaRechazo(int nCodigo, std::string_view cLinea, EstadoRechazo& estado) {
   Rechazo r;
+  ExplicaRechazo(r, nCodigo, cLinea, estado);
+  return r;
+}
+
+void ExplicaRechazo(Rechazo& r, int nCodigo, std::string_view cLinea, EstadoRechazo& estado) {
   r.nCodigo = nCodigo;
   r.cLinea = cLinea;
-  r.cTipo = LeftText(cLinea, 2);
-  r.cCurp = SubText(cLinea, 3, 18);
+  r.cTitulo.clear();
+  r.cExplicacion.clear();
+  r.cTipo.assign(LeftText(cLinea, 2));
+  r.cCurp.assign(SubText(cLinea, 3, 18));
   const unsigned tipo = BitDeTipo(r.cTipo);
   // An entry always sets the title, so the default one is written only when no list has one.
   bool lConocido = false;
@@ -47,6 +54,5 @@ Rechazo ExplicaRechazo(int nCodigo, std::string_view cLinea, EstadoRechazo& esta
     if (consulta.tipos == kCualquierTipo || (consulta.tipos & tipo) != 0)
       lConocido = consulta.lista(r, estado) || lConocido;
   }
-  if (!lConocido) r.cTitulo = std::string("Error código "_w) + ZeroPadded(nCodigo, 3);
-  return r;
+  if (!lConocido) r.cTitulo.assign("Error código "_w).append(ZeroPadded(nCodigo, 3));
 }
