@@ -34,6 +34,14 @@ std::string ExplicaFrase(const Regla& regla, std::string_view, Rechazo&, EstadoR
   return std::string(regla.cFrase);
 }
 
+std::string ExplicaSujeto(const Regla& regla, std::string_view, Rechazo&, EstadoRechazo&) {
+  std::string out;
+  out.reserve(regla.cEtiqueta.size() + regla.cFrase.size());
+  out.append(regla.cEtiqueta).append(regla.cFrase);
+  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  return out;
+}
+
 std::string ExplicaEntre(const Regla& regla, std::string_view v, Rechazo&, EstadoRechazo&) {
   std::string out;
   out.reserve(regla.cFrase.size() + v.size() + regla.cOtraFrase.size());
