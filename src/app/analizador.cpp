@@ -109,6 +109,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
       ++nLinea;
       nPosicion_ = lectura.nPosition;
       Clasifica(lectura.GetLine());
+    } else if (!lectura.IsActive()) {
+      break;  // the fill that looked for the next line found the end
     }
     // Reading the clock costs as much as classifying a line, so it is read every few passes.
     if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) && Clock::now() - ultimoBombeo >= intervalo) {
