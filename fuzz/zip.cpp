@@ -50,7 +50,8 @@ void Analiza(const std::string& ruta) {
   if (!analizador.Resumen().lAbierto) std::abort();
   if (vista.mensajes > 1) std::abort();  // the damage notice or why a member cannot be read, once
   // Something said means an incomplete run, and an incomplete run has said why.
-  if ((vista.mensajes > 0) != (analizador.Resumen().eEstado == EstadoFinal::kIncompleto)) std::abort();
+  if ((vista.mensajes > 0) != (analizador.Resumen().eEstado == EstadoFinal::kIncompleto))
+    std::abort();
 }
 
 }  // namespace

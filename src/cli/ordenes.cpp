@@ -5,9 +5,12 @@
 namespace {
 
 constexpr const char* kPie =
-    "\"-\" como ARCHIVO lee la entrada estándar; un nombre que empieza con \"-\" va después de \"--\".\n"
-    "Estado de salida: 0 análisis terminado o cancelado con Ctrl-C, 1 no se pudo abrir el archivo,\n"
-    "2 error en la línea de órdenes, 3 análisis incompleto (archivo ZIP dañado o que no se puede leer,\n"
+    "\"-\" como ARCHIVO lee la entrada estándar; un nombre que empieza con \"-\" va después de "
+    "\"--\".\n"
+    "Estado de salida: 0 análisis terminado o cancelado con Ctrl-C, 1 no se pudo abrir el "
+    "archivo,\n"
+    "2 error en la línea de órdenes, 3 análisis incompleto (archivo ZIP dañado o que no se puede "
+    "leer,\n"
     "error de lectura), 4 error al escribir la salida.";
 
 // The help text's labels; the group names are the options' own.
@@ -37,11 +40,14 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app) {
     sobran += " " + argumento;
     ++cuantos;
   }
-  if (cuantos > 0) return (cuantos > 1 ? "Argumentos no esperados:" : "Argumento no esperado:") + sobran;
-  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) return "Falta el ARCHIVO que analizar.";
+  if (cuantos > 0)
+    return (cuantos > 1 ? "Argumentos no esperados:" : "Argumento no esperado:") + sobran;
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr)
+    return "Falta el ARCHIVO que analizar.";
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
     return "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez.";
-  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) return "--json no lleva ningún valor.";
+  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
+    return "--json no lleva ningún valor.";
   return "La línea de órdenes no es válida.";
 }
 
@@ -61,7 +67,8 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
   app.add_flag("--json", o.lJson, "Salida en JSON Lines: una entrada por línea y un resumen final")
       ->group("Opciones");
   CLI::Option* opcionFecha =
-      app.add_option("--fecha-proceso", fecha, "Fecha que las reglas toman como hoy (por omisión, la de hoy)")
+      app.add_option("--fecha-proceso", fecha,
+                     "Fecha que las reglas toman como hoy (por omisión, la de hoy)")
           ->type_name("AAAAMMDD")
           ->group("Opciones");
   app.add_option("ARCHIVO", o.cArchivo, "Archivo de resultados a analizar (texto o ZIP)")
@@ -81,7 +88,8 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
   if (opcionFecha->count() > 0) {
     if (!FechaValida(fecha)) {
       lectura.eQue = LecturaOrdenes::Que::kError;
-      lectura.cTexto = "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"" + fecha + "\" no lo es.\n\n" + app.help();
+      lectura.cTexto = "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"" + fecha +
+                       "\" no lo es.\n\n" + app.help();
       return lectura;
     }
     o.dFechaProceso = DateFromDigits(fecha);

@@ -35,18 +35,24 @@ std::string SaltosDeLinea(std::string texto) {
 
 const char* NombreEstado(EstadoFinal e) {
   switch (e) {
-    case EstadoFinal::kCancelado: return "cancelado";
-    case EstadoFinal::kIncompleto: return "incompleto";
-    case EstadoFinal::kTerminado: break;
+    case EstadoFinal::kCancelado:
+      return "cancelado";
+    case EstadoFinal::kIncompleto:
+      return "incompleto";
+    case EstadoFinal::kTerminado:
+      break;
   }
   return "terminado";
 }
 
 const char* FraseEstado(EstadoFinal e) {
   switch (e) {
-    case EstadoFinal::kCancelado: return "Análisis cancelado.";
-    case EstadoFinal::kIncompleto: return "Análisis incompleto.";
-    case EstadoFinal::kTerminado: break;
+    case EstadoFinal::kCancelado:
+      return "Análisis cancelado.";
+    case EstadoFinal::kIncompleto:
+      return "Análisis incompleto.";
+    case EstadoFinal::kTerminado:
+      break;
   }
   return "Análisis terminado.";
 }
@@ -72,14 +78,19 @@ std::string MensajeErrorEscritura(int error) {
   return std::string("Error al escribir la salida: ") + std::strerror(error);
 }
 
-void Salida::Informa(std::string_view cMensaje) { avisos_.push_back(cp1252::ToUtf8(cMensaje)); }
+void Salida::Informa(std::string_view cMensaje) {
+  avisos_.push_back(cp1252::ToUtf8(cMensaje));
+}
 
 void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   const TResultado& e = *entrada;
   if (formato_ == Formato::kJson) {
-    const std::initializer_list<CampoJson> campos{{"linea", e.nLinea}, {"codigo", e.nCodigo},
-                                                  {"clase", e.nClase}, {"tipo", e.cTipo},
-                                                  {"curp", e.cCurp},   {"titulo", e.cTitulo},
+    const std::initializer_list<CampoJson> campos{{"linea", e.nLinea},
+                                                  {"codigo", e.nCodigo},
+                                                  {"clase", e.nClase},
+                                                  {"tipo", e.cTipo},
+                                                  {"curp", e.cCurp},
+                                                  {"titulo", e.cTitulo},
                                                   {"explicacion", e.cExplicacion}};
     const std::size_t cota = CotaObjetoJson(campos) + 1;
     if (char* p = Hueco(cota)) {
@@ -110,7 +121,7 @@ void Salida::Resumen(const TResumen& r) {
     resumen["bytes_leidos"] = r.nBytesLeidos;
     resumen["estado"] = NombreEstado(r.eEstado);
     resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
-                                              : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
+                                            : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
     resumen["avisos"] = avisos_;
     nlohmann::ordered_json j;
     j["resumen"] = std::move(resumen);
@@ -127,7 +138,8 @@ void Salida::Resumen(const TResumen& r) {
   texto += "\nNo analizadas:      " + std::to_string(r.nNoAnalizadas);
   texto += "\nNo válidas:         " + std::to_string(r.nNoValidas);
   texto += "\nEmpleados:          " + std::to_string(r.nEmpleados);
-  texto += "\nBytes leídos:       " + std::to_string(r.nBytesLeidos) + " de " + std::to_string(r.nBytesTotal) + "\n";
+  texto += "\nBytes leídos:       " + std::to_string(r.nBytesLeidos) + " de " +
+           std::to_string(r.nBytesTotal) + "\n";
   Escribe(texto);
 }
 
