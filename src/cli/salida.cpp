@@ -144,7 +144,7 @@ void Salida::Resumen(const TResumen& r) {
 }
 
 char* Salida::Hueco(std::size_t n) {
-  if (!bloque_) bloque_ = std::make_unique<char[]>(kCapacidad);
+  if (!bloque_) bloque_ = std::make_unique_for_overwrite<char[]>(kCapacidad);
   if (usado_ + n > kCapacidad) Cierra();
   return n <= kCapacidad ? bloque_.get() + usado_ : nullptr;
 }

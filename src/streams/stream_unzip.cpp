@@ -36,8 +36,8 @@ void EmptyOutput(ZState* h) {
 ZState* TSTREAMUNZIP_INFLATEINIT() {
   auto h = std::make_unique<ZState>();
   if (inflateInit2(&h->z, -15) != Z_OK) return nullptr;
-  h->in = std::make_unique<Bytef[]>(kZBlock);
-  h->out = std::make_unique<Bytef[]>(kZBlock);
+  h->in = std::make_unique_for_overwrite<Bytef[]>(kZBlock);
+  h->out = std::make_unique_for_overwrite<Bytef[]>(kZBlock);
   h->z.next_in = h->in.get();
   h->z.avail_in = 0;
   EmptyOutput(h.get());
