@@ -42,13 +42,16 @@ void Analiza(const std::string& ruta) {
   TAnalizador analizador(vista);
   vista.analizador = &analizador;
   analizador.nGuardaPorClase = 0;
-  analizador.nBombeoMs = 0;
+  // Pumps every millisecond at most: often enough to stop soon after the bound, rarely enough
+  // that refreshing the counters does not outweigh the archive step.
+  analizador.nBombeoMs = 1;
   analizador.dFechaProceso = DayNumber(2024, 6, 15);
   analizador.AnalizarArchivo2(ruta);
   if (!analizador.Resumen().lAbierto) std::abort();
   if (vista.mensajes > 1) std::abort();  // the damage notice or why a member cannot be read, once
   // Something said means an incomplete run, and an incomplete run has said why.
-  if ((vista.mensajes > 0) != (analizador.Resumen().eEstado == EstadoFinal::kIncompleto)) std::abort();
+  if ((vista.mensajes > 0) != (analizador.Resumen().eEstado == EstadoFinal::kIncompleto))
+    std::abort();
 }
 
 }  // namespace

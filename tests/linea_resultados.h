@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-inline std::string Linea(std::string_view tipo, std::string_view estado, std::string_view curp = "ABCD800101HDFRRR09") {
+inline std::string Linea(std::string_view tipo, std::string_view estado,
+                         std::string_view curp = "ABCD800101HDFRRR09") {
   std::string linea = std::string(tipo) + std::string(curp);
   linea.resize(689, 'X');
   return linea + std::string(estado);

@@ -12,8 +12,8 @@
 
 #include "utf16.h"
 #else
-#include <unistd.h>
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include <cerrno>

@@ -27,13 +27,27 @@ constexpr std::array<Reemplazo, 256> TablaReemplazos() {
       for (const char c : s) r.bytes[r.largo++] = c;
     };
     switch (b) {
-      case '"': pon("\\\""); break;
-      case '\\': pon("\\\\"); break;
-      case '\b': pon("\\b"); break;
-      case '\f': pon("\\f"); break;
-      case '\n': pon("\\n"); break;
-      case '\r': pon("\\r"); break;
-      case '\t': pon("\\t"); break;
+      case '"':
+        pon("\\\"");
+        break;
+      case '\\':
+        pon("\\\\");
+        break;
+      case '\b':
+        pon("\\b");
+        break;
+      case '\f':
+        pon("\\f");
+        break;
+      case '\n':
+        pon("\\n");
+        break;
+      case '\r':
+        pon("\\r");
+        break;
+      case '\t':
+        pon("\\t");
+        break;
       default:
         if (b < 0x20) {
           const char escape[] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xF], '\0'};
@@ -64,7 +78,9 @@ constexpr std::array<bool, 256> TablaCopia() {
 
 constexpr std::array<bool, 256> kCopia = TablaCopia();
 
-std::size_t CotaCadena(std::string_view texto) { return 2 + kLargoMaximo * texto.size() + kHolgura; }
+std::size_t CotaCadena(std::string_view texto) {
+  return 2 + kLargoMaximo * texto.size() + kHolgura;
+}
 constexpr std::size_t kCotaNumero = 20;
 
 char* EscribeCadena(char* out, std::string_view texto) {
@@ -94,7 +110,9 @@ char* EscribeClave(char* out, std::string_view clave) {
   return out;
 }
 
-char* EscribeNumero(char* out, std::int64_t numero) { return std::to_chars(out, out + kCotaNumero, numero).ptr; }
+char* EscribeNumero(char* out, std::int64_t numero) {
+  return std::to_chars(out, out + kCotaNumero, numero).ptr;
+}
 
 // Appends through the writer `escribe`, given room for `cota` bytes.
 template <typename Escritor>
@@ -124,7 +142,8 @@ std::size_t CotaObjetoJson(std::initializer_list<CampoJson> campos) {
   std::size_t cota = 2;
   for (const CampoJson& campo : campos) {
     const auto* texto = std::get_if<std::string_view>(&campo.valor);
-    cota += 1 + campo.clave.size() + 3 + (texto != nullptr ? CotaCadena(*texto) : kCotaNumero);  // null: 4
+    cota += 1 + campo.clave.size() + 3 +
+            (texto != nullptr ? CotaCadena(*texto) : kCotaNumero);  // null: 4
   }
   return cota;
 }

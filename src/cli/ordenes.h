@@ -9,11 +9,11 @@
 #include "texto.h"
 
 // Exit statuses of the batch command.
-inline constexpr int kSalidaBien = 0;          // read to its end, or stopped with Ctrl-C
-inline constexpr int kSalidaSinAbrir = 1;      // the file could not be opened
-inline constexpr int kSalidaUso = 2;           // the command line is wrong
-inline constexpr int kSalidaIncompleto = 3;    // something in the file kept it from being read whole
-inline constexpr int kSalidaEscritura = 4;     // the output could not be written
+inline constexpr int kSalidaBien = 0;        // read to its end, or stopped with Ctrl-C
+inline constexpr int kSalidaSinAbrir = 1;    // the file could not be opened
+inline constexpr int kSalidaUso = 2;         // the command line is wrong
+inline constexpr int kSalidaIncompleto = 3;  // something in the file kept it from being read whole
+inline constexpr int kSalidaEscritura = 4;   // the output could not be written
 
 struct Ordenes {
   bool lJson = false;

@@ -36,24 +36,32 @@ std::string SaltosDeLinea(std::string texto) {
 
 const char* NombreEstado(EstadoFinal e) {
   switch (e) {
-    case EstadoFinal::kCancelado: return "cancelado";
-    case EstadoFinal::kIncompleto: return "incompleto";
-    case EstadoFinal::kTerminado: break;
+    case EstadoFinal::kCancelado:
+      return "cancelado";
+    case EstadoFinal::kIncompleto:
+      return "incompleto";
+    case EstadoFinal::kTerminado:
+      break;
   }
   return "terminado";
 }
 
 const char* FraseEstado(EstadoFinal e) {
   switch (e) {
-    case EstadoFinal::kCancelado: return "Análisis cancelado.";
-    case EstadoFinal::kIncompleto: return "Análisis incompleto.";
-    case EstadoFinal::kTerminado: break;
+    case EstadoFinal::kCancelado:
+      return "Análisis cancelado.";
+    case EstadoFinal::kIncompleto:
+      return "Análisis incompleto.";
+    case EstadoFinal::kTerminado:
+      break;
   }
   return "Análisis terminado.";
 }
 
 // The code as the detail text writes it: three digits, or the malformed slot's negative number.
-std::string Codigo(int nCodigo) { return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo); }
+std::string Codigo(int nCodigo) {
+  return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo);
+}
 
 // `texto` right-aligned in `ancho` characters.
 std::string Derecha(std::string texto, std::size_t ancho) {
@@ -62,7 +70,9 @@ std::string Derecha(std::string texto, std::size_t ancho) {
 }
 
 // A count as the report shows it: whole, with every thousands separator.
-std::string Cifra(std::int64_t n) { return Agrupado(n); }
+std::string Cifra(std::int64_t n) {
+  return Agrupado(n);
+}
 
 }  // namespace
 
@@ -85,7 +95,9 @@ std::string MensajeErrorEscritura(int error) {
   return std::string("Error al escribir la salida: ") + std::strerror(error);
 }
 
-void Salida::Informa(std::string_view cMensaje) { avisos_.push_back(cp1252::ToUtf8(cMensaje)); }
+void Salida::Informa(std::string_view cMensaje) {
+  avisos_.push_back(cp1252::ToUtf8(cMensaje));
+}
 
 void Salida::Abierto() {
   if (formato_ != Formato::kCsv) return;
@@ -104,10 +116,15 @@ void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
     using Valor = decltype(CampoJson::valor);
     const Valor desde = e.TieneCampo() ? Valor(std::int64_t{e.nDesde}) : Valor(nullptr);
     const Valor largo = e.TieneCampo() ? Valor(std::int64_t{e.nLargo}) : Valor(nullptr);
-    const std::initializer_list<CampoJson> campos{
-        {"linea", e.nLinea}, {"codigo", e.nCodigo},   {"clase", e.nClase},
-        {"tipo", e.cTipo},   {"curp", e.cCurp},       {"titulo", e.cTitulo},
-        {"explicacion", e.cExplicacion}, {"desde", desde}, {"largo", largo}};
+    const std::initializer_list<CampoJson> campos{{"linea", e.nLinea},
+                                                  {"codigo", e.nCodigo},
+                                                  {"clase", e.nClase},
+                                                  {"tipo", e.cTipo},
+                                                  {"curp", e.cCurp},
+                                                  {"titulo", e.cTitulo},
+                                                  {"explicacion", e.cExplicacion},
+                                                  {"desde", desde},
+                                                  {"largo", largo}};
     const std::size_t cota = CotaObjetoJson(campos) + 1;
     if (char* p = Hueco(cota)) {
       p = EscribeObjetoJson(p, campos);
@@ -145,7 +162,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     resumen["bytes_leidos"] = r.nBytesLeidos;
     resumen["estado"] = NombreEstado(r.eEstado);
     resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
-                                              : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
+                                            : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
     resumen["avisos"] = avisos_;
     resumen["por_codigo"] = nlohmann::ordered_json::array();
     for (const TFilaCodigo& f : porCodigo) {
@@ -186,7 +203,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
 }
 
 char* Salida::Hueco(std::size_t n) {
-  if (!bloque_) bloque_ = std::make_unique<char[]>(kCapacidad);
+  if (!bloque_) bloque_ = std::make_unique_for_overwrite<char[]>(kCapacidad);
   if (usado_ + n > kCapacidad) Cierra();
   return n <= kCapacidad ? bloque_.get() + usado_ : nullptr;
 }

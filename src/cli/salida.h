@@ -2,9 +2,10 @@
 // (a readable report or JSON Lines), or the entries alone as CSV.
 //
 // The output goes to a file descriptor in large blocks, written whole across short writes and
-// interrupted calls. Entries are formatted straight into the block, which nothing reallocates. The first write that fails ends the writing: nothing more is written, the
-// error is kept and `alFallar` is called, so that the run can stop at once instead of reading to
-// the end of its file for nobody.
+// interrupted calls. Entries are formatted straight into the block, which nothing reallocates. The
+// first write that fails ends the writing: nothing more is written, the error is kept and
+// `alFallar` is called, so that the run can stop at once instead of reading to the end of its file
+// for nobody.
 #pragma once
 
 #include <functional>

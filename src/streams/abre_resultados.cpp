@@ -33,8 +33,8 @@ Inicio Clasifica(const TStreamBase& archivo) {
   if (ZipBeginsWith(archivo, kZipEndSignature)) return Inicio::kArchivoVacio;
   // A split archive's marker; a writer that meant to split and did not leaves it before the
   // first local header.
-  if ((ZipBeginsWith(archivo, kZipDescriptorSignature) || ZipBeginsWith(archivo, "PK00")) && archivo.Len() >= 8 &&
-      std::string_view(archivo.Data() + 4, 4) == kZipLocalSignature)
+  if ((ZipBeginsWith(archivo, kZipDescriptorSignature) || ZipBeginsWith(archivo, "PK00")) &&
+      archivo.Len() >= 8 && std::string_view(archivo.Data() + 4, 4) == kZipLocalSignature)
     return Inicio::kArchivoPartido;
   return Inicio::kTexto;
 }
@@ -47,7 +47,9 @@ void SinLectura(ResultadosAbiertos& abiertos, std::int64_t nTotal) {
   abiertos.nTotal = nTotal;
 }
 
-bool EsCarpeta(const ZipHeader& h) { return !h.FILENAME.empty() && h.FILENAME.back() == '/'; }
+bool EsCarpeta(const ZipHeader& h) {
+  return !h.FILENAME.empty() && h.FILENAME.back() == '/';
+}
 
 // What the local header says about the member's data. With a data descriptor, a field left 0 is
 // one the writer did not know yet; some writers fill in those they did.
@@ -68,7 +70,8 @@ std::int64_t ResultadosAbiertos::TotalFinal(std::int64_t nLeidos, bool lAgotado)
   return lFin ? nLeidos : std::max(nTotal, nLeidos);
 }
 
-ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo, std::int64_t nTotal,
+ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
+                                  std::int64_t nTotal,
                                   const std::function<void(std::string_view)>& falla,
                                   const std::atomic<bool>* cancelar) {
   ResultadosAbiertos abiertos;
@@ -100,7 +103,8 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
     nInicio = archivo.nPosition;
     if (!ZipBeginsWith(archivo, kZipLocalSignature)) {
       // The central directory or the end record right after the folders: no file in the archive.
-      const bool lFin = ZipBeginsWith(archivo, kZipCentralSignature) || ZipBeginsWith(archivo, kZipEndSignature);
+      const bool lFin =
+          ZipBeginsWith(archivo, kZipCentralSignature) || ZipBeginsWith(archivo, kZipEndSignature);
       return termina(lFin ? kSinArchivos : kDanado, 0);
     }
     miembro = ZIP_GETHEADER(archivo);
@@ -115,10 +119,12 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   abiertos.lComprimido = true;
   // A name marked UTF-8, or one that can only be UTF-8 (some writers do not mark it), is made
   // Windows-1252; any other is taken as it is.
-  abiertos.cMiembro = m.UTF8 || cp1252::IsUtf8(m.FILENAME) ? cp1252::FromUtf8(m.FILENAME) : m.FILENAME;
+  abiertos.cMiembro =
+      m.UTF8 || cp1252::IsUtf8(m.FILENAME) ? cp1252::FromUtf8(m.FILENAME) : m.FILENAME;
   if (m.ENCRYPTED) return termina(kCifrado, m.SIZE);
   if (m.METHOD != 0 && m.METHOD != 8)
-    return termina(std::string(kMetodoAntes) + std::to_string(m.METHOD) + std::string(kMetodoDespues), m.SIZE);
+    return termina(
+        std::string(kMetodoAntes) + std::to_string(m.METHOD) + std::string(kMetodoDespues), m.SIZE);
 
   MiembroZip datos = DatosDelEncabezado(m);
   // Stored data need their length; any member, its size for the progress display. A file says
@@ -138,7 +144,8 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   }
   const std::int64_t nTamano = datos.nTamano.value_or(0);
   if (cancelado()) return termina({}, nTamano);
-  if (datos.nMetodo == 0 && !datos.nComprimido) return termina(archivo.CanSeek() ? kDanado : kSinLargo, nTamano);
+  if (datos.nMetodo == 0 && !datos.nComprimido)
+    return termina(archivo.CanSeek() ? kDanado : kSinLargo, nTamano);
 
   auto unzip = std::make_unique<TStreamUnZip>();
   unzip->nMax = kBufferMiembro;

@@ -21,13 +21,14 @@
 #include "stream_unzip.h"
 
 struct ResultadosAbiertos {
-  TStreamBase* lectura = nullptr;            // the stream to read lines from
-  std::unique_ptr<TStreamBase> comprimido;   // the stream made for reading: the member's, or an empty one
-  TStreamUnZip* miembro = nullptr;           // the member's stream, when one is read
-  std::int64_t nTotal = 0;                   // byte total for the progress display
-  std::string cMiembro;                      // the member's name (Windows-1252 bytes), or ""
+  TStreamBase* lectura = nullptr;  // the stream to read lines from
+  std::unique_ptr<TStreamBase>
+      comprimido;                   // the stream made for reading: the member's, or an empty one
+  TStreamUnZip* miembro = nullptr;  // the member's stream, when one is read
+  std::int64_t nTotal = 0;          // byte total for the progress display
+  std::string cMiembro;             // the member's name (Windows-1252 bytes), or ""
   bool lComprimido = false;
-  bool lLeer = true;                         // false when nothing of the archive can be read
+  bool lLeer = true;  // false when nothing of the archive can be read
 
   // The byte total once reading has stopped after `nLeidos` bytes, `lAgotado` when the file was
   // read to its end: the true size when the data were read to their end, whatever any header
@@ -38,6 +39,7 @@ struct ResultadosAbiertos {
 // `archivo` is open, not yet filled; `nTotal` is the file's size. `falla` is told, in Spanish
 // (Windows-1252), what keeps the file from being read whole. Once `cancelar` reads true, the
 // step gives up without a word at whatever stage it is: headers, folders, searches.
-ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo, std::int64_t nTotal,
+ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
+                                  std::int64_t nTotal,
                                   const std::function<void(std::string_view)>& falla,
                                   const std::atomic<bool>* cancelar = nullptr);

@@ -41,10 +41,12 @@ bool Es(std::string_view bytes, std::size_t at, std::string_view firma) {
 std::optional<Directorio> LeeFin64(const std::string& cArchivo, std::int64_t desde,
                                    const std::atomic<bool>* cancelar) {
   TStreamFile f;
-  if (!Abre(f, cArchivo, desde, kFin64Largo, cancelar) || f.Len() < kFin64Largo) return std::nullopt;
+  if (!Abre(f, cArchivo, desde, kFin64Largo, cancelar) || f.Len() < kFin64Largo)
+    return std::nullopt;
   const std::string_view r(f.Data(), static_cast<std::size_t>(kFin64Largo));
   if (!Es(r, 0, kFirmaFin64)) return std::nullopt;
-  return Directorio{static_cast<std::int64_t>(ZipNumber(r, 48, 8) & 0x7FFFFFFFFFFFFFFF), ZipNumber(r, 32, 8)};
+  return Directorio{static_cast<std::int64_t>(ZipNumber(r, 48, 8) & 0x7FFFFFFFFFFFFFFF),
+                    ZipNumber(r, 32, 8)};
 }
 
 // The end record is the last one whose comment fits in the file; it may be preceded by the
@@ -60,11 +62,15 @@ std::optional<Directorio> LeeFin(const std::string& cArchivo, const std::atomic<
   const std::string_view cola(f.Data(), static_cast<std::size_t>(nCola));
   for (std::size_t p = cola.rfind(kZipEndSignature); p != std::string_view::npos;
        p = p == 0 ? std::string_view::npos : cola.rfind(kZipEndSignature, p - 1)) {
-    if (p + kFinLargo > cola.size() || p + kFinLargo + ZipNumber(cola, p + 20, 2) > cola.size()) continue;
-    const Directorio d{static_cast<std::int64_t>(ZipNumber(cola, p + 16, 4)), ZipNumber(cola, p + 10, 2)};
+    if (p + kFinLargo > cola.size() || p + kFinLargo + ZipNumber(cola, p + 20, 2) > cola.size())
+      continue;
+    const Directorio d{static_cast<std::int64_t>(ZipNumber(cola, p + 16, 4)),
+                       ZipNumber(cola, p + 10, 2)};
     const bool lDesborda = d.nInicio == kZip32Overflow || d.nEntradas == 0xFFFF;
     if (lDesborda && p >= kLocalizadorLargo && Es(cola, p - kLocalizadorLargo, kFirmaLocalizador))
-      return LeeFin64(cArchivo, static_cast<std::int64_t>(ZipNumber(cola, p - kLocalizadorLargo + 8, 8) & 0x7FFFFFFFFFFFFFFF),
+      return LeeFin64(cArchivo,
+                      static_cast<std::int64_t>(ZipNumber(cola, p - kLocalizadorLargo + 8, 8) &
+                                                0x7FFFFFFFFFFFFFFF),
                       cancelar);
     return d;
   }

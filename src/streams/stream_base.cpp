@@ -67,7 +67,7 @@ void TStreamBase::MakeRoom() {
   if (nOff + nMax <= nCapacity) return;
   Changed();
   if (BlockSize(nMax) > nCapacity) {  // nMax was raised without ReSize
-    auto block = std::make_unique<char[]>(static_cast<std::size_t>(BlockSize(nMax)));
+    auto block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(BlockSize(nMax)));
     std::memcpy(block.get(), pBuffer.get() + nOff, static_cast<std::size_t>(nLen));
     pBuffer = std::move(block);
     nCapacity = BlockSize(nMax);
@@ -155,7 +155,7 @@ void TStreamBase::Skip(Count count) {
 
 void TStreamBase::ReSize(Count size) {
   const std::int64_t n = std::max<std::int64_t>(size.value_or(1), 1);
-  auto block = std::make_unique<char[]>(static_cast<std::size_t>(BlockSize(n)));
+  auto block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(BlockSize(n)));
   if (HasBuffer()) {
     if (nLen > n) {
       nPosition += nLen - n;

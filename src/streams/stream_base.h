@@ -101,7 +101,7 @@ class TStreamBase {
   void FillForLine();
   void Changed() { nCut_ = -1; }
 
-  std::unique_ptr<char[]> pBuffer;  // the block; none means closed
+  std::unique_ptr<char[]> pBuffer;  // the block, left uninitialised; none means closed
   std::int64_t nCapacity = 0;       // size of the block, at least nMax
   std::int64_t nOff = 0;            // offset of position 1 within the block
   // The last cut worked out, for the buffered bytes as they were and these settings; -1 none.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-TStreamFile::~TStreamFile() { Close(); }
+TStreamFile::~TStreamFile() {
+  Close();
+}
 
 TStreamFile& TStreamFile::New(const std::string& name, std::int64_t handle) {
   Close();
@@ -45,7 +47,9 @@ std::int64_t TStreamFile::FileSize() {
   return std::max<std::int64_t>(size, 0);
 }
 
-bool TStreamFile::CanSeek() { return nHdl > 1 && plataforma::Offset(nHdl) >= 0; }
+bool TStreamFile::CanSeek() {
+  return nHdl > 1 && plataforma::Offset(nHdl) >= 0;
+}
 
 void TStreamFile::Skip(Count count) {
   if (!CanSeek()) {

@@ -12,16 +12,18 @@ struct ZState {
   z_stream z{};  // all null: zlib's default allocator, no input yet
   std::unique_ptr<Bytef[]> in;
   std::unique_ptr<Bytef[]> out;
-  std::int64_t outStart = 0;  // first output byte not handed out yet
-  bool finished = false;      // zlib reported the end of the deflate data
-  bool outputFull = false;    // the last inflate filled the output block and may have more to give
+  std::int64_t outStart = 0;   // first output byte not handed out yet
+  bool finished = false;       // zlib reported the end of the deflate data
+  bool outputFull = false;     // the last inflate filled the output block and may have more to give
   std::int64_t restStart = 0;  // input bytes after the end of the deflate data, left in `in`
   std::int64_t restLength = 0;
 };
 
 namespace {
 
-std::int64_t Pending(const ZState* h) { return (h->z.next_out - h->out.get()) - h->outStart; }
+std::int64_t Pending(const ZState* h) {
+  return (h->z.next_out - h->out.get()) - h->outStart;
+}
 
 void EmptyOutput(ZState* h) {
   h->z.next_out = h->out.get();
@@ -34,8 +36,8 @@ void EmptyOutput(ZState* h) {
 ZState* TSTREAMUNZIP_INFLATEINIT() {
   auto h = std::make_unique<ZState>();
   if (inflateInit2(&h->z, -15) != Z_OK) return nullptr;
-  h->in = std::make_unique<Bytef[]>(kZBlock);
-  h->out = std::make_unique<Bytef[]>(kZBlock);
+  h->in = std::make_unique_for_overwrite<Bytef[]>(kZBlock);
+  h->out = std::make_unique_for_overwrite<Bytef[]>(kZBlock);
   h->z.next_in = h->in.get();
   h->z.avail_in = 0;
   EmptyOutput(h.get());
@@ -48,7 +50,9 @@ void TSTREAMUNZIP_INFLATEEND(ZState* h) {
   delete h;
 }
 
-std::int64_t TSTREAMUNZIP_BYTESTOIN(const ZState* h) { return h == nullptr ? -1 : kZBlock - h->z.avail_in; }
+std::int64_t TSTREAMUNZIP_BYTESTOIN(const ZState* h) {
+  return h == nullptr ? -1 : kZBlock - h->z.avail_in;
+}
 
 std::int64_t TSTREAMUNZIP_TAKEIN(ZState* h, std::string_view text) {
   if (h == nullptr) return -1;
@@ -102,9 +106,13 @@ std::int64_t TSTREAMUNZIP_TAKEOUT(char* into, std::int64_t count, ZState* h) {
   return n;
 }
 
-bool TSTREAMUNZIP_ISPENDINGBUFFER(const ZState* h) { return h != nullptr && (Pending(h) > 0 || h->z.avail_in > 0); }
+bool TSTREAMUNZIP_ISPENDINGBUFFER(const ZState* h) {
+  return h != nullptr && (Pending(h) > 0 || h->z.avail_in > 0);
+}
 
-bool TSTREAMUNZIP_ISFINISHED(const ZState* h) { return h != nullptr && h->finished; }
+bool TSTREAMUNZIP_ISFINISHED(const ZState* h) {
+  return h != nullptr && h->finished;
+}
 
 std::string_view TSTREAMUNZIP_REST(const ZState* h) {
   if (h == nullptr || !h->finished) return {};
@@ -112,7 +120,9 @@ std::string_view TSTREAMUNZIP_REST(const ZState* h) {
                           static_cast<std::size_t>(h->restLength));
 }
 
-TStreamUnZip::~TStreamUnZip() { Close(); }
+TStreamUnZip::~TStreamUnZip() {
+  Close();
+}
 
 TStreamUnZip& TStreamUnZip::New(TStreamBase* source, const MiembroZip& miembro) {
   Close();
@@ -152,7 +162,8 @@ void TStreamUnZip::ReleaseInflater() {
 }
 
 void TStreamUnZip::Placed(const char* bytes, std::int64_t n) {
-  nCrc_ = static_cast<std::uint32_t>(crc32(nCrc_, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(n)));
+  nCrc_ = static_cast<std::uint32_t>(
+      crc32(nCrc_, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(n)));
   nPlaced_ += n;
 }
 
@@ -202,7 +213,9 @@ void TStreamUnZip::CheckDescriptor() {
   Conclude();
 }
 
-bool TStreamUnZip::SourceDry() const { return oStream == nullptr || nLeft_ == 0 || !oStream->IsActive(); }
+bool TStreamUnZip::SourceDry() const {
+  return oStream == nullptr || nLeft_ == 0 || !oStream->IsActive();
+}
 
 // Moves compressed bytes from the source to the inflater, never beyond the member's data. The
 // source is filled only once it is empty, so that each fill brings a large block.
@@ -213,8 +226,8 @@ void TStreamUnZip::TakeInput() {
   if (oStream->Len() == 0) oStream->Fill();
   std::int64_t n = std::min(room, oStream->Len());
   if (nLeft_ > 0) n = std::min(n, nLeft_);
-  const std::int64_t taken =
-      TSTREAMUNZIP_TAKEIN(p_zStream, std::string_view(oStream->Data(), static_cast<std::size_t>(n)));
+  const std::int64_t taken = TSTREAMUNZIP_TAKEIN(
+      p_zStream, std::string_view(oStream->Data(), static_cast<std::size_t>(n)));
   if (taken > 0) {
     oStream->Remove(taken);
     nTaken_ += taken;
@@ -263,7 +276,8 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
       Damaged();
       continue;  // hands out what is left, then concludes
     }
-    if (pending == 0 && !TSTREAMUNZIP_ISFINISHED(p_zStream) && !TSTREAMUNZIP_ISPENDINGBUFFER(p_zStream)) {
+    if (pending == 0 && !TSTREAMUNZIP_ISFINISHED(p_zStream) &&
+        !TSTREAMUNZIP_ISPENDINGBUFFER(p_zStream)) {
       if (SourceDry()) {  // the data broke off before their end
         Damaged();
         Conclude();

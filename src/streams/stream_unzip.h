@@ -70,10 +70,10 @@ class TStreamUnZip : public TStreamBase {
   TStreamUnZip() = default;
   ~TStreamUnZip() override;
 
-  TStreamBase* oStream = nullptr;  // the source; closed by this stream
-  ZState* p_zStream = nullptr;     // the inflater, for deflated data
-  bool lDanado = false;            // the member could not be read to a sound end
-  bool lFinDatos = false;          // the member's data were read to their end, sound or not
+  TStreamBase* oStream = nullptr;   // the source; closed by this stream
+  ZState* p_zStream = nullptr;      // the inflater, for deflated data
+  bool lDanado = false;             // the member could not be read to a sound end
+  bool lFinDatos = false;           // the member's data were read to their end, sound or not
   std::function<void()> alDanarse;  // called once, when `lDanado` becomes true
 
   // Reads the member whose data starts at the front of `source`. Without a source, or when zlib
@@ -104,12 +104,12 @@ class TStreamUnZip : public TStreamBase {
 
   MiembroZip miembro_;
   bool lStored_ = false;
-  bool lFailed_ = false;           // inflate reported corrupt data
-  bool lDescriptorDue_ = false;    // the data have ended and their descriptor is being gathered
-  std::int64_t nLeft_ = -1;        // member bytes still in the source; -1 unknown
-  std::int64_t nTaken_ = 0;        // member bytes taken from the source
-  std::int64_t nPlaced_ = 0;       // uncompressed bytes delivered
-  std::int64_t nDataBytes_ = 0;    // compressed bytes of the data, once they have ended
-  std::uint32_t nCrc_ = 0;         // CRC-32 of the bytes delivered so far
-  std::string cAfter_;             // the bytes after the data, for the descriptor
+  bool lFailed_ = false;         // inflate reported corrupt data
+  bool lDescriptorDue_ = false;  // the data have ended and their descriptor is being gathered
+  std::int64_t nLeft_ = -1;      // member bytes still in the source; -1 unknown
+  std::int64_t nTaken_ = 0;      // member bytes taken from the source
+  std::int64_t nPlaced_ = 0;     // uncompressed bytes delivered
+  std::int64_t nDataBytes_ = 0;  // compressed bytes of the data, once they have ended
+  std::uint32_t nCrc_ = 0;       // CRC-32 of the bytes delivered so far
+  std::string cAfter_;           // the bytes after the data, for the descriptor
 };

@@ -78,13 +78,15 @@ std::optional<Record> ReadRecord(TStreamBase& stream, const Layout& layout) {
 }
 
 std::string Time(std::uint64_t t) {
-  return ZeroPadded(static_cast<double>(t / 2048), 2) + ":" + ZeroPadded(static_cast<double>((t / 32) % 64), 2) +
-         ":" + ZeroPadded(static_cast<double>((t % 32) * 2), 2);
+  return ZeroPadded(static_cast<double>(t / 2048), 2) + ":" +
+         ZeroPadded(static_cast<double>((t / 32) % 64), 2) + ":" +
+         ZeroPadded(static_cast<double>((t % 32) * 2), 2);
 }
 
 Date DateOf(std::uint64_t d) {
   return DateFromDigits(ZeroPadded(static_cast<double>(d / 512 + 1980), 4) +
-                        ZeroPadded(static_cast<double>((d / 32) % 16), 2) + ZeroPadded(static_cast<double>(d % 32), 2));
+                        ZeroPadded(static_cast<double>((d / 32) % 16), 2) +
+                        ZeroPadded(static_cast<double>(d % 32), 2));
 }
 
 // The fields that local and central headers share.
@@ -106,7 +108,8 @@ ZipHeader Decode(Record& r, const Layout& layout) {
   h.COMPRESSEDSIZE = static_cast<std::int64_t>(ZipNumber(fixed, at + 14, 4));
   h.SIZE = static_cast<std::int64_t>(ZipNumber(fixed, at + 18, 4));
   h.FILENAME = std::move(r.fields[0]);
-  if (!h.FILENAME.empty() && (h.FILENAME[0] == '/' || h.FILENAME[0] == '\\')) h.FILENAME.erase(0, 1);
+  if (!h.FILENAME.empty() && (h.FILENAME[0] == '/' || h.FILENAME[0] == '\\'))
+    h.FILENAME.erase(0, 1);
   h.EXTRA = std::move(r.fields[1]);
   return h;
 }
@@ -124,9 +127,13 @@ bool ZipBeginsWith(const TStreamBase& stream, std::string_view signature) {
          std::string_view(stream.Data(), signature.size()) == signature;
 }
 
-bool ZIP_ISHEADER(const TStreamBase& stream) { return Complete(stream, kLocal); }
+bool ZIP_ISHEADER(const TStreamBase& stream) {
+  return Complete(stream, kLocal);
+}
 
-bool ZIP_ISCENTRALHEADER(const TStreamBase& stream) { return Complete(stream, kCentral); }
+bool ZIP_ISCENTRALHEADER(const TStreamBase& stream) {
+  return Complete(stream, kCentral);
+}
 
 std::optional<ZipHeader> ZIP_GETHEADER(TStreamBase& stream) {
   auto r = ReadRecord(stream, kLocal);

@@ -17,25 +17,25 @@
 #include <string>
 #include <string_view>
 
-#include "texto.h"
 #include "stream_base.h"
+#include "texto.h"
 
 struct ZipHeader {
-  std::string FILENAME;       // as stored, without one leading "/" or "\"; "dir/" is a directory
-  std::string EXTRA;          // raw extra field
-  int METHOD = 0;             // 0 stored, 8 deflated
-  std::string TIME;           // "HH:MM:SS"
-  Date DATE = kEmptyDate;     // empty for an impossible date
-  std::int64_t SIZE = 0;      // uncompressed size
+  std::string FILENAME;    // as stored, without one leading "/" or "\"; "dir/" is a directory
+  std::string EXTRA;       // raw extra field
+  int METHOD = 0;          // 0 stored, 8 deflated
+  std::string TIME;        // "HH:MM:SS"
+  Date DATE = kEmptyDate;  // empty for an impossible date
+  std::int64_t SIZE = 0;   // uncompressed size
   std::int64_t COMPRESSEDSIZE = 0;
-  bool ENCRYPTED = false;     // flag bit 0
-  bool DESCRIPTOR = false;    // flag bit 3: sizes and CRC follow the data in a data descriptor
-  bool PATCHED = false;       // flag bit 5
-  bool UTF8 = false;          // flag bit 11: the name and the comment are UTF-8
-  int VERSIONHI = 0;          // first byte of the version needed to extract
-  int VERSIONLO = 0;          // second byte
+  bool ENCRYPTED = false;   // flag bit 0
+  bool DESCRIPTOR = false;  // flag bit 3: sizes and CRC follow the data in a data descriptor
+  bool PATCHED = false;     // flag bit 5
+  bool UTF8 = false;        // flag bit 11: the name and the comment are UTF-8
+  int VERSIONHI = 0;        // first byte of the version needed to extract
+  int VERSIONLO = 0;        // second byte
   std::int64_t CRC32 = 0;
-  std::string COMMENT;        // central header only
+  std::string COMMENT;            // central header only
   std::int64_t OFFSETHEADER = 0;  // central header only: offset of the member's local header
 };
 

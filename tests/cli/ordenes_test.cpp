@@ -27,8 +27,16 @@ TEST(Ordenes, WhatTheCommandLineAsksFor) {
     std::string archivo;
   } cases[] = {
       {"a file", {"r.txt"}, false, std::nullopt, "r.txt"},
-      {"JSON and a date", {"--json", "--fecha-proceso", "20240615", "r.txt"}, true, DayNumber(2024, 6, 15), "r.txt"},
-      {"date joined by =", {"--fecha-proceso=20240229", "r.txt"}, false, DayNumber(2024, 2, 29), "r.txt"},
+      {"JSON and a date",
+       {"--json", "--fecha-proceso", "20240615", "r.txt"},
+       true,
+       DayNumber(2024, 6, 15),
+       "r.txt"},
+      {"date joined by =",
+       {"--fecha-proceso=20240229", "r.txt"},
+       false,
+       DayNumber(2024, 2, 29),
+       "r.txt"},
       {"the standard input", {"-"}, false, std::nullopt, "-"},
       {"a name with a dash after --", {"--json", "--", "-r.txt"}, true, std::nullopt, "-r.txt"},
       {"an option's name as a file after --", {"--", "--json"}, false, std::nullopt, "--json"},
@@ -44,8 +52,9 @@ TEST(Ordenes, WhatTheCommandLineAsksFor) {
 
 // Words of CLI11's own that would show in English.
 bool TieneIngles(const std::string& texto) {
-  for (const char* palabra : {"Usage", "OPTIONS", "Options", "Positionals", "REQUIRED", "TEXT", "required",
-                              "expected", "argument", "Print this help", "Run with", "convert", "At Most", "missing"})
+  for (const char* palabra :
+       {"Usage", "OPTIONS", "Options", "Positionals", "REQUIRED", "TEXT", "required", "expected",
+        "argument", "Print this help", "Run with", "convert", "At Most", "missing"})
     if (texto.find(palabra) != std::string::npos) return true;
   return false;
 }
@@ -58,21 +67,47 @@ TEST(Ordenes, UsageErrorsAndHelpAreSpanish) {
     std::string primero;  // the first line
   } cases[] = {
       {"no file", {}, Que::kError, "Falta el ARCHIVO que analizar."},
-      {"unknown option", {"--desconocida", "r.txt"}, Que::kError, "Argumento no esperado: --desconocida"},
+      {"unknown option",
+       {"--desconocida", "r.txt"},
+       Que::kError,
+       "Argumento no esperado: --desconocida"},
       {"a name taken for an option", {"-r.txt"}, Que::kError, "Argumento no esperado: -r.txt"},
       {"two files", {"a.txt", "b.txt"}, Que::kError, "Argumento no esperado: b.txt"},
-      {"three files", {"a.txt", "b.txt", "c.txt"}, Que::kError, "Argumentos no esperados: b.txt c.txt"},
-      {"date missing", {"r.txt", "--fecha-proceso"}, Que::kError, "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez."},
-      {"date twice", {"--fecha-proceso", "20240101", "--fecha-proceso", "20240102", "r.txt"}, Que::kError,
+      {"three files",
+       {"a.txt", "b.txt", "c.txt"},
+       Que::kError,
+       "Argumentos no esperados: b.txt c.txt"},
+      {"date missing",
+       {"r.txt", "--fecha-proceso"},
+       Que::kError,
        "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez."},
-      {"empty date", {"--fecha-proceso", "", "r.txt"}, Que::kError,
+      {"date twice",
+       {"--fecha-proceso", "20240101", "--fecha-proceso", "20240102", "r.txt"},
+       Que::kError,
+       "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez."},
+      {"empty date",
+       {"--fecha-proceso", "", "r.txt"},
+       Que::kError,
        "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"\" no lo es."},
-      {"impossible date", {"--fecha-proceso", "20230229", "r.txt"}, Que::kError,
+      {"impossible date",
+       {"--fecha-proceso", "20230229", "r.txt"},
+       Que::kError,
        "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"20230229\" no lo es."},
-      {"value for the flag", {"--json=si", "r.txt"}, Que::kError, "--json, --csv y --version no llevan ningún valor."},
-      {"both formats", {"--json", "--csv", "r.txt"}, Que::kError, "--json y --csv no se pueden usar juntas: elija una de las dos."},
-      {"help", {"--help"}, Que::kAyuda, "Explica los rechazos de un archivo de resultados (texto o ZIP)."},
-      {"help among other arguments", {"r.txt", "-h"}, Que::kAyuda,
+      {"value for the flag",
+       {"--json=si", "r.txt"},
+       Que::kError,
+       "--json, --csv y --version no llevan ningún valor."},
+      {"both formats",
+       {"--json", "--csv", "r.txt"},
+       Que::kError,
+       "--json y --csv no se pueden usar juntas: elija una de las dos."},
+      {"help",
+       {"--help"},
+       Que::kAyuda,
+       "Explica los rechazos de un archivo de resultados (texto o ZIP)."},
+      {"help among other arguments",
+       {"r.txt", "-h"},
+       Que::kAyuda,
        "Explica los rechazos de un archivo de resultados (texto o ZIP)."},
   };
   for (const auto& c : cases) {

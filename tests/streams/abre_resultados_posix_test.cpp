@@ -2,11 +2,10 @@
 // only a stored member whose length nothing before its data says is refused, with the reason.
 #include <gtest/gtest.h>
 
+#include "archivo_temporal.h"
 #include "streams/apertura.h"
 #include "streams/zip_prueba.h"
 #include "tuberia.h"
-
-#include "archivo_temporal.h"
 
 namespace {
 
@@ -33,9 +32,13 @@ TEST(AbreResultadosTuberia, APipeGivesWhatTheFileGives) {
   const std::string data = Deflate(text);
   const std::string streamed = StreamedMember("r.txt", text) + CentralDirectoryStart();
   const std::size_t dataStart = 30 + 5;
-  const std::string storedWithSizes =
-      LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8, .compressed = text.size(), .size = text.size()}) +
-      text + DataDescriptor(Crc(text), text.size(), text.size()) + CentralDirectoryStart();
+  const std::string storedWithSizes = LocalHeader(Local{.name = "r.txt",
+                                                        .method = 0,
+                                                        .flags = 8,
+                                                        .compressed = text.size(),
+                                                        .size = text.size()}) +
+                                      text + DataDescriptor(Crc(text), text.size(), text.size()) +
+                                      CentralDirectoryStart();
   Local sizeZero{.name = "r.txt", .crc = Crc(text), .compressed = data.size(), .size = 0};
   struct Case {
     const char* name;
@@ -45,21 +48,27 @@ TEST(AbreResultadosTuberia, APipeGivesWhatTheFileGives) {
       {"plain text", text, false},
       {"sizes in the local header", Member("r.txt", text) + Member("b.txt", "x"), false},
       {"folders, then a descriptor after deflated data",
-       Directory("d/") + LocalHeader(Local{.name = "e/", .method = 0, .flags = 8}) + DataDescriptor(0, 0, 0) + streamed,
+       Directory("d/") + LocalHeader(Local{.name = "e/", .method = 0, .flags = 8}) +
+           DataDescriptor(0, 0, 0) + streamed,
        false},
       {"stored with a descriptor and its sizes in the local header", storedWithSizes, false},
       {"8-byte descriptor sizes without a Zip64 block", EightByteDescriptor(text), false},
       {"split marker", "PK\x07\x08" + streamed, false},
       {"longest local header",
-       LocalHeader(Local{.name = std::string(65535, 'n'), .flags = 8, .extra = std::string(65535, 'e')}) +
+       LocalHeader(
+           Local{.name = std::string(65535, 'n'), .flags = 8, .extra = std::string(65535, 'e')}) +
            data + DataDescriptor(Crc(text), data.size(), text.size()),
        false},
       {"byte changed early in the data", Flipped(streamed, dataStart + 40), true},
-      {"byte changed in the middle of the data", Flipped(streamed, dataStart + data.size() / 2), true},
+      {"byte changed in the middle of the data", Flipped(streamed, dataStart + data.size() / 2),
+       true},
       {"byte changed in the last data byte", Flipped(streamed, dataStart + data.size() - 1), true},
-      {"byte changed in the descriptor's CRC", Flipped(streamed, dataStart + data.size() + 5), true},
-      {"byte changed in the descriptor's size", Flipped(streamed, dataStart + data.size() + 13), true},
-      {"no descriptor", LocalHeader(Local{.name = "r.txt", .flags = 8}) + data + CentralDirectoryStart(), true},
+      {"byte changed in the descriptor's CRC", Flipped(streamed, dataStart + data.size() + 5),
+       true},
+      {"byte changed in the descriptor's size", Flipped(streamed, dataStart + data.size() + 13),
+       true},
+      {"no descriptor",
+       LocalHeader(Local{.name = "r.txt", .flags = 8}) + data + CentralDirectoryStart(), true},
       {"data cut short", streamed.substr(0, dataStart + data.size() / 3), true},
       {"size 0 in the local header", LocalHeader(sizeZero) + data, true},
       {"empty archive", EndRecord(0, 0, 0), true},

@@ -36,7 +36,8 @@ inline Apertura AbreRuta(const std::string& path, const std::atomic<bool>* cance
   archivo.New(path);
   Apertura r;
   ResultadosAbiertos a = AbreResultados(
-      path, archivo, archivo.FileSize(), [&r](std::string_view m) { r.mensajes.emplace_back(m); }, cancelar);
+      path, archivo, archivo.FileSize(), [&r](std::string_view m) { r.mensajes.emplace_back(m); },
+      cancelar);
   r.comprimido = a.lComprimido;
   r.leer = a.lLeer;
   r.miembro = a.cMiembro;

@@ -39,8 +39,10 @@ TEST(Descriptor, EveryLayoutConfirmsWhatTheDataGave) {
       {"signature, 8-byte sizes", firma + crc + Le(0x1234, 8) + Le(0x56789, 8) + siguiente, true},
       {"no signature, 4-byte sizes", crc + Le(0x1234, 4) + Le(0x56789, 4) + siguiente, true},
       {"no signature, 8-byte sizes", crc + Le(0x1234, 8) + Le(0x56789, 8), true},
-      {"exactly the descriptor, nothing after it", firma + crc + Le(0x1234, 4) + Le(0x56789, 4), true},
-      {"another CRC", firma + Le(0xCAFEBABF, 4) + Le(0x1234, 4) + Le(0x56789, 4) + siguiente, false},
+      {"exactly the descriptor, nothing after it", firma + crc + Le(0x1234, 4) + Le(0x56789, 4),
+       true},
+      {"another CRC", firma + Le(0xCAFEBABF, 4) + Le(0x1234, 4) + Le(0x56789, 4) + siguiente,
+       false},
       {"another compressed size", firma + crc + Le(0x1235, 4) + Le(0x56789, 4) + siguiente, false},
       {"another size", firma + crc + Le(0x1234, 8) + Le(0x56788, 8) + siguiente, false},
       {"cut one byte short", (firma + crc + Le(0x1234, 4) + Le(0x56789, 4)).substr(0, 15), false},
@@ -51,7 +53,8 @@ TEST(Descriptor, EveryLayoutConfirmsWhatTheDataGave) {
   // Beyond 4 GB, 4-byte sizes hold the figures modulo 2^32; 8-byte ones hold them whole.
   const Descriptor grande{1, 0x1'0000'0010, 0x1'2345'6789};
   EXPECT_TRUE(DescriptorConfirma(firma + Le(1, 4) + Le(0x10, 4) + Le(0x23456789, 4), grande));
-  EXPECT_TRUE(DescriptorConfirma(firma + Le(1, 4) + Le(0x1'0000'0010, 8) + Le(0x1'2345'6789, 8), grande));
+  EXPECT_TRUE(
+      DescriptorConfirma(firma + Le(1, 4) + Le(0x1'0000'0010, 8) + Le(0x1'2345'6789, 8), grande));
   EXPECT_FALSE(DescriptorConfirma(firma + Le(1, 4) + Le(0x10, 8) + Le(0x23456789, 8), grande));
 }
 
@@ -71,7 +74,8 @@ TEST(Descriptor, SearchTakesTheWidthThatTheNextRecordConfirms) {
     bool lZip64;
   } cases[] = {
       {"8-byte sizes, no Zip64 block, next member after", d8 + Member("b.txt", "x"), false},
-      {"8-byte sizes, no Zip64 block, central directory after", d8 + CentralDirectoryStart(), false},
+      {"8-byte sizes, no Zip64 block, central directory after", d8 + CentralDirectoryStart(),
+       false},
       {"8-byte sizes at the end of the file", d8, false},
       {"4-byte sizes, Zip64 block", d4 + CentralDirectoryStart(), true},
       {"4-byte sizes", d4 + Member("b.txt", "x"), false},
@@ -87,7 +91,8 @@ TEST(Descriptor, SearchTakesTheWidthThatTheNextRecordConfirms) {
 
   ArchivoTemporal f(header + data + d4, "a.zip");
   const std::atomic<bool> cancelar{true};
-  EXPECT_FALSE(BuscaDescriptor(f.Path(), static_cast<std::int64_t>(header.size()), false, &cancelar));
+  EXPECT_FALSE(
+      BuscaDescriptor(f.Path(), static_cast<std::int64_t>(header.size()), false, &cancelar));
 }
 
 TEST(Directorio, FindsTheMemberOfRealArchives) {
@@ -95,9 +100,9 @@ TEST(Directorio, FindsTheMemberOfRealArchives) {
     const char* fixture;
     std::int64_t offset;  // of the member's local header
   } cases[] = {
-      {"zip/python_flujo.zip", 52},      {"zip/python_flujo_guardado.zip", 52},
-      {"zip/infozip_flujo.zip", 80},     {"zip/bsdtar.zip", 144},
-      {"zip/infozip_entrada.zip", 0},    {"zip/infozip_partido.zip", 4},
+      {"zip/python_flujo.zip", 52},   {"zip/python_flujo_guardado.zip", 52},
+      {"zip/infozip_flujo.zip", 80},  {"zip/bsdtar.zip", 144},
+      {"zip/infozip_entrada.zip", 0}, {"zip/infozip_partido.zip", 4},
   };
   for (const auto& c : cases) {
     ArchivoTemporal f(Fixture(c.fixture), "a.zip");
@@ -114,8 +119,13 @@ TEST(Directorio, ZipEndRecordsCommentsAndArchivesWithoutADirectory) {
   const std::string text = VariedText(100);
   const std::string data = Deflate(text);
   const Local streamed{.name = "r.txt", .flags = 8};
-  const Local full{.name = "r.txt", .flags = 8, .crc = Crc(text), .compressed = data.size(), .size = text.size()};
-  const std::string member = LocalHeader(streamed) + data + DataDescriptor(Crc(text), data.size(), text.size());
+  const Local full{.name = "r.txt",
+                   .flags = 8,
+                   .crc = Crc(text),
+                   .compressed = data.size(),
+                   .size = text.size()};
+  const std::string member =
+      LocalHeader(streamed) + data + DataDescriptor(Crc(text), data.size(), text.size());
   const std::string central = CentralHeader(full, 0);
   const std::uint64_t at = member.size();
   const std::string sinDirectorio = member + CentralDirectoryStart();
@@ -126,12 +136,16 @@ TEST(Directorio, ZipEndRecordsCommentsAndArchivesWithoutADirectory) {
   } cases[] = {
       {"end record", member + central + EndRecord(1, central.size(), at), true},
       {"end record with a comment holding a false end record",
-       member + central + EndRecord(1, central.size(), at, std::string("PK\x05\x06", 4) + "x"), true},
-      {"Zip64 end record", member + central + Zip64End(at + central.size(), 1, central.size(), at), true},
-      {"a directory that points elsewhere", member + central + EndRecord(1, central.size(), at + 1), false},
+       member + central + EndRecord(1, central.size(), at, std::string("PK\x05\x06", 4) + "x"),
+       true},
+      {"Zip64 end record", member + central + Zip64End(at + central.size(), 1, central.size(), at),
+       true},
+      {"a directory that points elsewhere", member + central + EndRecord(1, central.size(), at + 1),
+       false},
       {"no end record", member + central, false},
       {"no directory at all", sinDirectorio, false},
-      {"end record cut", (member + central + EndRecord(1, central.size(), at)).substr(0, at + central.size() + 21),
+      {"end record cut",
+       (member + central + EndRecord(1, central.size(), at)).substr(0, at + central.size() + 21),
        false},
   };
   for (const auto& c : cases) {
