@@ -1,5 +1,4 @@
 // The controls: how each kind is created on Windows, placed, read and written.
-#include <commctrl.h>
 
 #include <algorithm>
 
@@ -37,9 +36,8 @@ std::wstring LineasDeEdicion(std::wstring texto) {
 // The whole percentage of value over maximum, exact for any 64-bit pair.
 int Porcentaje(std::int64_t valor, std::int64_t maximo) {
   if (maximo <= 0) return 0;
-  constexpr std::int64_t kTope = INT64_MAX / 100;
-  if (maximo <= kTope) return static_cast<int>(valor * 100 / maximo);
-  return static_cast<int>(valor / (maximo / 100));
+  __extension__ using Ancho = unsigned __int128;  // value * 100 does not fit in 64 bits
+  return static_cast<int>(static_cast<Ancho>(valor) * 100 / static_cast<Ancho>(maximo));
 }
 
 }  // namespace
@@ -86,11 +84,13 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       break;
     case TipoControl::kHipervinculo:
       c.h = nuevo(0, L"STATIC", texto, kHijo | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX | SS_NOTIFY);
-      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i), reinterpret_cast<DWORD_PTR>(this));
+      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i),
+                        reinterpret_cast<DWORD_PTR>(this));
       break;
     case TipoControl::kTexto:
       c.h = nuevo(WS_EX_CLIENTEDGE, L"EDIT", L"", kHijo | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL);
-      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i), reinterpret_cast<DWORD_PTR>(this));
+      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i),
+                        reinterpret_cast<DWORD_PTR>(this));
       break;
     case TipoControl::kBoton:
       c.h = nuevo(0, L"BUTTON", texto, kHijo | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON);
@@ -112,10 +112,10 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       // Each page is a window of its own just after the tab control, in the order of the tabs.
       HWND anterior = c.h;
       for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
-        HWND pagina = CreateWindowExW(WS_EX_CONTROLPARENT, L"AnalizadorPagina", L"",
-                                      WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
-                                          (k == 0 ? WS_VISIBLE : 0),
-                                      0, 0, 0, 0, c.padre, nullptr, instancia, this);
+        HWND pagina = CreateWindowExW(
+            WS_EX_CONTROLPARENT, L"AnalizadorPagina", L"",
+            WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (k == 0 ? WS_VISIBLE : 0), 0, 0, 0, 0,
+            c.padre, nullptr, instancia, this);
         SetWindowPos(pagina, anterior, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         anterior = pagina;
         porHwnd_[pagina] = i;
@@ -126,14 +126,15 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
     case TipoControl::kMedidor:
       c.h = nuevo(0, PROGRESS_CLASSW, L"0%", kHijo | WS_GROUP | PBS_SMOOTH);
       SendMessageW(c.h, PBM_SETRANGE32, 0, 1);
-      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i), reinterpret_cast<DWORD_PTR>(this));
+      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i),
+                        reinterpret_cast<DWORD_PTR>(this));
       break;
     case TipoControl::kRadio: {
       c.nSeparacion = d.nSeparacion;
       for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
         const DWORD grupo = k == 0 ? WS_GROUP | WS_TABSTOP : 0;
-        HWND opcion = nuevo(0, L"BUTTON", win32::Amplia(d.aOpciones[k]),
-                            kHijo | grupo | BS_AUTORADIOBUTTON);
+        HWND opcion =
+            nuevo(0, L"BUTTON", win32::Amplia(d.aOpciones[k]), kHijo | grupo | BS_AUTORADIOBUTTON);
         c.partes.push_back(opcion);
       }
       c.h = c.partes.empty() ? nullptr : c.partes.front();
@@ -347,8 +348,8 @@ int TVentanaWin32::LeeValor(int i) const {
           return static_cast<int>(k) + 1;
       return 0;
     case TipoControl::kRejilla:
-      return static_cast<int>(SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                           LVNI_SELECTED)) +
+      return static_cast<int>(
+                 SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) +
              1;
     case TipoControl::kMedidor:
       return Porcentaje(c.nValor, c.nMaximo);
@@ -373,17 +374,20 @@ void TVentanaWin32::EscribeValor(int i, int n) {
       RevisaRadio(i);
       return;
     case TipoControl::kRejilla: {
+      AplicaFilas(i);
       c.lCallado = true;
       LVITEMW estado{};
       estado.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-      SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&estado));
+      SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                   reinterpret_cast<LPARAM>(&estado));
       if (n >= 1 && n <= static_cast<int>(c.filas.size())) {
         estado.state = LVIS_SELECTED | LVIS_FOCUSED;
         SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(n - 1),
                      reinterpret_cast<LPARAM>(&estado));
         SendMessageW(c.h, LVM_SETSELECTIONMARK, 0, n - 1);
         // A hidden grid, as while a run fills it behind another page, is not scrolled now.
-        if (IsWindowVisible(c.h)) SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(n - 1), FALSE);
+        if (IsWindowVisible(c.h))
+          SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(n - 1), FALSE);
       }
       c.lCallado = false;
       RevisaFila(i);
@@ -451,19 +455,34 @@ void TVentanaWin32::AgregaFila(int i, std::vector<std::string> fila) {
   celdas.reserve(fila.size());
   for (const std::string& celda : fila) celdas.push_back(win32::Amplia(celda));
   c.filas.push_back(std::move(celdas));
+  // The list view learns its new length once per pump, however many rows came: each change of
+  // length redraws its scroll bar at once.
+  if (!c.lCuentaPendiente) {
+    c.lCuentaPendiente = true;
+    PostMessageW(hwnd_, kCuentaFilas, static_cast<WPARAM>(i), 0);
+  }
+}
+
+void TVentanaWin32::AplicaFilas(int i) {
+  Elemento& c = C(i);
+  if (!c.lCuentaPendiente) return;
+  c.lCuentaPendiente = false;
   SendMessageW(c.h, LVM_SETITEMCOUNT, c.filas.size(), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
 }
 
 void TVentanaWin32::VaciaFilas(int i) {
   Elemento& c = C(i);
   c.lCallado = true;
+  c.lCuentaPendiente = false;
   c.filas.clear();
   SendMessageW(c.h, LVM_SETITEMCOUNT, 0, 0);
   c.lCallado = false;
   RevisaFila(i);
 }
 
-int TVentanaWin32::Filas(int i) const { return static_cast<int>(C(i).filas.size()); }
+int TVentanaWin32::Filas(int i) const {
+  return static_cast<int>(C(i).filas.size());
+}
 
 std::string TVentanaWin32::LeeCelda(int i, int nFila, int nColumna) const {
   const Elemento& c = C(i);
@@ -474,6 +493,7 @@ std::string TVentanaWin32::LeeCelda(int i, int nFila, int nColumna) const {
 }
 
 void TVentanaWin32::MuestraFila(int i, int nFila) {
+  AplicaFilas(i);
   const Elemento& c = C(i);
   if (nFila >= 1 && nFila <= static_cast<int>(c.filas.size()))
     SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(nFila - 1), FALSE);
@@ -492,17 +512,21 @@ void TVentanaWin32::FijaVisible(int i, bool lVisible) {
     return;
   }
   if (!lVisible && GetFocus() == c.h) {
-    if (HWND siguiente = GetNextDlgTabItem(hwnd_, c.h, FALSE); siguiente != c.h) SetFocus(siguiente);
+    if (HWND siguiente = GetNextDlgTabItem(hwnd_, c.h, FALSE); siguiente != c.h)
+      SetFocus(siguiente);
   }
   ShowWindow(c.h, lVisible ? SW_SHOWNA : SW_HIDE);
   if (c.tipo == TipoControl::kPestanas) MuestraPagina(i);
 }
 
-bool TVentanaWin32::EsActivo(int i) const { return IsWindowEnabled(C(i).h) != FALSE; }
+bool TVentanaWin32::EsActivo(int i) const {
+  return IsWindowEnabled(C(i).h) != FALSE;
+}
 
 void TVentanaWin32::FijaActivo(int i, bool lActivo) {
   Elemento& c = C(i);
-  const std::vector<HWND> ventanas = c.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
+  const std::vector<HWND> ventanas =
+      c.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
   for (HWND h : ventanas) {
     // A control that is disabled with the focus hands it on to the next one, so the keyboard
     // still reaches the window.
@@ -525,7 +549,8 @@ void TVentanaWin32::Enfoca(int i) {
 
 void TVentanaWin32::Pulsa(int i) {
   const Elemento& c = C(i);
-  if (c.tipo == TipoControl::kBoton && IsWindowEnabled(c.h) && c.alPulsar) c.alPulsar();
+  const bool visible = (GetWindowLongW(c.h, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (c.tipo == TipoControl::kBoton && visible && IsWindowEnabled(c.h) && c.alPulsar) c.alPulsar();
 }
 
 // ---- What some controls do beyond the system's ----
@@ -545,8 +570,8 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
   switch (c.tipo) {
     case TipoControl::kTexto: {
       const bool intro = w == VK_RETURN;
-      const bool solo = GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 &&
-                        GetKeyState(VK_MENU) >= 0;
+      const bool solo =
+          GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
       // The box keeps Enter from the dialog navigation and runs its action instead.
       if (m == WM_GETDLGCODE && l != 0 && reinterpret_cast<const MSG*>(l)->wParam == VK_RETURN &&
           c.alIntro)

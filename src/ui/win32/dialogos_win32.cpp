@@ -1,8 +1,5 @@
 #include "dialogos_win32.h"
 
-#include <commdlg.h>
-#include <shellapi.h>
-
 #include "interno_win32.h"
 
 std::wstring ListaDeFiltros(const std::vector<FiltroArchivo>& filtros) {

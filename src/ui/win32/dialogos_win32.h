@@ -13,10 +13,12 @@
 class TDialogosWin32 : public Dialogos {
  public:
   // `propietaria` gives the window that owns the dialogs when they open (it may not exist yet).
-  explicit TDialogosWin32(std::function<HWND()> propietaria) : propietaria_(std::move(propietaria)) {}
+  explicit TDialogosWin32(std::function<HWND()> propietaria)
+      : propietaria_(std::move(propietaria)) {}
 
   void Informa(const std::string& cTexto) override;
-  std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros) override;
+  std::string PideArchivo(const std::string& cTitulo,
+                          const std::vector<FiltroArchivo>& filtros) override;
   void AbreDireccion(const std::string& cDireccion) override;
 
  private:

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <windows.h>
+// After <windows.h>, which they build on.
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
 
 #include <cstdint>
 #include <functional>
@@ -14,9 +18,9 @@
 
 struct TVentanaWin32::Elemento {
   TipoControl tipo;
-  HWND h = nullptr;      // the control; a radio group's first option
-  HWND padre = nullptr;  // the window or the page it was created in
-  int nPestanas = -1;    // the tab control whose page holds it, or -1
+  HWND h = nullptr;          // the control; a radio group's first option
+  HWND padre = nullptr;      // the window or the page it was created in
+  int nPestanas = -1;        // the tab control whose page holds it, or -1
   std::vector<HWND> partes;  // a radio group's options; a tab control's pages
   Rect lugar;                // where it was last put, in its container's defined pixels
 
@@ -28,17 +32,18 @@ struct TVentanaWin32::Elemento {
   std::function<void()> alPulsar;
   std::function<void(int)> alCambiarFila;
 
-  int reportado = 0;  // radio group, grid: the value the change event last reported
-  bool lCallado = false;  // grid: selection notices are ignored while it changes it itself
+  int reportado = 0;              // radio group, grid: the value the change event last reported
+  bool lCallado = false;          // grid: selection notices are ignored while it changes it itself
+  bool lCuentaPendiente = false;  // grid: rows were added that the list view does not know of
 
-  int nSeparacion = 0;               // radio group
-  std::vector<Medida> tamanos;       // radio group: each option's natural size
-  RECT area{};                       // tab control: the display area in its own coordinates
+  int nSeparacion = 0;          // radio group
+  std::vector<Medida> tamanos;  // radio group: each option's natural size
+  RECT area{};                  // tab control: the display area in its own coordinates
 
   std::int64_t nValor = 0;   // meter
   std::int64_t nMaximo = 0;  // meter
 
-  std::vector<ColumnaRejilla> columnas;         // grid
+  std::vector<ColumnaRejilla> columnas;          // grid
   std::vector<std::vector<std::wstring>> filas;  // grid: the rows it shows
 };
 
@@ -51,6 +56,11 @@ struct TVentanaWin32::Fuentes {
   HFONT negrita = nullptr;
   HFONT subrayada = nullptr;
 };
+
+// Messages the toolkit posts to its own window.
+inline constexpr UINT kRevisaFila = WM_APP + 1;   // look at a grid's selection again
+inline constexpr UINT kTarea = WM_APP + 2;        // run the next queued task
+inline constexpr UINT kCuentaFilas = WM_APP + 3;  // tell a grid's list view its new length
 
 namespace win32 {
 

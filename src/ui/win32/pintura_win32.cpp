@@ -1,6 +1,5 @@
 // What the toolkit paints itself: labels and links (alignment, wrapping, colour), the meter's
 // percentage over the progress bar, and each tab page's background.
-#include <commctrl.h>
 
 #include "interno_win32.h"
 
@@ -23,7 +22,9 @@ UINT FormatoTexto(Alineacion a) {
 class Lienzo {
  public:
   Lienzo(HDC destino, const RECT& r)
-      : destino_(destino), r_(r), dc_(CreateCompatibleDC(destino)),
+      : destino_(destino),
+        r_(r),
+        dc_(CreateCompatibleDC(destino)),
         mapa_(CreateCompatibleBitmap(destino, r.right - r.left, r.bottom - r.top)),
         antes_(SelectObject(dc_, mapa_)) {}
   ~Lienzo() {
@@ -94,11 +95,10 @@ void TVentanaWin32::PintaMedidor(int i, HWND h) {
     const std::wstring texto = win32::TextoDe(h);
     const HGDIOBJ antes = SelectObject(dc, fuentes_->normal);
     SetBkMode(dc, TRANSPARENT);
-    const LONG lleno =
-        c.nMaximo > 0
-            ? static_cast<LONG>(static_cast<double>(r.right) * static_cast<double>(c.nValor) /
-                                static_cast<double>(c.nMaximo))
-            : 0;
+    const LONG lleno = c.nMaximo > 0 ? static_cast<LONG>(static_cast<double>(r.right) *
+                                                         static_cast<double>(c.nValor) /
+                                                         static_cast<double>(c.nMaximo))
+                                     : 0;
     const RECT partes[2] = {{0, 0, lleno, r.bottom}, {lleno, 0, r.right, r.bottom}};
     const COLORREF colores[2] = {GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_WINDOWTEXT)};
     for (int k = 0; k < 2; ++k) {
@@ -141,7 +141,8 @@ HBRUSH TVentanaWin32::PincelPagina(HWND pagina) {
   HDC pantalla = GetDC(pagina);
   HDC dc = CreateCompatibleDC(pantalla);
   Fondo fondo;
-  fondo.mapa = CreateCompatibleBitmap(pantalla, std::max<LONG>(r.right, 1), std::max<LONG>(r.bottom, 1));
+  fondo.mapa =
+      CreateCompatibleBitmap(pantalla, std::max<LONG>(r.right, 1), std::max<LONG>(r.bottom, 1));
   const HGDIOBJ antes = SelectObject(dc, fondo.mapa);
   PintaFondoPagina(pagina, dc);
   SelectObject(dc, antes);

@@ -1,7 +1,5 @@
 // The window itself: its class, fonts and scale, the message loop, the routing of the controls'
 // commands and notifications, resizing, dropped files and closing.
-#include <commctrl.h>
-#include <shellapi.h>
 
 #include <algorithm>
 
@@ -13,8 +11,6 @@ namespace {
 
 constexpr wchar_t kClaseVentana[] = L"AnalizadorVentana";
 constexpr wchar_t kClasePagina[] = L"AnalizadorPagina";
-// Posted to look at a grid's selection again once the list view has finished changing it.
-constexpr UINT kRevisaFila = WM_APP + 1;
 
 }  // namespace
 
@@ -31,8 +27,8 @@ void TVentanaWin32::RegistraClases() {
   clase.hInstance = instancia;
   clase.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   // The program's icon is resource 1, when the program has one.
-  clase.hIcon = static_cast<HICON>(LoadImageW(instancia, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0,
-                                              LR_DEFAULTSIZE | LR_SHARED));
+  clase.hIcon = static_cast<HICON>(
+      LoadImageW(instancia, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
   clase.hIconSm = static_cast<HICON>(LoadImageW(instancia, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                 GetSystemMetrics(SM_CXSMICON),
                                                 GetSystemMetrics(SM_CYSMICON), LR_SHARED));
@@ -60,7 +56,9 @@ std::wstring Amplia(std::string_view utf8) {
   return ancho;
 }
 
-std::string Estrecha(std::wstring_view wide) { return utf16::ToUtf8(wide); }
+std::string Estrecha(std::wstring_view wide) {
+  return utf16::ToUtf8(wide);
+}
 
 std::wstring TextoDe(HWND h) {
   const int largo = GetWindowTextLengthW(h);
@@ -106,14 +104,18 @@ HFONT TVentanaWin32::FuenteDe(const Elemento& c) const {
 
 // ---- The window ----
 
-TVentanaWin32::TVentanaWin32() { RegistraClases(); }
+TVentanaWin32::TVentanaWin32() {
+  RegistraClases();
+}
 
 TVentanaWin32::~TVentanaWin32() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
   Olvida();
 }
 
-int TVentanaWin32::Escala(int n) const { return MulDiv(n, static_cast<int>(dpi_), 96); }
+int TVentanaWin32::Escala(int n) const {
+  return MulDiv(n, static_cast<int>(dpi_), 96);
+}
 
 int TVentanaWin32::Desescala(int n) const {
   // Rounded up, so that a size measured at this scale still holds its text at 96 DPI.
@@ -161,7 +163,9 @@ Medida TVentanaWin32::TamanoCliente() const {
   return {Desescala(r.right), Desescala(r.bottom)};
 }
 
-void TVentanaWin32::FijaMinimoExterior(Medida minimo) { minimo_ = minimo; }
+void TVentanaWin32::FijaMinimoExterior(Medida minimo) {
+  minimo_ = minimo;
+}
 
 void TVentanaWin32::AceptaArchivos(bool lAcepta) {
   if (hwnd_ != nullptr) DragAcceptFiles(hwnd_, lAcepta ? TRUE : FALSE);
@@ -200,6 +204,11 @@ void TVentanaWin32::Ejecuta() {
     TranslateMessage(&m);
     DispatchMessageW(&m);
   }
+}
+
+void TVentanaWin32::EncolaTarea(std::function<void()> tarea) {
+  tareas_.push_back(std::move(tarea));
+  if (hwnd_ != nullptr) PostMessageW(hwnd_, kTarea, 0, 0);
 }
 
 void TVentanaWin32::Bombea() {
@@ -356,6 +365,16 @@ LRESULT TVentanaWin32::Mensaje(HWND h, UINT m, WPARAM w, LPARAM l) {
         return 0;
       }
       break;
+    case kTarea:
+      if (!tareas_.empty()) {
+        auto tarea = std::move(tareas_.front());
+        tareas_.pop_front();
+        tarea();
+      }
+      return 0;
+    case kCuentaFilas:
+      if (static_cast<int>(w) < Controles()) AplicaFilas(static_cast<int>(w));
+      return 0;
     case kRevisaFila:
       if (static_cast<int>(w) < Controles()) RevisaFila(static_cast<int>(w));
       return 0;
@@ -457,8 +476,9 @@ bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) 
             celda = &fila[static_cast<std::size_t>(item.iSubItem)];
         }
         const std::size_t n =
-            celda == nullptr ? 0
-                             : std::min(celda->size(), static_cast<std::size_t>(item.cchTextMax) - 1);
+            celda == nullptr
+                ? 0
+                : std::min(celda->size(), static_cast<std::size_t>(item.cchTextMax) - 1);
         if (n > 0) celda->copy(item.pszText, n);
         item.pszText[n] = L'\0';
       }

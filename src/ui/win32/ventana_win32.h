@@ -13,9 +13,12 @@
 #pragma once
 
 #include <windows.h>
+// After <windows.h>, which it builds on.
 #include <commctrl.h>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +41,7 @@ class TVentanaWin32 : public TVentana {
   UINT Dpi() const { return dpi_; }
 
   struct Elemento;  // one control's windows and state
-  struct Fuentes;  // the message font and its variants at the window's DPI
+  struct Fuentes;   // the message font and its variants at the window's DPI
 
  protected:
   void CreaVentana(const std::string& cNombre, const std::string& cTitulo, Medida cliente) override;
@@ -68,6 +71,7 @@ class TVentanaWin32 : public TVentana {
   void AceptaArchivos(bool lAcepta) override;
   void CentraVentana() override;
   void Ejecuta() override;
+  void EncolaTarea(std::function<void()> tarea) override;
   void Cierra() override;
   void Redibuja() override;
   void Bombea() override;
@@ -106,6 +110,7 @@ class TVentanaWin32 : public TVentana {
   void ColocaRadio(int i);
   void RevisaRadio(int i);
   void RevisaFila(int i);
+  void AplicaFilas(int i);
   void MuestraPagina(int i);
 
   HBRUSH FondoDe(HWND contenedor);
@@ -125,9 +130,10 @@ class TVentanaWin32 : public TVentana {
   int siguienteId_ = 100;  // control identifiers; 1 and 2 are the dialog keys' own
   std::unique_ptr<Fuentes> fuentes_;
   std::vector<std::unique_ptr<Elemento>> controles_;
-  std::unordered_map<HWND, int> porHwnd_;  // a control's windows and pages -> its index
+  std::unordered_map<HWND, int> porHwnd_;   // a control's windows and pages -> its index
   std::unordered_map<HWND, Fondo> fondos_;  // each page's background, as a brush
   Medida minimo_;
   HWND enfocado_ = nullptr;  // the control that had the focus when the window was left
+  std::deque<std::function<void()>> tareas_;  // queued for the message loop
   std::unique_ptr<Dialogos> dialogos_;
 };
