@@ -270,7 +270,7 @@ TEST_F(ControlesWin32, LaRejillaMuestraSusFilasYAvisaCadaCambioDeFila) {
   EXPECT_EQ(v.Control("Rejilla").Celda(2, 2), "Fila ñ 2");
   wchar_t texto[64] = {};
   LVITEMW item{};
-  item.iSubItem = 1;
+  item.iSubItem = 2;  // column 0 is an empty one before the grid's own columns
   item.pszText = texto;
   item.cchTextMax = 64;
   SendMessageW(lista, LVM_GETITEMTEXTW, 2, reinterpret_cast<LPARAM>(&item));

@@ -149,10 +149,12 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       c.h = nuevo(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                   kHijo | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL |
                       LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
+      // Its header's notices, which the list view hands on, are the grid's too.
+      porHwnd_[reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0))] = i;
       SendMessageW(c.h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                    LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
-      // The first column of a list view is always aligned left; one put before it and taken away
-      // afterwards leaves the real first column with its own alignment.
+      // The first column of a list view is always aligned left: an empty one of no width comes
+      // first and stays there, so that every real column, the first included, has its alignment.
       LVCOLUMNW vacia{};
       vacia.mask = LVCF_WIDTH;
       SendMessageW(c.h, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&vacia));
@@ -163,10 +165,9 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
         columna.fmt = static_cast<int>(FormatoColumna(c.columnas[k].alineacion));
         columna.cx = Escala(c.columnas[k].nAncho);
         columna.pszText = titulo.data();
-        columna.iSubItem = static_cast<int>(k);
+        columna.iSubItem = static_cast<int>(k) + 1;
         SendMessageW(c.h, LVM_INSERTCOLUMNW, k + 1, reinterpret_cast<LPARAM>(&columna));
       }
-      SendMessageW(c.h, LVM_DELETECOLUMN, 0, 0);
       break;
     }
   }
@@ -183,7 +184,7 @@ void TVentanaWin32::AjustaFuente(int i) {
   SendMessageW(c.h, WM_SETFONT, fuente, TRUE);
   if (c.tipo == TipoControl::kRejilla)
     for (std::size_t k = 0; k < c.columnas.size(); ++k)
-      SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k, Escala(c.columnas[k].nAncho));
+      SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.columnas[k].nAncho));
 }
 
 // ---- Sizes and places ----

@@ -472,8 +472,9 @@ bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) 
         const std::wstring* celda = nullptr;
         if (item.iItem >= 0 && static_cast<std::size_t>(item.iItem) < c.filas.size()) {
           const auto& fila = c.filas[static_cast<std::size_t>(item.iItem)];
-          if (item.iSubItem >= 0 && static_cast<std::size_t>(item.iSubItem) < fila.size())
-            celda = &fila[static_cast<std::size_t>(item.iSubItem)];
+          // Column 0 is the empty one before the real columns.
+          const auto columna = static_cast<std::size_t>(item.iSubItem) - 1;
+          if (item.iSubItem >= 1 && columna < fila.size()) celda = &fila[columna];
         }
         const std::size_t n =
             celda == nullptr
@@ -500,6 +501,13 @@ bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) 
       }
       return false;
     }
+    case HDN_BEGINTRACKW:
+    case HDN_BEGINTRACKA:
+    case HDN_DIVIDERDBLCLICKW:
+    case HDN_DIVIDERDBLCLICKA:
+      // The empty first column keeps its width of nothing.
+      resultado = reinterpret_cast<const NMHEADERW*>(aviso)->iItem == 0 ? TRUE : FALSE;
+      return resultado != FALSE;
     case LVN_ODSTATECHANGED:
       if (!c.lCallado) PostMessageW(hwnd_, kRevisaFila, static_cast<WPARAM>(i), 0);
       return false;
