@@ -1,7 +1,8 @@
-// captura_ventana_win32 ARCHIVO SALIDA.png
+// captura_ventana_win32 ARCHIVO SALIDA.png [PÁGINA]
 //
 // Analyses ARCHIVO in the Windows window and saves a picture of the results page listing every
-// entry with one row selected: the README's screenshot of the Windows window.
+// entry with one row selected: the README's screenshot of the Windows window. PÁGINA (1 to 4)
+// shows another page instead.
 #include <windows.h>
 // After <windows.h>, which it builds on.
 #include <shellapi.h>
@@ -31,7 +32,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   int argc = 0;
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (argv == nullptr || argc < 3) {
-    std::fprintf(stderr, "uso: captura_ventana_win32 ARCHIVO SALIDA.png\n");
+    std::fprintf(stderr, "uso: captura_ventana_win32 ARCHIVO SALIDA.png [PÁGINA]\n");
     return 2;
   }
   TVentanaWin32 ventana;
@@ -47,6 +48,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   ventana.Control("Mostrar").SetValor(3);
   ventana.Control("Resultados").SetValor(17);
   ventana.Control("Resultados").AseguraVisible(17);
+  if (argc > 3) ventana.Control("Tab").SetValor(_wtoi(argv[3]));
   ventana.ProcesaMensajes();
   RedrawWindow(ventana.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   const bool guardada = GuardaPng(CapturaVentana(ventana.Hwnd(), true), argv[2]);
