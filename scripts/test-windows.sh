@@ -41,22 +41,18 @@ fi
 # saves the prefix as it ends). Wine's own background services start with the first program and
 # live as long as the server; started here, away from ctest's pipes, they cannot keep a test's
 # output open after it ends.
-servidor() {
-  /usr/lib/wine/wineserver -w
-  /usr/lib/wine/wineserver -p
-  /usr/lib/wine/wine64 cmd.exe /c exit </dev/null >/dev/null 2>&1
-}
-export -f servidor
+servidor='/usr/lib/wine/wineserver -w
+/usr/lib/wine/wineserver -p
+/usr/lib/wine/wine64 cmd.exe /c exit </dev/null >/dev/null 2>&1'
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
 estado=0
-servidor
+eval "$servidor"
 ctest --test-dir "$build" --output-on-failure -j 2 --timeout 300 -LE ventana || estado=$?
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 
 # The window tests, with a server of their own on a virtual display.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  servidor
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$servidor"'
   ctest --test-dir "$0" --output-on-failure -j 2 --timeout 300 -L ventana; r=$?
   /usr/lib/wine/wineserver -k 2>/dev/null
   exit $r' "$build" || estado=$?
