@@ -327,15 +327,22 @@ void TVentanaWin32::EscribeTexto(int i, const std::string& cTexto) {
     case TipoControl::kPestanas:
     case TipoControl::kMedidor:
       return;
-    case TipoControl::kEdicion:
-      SetWindowTextW(c.h, LineasDeEdicion(win32::Amplia(cTexto)).c_str());
-      return;
     default:
-      SetWindowTextW(c.h, win32::Amplia(cTexto).c_str());
-      // A label draws itself: the new text is painted over its background at once.
-      if (c.tipo == TipoControl::kEtiqueta || c.tipo == TipoControl::kHipervinculo)
-        InvalidateRect(c.h, nullptr, FALSE);
+      break;
   }
+  const std::wstring texto = c.tipo == TipoControl::kEdicion
+                                 ? LineasDeEdicion(win32::Amplia(cTexto))
+                                 : win32::Amplia(cTexto);
+  // The same text again changes nothing: no change event, no painting.
+  if (texto == win32::TextoDe(c.h)) return;
+  if (c.tipo == TipoControl::kEtiqueta || c.tipo == TipoControl::kHipervinculo) {
+    // A label draws itself: its text is kept and painted with the rest at the next pump, rather
+    // than at once as the system's label would.
+    DefWindowProcW(c.h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texto.c_str()));
+    InvalidateRect(c.h, nullptr, FALSE);
+    return;
+  }
+  SetWindowTextW(c.h, texto.c_str());
 }
 
 int TVentanaWin32::LeeValor(int i) const {
@@ -349,6 +356,7 @@ int TVentanaWin32::LeeValor(int i) const {
           return static_cast<int>(k) + 1;
       return 0;
     case TipoControl::kRejilla:
+      if (c.nElegida >= 0) return c.nElegida;  // not yet shown by the list view
       return static_cast<int>(
                  SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) +
              1;
@@ -374,26 +382,13 @@ void TVentanaWin32::EscribeValor(int i, int n) {
                      static_cast<int>(k) == n - 1 ? BST_CHECKED : BST_UNCHECKED, 0);
       RevisaRadio(i);
       return;
-    case TipoControl::kRejilla: {
-      AplicaFilas(i);
-      c.lCallado = true;
-      LVITEMW estado{};
-      estado.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-      SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                   reinterpret_cast<LPARAM>(&estado));
-      if (n >= 1 && n <= static_cast<int>(c.filas.size())) {
-        estado.state = LVIS_SELECTED | LVIS_FOCUSED;
-        SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(n - 1),
-                     reinterpret_cast<LPARAM>(&estado));
-        SendMessageW(c.h, LVM_SETSELECTIONMARK, 0, n - 1);
-        // A hidden grid, as while a run fills it behind another page, is not scrolled now.
-        if (IsWindowVisible(c.h))
-          SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(n - 1), FALSE);
-      }
-      c.lCallado = false;
+    case TipoControl::kRejilla:
+      // The selection is the grid's at once (its value and its change event); the list view
+      // shows it at the next pump, with the rows added meanwhile.
+      c.nElegida = n >= 1 && n <= static_cast<int>(c.filas.size()) ? n : 0;
+      Pendiente(i);
       RevisaFila(i);
       return;
-    }
     case TipoControl::kMedidor:
       Medidor(i, n, c.nMaximo);
       return;
@@ -444,8 +439,11 @@ void TVentanaWin32::Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) {
   SendMessageW(c.h, PBM_SETRANGE32, 0, maximo);
   SendMessageW(c.h, PBM_SETPOS, static_cast<WPARAM>(c.nValor >> desplazamiento), 0);
   const std::wstring texto = std::to_wstring(Porcentaje(c.nValor, c.nMaximo)) + L"%";
-  if (texto != win32::TextoDe(c.h)) SetWindowTextW(c.h, texto.c_str());
-  InvalidateRect(c.h, nullptr, FALSE);
+  // The bar repaints itself when its position moves; the text, when the percentage changes.
+  if (texto != win32::TextoDe(c.h)) {
+    SetWindowTextW(c.h, texto.c_str());
+    InvalidateRect(c.h, nullptr, FALSE);
+  }
 }
 
 // ---- Grid ----
@@ -456,28 +454,48 @@ void TVentanaWin32::AgregaFila(int i, std::vector<std::string> fila) {
   celdas.reserve(fila.size());
   for (const std::string& celda : fila) celdas.push_back(win32::Amplia(celda));
   c.filas.push_back(std::move(celdas));
-  // The list view learns its new length once per pump, however many rows came: each change of
-  // length redraws its scroll bar at once.
-  if (!c.lCuentaPendiente) {
-    c.lCuentaPendiente = true;
-    PostMessageW(hwnd_, kCuentaFilas, static_cast<WPARAM>(i), 0);
-  }
+  Pendiente(i);
+}
+
+void TVentanaWin32::Pendiente(int i) {
+  // The list view learns the grid's rows and selection once per pump, however many rows came and
+  // however often the selection moved: each change of its length redraws its scroll bar at once.
+  Elemento& c = C(i);
+  if (c.lPendiente) return;
+  c.lPendiente = true;
+  PostMessageW(hwnd_, kCuentaFilas, static_cast<WPARAM>(i), 0);
 }
 
 void TVentanaWin32::AplicaFilas(int i) {
   Elemento& c = C(i);
-  if (!c.lCuentaPendiente) return;
-  c.lCuentaPendiente = false;
+  if (!c.lPendiente) return;
+  c.lPendiente = false;
+  c.lCallado = true;
   SendMessageW(c.h, LVM_SETITEMCOUNT, c.filas.size(), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  if (c.nElegida >= 0) {
+    const int n = c.nElegida;
+    c.nElegida = -1;
+    LVITEMW estado{};
+    estado.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&estado));
+    if (n > 0) {
+      estado.state = LVIS_SELECTED | LVIS_FOCUSED;
+      SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(n - 1),
+                   reinterpret_cast<LPARAM>(&estado));
+      SendMessageW(c.h, LVM_SETSELECTIONMARK, 0, n - 1);
+      // A hidden grid, as while a run fills it behind another page, is not scrolled now.
+      if (IsWindowVisible(c.h))
+        SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(n - 1), FALSE);
+    }
+  }
+  c.lCallado = false;
 }
 
 void TVentanaWin32::VaciaFilas(int i) {
   Elemento& c = C(i);
-  c.lCallado = true;
-  c.lCuentaPendiente = false;
   c.filas.clear();
-  SendMessageW(c.h, LVM_SETITEMCOUNT, 0, 0);
-  c.lCallado = false;
+  c.nElegida = 0;
+  Pendiente(i);
   RevisaFila(i);
 }
 

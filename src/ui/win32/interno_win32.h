@@ -32,9 +32,10 @@ struct TVentanaWin32::Elemento {
   std::function<void()> alPulsar;
   std::function<void(int)> alCambiarFila;
 
-  int reportado = 0;              // radio group, grid: the value the change event last reported
-  bool lCallado = false;          // grid: selection notices are ignored while it changes it itself
-  bool lCuentaPendiente = false;  // grid: rows were added that the list view does not know of
+  int reportado = 0;        // radio group, grid: the value the change event last reported
+  bool lCallado = false;    // grid: selection notices are ignored while it changes it itself
+  bool lPendiente = false;  // grid: the list view has yet to learn its rows or selection
+  int nElegida = -1;        // grid: the selected row the list view has yet to show, -1 for none
 
   int nSeparacion = 0;          // radio group
   std::vector<Medida> tamanos;  // radio group: each option's natural size
@@ -60,7 +61,7 @@ struct TVentanaWin32::Fuentes {
 // Messages the toolkit posts to its own window.
 inline constexpr UINT kRevisaFila = WM_APP + 1;   // look at a grid's selection again
 inline constexpr UINT kTarea = WM_APP + 2;        // run the next queued task
-inline constexpr UINT kCuentaFilas = WM_APP + 3;  // tell a grid's list view its new length
+inline constexpr UINT kCuentaFilas = WM_APP + 3;  // show a grid's new rows and selection
 
 namespace win32 {
 

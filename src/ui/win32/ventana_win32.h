@@ -110,6 +110,7 @@ class TVentanaWin32 : public TVentana {
   void ColocaRadio(int i);
   void RevisaRadio(int i);
   void RevisaFila(int i);
+  void Pendiente(int i);
   void AplicaFilas(int i);
   void MuestraPagina(int i);
 
