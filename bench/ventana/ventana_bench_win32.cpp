@@ -34,7 +34,9 @@ class DialogosMudos : public Dialogos {
   std::vector<std::string> mensajes;
 };
 
-double Segundos(Reloj::duration d) { return std::chrono::duration<double>(d).count(); }
+double Segundos(Reloj::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
 
 // The batch command's time, its output thrown away; a negative time when it failed.
 double CorreLote(const std::wstring& cli, const std::wstring& archivo) {
@@ -103,17 +105,25 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   std::int64_t bombeos = 0;
   Reloj::duration hueco{};
   Reloj::time_point ultimo{};
+  std::vector<std::string> largos;  // the gaps past 100 ms: which pump of which run, how long
+  int vez = 0;
+  std::int64_t enEsta = 0;
   ventana.ObservaMensajes([&] {
     const auto ahora = Reloj::now();
     hueco = std::max(hueco, ahora - ultimo);
+    if (ahora - ultimo > std::chrono::milliseconds(100))
+      largos.push_back(std::to_string(vez + 1) + "." + std::to_string(enEsta + 1) + ": " +
+                       std::to_string(static_cast<int>(Segundos(ahora - ultimo) * 1000)) + " ms");
     ultimo = ahora;
     ++bombeos;
+    ++enEsta;
   });
   ventana.Control("Archivo").SetTexto(utf16::ToUtf8(archivo));
   // The best of two runs, like the batch command's: a single run on a shared machine says more
   // about the machine than about the window.
   double tiempoVentana = 0;
-  for (int vez = 0; vez < 2; ++vez) {
+  for (vez = 0; vez < 2; ++vez) {
+    enEsta = 0;
     const auto inicio = Reloj::now();
     ultimo = inicio;
     principal.AnalizarArchivo();
@@ -143,6 +153,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   std::printf("bombeos            %lld\n", static_cast<long long>(bombeos));
   std::printf("hueco mas largo    %.1f ms (entre dos bombeos, incluido uno de ellos)\n",
               Segundos(hueco) * 1000.0);
+  std::printf("huecos de mas de 100 ms (corrida.bombeo: tiempo)\n");
+  for (const std::string& l : largos) std::printf("  %s\n", l.c_str());
   std::fflush(stdout);
   LocalFree(argv);
   return 0;

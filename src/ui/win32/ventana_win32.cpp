@@ -312,11 +312,15 @@ LRESULT CALLBACK TVentanaWin32::ProcPagina(HWND h, UINT m, WPARAM w, LPARAM l) {
   LRESULT resultado = 0;
   switch (m) {
     case WM_ERASEBKGND:
-      v->PintaFondoPagina(h, reinterpret_cast<HDC>(w));
-      return 1;
-    case WM_PRINTCLIENT:
-      v->PintaFondoPagina(h, reinterpret_cast<HDC>(w));
-      return 0;
+    case WM_PRINTCLIENT: {
+      // The page's background, drawn once per size and kept as a brush.
+      RECT r{};
+      GetClientRect(h, &r);
+      const auto dc = reinterpret_cast<HDC>(w);
+      SetBrushOrgEx(dc, 0, 0, nullptr);
+      FillRect(dc, &r, v->PincelPagina(h));
+      return m == WM_ERASEBKGND ? 1 : 0;
+    }
     case WM_SIZE:
       v->OlvidaFondo(h);
       break;
