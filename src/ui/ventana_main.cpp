@@ -29,8 +29,9 @@ std::string Utf8(std::string_view cp1252Texto) {
   return cp1252::ToUtf8(cp1252Texto);
 }
 
-std::string Contador(std::int64_t n) {
-  return Utf8(GroupedNumber(n, "999,999"));
+// A counter reset for a run reads a bare "0" until the file is being read.
+std::string Contador(const Progreso& p, std::int64_t n) {
+  return p.fase == Fase::kInicio ? "0" : Utf8(GroupedNumber(n, "999,999"));
 }
 std::string Bytes(std::int64_t n) {
   return Utf8(TrimLeft(GroupedNumber(n, "####,###,###")));
@@ -74,37 +75,37 @@ const EtiquetaAnalisis kEtiquetas[] = {
      {140, 100, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nValidas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nValidas); }},
     {"Rechazadas",
      "Líneas rechazadas",
      {140, 120, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nRechazadas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nRechazadas); }},
     {"NoAnalizadas",
      "Líneas no analizadas",
      {140, 140, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nNoAnalizadas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nNoAnalizadas); }},
     {"Erroneas",
      "Líneas no válidas",
      {140, 160, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nNoValidas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nNoValidas); }},
     {"Total",
      "Total de líneas",
      {140, 180, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nLineas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nLineas); }},
     {"Empleados",
      "Empleados en el archivo",
      {140, 200, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nEmpleados); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nEmpleados); }},
     {"Inicio",
      "Hora de inicio",
      {370, 100, 50, 19},
@@ -233,8 +234,10 @@ void TVentanaMain::Construye() {
 
   v.DefineBoton("Analizar", kEnVentana, {320, 360, 70, 25}, "Analizar", "BOTTOMRIGHT",
                 [this] { AnalizarArchivo(); });
-  v.DefineBoton("Salir", kEnVentana, {420, 360, 70, 25}, "Salir", "BOTTOMRIGHT",
-                [this] { ventana_.Release(); });
+  // "Salir" closes as the close box does: during a run, once the run has ended.
+  v.DefineBoton("Salir", kEnVentana, {420, 360, 70, 25}, "Salir", "BOTTOMRIGHT", [this] {
+    if (PuedeCerrar()) ventana_.Release();
+  });
 }
 
 void TVentanaMain::DefinePaginaAnalisis(Contenedor p) {

@@ -1,8 +1,10 @@
 // A toolkit that exists only in memory, so that the window's logic can be driven and checked with
 // no window system: every control keeps its text, value, place, visibility and rows; events run
-// as a real toolkit runs them; the user's actions (typing, clicking a row, dropping files,
-// closing) are methods of the test. Text widths are a fixed 6 pixels per byte of UTF-8 (7 in
-// bold), 13 pixels high.
+// as a real toolkit runs them; the user's actions (typing, clicking a button, a row or a tab,
+// scrolling, dropping files, closing) are methods of the test, and reach only a control the user
+// can see and use, as with a real window. A closed window is gone: what the program does to its
+// controls afterwards is counted, for the tests to see. Text widths are a fixed 6 pixels per byte
+// of UTF-8 (7 in bold), 13 pixels high.
 #pragma once
 
 #include <algorithm>
@@ -50,7 +52,8 @@ class TVentanaFalsa : public TVentana {
   std::string cFuente;
   bool lVisible = false;
   bool lCerrada = false;
-  int nCiclos = 0;  // times `Bombea` ran
+  int nCiclos = 0;      // times `Bombea` ran
+  int nTrasCerrar = 0;  // changes the program made to controls after the window closed
   Medida minimo;
 
   struct Estado {
@@ -94,20 +97,42 @@ class TVentanaFalsa : public TVentana {
            "%";
   }
 
-  // ---- The user ----
+  // Whether the user can reach the control: the window open, the control at view and enabled.
+  bool AlAlcance(std::string_view nombre) const {
+    return !lCerrada && AlaVista(nombre) && De(nombre).activo;
+  }
+
+  // ---- The user: each action is lost on a control out of reach ----
   void Escribe(std::string_view nombre, const std::string& texto) {
-    EscribeTexto(Indice(nombre), texto);
+    if (AlAlcance(nombre)) EscribeTexto(Indice(nombre), texto);
   }
   void Intro(std::string_view nombre) {
     const Estado& e = De(nombre);
-    if (e.activo && e.def.alIntro) e.def.alIntro();
+    if (AlAlcance(nombre) && e.def.alIntro) e.def.alIntro();
   }
-  void ClicFila(std::string_view rejilla, int fila) { EscribeValor(Indice(rejilla), fila); }
-  void ClicOpcion(std::string_view radio, int opcion) { EscribeValor(Indice(radio), opcion); }
-  void Suelta(const std::vector<std::string>& rutas) { Soltados(rutas); }
+  void ClicBoton(std::string_view nombre) {
+    if (AlAlcance(nombre)) Pulsa(Indice(nombre));
+  }
+  // Row 0 takes the selection away (Ctrl and a click on the selected row).
+  void ClicFila(std::string_view rejilla, int fila) {
+    if (AlAlcance(rejilla)) EscribeValor(Indice(rejilla), fila);
+  }
+  void ClicOpcion(std::string_view radio, int opcion) {
+    if (AlAlcance(radio)) EscribeValor(Indice(radio), opcion);
+  }
+  void ClicPestana(std::string_view pestanas, int pagina) {
+    if (AlAlcance(pestanas)) EscribeValor(Indice(pestanas), pagina);
+  }
+  // The scroll bar: row `fila` comes into view; the selection stays.
+  void Desplaza(std::string_view rejilla, int fila) {
+    if (AlAlcance(rejilla)) De(rejilla).visibleFila = fila;
+  }
+  void Suelta(const std::vector<std::string>& rutas) {
+    if (!lCerrada) Soltados(rutas);
+  }
   // The close box: true when the window closed.
   bool CierraUsuario() {
-    if (!PideCerrar()) return false;
+    if (lCerrada || !PideCerrar()) return false;
     Cierra();
     return true;
   }
@@ -162,14 +187,14 @@ class TVentanaFalsa : public TVentana {
     return crlf;
   }
   void EscribeTexto(int i, const std::string& texto) override {
-    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    Estado& e = Cambia(i);
     if (e.texto == texto) return;
     e.texto = texto;
     if (e.def.tipo == TipoControl::kTexto && e.def.alCambiar) e.def.alCambiar();
   }
   int LeeValor(int i) const override { return estados_.at(static_cast<std::size_t>(i)).valor; }
   void EscribeValor(int i, int n) override {
-    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    Estado& e = Cambia(i);
     switch (e.def.tipo) {
       case TipoControl::kRadio:
         if (n < 1 || n > static_cast<int>(e.def.aOpciones.size()) || n == e.valor) return;
@@ -189,27 +214,35 @@ class TVentanaFalsa : public TVentana {
     }
   }
   bool EsVisible(int i) const override { return estados_.at(static_cast<std::size_t>(i)).visible; }
-  void FijaVisible(int i, bool v) override { estados_.at(static_cast<std::size_t>(i)).visible = v; }
+  void FijaVisible(int i, bool v) override {
+    Cambia(i).visible = v;
+    if (!v && enfocado_ == i) enfocado_ = -1;
+  }
   bool EsActivo(int i) const override { return estados_.at(static_cast<std::size_t>(i)).activo; }
   void FijaActivo(int i, bool a) override {
-    estados_.at(static_cast<std::size_t>(i)).activo = a;
+    Cambia(i).activo = a;
     if (!a && enfocado_ == i) enfocado_ = -1;
   }
-  void Enfoca(int i) override { enfocado_ = i; }
+  // As a real toolkit does, the focus goes only to a control at view and enabled.
+  void Enfoca(int i) override {
+    Cambia(i);
+    if (AlaVista(RegistroDe(i).cNombre) && estados_.at(static_cast<std::size_t>(i)).activo)
+      enfocado_ = i;
+  }
   void Pulsa(int i) override {
     const Estado& e = estados_.at(static_cast<std::size_t>(i));
     if (e.activo && e.visible && e.def.alPulsar) e.def.alPulsar();
   }
   void Medidor(int i, std::int64_t v, std::int64_t m) override {
-    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    Estado& e = Cambia(i);
     e.medidorMaximo = m;
     e.medidorValor = std::clamp<std::int64_t>(v, 0, std::max<std::int64_t>(m, 0));
   }
   void AgregaFila(int i, std::vector<std::string> fila) override {
-    estados_.at(static_cast<std::size_t>(i)).filas.push_back(std::move(fila));
+    Cambia(i).filas.push_back(std::move(fila));
   }
   void VaciaFilas(int i) override {
-    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    Estado& e = Cambia(i);
     e.filas.clear();
     e.valor = 0;
     e.visibleFila = 0;
@@ -223,9 +256,7 @@ class TVentanaFalsa : public TVentana {
         .filas.at(static_cast<std::size_t>(f - 1))
         .at(static_cast<std::size_t>(c - 1));
   }
-  void MuestraFila(int i, int f) override {
-    estados_.at(static_cast<std::size_t>(i)).visibleFila = f;
-  }
+  void MuestraFila(int i, int f) override { Cambia(i).visibleFila = f; }
   Medida TamanoExterior() const override { return exterior_; }
   Medida TamanoCliente() const override {
     return Medida{exterior_.nAncho - kMarco.nAncho, exterior_.nAlto - kMarco.nAlto};
@@ -253,6 +284,11 @@ class TVentanaFalsa : public TVentana {
   }
 
  private:
+  // The state of control i, for a change the program makes to it.
+  Estado& Cambia(int i) {
+    if (lCerrada) ++nTrasCerrar;
+    return estados_.at(static_cast<std::size_t>(i));
+  }
   void Reporta(Estado& e) {
     if (e.valor == e.reportado) return;
     e.reportado = e.valor;

@@ -1,37 +1,17 @@
 // The window's logic over a toolkit that exists only in memory: the window as defined, a run from
 // the file box with what it shows, "Detener", closing during a run, a file named at start.
-#include "ventana_main.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 
 #include "archivo_temporal.h"
+#include "prueba_logica.h"
 #include "textos_ventana.h"
-#include "ventana_falsa.h"
 
 namespace {
-
-std::string Linea(const std::string& tipo, const std::string& estado,
-                  const std::string& curp = "ABCD800101HDFRRR09") {
-  std::string linea = tipo + curp;
-  linea.resize(689, 'X');
-  return linea + estado;
-}
-
-// The window built and ready to be driven.
-struct Ventana {
-  Ventana() { main.Construye(); }
-  TVentanaFalsa t;
-  TVentanaMain main{t};
-  std::string Texto(std::string_view nombre) const { return t.De(nombre).texto; }
-  void Analiza(const std::string& ruta) {
-    t.Escribe("Archivo", ruta);
-    t.Intro("Archivo");
-  }
-};
 
 TEST(VentanaMain, IsDefinedWithEveryControlInItsPlace) {
   Ventana v;
@@ -178,31 +158,56 @@ TEST(VentanaMain, DetenerStopsTheRunAfterTheLineInProgress) {
   EXPECT_EQ(v.Texto("Bytes_Actual"), "Análisis cancelado con 3,510 bytes leídos");
   EXPECT_EQ(v.Texto("Faltante"), "");
   EXPECT_EQ(v.Texto("Final"), "");
-  // A cancelled run stays on the analysis page.
+  EXPECT_TRUE(std::regex_match(v.Texto("Tiempo"), std::regex("^\\d\\d:\\d\\d:\\d\\d$")));
+  // The entries of the lines read are listed and kept.
+  EXPECT_EQ(v.t.ItemCount("Resultados"), 5);
+  EXPECT_EQ(v.main.Analizador().aTodos.size(), 5u);
+  // A cancelled run stays on the analysis page; the file controls are back.
   EXPECT_EQ(v.t.De("Tab").valor, 3);
   EXPECT_FALSE(v.t.De("Detener").visible);
+  for (const char* n : {"Analizar", "Archivo", "B_Archivo"}) EXPECT_TRUE(v.t.AlAlcance(n)) << n;
 }
 
-// The close box during a run stops it; no message is shown and the window closes once the run
-// has ended.
+// Closing the window during a run (the close box or "Salir") stops it; no message is shown, and
+// the window closes once the run has ended, without the run touching it afterwards. Without a run
+// either closes at once.
 TEST(VentanaMain, ClosingDuringARunStopsItAndClosesAfterwards) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(TVentanaFalsa&)> cierra;
+  };
+  const Caso casos[] = {
+      {"the close box", [](TVentanaFalsa& t) { t.CierraUsuario(); }},
+      {"Salir", [](TVentanaFalsa& t) { t.ClicBoton("Salir"); }},
+  };
   std::string datos;
   for (int i = 0; i < 50; ++i) datos += Linea("02", "02007000000") + "\r\n";
   ArchivoTemporal f(datos);
-  Ventana v;
-  v.main.Analizador().nBombeoMs = 0;
-  bool cerroDurante = true;
-  v.t.ObservaMensajes([&] {
-    if (v.t.nCiclos == 3) cerroDurante = v.t.CierraUsuario();
-  });
-  v.Analiza(f.Path());
-  EXPECT_FALSE(cerroDurante);  // the run still owned the window
-  EXPECT_TRUE(v.t.lCerrada);
-  EXPECT_TRUE(v.t.dialogos.mensajes.empty());
-  EXPECT_TRUE(v.main.Analizador().Resumen().lCancelado);
-  // Without a run, the close box closes at once.
-  Ventana w;
-  EXPECT_TRUE(w.t.CierraUsuario());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana v;
+    v.main.Analizador().nBombeoMs = 0;
+    bool cerroDurante = true;
+    v.t.ObservaMensajes([&] {
+      if (v.t.nCiclos != 3) return;
+      c.cierra(v.t);
+      cerroDurante = v.t.lCerrada;
+    });
+    v.Analiza(f.Path());
+    EXPECT_FALSE(cerroDurante);  // the run still owned the window
+    EXPECT_TRUE(v.t.lCerrada);
+    EXPECT_EQ(v.t.nTrasCerrar, 0);
+    EXPECT_TRUE(v.t.dialogos.mensajes.empty());
+    EXPECT_TRUE(v.main.Analizador().Resumen().lCancelado);
+    EXPECT_FALSE(v.main.EnCurso());
+    // The line in progress was finished: three lines read and listed.
+    EXPECT_EQ(v.Texto("Total"), "      3");
+    EXPECT_EQ(v.t.ItemCount("Resultados"), 3);
+
+    Ventana w;
+    c.cierra(w.t);
+    EXPECT_TRUE(w.t.lCerrada);
+  }
 }
 
 // A name on the command line is put in the box and analysed once the window shows.
