@@ -102,6 +102,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   ShowWindow(ventana.Hwnd(), SW_SHOWNORMAL);
   ventana.ProcesaMensajes();
 
+  // What bringing a page forward costs, painting included: the "Análisis" page, as each run
+  // brings it forward before its first pump (the best of three).
+  double pagina = 0;
+  for (int k = 0; k < 3; ++k) {
+    ventana.Control("Tab").SetValor(1);
+    ventana.ProcesaMensajes();
+    const auto t0 = Reloj::now();
+    ventana.Control("Tab").SetValor(3);
+    ventana.ProcesaMensajes();
+    const double t = Segundos(Reloj::now() - t0);
+    pagina = k == 0 ? t : std::min(pagina, t);
+  }
+
   std::int64_t bombeos = 0;
   Reloj::duration hueco{};
   Reloj::time_point ultimo{};
@@ -153,6 +166,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   std::printf("bombeos            %lld\n", static_cast<long long>(bombeos));
   std::printf("hueco mas largo    %.1f ms (entre dos bombeos, incluido uno de ellos)\n",
               Segundos(hueco) * 1000.0);
+  std::printf("traer una pagina   %.1f ms (la de Analisis, pintada)\n", pagina * 1000.0);
   std::printf("huecos de mas de 100 ms (corrida.bombeo: tiempo)\n");
   for (const std::string& l : largos) std::printf("  %s\n", l.c_str());
   std::fflush(stdout);
