@@ -300,6 +300,70 @@ TEST_F(VentanaMainWin32, ElNombreLlegaPorElDialogoOSoltandoElArchivo) {
   EXPECT_TRUE(dialogos.mensajes.empty()) << "a drop only fills the box";
 }
 
+// A results file long enough for a run to pump several times: `lineas` lines of 700 characters.
+std::wstring ArchivoLargo(int lineas) {
+  wchar_t carpeta[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, carpeta);
+  const std::wstring ruta = std::wstring(carpeta) + L"resultados largos \u00F1.txt";
+  FILE* f = _wfopen(ruta.c_str(), L"wb");
+  const std::string linea = "01" + std::string(698, '0') + "\r\n";
+  for (int k = 0; k < lineas; ++k) std::fwrite(linea.data(), 1, linea.size(), f);
+  std::fclose(f);
+  return ruta;
+}
+
+// The user acts during a run, through the window's own messages, at its first pump: "Detener",
+// "Salir" or the close box stop the run after the line in progress; the last two then close the
+// window, with no final box.
+TEST(VentanaMainWin32Corrida, DuranteLaCorridaSePuedeDetenerOCerrar) {
+  const std::wstring archivo = ArchivoLargo(60000);
+  struct Caso {
+    const char* accion;
+    std::function<void(TVentanaWin32&)> haz;  // posted to the window at the run's first pump
+    bool cierra;
+  };
+  const Caso casos[] = {
+      {"Detener", [](TVentanaWin32& w) { PostMessageW(w.HwndDe("Detener"), BM_CLICK, 0, 0); },
+       false},
+      {"Salir", [](TVentanaWin32& w) { PostMessageW(w.HwndDe("Salir"), BM_CLICK, 0, 0); }, true},
+      {"la caja de cerrar", [](TVentanaWin32& w) { PostMessageW(w.Hwnd(), WM_CLOSE, 0, 0); }, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.accion);
+    TVentanaWin32 v;
+    DialogosAnotados dialogos;
+    v.InstalaDialogos(&dialogos);
+    TVentanaMain principal(v);
+    principal.Construye();
+    ShowWindow(v.Hwnd(), SW_SHOWNORMAL);
+    const HWND hwnd = v.Hwnd();
+    bool hecho = false;
+    v.ObservaMensajes([&] {
+      if (hecho) return;
+      hecho = true;
+      c.haz(v);
+    });
+    SendMessageW(v.HwndDe("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(archivo.c_str()));
+    SendMessageW(v.HwndDe("Analizar"), BM_CLICK, 0, 0);  // returns when the run has ended
+    v.ProcesaMensajes();
+    EXPECT_TRUE(hecho);
+    EXPECT_TRUE(principal.Analizador().Resumen().lCancelado);
+    EXPECT_LT(principal.Analizador().Resumen().nLineas, 60000);
+    if (c.cierra) {
+      EXPECT_FALSE(IsWindow(hwnd));
+      EXPECT_TRUE(dialogos.mensajes.empty());
+    } else {
+      ASSERT_TRUE(IsWindow(hwnd));
+      ASSERT_EQ(dialogos.mensajes.size(), 1u);
+      EXPECT_EQ(dialogos.mensajes[0], "¡¡¡ Análisis cancelado !!!");
+      EXPECT_EQ(TextoDe(v.HwndDe("Bytes_Actual")).rfind("Análisis cancelado con ", 0), 0u);
+      EXPECT_TRUE(IsWindowEnabled(v.HwndDe("Analizar")));
+      EXPECT_FALSE(IsWindowVisible(v.HwndDe("Detener")));
+    }
+  }
+  DeleteFileW(archivo.c_str());
+}
+
 // What analizador.exe does with a file named on its command line: the window opens and analyses
 // it at once. Here the window closes itself when the run's final box is answered.
 TEST(VentanaMainWin32Orden, UnArchivoEnLaLineaDeOrdenesSeAnalizaAlAbrir) {
