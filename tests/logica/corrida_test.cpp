@@ -3,6 +3,7 @@
 // another run during a run, an empty file and a new run starting from nothing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 #include "archivo_temporal.h"
@@ -39,9 +40,9 @@ TEST(Corrida, EveryPumpShowsTheValuesOfThatMoment) {
     std::int64_t medidor;
   };
   const Caso casos[] = {
-      {"      1", "0 bytes leídos", 0},        {"      2", "702 bytes leídos", 702},
-      {"      3", "1,404 bytes leídos", 1404}, {"      4", "2,106 bytes leídos", 2106},
-      {"      5", "2,808 bytes leídos", 2808},
+      {"1", "0 bytes leídos", 0},        {"2", "702 bytes leídos", 702},
+      {"3", "1,404 bytes leídos", 1404}, {"4", "2,106 bytes leídos", 2106},
+      {"5", "2,808 bytes leídos", 2808},
   };
   const ArchivoTemporal f(Contenido(Rechazadas(5)));
   Ventana v;
@@ -58,7 +59,7 @@ TEST(Corrida, EveryPumpShowsTheValuesOfThatMoment) {
     for (const char* contador : {"Total", "Rechazadas", "Empleados"})
       EXPECT_EQ(v.Texto(contador), c.contador) << contador;
     for (const char* contador : {"Validas", "NoAnalizadas", "Erroneas"})
-      EXPECT_EQ(v.Texto(contador), "      0") << contador;
+      EXPECT_EQ(v.Texto(contador), "0") << contador;
     EXPECT_EQ(v.Texto("Bytes_Actual"), c.bytes);
     EXPECT_EQ(v.Texto("Bytes_Total"), "Total de bytes: 3,510");
     EXPECT_EQ(v.t.De("Progress").medidorValor, c.medidor);
@@ -99,8 +100,8 @@ TEST(Corrida, TheResultsPageComesForwardOnlyFromTheAnalysisPage) {
   }
 }
 
-// A file that cannot be opened: the display is reset, the message names the trimmed path, the
-// page stays, and the last run's entries come back through the filter.
+// A file that cannot be opened changes nothing of the last run: the message names the trimmed
+// path, the page stays, and every label, the meter, the rows and the detail are as they were.
 TEST(Corrida, AFileThatCannotBeOpened) {
   const ArchivoTemporal f(Contenido(Rechazadas(4)));
   Ventana v;
@@ -108,21 +109,21 @@ TEST(Corrida, AFileThatCannotBeOpened) {
   ASSERT_EQ(v.t.ItemCount("Resultados"), 4);
   v.t.ClicFila("Resultados", 2);
   ASSERT_NE(v.Texto("Comentario"), "");
+  const char* nombres[] = {"Total",    "Validas",    "Rechazadas", "NoAnalizadas", "Erroneas",
+                           "Empleados", "Inicio",    "Tiempo",     "Faltante",     "Final",
+                           "L_Archivo1", "L_Archivo2", "Bytes_Actual", "Bytes_Total", "Comentario"};
+  std::map<std::string, std::string> antes;
+  for (const char* n : nombres) antes[n] = v.Texto(n);
   const std::string falta = Utf8(f.Dir()) + "/no existe.txt";
   v.t.ClicPestana("Tab", 2);
   v.Analiza("  " + falta + " ");
   EXPECT_EQ(v.t.dialogos.mensajes.back(), "No se pudo abrir el archivo " + falta);
   EXPECT_EQ(v.t.De("Tab").valor, 2);
-  const std::pair<const char*, const char*> etiquetas[] = {
-      {"Total", "0"},      {"Validas", "0"},   {"Rechazadas", "0"},    {"NoAnalizadas", "0"},
-      {"Erroneas", "0"},   {"Empleados", "0"}, {"Tiempo", "00:00:00"}, {"Faltante", ""},
-      {"Final", ""},       {"L_Archivo1", ""}, {"L_Archivo2", ""},     {"Bytes_Actual", ""},
-      {"Bytes_Total", ""}, {"Comentario", ""},
-  };
-  for (const auto& [nombre, texto] : etiquetas) EXPECT_EQ(v.Texto(nombre), texto) << nombre;
+  for (const char* n : nombres) EXPECT_EQ(v.Texto(n), antes[n]) << n;
   EXPECT_TRUE(EsHora(v.Texto("Inicio")));
-  EXPECT_EQ(v.t.Porcentaje("Progress"), "0%");
-  EXPECT_EQ(v.t.ItemCount("Resultados"), 0);
+  EXPECT_EQ(v.t.Porcentaje("Progress"), "100%");
+  EXPECT_EQ(v.t.ItemCount("Resultados"), 4);
+  EXPECT_EQ(v.t.De("Resultados").valor, 2);
   for (const char* control : {"Analizar", "Archivo", "B_Archivo"})
     EXPECT_TRUE(v.t.AlAlcance(control)) << control;
   EXPECT_FALSE(v.t.De("Detener").visible);
@@ -138,7 +139,7 @@ TEST(Corrida, NamesWithAccentsAndSpaces) {
   v.Analiza(" " + f.Path() + "  ");
   EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
   EXPECT_EQ(v.Texto("L_Archivo1"), "Archivo: " + f.Path());
-  EXPECT_EQ(v.Texto("Total"), "      2");
+  EXPECT_EQ(v.Texto("Total"), "2");
 
   v.t.Escribe("Archivo", "");
   v.t.Suelta({f.Path()});
@@ -147,7 +148,7 @@ TEST(Corrida, NamesWithAccentsAndSpaces) {
   EXPECT_EQ(v.t.Enfocado(), "Analizar");
   v.t.ClicBoton("Analizar");
   EXPECT_EQ(v.t.dialogos.mensajes.size(), 2u);
-  EXPECT_EQ(v.Texto("Total"), "      2");
+  EXPECT_EQ(v.Texto("Total"), "2");
   EXPECT_EQ(v.Texto("L_Archivo1"), "Archivo: " + f.Path());
 }
 
@@ -168,7 +169,7 @@ TEST(Corrida, NothingStartsAnotherRunDuringARun) {
   EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
   EXPECT_EQ(v.t.dialogos.dialogos, 0);
   EXPECT_EQ(v.Texto("Archivo"), f.Path());
-  EXPECT_EQ(v.Texto("Total"), "      6");
+  EXPECT_EQ(v.Texto("Total"), "6");
   EXPECT_EQ(v.main.Analizador().aTodos.size(), 6u);
 }
 
@@ -178,7 +179,7 @@ TEST(Corrida, AnEmptyFile) {
   v.Analiza(f.Path());
   EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
   EXPECT_EQ(v.Texto("Bytes_Total"), "Total de bytes: 0");
-  EXPECT_EQ(v.Texto("Total"), "      0");
+  EXPECT_EQ(v.Texto("Total"), "0");
   EXPECT_EQ(v.t.Porcentaje("Progress"), "0%");
   EXPECT_EQ(v.t.De("Tab").valor, 4);
   EXPECT_EQ(v.t.ItemCount("Resultados"), 0);

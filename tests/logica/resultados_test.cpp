@@ -89,10 +89,10 @@ TEST(Resultados, TheFilterChosenBeforeARunListsItsClass) {
   }
 }
 
-// A file with no rejection: the default filter lists nothing and shows no text; every filter
-// lists what is its own.
+// A results file with no rejection (a short line of a known type, a line of an unknown one): the
+// default filter lists nothing and shows no text; every filter lists what is its own.
 TEST(Resultados, OnlyNotValidLinesUnderEachFilter) {
-  const ArchivoTemporal f(Contenido({"corta", Linea("0A", "01000000000")}));
+  const ArchivoTemporal f(Contenido({"02 corta", Linea("0A", "01000000000")}));
   Ventana v;
   v.Analiza(f.Path());
   EXPECT_EQ(v.t.ItemCount("Resultados"), 0);
@@ -281,9 +281,9 @@ TEST(Resultados, TheGridListsAtMostFifteenHundredRows) {
   const ArchivoTemporal f(Alternadas(1600));
   Ventana v;
   v.Analiza(f.Path());
-  EXPECT_EQ(v.Texto("Total"), "  3,200");
-  EXPECT_EQ(v.Texto("Rechazadas"), "  1,600");
-  EXPECT_EQ(v.Texto("Erroneas"), "  1,600");
+  EXPECT_EQ(v.Texto("Total"), "3,200");
+  EXPECT_EQ(v.Texto("Rechazadas"), "1,600");
+  EXPECT_EQ(v.Texto("Erroneas"), "1,600");
   EXPECT_EQ(v.main.Analizador().aTodos.size(), 3000u);
   EXPECT_EQ(v.main.Lista().aPantalla.size(), 1500u);
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,19 +25,31 @@ class DialogosFalsos : public Dialogos {
     mensajes.push_back(cTexto);
     if (alInformar) alInformar(cTexto);
   }
-  std::string PideArchivo(const std::string& cTitulo,
-                          const std::vector<FiltroArchivo>& f) override {
+  std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
+                          const std::string& cCarpeta) override {
     titulo = cTitulo;
     filtros = f;
+    carpeta = cCarpeta;
     ++dialogos;
     return respuesta;
+  }
+  std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
+                            const std::string& cNombre) override {
+    titulo = cTitulo;
+    filtros = f;
+    propuesto = cNombre;
+    ++dialogos;
+    return respuestaGuardar;
   }
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
   std::vector<std::string> mensajes;
   std::function<void(const std::string&)> alInformar;
   std::string respuesta;
+  std::string respuestaGuardar;
   std::string titulo;
+  std::string carpeta;    // the folder the open dialog was asked to start in
+  std::string propuesto;  // the name the save dialog proposed
   std::vector<FiltroArchivo> filtros;
   int dialogos = 0;
   std::vector<std::string> direcciones;
@@ -55,6 +69,9 @@ class TVentanaFalsa : public TVentana {
   int nCiclos = 0;      // times `Bombea` ran
   int nTrasCerrar = 0;  // changes the program made to controls after the window closed
   Medida minimo;
+  std::string portapapeles;
+  std::map<std::string, std::string> ajustes;
+  std::map<Tecla, std::function<void()>> atajos;
 
   struct Estado {
     Definicion def{TipoControl::kEtiqueta, ""};
@@ -67,7 +84,12 @@ class TVentanaFalsa : public TVentana {
     std::vector<std::vector<std::string>> filas;
     std::int64_t medidorValor = 0;
     std::int64_t medidorMaximo = 100;
-    int visibleFila = 0;  // grid: the row last scrolled into view
+    int visibleFila = 0;        // grid: the row last scrolled into view
+    std::vector<int> elegidas;  // grid: the selected rows besides the current one
+    std::string ayuda;
+    std::vector<OpcionMenu> menu;
+    bool porDefecto = false;
+    int selDesde = -1, selLargo = 0;  // edit: the selection
   };
 
   const Estado& De(std::string_view nombre) const {
@@ -129,6 +151,36 @@ class TVentanaFalsa : public TVentana {
   }
   void Suelta(const std::vector<std::string>& rutas) {
     if (!lCerrada) Soltados(rutas);
+  }
+  // Ctrl+click: adds a row to the selection, making it the current one.
+  void CtrlClicFila(std::string_view rejilla, int fila) {
+    if (!AlAlcance(rejilla)) return;
+    Estado& e = De(rejilla);
+    if (e.valor > 0) e.elegidas.push_back(e.valor);
+    EscribeValor(Indice(rejilla), fila);
+  }
+  void DobleClicFila(std::string_view rejilla, int fila) {
+    ClicFila(rejilla, fila);
+    if (De(rejilla).def.alActivarFila) De(rejilla).def.alActivarFila(fila);
+  }
+  void CtrlC(std::string_view rejilla) {
+    if (De(rejilla).def.alCopiar) De(rejilla).def.alCopiar();
+  }
+  void PulsaTecla(::Tecla t) {
+    if (atajos.count(t)) atajos[t]();
+  }
+  // Chooses the option of a control's context menu whose caption (without "&") is `texto`.
+  bool Menu(std::string_view control, std::string_view texto) {
+    for (const OpcionMenu& o : De(control).menu) {
+      std::string sin;
+      for (char c : o.cTexto)
+        if (c != '&') sin += c;
+      if (sin == texto) {
+        o.accion();
+        return true;
+      }
+    }
+    return false;
   }
   // The close box: true when the window closed.
   bool CierraUsuario() {
@@ -202,6 +254,10 @@ class TVentanaFalsa : public TVentana {
         if (e.def.alCambiar) e.def.alCambiar();
         return;
       case TipoControl::kRejilla:
+        e.elegidas.erase(
+            std::remove_if(e.elegidas.begin(), e.elegidas.end(),
+                           [&](int f) { return f > static_cast<int>(e.filas.size()); }),
+            e.elegidas.end());
         e.valor = (n >= 1 && n <= static_cast<int>(e.filas.size())) ? n : 0;
         if (e.valor > 0) e.visibleFila = e.valor;
         Reporta(e);
@@ -244,6 +300,7 @@ class TVentanaFalsa : public TVentana {
   void VaciaFilas(int i) override {
     Estado& e = Cambia(i);
     e.filas.clear();
+    e.elegidas.clear();
     e.valor = 0;
     e.visibleFila = 0;
     Reporta(e);
@@ -283,6 +340,41 @@ class TVentanaFalsa : public TVentana {
     return Medida{static_cast<int>(texto.size()) * (negrita ? 7 : 6), 13};
   }
 
+  std::vector<int> FilasElegidas(int i) const override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    std::vector<int> filas = e.elegidas;
+    if (e.valor > 0) filas.push_back(e.valor);
+    std::sort(filas.begin(), filas.end());
+    filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
+    return filas;
+  }
+  void FijaAyuda(int i, const std::string& texto) override {
+    estados_.at(static_cast<std::size_t>(i)).ayuda = texto;
+  }
+  void FijaMenu(int i, std::vector<OpcionMenu> opciones) override {
+    estados_.at(static_cast<std::size_t>(i)).menu = std::move(opciones);
+  }
+  void FijaPorDefecto(int i) override {
+    for (Estado& e : estados_) e.porDefecto = false;
+    estados_.at(static_cast<std::size_t>(i)).porDefecto = true;
+  }
+  void SeleccionaTexto(int i, int desde, int largo) override {
+    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    e.selDesde = desde;
+    e.selLargo = largo;
+  }
+  void FijaAtajo(::Tecla t, std::function<void()> accion) override {
+    atajos[t] = std::move(accion);
+  }
+  void CopiaTexto(const std::string& texto) override { portapapeles = texto; }
+  std::string LeeAjuste(const std::string& clave) const override {
+    const auto it = ajustes.find(clave);
+    return it == ajustes.end() ? std::string() : it->second;
+  }
+  void EscribeAjuste(const std::string& clave, const std::string& valor) override {
+    ajustes[clave] = valor;
+  }
+
  private:
   // The state of control i, for a change the program makes to it.
   Estado& Cambia(int i) {
@@ -300,3 +392,10 @@ class TVentanaFalsa : public TVentana {
   Medida exterior_;
   int enfocado_ = -1;
 };
+
+inline std::ostream& operator<<(std::ostream& o, const Rect& r) {
+  return o << "{" << r.x << ", " << r.y << ", " << r.nAncho << ", " << r.nAlto << "}";
+}
+inline std::ostream& operator<<(std::ostream& o, const Medida& m) {
+  return o << m.nAncho << "x" << m.nAlto;
+}
