@@ -27,7 +27,12 @@ using Reloj = std::chrono::steady_clock;
 class DialogosMudos : public Dialogos {
  public:
   void Informa(const std::string& texto) override { mensajes.push_back(texto); }
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&) override {
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                          const std::string&) override {
+    return {};
+  }
+  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                            const std::string&) override {
     return {};
   }
   void AbreDireccion(const std::string&) override {}

@@ -11,22 +11,10 @@
 #include <string>
 
 #include "captura.h"
+#include "dialogos_anotados.h"
 #include "utf16.h"
 #include "ventana_main.h"
 #include "ventana_win32.h"
-
-namespace {
-
-class DialogosMudos : public Dialogos {
- public:
-  void Informa(const std::string&) override {}
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&) override {
-    return {};
-  }
-  void AbreDireccion(const std::string&) override {}
-};
-
-}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   int argc = 0;
@@ -36,7 +24,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return 2;
   }
   TVentanaWin32 ventana;
-  DialogosMudos dialogos;
+  DialogosAnotados dialogos;
   ventana.InstalaDialogos(&dialogos);
   TVentanaMain principal(ventana);
   principal.Construye();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogos_anotados.h"
 #include "utf16.h"
 #include "ventana_win32.h"
 // After <windows.h>: DROPFILES.
@@ -34,17 +35,6 @@ RECT EnCliente(HWND control, HWND ventana) {
   MapWindowPoints(HWND_DESKTOP, ventana, reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
-
-class DialogosAnotados : public Dialogos {
- public:
-  void Informa(const std::string& cTexto) override { mensajes.push_back(cTexto); }
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&) override {
-    return {};
-  }
-  void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
-  std::vector<std::string> mensajes;
-  std::vector<std::string> direcciones;
-};
 
 // One window with one control of each kind, the way the program defines its own: some on the
 // window, the rest on the pages of a tab control. The events only count.
@@ -503,6 +493,254 @@ TEST_F(ControlesWin32, LaFuenteEsLaDeLosMensajesDelSistema) {
     EXPECT_STREQ(fuente.lfFaceName, metricas.lfMessageFont.lfFaceName);
     EXPECT_EQ(fuente.lfHeight, metricas.lfMessageFont.lfHeight);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What the window offers beyond plain controls: several selected rows, Ctrl+C, a double click on a
+// row, a stretching column, tooltips, context menus, the default button, F1, the clipboard, the
+// settings kept between runs, text selection and an edit in the fixed-width font.
+class UsoWin32 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    v.InstalaDialogos(&dialogos);
+    v.DefineVentana("Uso", "Uso", 500, 300);
+    v.DefineEtiqueta("Etiqueta", kEnVentana, {10, 10, 200, 19}, "C:\\…\\archivo.txt");
+    v.DefineRejilla(
+        "Varias", kEnVentana, {10, 40, 480, 120},
+        {{"Línea", 60, Alineacion::kDerecha}, {"Texto", 300, Alineacion::kIzquierda, true}},
+        "TOPLEFTRIGHT", [this](int n) { filas.push_back(n); },
+        OpcionesRejilla{.lVarias = true,
+                        .alActivarFila = [this](int n) { activadas.push_back(n); },
+                        .alCopiar = [this] { ++copias; }});
+    v.DefineEdicion("Fija", kEnVentana, {10, 170, 480, 80}, "uno\ndos\ntres", "", true,
+                    EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
+    v.DefineBoton("Boton", kEnVentana, {320, 260, 80, 25}, "&Analizar", "", [this] { ++pulsos; });
+    v.DefineBoton("Otro", kEnVentana, {410, 260, 80, 25}, "&Salir", "", [] {});
+    for (int k = 1; k <= 5; ++k) v.Control("Varias").AddItem({std::to_string(k), "fila"});
+    ShowWindow(v.Hwnd(), SW_SHOWNORMAL);
+    v.ProcesaMensajes();
+  }
+
+  HWND H(std::string_view nombre) const { return v.HwndDe(nombre); }
+
+  void Estado(int fila, UINT estado, UINT mascara) {
+    LVITEMW item{};
+    item.stateMask = mascara;
+    item.state = estado;
+    SendMessageW(H("Varias"), LVM_SETITEMSTATE, static_cast<WPARAM>(fila - 1),
+                 reinterpret_cast<LPARAM>(&item));
+    v.ProcesaMensajes();
+  }
+
+  void ConTecla(int tecla, const std::function<void()>& haz) {
+    BYTE teclado[256] = {};
+    GetKeyboardState(teclado);
+    teclado[tecla] = 0x80;
+    SetKeyboardState(teclado);
+    haz();
+    teclado[tecla] = 0;
+    SetKeyboardState(teclado);
+  }
+
+  TVentanaWin32 v;
+  DialogosAnotados dialogos;
+  std::vector<int> filas;
+  std::vector<int> activadas;
+  int copias = 0;
+  int pulsos = 0;
+};
+
+TEST_F(UsoWin32, VariasFilasElegidasLaActualEsLaEnfocada) {
+  struct Caso {
+    const char* accion;
+    std::function<void()> haz;
+    std::vector<int> elegidas;
+    int valor;
+  };
+  const Caso casos[] = {
+      {"se elige la 2",
+       [&] { Estado(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED); },
+       {2},
+       2},
+      {"se añade la 4",
+       [&] { Estado(4, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED); },
+       {2, 4},
+       4},
+      {"la 4 se quita", [&] { Estado(4, 0, LVIS_SELECTED); }, {2}, 2},
+      {"la ventana elige la 5 sola", [&] { v.Control("Varias").SetValor(5); }, {5}, 5},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.accion);
+    c.haz();
+    v.ProcesaMensajes();
+    EXPECT_EQ(v.Control("Varias").FilasElegidas(), c.elegidas);
+    EXPECT_EQ(v.Control("Varias").Valor(), c.valor);
+    ASSERT_FALSE(filas.empty());
+    EXPECT_EQ(filas.back(), c.valor);
+  }
+  EXPECT_EQ(filas, (std::vector<int>{2, 4, 2, 5}));
+}
+
+TEST_F(UsoWin32, CtrlCYDobleClicEnLaRejilla) {
+  SetFocus(H("Varias"));
+  ConTecla(VK_CONTROL, [&] { SendMessageW(H("Varias"), WM_KEYDOWN, 'C', 0); });
+  EXPECT_EQ(copias, 1);
+  SendMessageW(H("Varias"), WM_KEYDOWN, 'C', 0);  // C alone copies nothing
+  EXPECT_EQ(copias, 1);
+
+  RECT fila{};
+  fila.left = LVIR_BOUNDS;
+  SendMessageW(H("Varias"), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&fila));
+  const LPARAM punto = MAKELPARAM(fila.left + 80, (fila.top + fila.bottom) / 2);
+  SendMessageW(H("Varias"), WM_LBUTTONDOWN, MK_LBUTTON, punto);
+  SendMessageW(H("Varias"), WM_LBUTTONUP, 0, punto);
+  SendMessageW(H("Varias"), WM_LBUTTONDBLCLK, MK_LBUTTON, punto);
+  SendMessageW(H("Varias"), WM_LBUTTONUP, 0, punto);
+  v.ProcesaMensajes();
+  EXPECT_EQ(activadas, (std::vector<int>{3}));
+  EXPECT_EQ(v.Control("Varias").Valor(), 3);
+}
+
+TEST_F(UsoWin32, LaColumnaQueEstiraTomaElAnchoGanado) {
+  EXPECT_EQ(SendMessageW(H("Varias"), LVM_GETCOLUMNWIDTH, 2, 0), 300);
+  RECT r{};
+  GetWindowRect(v.Hwnd(), &r);
+  SetWindowPos(v.Hwnd(), nullptr, 0, 0, r.right - r.left + 120, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  v.ProcesaMensajes();
+  EXPECT_EQ(SendMessageW(H("Varias"), LVM_GETCOLUMNWIDTH, 1, 0), 60);
+  EXPECT_EQ(SendMessageW(H("Varias"), LVM_GETCOLUMNWIDTH, 2, 0), 420);
+}
+
+TEST_F(UsoWin32, LaAyudaSaleSobreElControl) {
+  v.Control("Etiqueta").SetAyuda("C:\\Nómina\\año 2024\\archivo.txt");
+  const HWND ayudas = v.HwndAyudas();
+  ASSERT_NE(ayudas, nullptr);
+  EXPECT_EQ(SendMessageW(ayudas, TTM_GETTOOLCOUNT, 0, 0), 1);
+  wchar_t texto[256] = {};
+  TTTOOLINFOW herramienta{};
+  herramienta.cbSize = sizeof(herramienta);
+  herramienta.hwnd = v.Hwnd();
+  herramienta.uId = reinterpret_cast<UINT_PTR>(H("Etiqueta"));
+  herramienta.lpszText = texto;
+  SendMessageW(ayudas, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&herramienta));
+  EXPECT_STREQ(texto, L"C:\\N\u00F3mina\\a\u00F1o 2024\\archivo.txt");
+  // The label answers the mouse, so that the tooltip sees it.
+  EXPECT_NE(GetWindowLongW(H("Etiqueta"), GWL_STYLE) & SS_NOTIFY, 0);
+  v.Control("Etiqueta").SetAyuda("");
+  EXPECT_EQ(SendMessageW(ayudas, TTM_GETTOOLCOUNT, 0, 0), 0);
+}
+
+TEST_F(UsoWin32, ElMenuDeContextoCorreLaOpcionElegida) {
+  std::vector<std::string> elegidas;
+  v.Control("Varias").SetMenu({{"&Copiar", [&] { elegidas.push_back("Copiar"); }},
+                               {"Copiar &todo", [&] { elegidas.push_back("Copiar todo"); }}});
+  struct Caso {
+    const char* como;
+    std::vector<WPARAM> teclas;  // typed into the open menu
+    std::vector<std::string> elegidas;
+  };
+  const Caso casos[] = {
+      {"la tecla de acceso", {'T'}, {"Copiar todo"}},
+      {"flecha abajo y Enter", {VK_DOWN, VK_RETURN}, {"Copiar"}},
+      {"Escape", {VK_ESCAPE}, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    elegidas.clear();
+    // The keys wait in the queue; the menu's own loop reads them once it is open.
+    for (WPARAM tecla : c.teclas) {
+      if (tecla >= 'A' && tecla <= 'Z') {
+        PostMessageW(H("Varias"), WM_CHAR, tecla + ('a' - 'A'), 0);
+      } else {
+        PostMessageW(H("Varias"), WM_KEYDOWN, tecla, 0);
+      }
+    }
+    // The menu key: the menu opens at the control.
+    SendMessageW(H("Varias"), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(H("Varias")), -1);
+    v.ProcesaMensajes();
+    EXPECT_EQ(elegidas, c.elegidas);
+  }
+}
+
+TEST_F(UsoWin32, EnterPulsaElBotonPorDefectoYF1SuAtajo) {
+  v.Control("Boton").SetPorDefecto();
+  EXPECT_NE(GetWindowLongW(H("Boton"), GWL_STYLE) & BS_DEFPUSHBUTTON, 0);
+  EXPECT_EQ(LOWORD(SendMessageW(v.Hwnd(), DM_GETDEFID, 0, 0)), GetDlgCtrlID(H("Boton")));
+  // Enter with the focus on the grid, then on the other button.
+  for (const char* foco : {"Varias", "Otro"}) {
+    SCOPED_TRACE(foco);
+    pulsos = 0;
+    SetFocus(H(foco));
+    PostMessageW(H(foco), WM_KEYDOWN, VK_RETURN, 0);
+    v.ProcesaMensajes();
+    EXPECT_EQ(pulsos, 1);
+  }
+  // Not while it is disabled.
+  pulsos = 0;
+  v.Control("Boton").Disable();
+  PostMessageW(H("Varias"), WM_KEYDOWN, VK_RETURN, 0);
+  v.ProcesaMensajes();
+  EXPECT_EQ(pulsos, 0);
+
+  int ayudas = 0;
+  v.Atajo(Tecla::kF1, [&] { ++ayudas; });
+  PostMessageW(H("Fija"), WM_KEYDOWN, VK_F1, 0);
+  PostMessageW(H("Varias"), WM_KEYDOWN, VK_F1, 0);
+  v.ProcesaMensajes();
+  EXPECT_EQ(ayudas, 2);
+}
+
+TEST_F(UsoWin32, ElPortapapelesYLosAjustes) {
+  v.Copia("1\tfila ñ\n2\tfila\n");
+  ASSERT_TRUE(OpenClipboard(v.Hwnd()));
+  const auto* texto = static_cast<const wchar_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
+  ASSERT_NE(texto, nullptr);
+  EXPECT_STREQ(texto, L"1\tfila \u00F1\r\n2\tfila\r\n");
+  GlobalUnlock(GetClipboardData(CF_UNICODETEXT));
+  CloseClipboard();
+
+  EXPECT_EQ(v.Ajuste("prueba ñ"), "");
+  v.GuardaAjuste("prueba ñ", "C:\\Nómina\\año 2024");
+  EXPECT_EQ(v.Ajuste("prueba ñ"), "C:\\Nómina\\año 2024");
+  // Another window of the program reads it too.
+  TVentanaWin32 otra;
+  EXPECT_EQ(otra.Ajuste("prueba ñ"), "C:\\Nómina\\año 2024");
+  RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Analizador", L"prueba \u00F1");
+}
+
+TEST_F(UsoWin32, UnaEdicionSeleccionaContandoCadaSaltoComoUno) {
+  struct Caso {
+    int desde, largo;
+    DWORD inicio, fin;  // in the edit, where a line break is CR LF
+  };
+  const Caso casos[] = {{0, 3, 0, 3}, {4, 3, 5, 8}, {8, 4, 10, 14}, {3, 1, 3, 5}, {20, 5, 14, 14}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.desde) + "+" + std::to_string(c.largo));
+    v.Control("Fija").Selecciona(c.desde, c.largo);
+    DWORD inicio = 0, fin = 0;
+    SendMessageW(H("Fija"), EM_GETSEL, reinterpret_cast<WPARAM>(&inicio),
+                 reinterpret_cast<LPARAM>(&fin));
+    EXPECT_EQ(inicio, c.inicio);
+    EXPECT_EQ(fin, c.fin);
+  }
+}
+
+TEST_F(UsoWin32, LaEdicionFijaDesplazaYUsaLetraDeAnchoFijo) {
+  EXPECT_NE(GetWindowLongW(H("Fija"), GWL_STYLE) & WS_HSCROLL, 0);
+  EXPECT_NE(GetWindowLongW(H("Fija"), GWL_STYLE) & ES_AUTOHSCROLL, 0);
+  HDC dc = GetDC(H("Fija"));
+  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(H("Fija"), WM_GETFONT, 0, 0)));
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SIZE i{}, m{};
+  GetTextExtentPoint32W(dc, L"iiii", 4, &i);
+  GetTextExtentPoint32W(dc, L"MMMM", 4, &m);
+  ReleaseDC(H("Fija"), dc);
+  EXPECT_EQ(i.cx, m.cx) << "every character as wide as the others";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogos_anotados.h"
 #include "utf16.h"
 #include "ventana_win32.h"
 // After <windows.h>: DROPFILES.
@@ -117,23 +118,6 @@ std::vector<std::string> FilaDe(HWND lista, int fila) {
   }
   return celdas;
 }
-
-class DialogosAnotados : public Dialogos {
- public:
-  void Informa(const std::string& cTexto) override {
-    mensajes.push_back(cTexto);
-    if (alInformar) alInformar();
-  }
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>& f) override {
-    filtros = f;
-    return respuesta;
-  }
-  void AbreDireccion(const std::string&) override {}
-  std::vector<std::string> mensajes;
-  std::vector<FiltroArchivo> filtros;
-  std::string respuesta;
-  std::function<void()> alInformar;
-};
 
 class VentanaMainWin32 : public ::testing::Test {
  protected:

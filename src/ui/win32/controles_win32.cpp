@@ -60,6 +60,10 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
   c.alIntro = d.alIntro;
   c.alPulsar = d.alPulsar;
   c.alCambiarFila = d.alCambiarFila;
+  c.alActivarFila = d.alActivarFila;
+  c.alCopiar = d.alCopiar;
+  c.lVarias = d.lVarias;
+  c.lMonoespaciada = d.lMonoespaciada;
   controles_.push_back(std::move(elemento));
 
   const HINSTANCE instancia = GetModuleHandleW(nullptr);
@@ -73,6 +77,9 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
                              instancia, nullptr);
     porHwnd_[h] = i;
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FuenteDe(c)), FALSE);
+    // What the toolkit adds to the system's controls: keys, the hand over a link, the meter's
+    // text, context menus.
+    SetWindowSubclass(h, ProcControl, static_cast<UINT_PTR>(i), reinterpret_cast<DWORD_PTR>(this));
     // Created in order, kept in order: the Tab key follows the order of the definitions.
     SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return h;
@@ -84,21 +91,19 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       break;
     case TipoControl::kHipervinculo:
       c.h = nuevo(0, L"STATIC", texto, kHijo | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX | SS_NOTIFY);
-      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i),
-                        reinterpret_cast<DWORD_PTR>(this));
       break;
     case TipoControl::kTexto:
       c.h = nuevo(WS_EX_CLIENTEDGE, L"EDIT", L"", kHijo | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL);
-      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i),
-                        reinterpret_cast<DWORD_PTR>(this));
       break;
     case TipoControl::kBoton:
       c.h = nuevo(0, L"BUTTON", texto, kHijo | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON);
       break;
     case TipoControl::kEdicion:
-      c.h = nuevo(WS_EX_CLIENTEDGE, L"EDIT", LineasDeEdicion(texto),
-                  kHijo | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
-                      (d.lParada ? WS_TABSTOP : 0));
+      // Long lines wrap, or scroll across when asked.
+      c.h =
+          nuevo(WS_EX_CLIENTEDGE, L"EDIT", LineasDeEdicion(texto),
+                kHijo | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
+                    (d.lDesplaza ? WS_HSCROLL | ES_AUTOHSCROLL : 0) | (d.lParada ? WS_TABSTOP : 0));
       break;
     case TipoControl::kPestanas: {
       c.h = nuevo(0, WC_TABCONTROLW, L"", kHijo | WS_GROUP | WS_TABSTOP);
@@ -126,8 +131,6 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
     case TipoControl::kMedidor:
       c.h = nuevo(0, PROGRESS_CLASSW, L"0%", kHijo | WS_GROUP | PBS_SMOOTH);
       SendMessageW(c.h, PBM_SETRANGE32, 0, 1);
-      SetWindowSubclass(c.h, ProcControl, static_cast<UINT_PTR>(i),
-                        reinterpret_cast<DWORD_PTR>(this));
       break;
     case TipoControl::kRadio: {
       c.nSeparacion = d.nSeparacion;
@@ -147,8 +150,8 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
     case TipoControl::kRejilla: {
       c.columnas = d.aColumnas;
       c.h = nuevo(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                  kHijo | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL |
-                      LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
+                  kHijo | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
+                      (c.lVarias ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
       // Its header's notices, which the list view hands on, are the grid's too.
       porHwnd_[reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0))] = i;
       SendMessageW(c.h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
@@ -260,6 +263,13 @@ void TVentanaWin32::Mueve(int i, Rect r) {
   const RECT f = Fisico(c, r);
   SetWindowPos(c.h, nullptr, f.left, f.top, f.right - f.left, f.bottom - f.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  if (c.tipo == TipoControl::kRejilla) {
+    // A stretching column takes the width the grid gains beyond its defined width.
+    const int gana = std::max(0, r.nAncho - RegistroDe(i).sitio.nAncho);
+    for (std::size_t k = 0; k < c.columnas.size(); ++k)
+      if (c.columnas[k].lEstira)
+        SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.columnas[k].nAncho + gana));
+  }
   if (c.tipo != TipoControl::kPestanas) return;
 
   // The pages cover the display area; the tab control's own window leaves it out, so that the
@@ -356,10 +366,7 @@ int TVentanaWin32::LeeValor(int i) const {
           return static_cast<int>(k) + 1;
       return 0;
     case TipoControl::kRejilla:
-      if (c.nElegida >= 0) return c.nElegida;  // not yet shown by the list view
-      return static_cast<int>(
-                 SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) +
-             1;
+      return FilaActual(i);
     case TipoControl::kMedidor:
       return Porcentaje(c.nValor, c.nMaximo);
     default:
@@ -424,6 +431,23 @@ void TVentanaWin32::MuestraPagina(int i) {
     if (!mostrar && foco != nullptr && IsChild(c.partes[k], foco)) SetFocus(c.h);
     ShowWindow(c.partes[k], mostrar ? SW_SHOWNA : SW_HIDE);
   }
+}
+
+void TVentanaWin32::SeleccionaTexto(int i, int nDesde, int nLargo) {
+  const Elemento& c = C(i);
+  if (c.tipo != TipoControl::kEdicion && c.tipo != TipoControl::kTexto) return;
+  // The edit counts CR LF as two characters; the window logic, a line break as one.
+  const std::wstring texto = win32::TextoDe(c.h);
+  auto posicion = [&](int n) {
+    std::size_t k = 0;
+    for (int contados = 0; k < texto.size() && contados < n; ++contados)
+      k += texto.compare(k, 2, L"\r\n") == 0 ? 2 : 1;
+    return static_cast<LPARAM>(k);
+  };
+  const LPARAM desde = posicion(std::max(nDesde, 0));
+  const LPARAM hasta = posicion(std::max(nDesde, 0) + std::max(nLargo, 0));
+  SendMessageW(c.h, EM_SETSEL, static_cast<WPARAM>(desde), hasta);
+  SendMessageW(c.h, EM_SCROLLCARET, 0, 0);
 }
 
 // ---- Meter ----
@@ -497,6 +521,32 @@ void TVentanaWin32::VaciaFilas(int i) {
   c.nElegida = 0;
   Pendiente(i);
   RevisaFila(i);
+}
+
+int TVentanaWin32::FilaActual(int i) const {
+  const Elemento& c = C(i);
+  if (c.nElegida >= 0) return c.nElegida;  // not yet shown by the list view
+  // The current row is the focused one while it is selected; otherwise the first selected.
+  const auto enfocada =
+      static_cast<int>(SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  if (enfocada >= 0 &&
+      (SendMessageW(c.h, LVM_GETITEMSTATE, static_cast<WPARAM>(enfocada), LVIS_SELECTED) &
+       LVIS_SELECTED) != 0)
+    return enfocada + 1;
+  return static_cast<int>(
+             SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) +
+         1;
+}
+
+std::vector<int> TVentanaWin32::FilasElegidas(int i) const {
+  const Elemento& c = C(i);
+  if (c.tipo != TipoControl::kRejilla) return {};
+  if (c.nElegida >= 0) return c.nElegida > 0 ? std::vector<int>{c.nElegida} : std::vector<int>{};
+  std::vector<int> filas;
+  for (int k = -1; (k = static_cast<int>(SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(k),
+                                                      LVNI_SELECTED))) >= 0;)
+    filas.push_back(k + 1);
+  return filas;
 }
 
 int TVentanaWin32::Filas(int i) const {
@@ -586,6 +636,10 @@ LRESULT CALLBACK TVentanaWin32::ProcControl(HWND h, UINT m, WPARAM w, LPARAM l, 
 
 LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
   const Elemento& c = C(i);
+  if (m == WM_CONTEXTMENU && !c.menu.empty()) {
+    MuestraMenu(i, h, l);
+    return 0;
+  }
   switch (c.tipo) {
     case TipoControl::kTexto: {
       const bool intro = w == VK_RETURN;

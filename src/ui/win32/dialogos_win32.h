@@ -17,8 +17,10 @@ class TDialogosWin32 : public Dialogos {
       : propietaria_(std::move(propietaria)) {}
 
   void Informa(const std::string& cTexto) override;
-  std::string PideArchivo(const std::string& cTitulo,
-                          const std::vector<FiltroArchivo>& filtros) override;
+  std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,
+                          const std::string& cCarpeta) override;
+  std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,
+                            const std::string& cNombre) override;
   void AbreDireccion(const std::string& cDireccion) override;
 
  private:

@@ -31,6 +31,11 @@ struct TVentanaWin32::Elemento {
   std::function<void()> alIntro;
   std::function<void()> alPulsar;
   std::function<void(int)> alCambiarFila;
+  std::function<void(int)> alActivarFila;  // grid: a row double-clicked, or Enter on it
+  std::function<void()> alCopiar;          // grid: Ctrl+C
+  std::vector<OpcionMenu> menu;            // the context menu, empty for none
+  bool lVarias = false;                    // grid: several rows can be selected
+  bool lMonoespaciada = false;             // edit: the fixed-width font
 
   int reportado = 0;        // radio group, grid: the value the change event last reported
   bool lCallado = false;    // grid: selection notices are ignored while it changes it itself
@@ -56,6 +61,7 @@ struct TVentanaWin32::Fuentes {
   HFONT normal = nullptr;
   HFONT negrita = nullptr;
   HFONT subrayada = nullptr;
+  HFONT fija = nullptr;  // fixed-width, as tall as the message font
 };
 
 // Messages the toolkit posts to its own window.

@@ -89,15 +89,21 @@ TVentanaWin32::Fuentes::Fuentes(UINT dpi) {
   variante = base;
   variante.lfUnderline = TRUE;
   subrayada = CreateFontIndirectW(&variante);
+  variante = base;
+  variante.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  variante.lfCharSet = DEFAULT_CHARSET;
+  wcscpy(variante.lfFaceName, L"Consolas");  // or the closest fixed-width face there is
+  fija = CreateFontIndirectW(&variante);
 }
 
 TVentanaWin32::Fuentes::~Fuentes() {
-  for (HFONT f : {normal, negrita, subrayada})
+  for (HFONT f : {normal, negrita, subrayada, fija})
     if (f != nullptr) DeleteObject(f);
 }
 
 HFONT TVentanaWin32::FuenteDe(const Elemento& c) const {
   if (c.tipo == TipoControl::kHipervinculo) return fuentes_->subrayada;
+  if (c.tipo == TipoControl::kEdicion && c.lMonoespaciada) return fuentes_->fija;
   if (c.tipo == TipoControl::kEtiqueta && c.estilo.lNegrita) return fuentes_->negrita;
   return fuentes_->normal;
 }
@@ -200,6 +206,7 @@ void TVentanaWin32::Ejecuta() {
       if (r == 0) PostQuitMessage(static_cast<int>(m.wParam));  // for an outer loop, if any
       break;
     }
+    if (EsAtajo(m)) continue;
     if (hwnd_ != nullptr && IsDialogMessageW(hwnd_, &m)) continue;
     TranslateMessage(&m);
     DispatchMessageW(&m);
@@ -218,6 +225,7 @@ void TVentanaWin32::Bombea() {
       PostQuitMessage(static_cast<int>(m.wParam));
       return;
     }
+    if (EsAtajo(m)) continue;
     if (hwnd_ != nullptr && IsDialogMessageW(hwnd_, &m)) continue;
     TranslateMessage(&m);
     DispatchMessageW(&m);
@@ -336,6 +344,9 @@ LRESULT TVentanaWin32::Mensaje(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_SIZE:
       if (!creando_ && w != SIZE_MINIMIZED && fuentes_) Redimensionada(TamanoCliente());
       return 0;
+    case DM_GETDEFID:
+      // The button Enter presses wherever the focus is (IsDialogMessage asks for it).
+      return porDefecto_ != 0 ? MAKELRESULT(porDefecto_, DC_HASDEFID) : 0;
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(l);
       if (minimo_.nAncho > 0) info->ptMinTrackSize.x = Escala(minimo_.nAncho);
@@ -493,16 +504,29 @@ bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) 
     case LVN_ITEMCHANGED: {
       const auto* cambio = reinterpret_cast<const NMLISTVIEW*>(aviso);
       if (c.lCallado || (cambio->uChanged & LVIF_STATE) == 0) return false;
-      const bool gana = (cambio->uNewState & LVIS_SELECTED) != 0;
-      const bool pierde = (cambio->uOldState & LVIS_SELECTED) != 0 && !gana;
-      // A row that becomes selected is reported at once. A row that loses the selection is
-      // looked at later: a click on another row takes it from one before giving it to the other,
-      // and the nothing in between is no change to report.
-      if (gana && cambio->iItem >= 0) {
+      const bool gana =
+          (cambio->uNewState & LVIS_SELECTED) != 0 && (cambio->uOldState & LVIS_SELECTED) == 0;
+      // A row that becomes the only selected one is reported at once. Anything else is looked
+      // at once the list view is done: a click on another row takes the selection from one before
+      // giving it to the other, and the nothing in between is no change to report; with several
+      // rows the current one is the focused row, which moves on its own notice.
+      if (gana && !c.lVarias && cambio->iItem >= 0) {
         RevisaFila(i);
-      } else if (pierde || cambio->iItem < 0) {
+      } else if (((cambio->uNewState ^ cambio->uOldState) & (LVIS_SELECTED | LVIS_FOCUSED)) != 0) {
         PostMessageW(hwnd_, kRevisaFila, static_cast<WPARAM>(i), 0);
       }
+      return false;
+    }
+    case LVN_ITEMACTIVATE: {
+      const auto* activada = reinterpret_cast<const NMITEMACTIVATE*>(aviso);
+      if (c.alActivarFila && activada->iItem >= 0) c.alActivarFila(activada->iItem + 1);
+      return false;
+    }
+    case LVN_KEYDOWN: {
+      const auto* tecla = reinterpret_cast<const NMLVKEYDOWN*>(aviso);
+      if (tecla->wVKey == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 &&
+          c.alCopiar)
+        c.alCopiar();
       return false;
     }
     case HDN_BEGINTRACKW:

@@ -37,6 +37,8 @@ class TVentanaWin32 : public TVentana {
   // that drive the window with messages.
   HWND Hwnd() const { return hwnd_; }
   HWND HwndDe(std::string_view cNombre, int nParte = 0) const;
+  // The tooltip window the controls' help texts live in (none until one is set).
+  HWND HwndAyudas() const { return ayudas_; }
   // The window's dots per inch and the scale it gives to defined geometry (DPI / 96).
   UINT Dpi() const { return dpi_; }
 
@@ -77,6 +79,15 @@ class TVentanaWin32 : public TVentana {
   void Bombea() override;
   Dialogos& DialogosPropios() override;
   Medida Mide(const std::string& cTexto, bool lNegrita) const override;
+  std::vector<int> FilasElegidas(int i) const override;
+  void FijaAyuda(int i, const std::string& cTexto) override;
+  void FijaMenu(int i, std::vector<OpcionMenu> opciones) override;
+  void FijaPorDefecto(int i) override;
+  void SeleccionaTexto(int i, int nDesde, int nLargo) override;
+  void FijaAtajo(Tecla tecla, std::function<void()> accion) override;
+  void CopiaTexto(const std::string& cTexto) override;
+  std::string LeeAjuste(const std::string& cClave) const override;
+  void EscribeAjuste(const std::string& cClave, const std::string& cValor) override;
 
  private:
   struct Fondo {
@@ -110,6 +121,10 @@ class TVentanaWin32 : public TVentana {
   void ColocaRadio(int i);
   void RevisaRadio(int i);
   void RevisaFila(int i);
+  int FilaActual(int i) const;
+  void MuestraMenu(int i, HWND h, LPARAM donde);
+  // A key of `FijaAtajo` for this window: runs its action and says so.
+  bool EsAtajo(const MSG& m);
   void Pendiente(int i);
   void AplicaFilas(int i);
   void MuestraPagina(int i);
@@ -135,6 +150,9 @@ class TVentanaWin32 : public TVentana {
   std::unordered_map<HWND, Fondo> fondos_;  // each page's background, as a brush
   Medida minimo_;
   HWND enfocado_ = nullptr;  // the control that had the focus when the window was left
-  std::deque<std::function<void()>> tareas_;  // queued for the message loop
+  std::deque<std::function<void()>> tareas_;
+  int porDefecto_ = 0;          // the identifier of the button Enter presses, 0 for none
+  HWND ayudas_ = nullptr;       // the tooltips of every control
+  std::function<void()> alF1_;  // queued for the message loop
   std::unique_ptr<Dialogos> dialogos_;
 };
