@@ -99,10 +99,10 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       c.h = nuevo(0, L"BUTTON", texto, kHijo | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON);
       break;
     case TipoControl::kEdicion:
-      // Long lines wrap, or scroll across when asked.
+      // Long lines wrap, or scroll across when asked; a selection shows without the focus too.
       c.h =
           nuevo(WS_EX_CLIENTEDGE, L"EDIT", LineasDeEdicion(texto),
-                kHijo | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
+                kHijo | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_NOHIDESEL |
                     (d.lDesplaza ? WS_HSCROLL | ES_AUTOHSCROLL : 0) | (d.lParada ? WS_TABSTOP : 0));
       break;
     case TipoControl::kPestanas: {
