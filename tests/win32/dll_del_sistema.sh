@@ -5,8 +5,9 @@
 set -euo pipefail
 objdump=$1
 shift
-sistema=" kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll shell32.dll advapi32.dll
-  msvcrt.dll ole32.dll oleaut32.dll uxtheme.dll ws2_32.dll shlwapi.dll "
+sistema="kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll shell32.dll advapi32.dll
+  msvcrt.dll ole32.dll oleaut32.dll uxtheme.dll ws2_32.dll shlwapi.dll"
+sistema=" $(echo $sistema) "  # one space around every name
 estado=0
 for programa in "$@"; do
   dlls=$("$objdump" -p "$programa" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
