@@ -116,6 +116,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const auto t0 = Reloj::now();
     ventana.Control("Tab").SetValor(3);
     ventana.ProcesaMensajes();
+    RedrawWindow(ventana.Hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const double t = Segundos(Reloj::now() - t0);
     pagina = k == 0 ? t : std::min(pagina, t);
   }

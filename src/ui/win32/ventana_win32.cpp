@@ -219,8 +219,17 @@ void TVentanaWin32::EncolaTarea(std::function<void()> tarea) {
 }
 
 void TVentanaWin32::Bombea() {
+  // Input, posted and sent messages are handled at every pump; painting, at most every
+  // kPintura ms: a run pumps about every 30 ms, and repainting what changed each time would cost
+  // it more than the reading (where painting is slow, as under Wine).
+  const ULONGLONG ahora = GetTickCount64();
+  UINT filtro = PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
+  if (ahora - ultimaPintura_ >= kPintura) {
+    filtro |= PM_QS_PAINT;
+    ultimaPintura_ = ahora;
+  }
   MSG m;
-  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE | filtro)) {
     if (m.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(m.wParam));
       return;

@@ -151,6 +151,8 @@ class TVentanaWin32 : public TVentana {
   Medida minimo_;
   HWND enfocado_ = nullptr;  // the control that had the focus when the window was left
   std::deque<std::function<void()>> tareas_;
+  static constexpr ULONGLONG kPintura = 90;  // ms between two pumps that paint
+  ULONGLONG ultimaPintura_ = 0;
   int porDefecto_ = 0;          // the identifier of the button Enter presses, 0 for none
   HWND ayudas_ = nullptr;       // the tooltips of every control
   std::function<void()> alF1_;  // queued for the message loop
