@@ -34,6 +34,7 @@ struct TVentanaWin32::Elemento {
   std::function<void(int)> alActivarFila;  // grid: a row double-clicked, or Enter on it
   std::function<void()> alCopiar;          // grid: Ctrl+C
   std::vector<OpcionMenu> menu;            // the context menu, empty for none
+  std::wstring ayuda;                      // the tooltip's text, empty for none
   bool lVarias = false;                    // grid: several rows can be selected
   bool lMonoespaciada = false;             // edit: the fixed-width font
 
@@ -61,7 +62,9 @@ struct TVentanaWin32::Fuentes {
   HFONT normal = nullptr;
   HFONT negrita = nullptr;
   HFONT subrayada = nullptr;
-  HFONT fija = nullptr;  // fixed-width, as tall as the message font
+  HFONT fija = nullptr;   // fixed-width, as tall as the message font
+  HDC medidor = nullptr;  // where texts are measured, holding one of these fonts
+  HGDIOBJ inicial = nullptr;
 };
 
 // Messages the toolkit posts to its own window.

@@ -22,6 +22,9 @@ void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
     SendMessageW(ayudas_, TTM_SETMAXTIPWIDTH, 0, Escala(500));
   }
   std::wstring texto = win32::Amplia(cTexto);
+  // The window logic sets it again at every pump of a run; only a new text reaches the tooltip.
+  if (texto == c.ayuda) return;
+  c.ayuda = texto;
   const std::vector<HWND> ventanas =
       c.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
   for (HWND h : ventanas) {

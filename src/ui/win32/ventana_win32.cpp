@@ -94,9 +94,13 @@ TVentanaWin32::Fuentes::Fuentes(UINT dpi) {
   variante.lfCharSet = DEFAULT_CHARSET;
   wcscpy(variante.lfFaceName, L"Consolas");  // or the closest fixed-width face there is
   fija = CreateFontIndirectW(&variante);
+  medidor = CreateCompatibleDC(nullptr);
+  inicial = SelectObject(medidor, normal);
 }
 
 TVentanaWin32::Fuentes::~Fuentes() {
+  SelectObject(medidor, inicial);
+  DeleteDC(medidor);
   for (HFONT f : {normal, negrita, subrayada, fija})
     if (f != nullptr) DeleteObject(f);
 }
@@ -257,15 +261,14 @@ Dialogos& TVentanaWin32::DialogosPropios() {
 
 Medida TVentanaWin32::Mide(const std::string& cTexto, bool lNegrita) const {
   const std::wstring texto = win32::Amplia(cTexto);
-  HDC dc = GetDC(hwnd_);
-  const HGDIOBJ antes = SelectObject(dc, lNegrita ? fuentes_->negrita : fuentes_->normal);
+  // A memory context of its own: the window logic measures many texts at every pump of a run.
+  HDC dc = fuentes_->medidor;
+  SelectObject(dc, lNegrita ? fuentes_->negrita : fuentes_->normal);
   RECT r{0, 0, 0, 0};
   DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &r,
             DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
   TEXTMETRICW tm{};
   GetTextMetricsW(dc, &tm);
-  SelectObject(dc, antes);
-  ReleaseDC(hwnd_, dc);
   return {Desescala(r.right - r.left), Desescala(std::max<int>(r.bottom - r.top, tm.tmHeight))};
 }
 
