@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialogos.h"
+#include "linea_resultados.h"
 #include "rejilla.h"
 #include "ventana.h"
 #include "ventana_main.h"
@@ -54,14 +55,6 @@ class AlBombear {
   ~AlBombear() { ObservaMensajes({}); }
   int n = 0;
 };
-
-// A 700-character results line: record type, CURP, filler and the status area.
-inline std::string Linea(const std::string& tipo, const std::string& estado,
-                         const std::string& curp = "ABCD800101HDFRRR09") {
-  std::string linea = tipo + curp;
-  linea.resize(689, 'X');
-  return linea + estado;
-}
 
 // A results file in a temporary folder; lines end with CR LF.
 class Archivo {
