@@ -52,7 +52,9 @@ TEST(Exportar, WritesEveryEntryOfTheLastFileNotOnlyTheListedOnes) {
   v.t.dialogos.respuestaGuardar = destino;
   v.t.ClicBoton("Exportar");
   // The dialog proposed the analysed file's name with ".csv".
-  EXPECT_EQ(v.t.dialogos.propuesto, Utf8(f.Dir()) + "/nómina.csv");
+  EXPECT_EQ(
+      v.t.dialogos.propuesto,
+      Utf8(f.Dir()) + static_cast<char>(std::filesystem::path::preferred_separator) + "nómina.csv");
   EXPECT_EQ(v.t.dialogos.mensajes.back(), "Se exportaron 1,601 entradas a " + destino + ".");
   const std::string csv = Lee(RutaUtf8(destino));
   EXPECT_EQ(csv, CsvEsperado(f.Path()));

@@ -102,9 +102,12 @@ TEST(Rutas, ALongPathShowsTheFileNameAndTheWholePathInItsTooltip) {
   Ventana v;
   v.Analiza(ruta);
   const std::string mostrado = v.Texto("L_Archivo1");
-  EXPECT_TRUE(mostrado.starts_with("Archivo: /")) << mostrado;
+  // The folders are separated as the platform separates them ("\\" on Windows).
+  const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  EXPECT_TRUE(mostrado.starts_with("Archivo: " + ruta.substr(0, 1))) << mostrado;
   EXPECT_NE(mostrado.find("…"), std::string::npos);
-  EXPECT_TRUE(mostrado.ends_with("…/resultados.txt") || mostrado.ends_with("c/resultados.txt"))
+  EXPECT_TRUE(mostrado.ends_with("…" + sep + "resultados.txt") ||
+              mostrado.ends_with("c" + sep + "resultados.txt"))
       << mostrado;
   EXPECT_LE(v.t.MideTexto(mostrado).nAncho, v.t.LugarDe("L_Archivo1").nAncho);
   EXPECT_EQ(v.t.De("L_Archivo1").ayuda, "Archivo: " + ruta);
@@ -169,7 +172,8 @@ TEST(Abrir, TheDialogStartsInTheFolderOfTheLastFileOpened) {
     v.Analiza(f.Path());
     guardada = v.t.ajustes["carpeta"];
   }
-  EXPECT_EQ(guardada, f.Dir().string() + "/");
+  EXPECT_EQ(guardada,
+            f.Dir().string() + static_cast<char>(std::filesystem::path::preferred_separator));
   Ventana otra;
   otra.t.ajustes["carpeta"] = guardada;
   otra.t.Control("B_Archivo").Click();
