@@ -52,7 +52,7 @@ TEST(VentanaMain, EveryAnalysisLabelHoldsItsWidestText) {
   auto ancho = [&](const std::string& t) { return v.t.MideTexto(t).nAncho; };
   const std::string numero = "9,223,372,036,854,775,807";
   struct Caso {
-    const char* nombre;
+    std::string nombre;
     std::string texto;
     int lineas;
   };
@@ -67,7 +67,7 @@ TEST(VentanaMain, EveryAnalysisLabelHoldsItsWidestText) {
   for (const char* n : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados",
                         "Inicio", "Tiempo", "Faltante", "Final"}) {
     const std::string titulo = std::string("L_") + n;
-    casos.push_back({titulo.c_str(), v.Texto(titulo), 1});
+    casos.push_back({titulo, v.Texto(titulo), 1});
     // A caption ends before its value begins.
     EXPECT_LT(v.t.LugarDe(titulo).Derecha(), v.t.LugarDe(n).x) << n;
   }
