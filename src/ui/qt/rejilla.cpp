@@ -42,7 +42,7 @@ void ModeloRejilla::Vacia() {
   endResetModel();
 }
 
-TRejilla::TRejilla(const QList<ColumnaRejilla>& columnas, QWidget* padre)
+TRejilla::TRejilla(const QList<ColumnaQt>& columnas, QWidget* padre)
     : QTableView(padre), modelo_(columnas) {
   setModel(&modelo_);
   setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,58 +1,52 @@
-#include "dialogos.h"
+#include "dialogos_qt.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 
-namespace {
+#include "texto_qt.h"
 
-Dialogos gSistema;
-Dialogos* gActual = &gSistema;
+namespace {
 
 // Qt separates the patterns of one filter with spaces and reads them from the last parenthesis
 // of the filter's text; the dialog then hides that parenthesis (HideNameFilterDetails), so the
 // user reads the description exactly as written.
 QString FiltroQt(const FiltroArchivo& f) {
   QStringList patrones;
-  for (const QString& p : f.patrones.split(u';', Qt::SkipEmptyParts)) {
+  for (const QString& p : DesdeUtf8(f.cPatrones).split(u';', Qt::SkipEmptyParts)) {
     const QString limpio = p.trimmed();
     patrones << (limpio == u"*.*" ? QStringLiteral("*") : limpio);
   }
-  return f.descripcion + QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) + QLatin1Char(')');
+  return DesdeUtf8(f.cDescripcion) + QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) +
+         QLatin1Char(')');
 }
 
 }  // namespace
 
-void Dialogos::Informa(QWidget* padre, const QString& texto) {
-  QMessageBox caja(QMessageBox::Information, QString(), texto, QMessageBox::Ok, padre);
+void DialogosQt::Informa(const std::string& cTexto) {
+  QMessageBox caja(QMessageBox::Information, QString(), DesdeUtf8(cTexto), QMessageBox::Ok, padre_);
+  // Qt has no system-wide modality; the box blocks every window of the program.
   caja.setWindowModality(Qt::ApplicationModal);
   caja.exec();
 }
 
-QString Dialogos::PideArchivo(QWidget* padre, const QString& titulo,
-                              const QList<FiltroArchivo>& filtros) {
-  std::unique_ptr<QFileDialog> dialogo(CreaDialogoArchivo(padre, titulo, filtros));
-  if (dialogo->exec() != QDialog::Accepted) return QString();
+std::string DialogosQt::PideArchivo(const std::string& cTitulo,
+                                    const std::vector<FiltroArchivo>& filtros) {
+  std::unique_ptr<QFileDialog> dialogo(CreaDialogoArchivo(padre_, DesdeUtf8(cTitulo), filtros));
+  if (dialogo->exec() != QDialog::Accepted) return {};
   const QStringList elegidos = dialogo->selectedFiles();
-  return elegidos.isEmpty() ? QString() : elegidos.first();
+  return elegidos.isEmpty() ? std::string() : NombreNativo(elegidos.first());
 }
 
-void Dialogos::AbreDireccion(const QUrl& direccion) {
-  QDesktopServices::openUrl(direccion);
-}
-
-Dialogos& Dialogos::Actual() {
-  return *gActual;
-}
-
-void Dialogos::Instala(Dialogos* d) {
-  gActual = d != nullptr ? d : &gSistema;
+void DialogosQt::AbreDireccion(const std::string& cDireccion) {
+  QDesktopServices::openUrl(QUrl(DesdeUtf8(cDireccion)));
 }
 
 QFileDialog* CreaDialogoArchivo(QWidget* padre, const QString& titulo,
-                                const QList<FiltroArchivo>& filtros) {
+                                const std::vector<FiltroArchivo>& filtros) {
   auto* dialogo = new QFileDialog(padre, titulo);
   dialogo->setFileMode(QFileDialog::ExistingFile);
   dialogo->setAcceptMode(QFileDialog::AcceptOpen);

@@ -4,6 +4,8 @@
 // Its value is the selected row, 1-based, 0 when none. Whenever that number differs from the one
 // last reported (after a click, the keyboard, `SetValue` or `DeleteAllItems`), `alCambiar` runs
 // with the new number.
+//
+// This is the Qt side of the window layer's grid (ventana.h); it speaks Qt's types.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -13,7 +15,8 @@
 #include <functional>
 #include <vector>
 
-struct ColumnaRejilla {
+// A column as Qt shows it: header, width in pixels, alignment of the header and the cells.
+struct ColumnaQt {
   QString titulo;
   int ancho = 0;
   Qt::Alignment alineacion = Qt::AlignLeft;
@@ -21,7 +24,7 @@ struct ColumnaRejilla {
 
 class ModeloRejilla : public QAbstractTableModel {
  public:
-  explicit ModeloRejilla(QList<ColumnaRejilla> columnas) : columnas_(std::move(columnas)) {}
+  explicit ModeloRejilla(QList<ColumnaQt> columnas) : columnas_(std::move(columnas)) {}
 
   int rowCount(const QModelIndex& padre) const override;
   int columnCount(const QModelIndex& padre) const override;
@@ -32,16 +35,16 @@ class ModeloRejilla : public QAbstractTableModel {
   void Vacia();
   const QStringList& Fila(int n) const { return filas_.at(static_cast<std::size_t>(n)); }
   int Filas() const { return static_cast<int>(filas_.size()); }
-  const QList<ColumnaRejilla>& Columnas() const { return columnas_; }
+  const QList<ColumnaQt>& Columnas() const { return columnas_; }
 
  private:
-  QList<ColumnaRejilla> columnas_;
+  QList<ColumnaQt> columnas_;
   std::vector<QStringList> filas_;
 };
 
 class TRejilla : public QTableView {
  public:
-  TRejilla(const QList<ColumnaRejilla>& columnas, QWidget* padre = nullptr);
+  TRejilla(const QList<ColumnaQt>& columnas, QWidget* padre = nullptr);
 
   void AddItem(QStringList fila);
   void DeleteAllItems();
