@@ -15,14 +15,12 @@ namespace {
 
 class SinVista : public Vista {
  public:
-  void Muestra(std::string_view, std::string_view) override {}
-  void Medidor(std::int64_t, std::int64_t) override {}
   void Informa(std::string_view) override {}
   void Agrega(const std::shared_ptr<const TResultado>& e) override {
     if (e->nClase != 1 && e->nClase != 2) std::abort();
     if (e->cTipo.size() > 2 || e->cCurp.size() > 18) std::abort();
   }
-  void Final(std::string_view, bool) override {}
+  void Final(const TProgreso&) override {}
 };
 
 }  // namespace

@@ -12,11 +12,9 @@ class Salida : public Vista {
   enum class Formato { kTexto, kJson };
   Salida(std::FILE* destino, Formato formato) : destino_(destino), formato_(formato) {}
 
-  void Muestra(std::string_view, std::string_view) override {}
-  void Medidor(std::int64_t, std::int64_t) override {}
   void Informa(std::string_view cMensaje) override;
   void Agrega(const std::shared_ptr<const TResultado>& entrada) override;
-  void Final(std::string_view, bool) override {}
+  void Final(const TProgreso&) override {}
 
   void Resumen(const TResumen& resumen);
   // Writes what is buffered; false when the output could not be written.

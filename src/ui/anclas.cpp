@@ -7,7 +7,8 @@
 Ancla LeeAncla(std::string_view texto) {
   std::string t;
   for (const char c : texto)
-    if (!std::isspace(static_cast<unsigned char>(c))) t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (t.empty()) return {};
   Ancla a;
   a.arriba = t.find("TOP") != std::string::npos;

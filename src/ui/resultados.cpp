@@ -1,10 +1,7 @@
 #include "resultados.h"
 
+#include "cp1252.h"
 #include "detalle.h"
-#include "grupo_radio.h"
-#include "rejilla.h"
-#include "texto_qt.h"
-#include "ventana.h"
 
 namespace {
 
@@ -16,21 +13,22 @@ bool Pasa(const TResultado& entrada, int filtro) {
 
 }  // namespace
 
-TRejilla& TListaResultados::Rejilla() {
-  if (rejilla_ == nullptr) rejilla_ = &ventana_.Rejilla(u"Resultados");
+TControl& TListaResultados::Rejilla() {
+  if (!rejilla_) rejilla_ = ventana_.Control("Resultados");
   return *rejilla_;
 }
 
 int TListaResultados::Filtro() {
-  if (mostrar_ == nullptr) mostrar_ = &ventana_.Radio(u"Mostrar");
-  return mostrar_->Value();
+  if (!mostrar_) mostrar_ = ventana_.Control("Mostrar");
+  return mostrar_->Valor();
 }
 
 // When the selected row is the one before the last, the last row takes the selection (and with
 // it the detail box); the user selecting any other row stops this until the last row is selected.
 void TListaResultados::Sigue() {
-  TRejilla& rejilla = Rejilla();
-  if (rejilla.Value() == rejilla.ItemCount() - 1) rejilla.SetValue(rejilla.ItemCount());
+  TControl& rejilla = Rejilla();
+  const int filas = rejilla.ItemCount();
+  if (rejilla.Valor() == filas - 1) rejilla.SetValor(filas);
 }
 
 void TListaResultados::Ofrece(const std::shared_ptr<const TResultado>& entrada) {
@@ -50,7 +48,7 @@ void TListaResultados::MuestraPendiente() {
 }
 
 void TListaResultados::AjustaResultados() {
-  TRejilla& rejilla = Rejilla();
+  TControl& rejilla = Rejilla();
   rejilla.DeleteAllItems();
   aPantalla.clear();
   const int filtro = Filtro();
@@ -65,9 +63,9 @@ void TListaResultados::AjustaResultados() {
 
 void TListaResultados::AgregaLineaResultado(const TResultado& entrada) {
   const auto celdas = CeldasResultado(entrada);
-  QStringList fila;
-  fila.reserve(static_cast<qsizetype>(celdas.size()));
-  for (const std::string& celda : celdas) fila << Desde1252(celda);
+  std::vector<std::string> fila;
+  fila.reserve(celdas.size());
+  for (const std::string& celda : celdas) fila.push_back(cp1252::ToUtf8(celda));
   Rejilla().AddItem(std::move(fila));
 }
 
@@ -77,10 +75,10 @@ void TListaResultados::MuestraAyuda(int n) {
     return;
   }
   nPendiente_ = -1;
-  TControl comentario = ventana_.Control(u"Comentario");
+  TControl comentario = ventana_.Control("Comentario");
   if (n < 1 || static_cast<std::size_t>(n) > aPantalla.size()) {
-    comentario.SetValue(QString());
+    comentario.SetTexto({});
     return;
   }
-  comentario.SetValue(Desde1252(TextoDetalle(*aPantalla[static_cast<std::size_t>(n - 1)])));
+  comentario.SetTexto(cp1252::ToUtf8(TextoDetalle(*aPantalla[static_cast<std::size_t>(n - 1)])));
 }

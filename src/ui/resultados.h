@@ -7,13 +7,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "analizador.h"
-
-class TGrupoRadio;
-class TRejilla;
-class TVentana;
+#include "ventana.h"
 
 class TListaResultados {
  public:
@@ -42,13 +40,13 @@ class TListaResultados {
  private:
   void Sigue();
   // The grid and the filter, found once: the run offers every entry it creates.
-  TRejilla& Rejilla();
+  TControl& Rejilla();
   int Filtro();
 
   TVentana& ventana_;
   const Entradas& aTodos_;
-  TRejilla* rejilla_ = nullptr;
-  TGrupoRadio* mostrar_ = nullptr;
+  std::optional<TControl> rejilla_;
+  std::optional<TControl> mostrar_;
   // While the run offers entries, the selection may follow a new row after every line; laying out
   // its detail text each time would cost more than the analysis itself. The text is written once
   // before the window next handles its messages, so the user always sees the selected entry's.

@@ -1,9 +1,9 @@
+#include "ventana.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-
-#include "ventana.h"
 
 namespace {
 
@@ -17,28 +17,72 @@ std::string Minusculas(std::string_view texto) {
 
 // ---- TControl ----
 
-std::string TControl::Texto() const { return ventana_->LeeTexto(indice_); }
-void TControl::SetTexto(const std::string& cTexto) { ventana_->EscribeTexto(indice_, cTexto); }
-int TControl::Valor() const { return ventana_->LeeValor(indice_); }
-void TControl::SetValor(int n) { ventana_->EscribeValor(indice_, n); }
-bool TControl::Visible() const { return ventana_->EsVisible(indice_); }
-bool TControl::Enabled() const { return ventana_->EsActivo(indice_); }
-void TControl::Show() { ventana_->FijaVisible(indice_, true); }
-void TControl::Hide() { ventana_->FijaVisible(indice_, false); }
-void TControl::Enable() { ventana_->FijaActivo(indice_, true); }
-void TControl::Disable() { ventana_->FijaActivo(indice_, false); }
-void TControl::SetFocus() { ventana_->Enfoca(indice_); }
-void TControl::Click() { ventana_->Pulsa(indice_); }
+std::string TControl::Texto() const {
+  return ventana_->LeeTexto(indice_);
+}
+void TControl::SetTexto(const std::string& cTexto) {
+  ventana_->EscribeTexto(indice_, cTexto);
+}
+int TControl::Valor() const {
+  return ventana_->LeeValor(indice_);
+}
+void TControl::SetValor(int n) {
+  ventana_->EscribeValor(indice_, n);
+}
+bool TControl::Visible() const {
+  return ventana_->EsVisible(indice_);
+}
+bool TControl::Enabled() const {
+  return ventana_->EsActivo(indice_);
+}
+void TControl::Show() {
+  ventana_->FijaVisible(indice_, true);
+}
+void TControl::Hide() {
+  ventana_->FijaVisible(indice_, false);
+}
+void TControl::Enable() {
+  ventana_->FijaActivo(indice_, true);
+}
+void TControl::Disable() {
+  ventana_->FijaActivo(indice_, false);
+}
+void TControl::SetFocus() {
+  ventana_->Enfoca(indice_);
+}
+void TControl::Click() {
+  ventana_->Pulsa(indice_);
+}
+void TControl::FijaMedidor(std::int64_t nValor, std::int64_t nMaximo) {
+  ventana_->Medidor(indice_, nValor, nMaximo);
+}
+void TControl::AddItem(std::vector<std::string> fila) {
+  ventana_->AgregaFila(indice_, std::move(fila));
+}
+void TControl::DeleteAllItems() {
+  ventana_->VaciaFilas(indice_);
+}
+int TControl::ItemCount() const {
+  return ventana_->Filas(indice_);
+}
+std::string TControl::Celda(int nFila, int nColumna) const {
+  return ventana_->LeeCelda(indice_, nFila, nColumna);
+}
+void TControl::AseguraVisible(int nFila) {
+  ventana_->MuestraFila(indice_, nFila);
+}
 
 // ---- TVentana ----
 
 TVentana::TVentana() = default;
 TVentana::~TVentana() = default;
 
-void TVentana::FuenteDefecto(const std::string& cFamilia, int nPuntos) { FijaFuente(cFamilia, nPuntos); }
+void TVentana::FuenteDefecto(const std::string& cFamilia, int nPuntos) {
+  FijaFuente(cFamilia, nPuntos);
+}
 
-void TVentana::DefineVentana(const std::string& cNombre, const std::string& cTitulo, int nAncho, int nAlto,
-                             std::function<void()> alRedimensionar) {
+void TVentana::DefineVentana(const std::string& cNombre, const std::string& cTitulo, int nAncho,
+                             int nAlto, std::function<void()> alRedimensionar) {
   referencia_ = cliente_ = Medida{nAncho, nAlto};
   alRedimensionar_ = std::move(alRedimensionar);
   CreaVentana(cNombre, cTitulo, referencia_);
@@ -47,17 +91,24 @@ void TVentana::DefineVentana(const std::string& cNombre, const std::string& cTit
 int TVentana::Indice(std::string_view cNombre) const {
   const auto it = porNombre_.find(Minusculas(cNombre));
   if (it == porNombre_.end()) {
-    std::fprintf(stderr, "No existe el control %.*s\n", static_cast<int>(cNombre.size()), cNombre.data());
+    std::fprintf(stderr, "No existe el control %.*s\n", static_cast<int>(cNombre.size()),
+                 cNombre.data());
     std::abort();
   }
   return it->second;
 }
 
-bool TVentana::Existe(std::string_view cNombre) const { return porNombre_.count(Minusculas(cNombre)) != 0; }
+bool TVentana::Existe(std::string_view cNombre) const {
+  return porNombre_.count(Minusculas(cNombre)) != 0;
+}
 
-TipoControl TVentana::Tipo(std::string_view cNombre) const { return RegistroDe(Indice(cNombre)).tipo; }
+TipoControl TVentana::Tipo(std::string_view cNombre) const {
+  return RegistroDe(Indice(cNombre)).tipo;
+}
 
-TControl TVentana::Control(std::string_view cNombre) { return TControl(this, Indice(cNombre)); }
+TControl TVentana::Control(std::string_view cNombre) {
+  return TControl(this, Indice(cNombre));
+}
 
 void TVentana::Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla) {
   if (Existe(d.cNombre)) {
@@ -82,8 +133,9 @@ void TVentana::Define(Definicion d, Contenedor en, Rect sitio, const std::string
   Acomoda(i);
 }
 
-void TVentana::DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
-                              Alineacion alineacion, const std::string& cAncla, EstiloEtiqueta estilo) {
+void TVentana::DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
+                              const std::string& cTexto, Alineacion alineacion,
+                              const std::string& cAncla, EstiloEtiqueta estilo) {
   Definicion d{TipoControl::kEtiqueta, cNombre};
   d.cTexto = cTexto;
   d.alineacion = alineacion;
@@ -91,16 +143,18 @@ void TVentana::DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect si
   Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cAncla,
-                           std::function<void()> alCambiar, std::function<void()> alIntro) {
+void TVentana::DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio,
+                           const std::string& cAncla, std::function<void()> alCambiar,
+                           std::function<void()> alIntro) {
   Definicion d{TipoControl::kTexto, cNombre};
   d.alCambiar = std::move(alCambiar);
   d.alIntro = std::move(alIntro);
   Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
-                           const std::string& cAncla, std::function<void()> accion) {
+void TVentana::DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio,
+                           const std::string& cTexto, const std::string& cAncla,
+                           std::function<void()> accion) {
   Definicion d{TipoControl::kBoton, cNombre};
   d.cTexto = cTexto;
   d.alPulsar = std::move(accion);
@@ -122,23 +176,25 @@ Contenedor TVentana::Pagina(std::string_view cPestanas, int n) {
   return static_cast<Contenedor>(paginas_.size() - 1);
 }
 
-void TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
-                             const std::string& cAncla, bool lParada) {
+void TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
+                             const std::string& cTexto, const std::string& cAncla, bool lParada) {
   Definicion d{TipoControl::kEdicion, cNombre};
   d.cTexto = cTexto;
   d.lParada = lParada;
   Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio, const std::string& cTexto,
-                                  const std::string& cDireccion, const std::string& cAncla) {
+void TVentana::DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
+                                  const std::string& cTexto, const std::string& cDireccion,
+                                  const std::string& cAncla) {
   Definicion d{TipoControl::kHipervinculo, cNombre};
   d.cTexto = cTexto;
   d.cDireccion = cDireccion;
   Define(std::move(d), en, Rect{sitio.x, sitio.y, kAuto, kAuto}, cAncla);
 }
 
-void TVentana::DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cAncla) {
+void TVentana::DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
+                             const std::string& cAncla) {
   Define(Definicion{TipoControl::kMedidor, cNombre}, en, sitio, cAncla);
 }
 
@@ -162,7 +218,9 @@ void TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sit
   Define(std::move(d), en, sitio, cAncla);
 }
 
-Rect TVentana::Sitio(std::string_view cNombre) const { return RegistroDe(Indice(cNombre)).sitio; }
+Rect TVentana::Sitio(std::string_view cNombre) const {
+  return RegistroDe(Indice(cNombre)).sitio;
+}
 
 void TVentana::Coloca(std::string_view cNombre, Rect sitio) {
   const int i = Indice(cNombre);
@@ -176,11 +234,13 @@ Rect TVentana::Lugar(int i) const {
   // A page's controls follow the tab control, which follows the window.
   const Registro& pestanas = RegistroDe(c.nPestanas);
   const Rect ahora = Lugar(c.nPestanas);
-  return Reubica(c.sitio, Medida{pestanas.sitio.nAncho, pestanas.sitio.nAlto}, Medida{ahora.nAncho, ahora.nAlto},
-                 c.ancla);
+  return Reubica(c.sitio, Medida{pestanas.sitio.nAncho, pestanas.sitio.nAlto},
+                 Medida{ahora.nAncho, ahora.nAlto}, c.ancla);
 }
 
-void TVentana::Acomoda(int i) { Mueve(i, Lugar(i)); }
+void TVentana::Acomoda(int i) {
+  Mueve(i, Lugar(i));
+}
 
 void TVentana::Redimensionada(Medida cliente) {
   cliente_ = cliente;
@@ -195,12 +255,18 @@ void TVentana::FijaMedidor(std::string_view cNombre, std::int64_t nValor, std::i
 void TVentana::AddItem(std::string_view cRejilla, std::vector<std::string> fila) {
   AgregaFila(Indice(cRejilla), std::move(fila));
 }
-void TVentana::DeleteAllItems(std::string_view cRejilla) { VaciaFilas(Indice(cRejilla)); }
-int TVentana::ItemCount(std::string_view cRejilla) const { return Filas(Indice(cRejilla)); }
+void TVentana::DeleteAllItems(std::string_view cRejilla) {
+  VaciaFilas(Indice(cRejilla));
+}
+int TVentana::ItemCount(std::string_view cRejilla) const {
+  return Filas(Indice(cRejilla));
+}
 std::string TVentana::Celda(std::string_view cRejilla, int nFila, int nColumna) const {
   return LeeCelda(Indice(cRejilla), nFila, nColumna);
 }
-void TVentana::AseguraVisible(std::string_view cRejilla, int nFila) { MuestraFila(Indice(cRejilla), nFila); }
+void TVentana::AseguraVisible(std::string_view cRejilla, int nFila) {
+  MuestraFila(Indice(cRejilla), nFila);
+}
 
 void TVentana::MinWidth(int nAncho) {
   minimo_.nAncho = nAncho;
@@ -221,11 +287,15 @@ void TVentana::Soltados(const std::vector<std::string>& rutas) {
   if (alSoltar_ && !rutas.empty()) alSoltar_(rutas);
 }
 
-bool TVentana::PideCerrar() { return !alCerrar_ || alCerrar_(); }
+bool TVentana::PideCerrar() {
+  return !alCerrar_ || alCerrar_();
+}
 
 void TVentana::ProcesaMensajes() {
   Bombea();
   if (observador_) observador_();
 }
 
-Dialogos& TVentana::Dialogo() { return dialogos_ != nullptr ? *dialogos_ : DialogosPropios(); }
+Dialogos& TVentana::Dialogo() {
+  return dialogos_ != nullptr ? *dialogos_ : DialogosPropios();
+}

@@ -92,15 +92,15 @@ struct Definicion {
   std::string cTexto;  // caption, value, link caption
   Alineacion alineacion = Alineacion::kIzquierda;
   EstiloEtiqueta estilo;
-  bool lParada = true;                  // an edit box takes the focus with Tab
-  std::vector<std::string> aOpciones;   // tab pages or radio options
-  int nSeparacion = 0;                  // radio: distance between the starts of two options
-  int nValor = 0;                       // radio: the option checked at first
+  bool lParada = true;                 // an edit box takes the focus with Tab
+  std::vector<std::string> aOpciones;  // tab pages or radio options
+  int nSeparacion = 0;                 // radio: distance between the starts of two options
+  int nValor = 0;                      // radio: the option checked at first
   std::vector<ColumnaRejilla> aColumnas;
-  std::string cDireccion;  // link
-  std::function<void()> alCambiar;       // text box, radio group
-  std::function<void()> alIntro;         // text box: Enter without Shift, Ctrl or Alt
-  std::function<void()> alPulsar;        // button
+  std::string cDireccion;                  // link
+  std::function<void()> alCambiar;         // text box, radio group
+  std::function<void()> alIntro;           // text box: Enter without Shift, Ctrl or Alt
+  std::function<void()> alPulsar;          // button
   std::function<void(int)> alCambiarFila;  // grid: the selected row, 1-based, 0 for none
 };
 
@@ -125,6 +125,17 @@ class TControl {
   void SetFocus();
   // Runs the button's action, as a click would.
   void Click();
+
+  // The progress meter: value and maximum (64-bit: byte totals pass 2^31).
+  void FijaMedidor(std::int64_t nValor, std::int64_t nMaximo);
+
+  // Grid rows: a row of one text per column; rows and columns 1-based.
+  void AddItem(std::vector<std::string> fila);
+  void DeleteAllItems();
+  int ItemCount() const;
+  std::string Celda(int nFila, int nColumna) const;
+  // Scrolls row n until it is wholly visible.
+  void AseguraVisible(int nFila);
 
   int Indice() const { return indice_; }
 
@@ -155,24 +166,28 @@ class TVentana {
   // Definitions. `en` is `kEnVentana` or a page from `Pagina`. A radio group's options are laid
   // out left to right `nSeparacion` apart, each sized to its caption, and every option between the
   // first and the last sits in the middle of the gap its neighbours leave.
-  void DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
-                      Alineacion alineacion = Alineacion::kIzquierda, const std::string& cAncla = {},
-                      EstiloEtiqueta estilo = {});
+  void DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
+                      const std::string& cTexto, Alineacion alineacion = Alineacion::kIzquierda,
+                      const std::string& cAncla = {}, EstiloEtiqueta estilo = {});
   void DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cAncla,
                    std::function<void()> alCambiar, std::function<void()> alIntro);
   void DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
                    const std::string& cAncla, std::function<void()> accion);
   void DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
                       const std::vector<std::string>& paginas, const std::string& cAncla);
-  void DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
-                     const std::string& cAncla, bool lParada);
-  void DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio, const std::string& cTexto,
-                          const std::string& cDireccion, const std::string& cAncla);
-  void DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cAncla);
-  void DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio, const std::vector<std::string>& opciones,
-                   int nSeparacion, int nValor, std::function<void()> alCambiar);
-  void DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio, const std::vector<ColumnaRejilla>& columnas,
-                     const std::string& cAncla, std::function<void(int)> alCambiar);
+  void DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
+                     const std::string& cTexto, const std::string& cAncla, bool lParada);
+  void DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
+                          const std::string& cTexto, const std::string& cDireccion,
+                          const std::string& cAncla);
+  void DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
+                     const std::string& cAncla);
+  void DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
+                   const std::vector<std::string>& opciones, int nSeparacion, int nValor,
+                   std::function<void()> alCambiar);
+  void DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
+                     const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
+                     std::function<void(int)> alCambiar);
 
   // Page n (1-based) of a tab control, to define controls on.
   Contenedor Pagina(std::string_view cPestanas, int n);
@@ -211,6 +226,8 @@ class TVentana {
   void Centra() { CentraVentana(); }
   // Shows the window and runs the message loop until the window is closed.
   void Activa() { Ejecuta(); }
+  // Runs `tarea` from the message loop, after the events pending now (or once the loop starts).
+  void Encola(std::function<void()> tarea) { EncolaTarea(std::move(tarea)); }
   // Closes the window; the message loop ends.
   void Release() { Cierra(); }
   void ReDraw() { Redibuja(); }
@@ -225,7 +242,9 @@ class TVentana {
   void InstalaDialogos(Dialogos* d) { dialogos_ = d; }
 
   // The width and height a text takes in the window's font (bold when asked), on one line.
-  Medida MideTexto(const std::string& cTexto, bool lNegrita = false) const { return Mide(cTexto, lNegrita); }
+  Medida MideTexto(const std::string& cTexto, bool lNegrita = false) const {
+    return Mide(cTexto, lNegrita);
+  }
 
  protected:
   struct Registro {
@@ -251,7 +270,8 @@ class TVentana {
   bool PideCerrar();
 
   // ---- The toolkit's primitives ----
-  virtual void CreaVentana(const std::string& cNombre, const std::string& cTitulo, Medida cliente) = 0;
+  virtual void CreaVentana(const std::string& cNombre, const std::string& cTitulo,
+                           Medida cliente) = 0;
   virtual void FijaFuente(const std::string& cFamilia, int nPuntos) = 0;
   // Creates control i as `d` defines it. Its place is set afterwards with `Mueve`.
   virtual void Crea(int i, const Definicion& d) = 0;
@@ -282,6 +302,7 @@ class TVentana {
   virtual void AceptaArchivos(bool lAcepta) = 0;
   virtual void CentraVentana() = 0;
   virtual void Ejecuta() = 0;
+  virtual void EncolaTarea(std::function<void()> tarea) = 0;
   virtual void Cierra() = 0;
   virtual void Redibuja() = 0;
   virtual void Bombea() = 0;
@@ -300,8 +321,8 @@ class TVentana {
 
   std::vector<Registro> controles_;
   std::unordered_map<std::string, int> porNombre_;  // lower-case name -> index
-  Medida referencia_;                                // the client size the window was defined with
-  Medida cliente_;                                   // the client size now
+  Medida referencia_;                               // the client size the window was defined with
+  Medida cliente_;                                  // the client size now
   Medida minimo_;
   std::function<void()> alRedimensionar_;
   std::function<void(const std::vector<std::string>&)> alSoltar_;

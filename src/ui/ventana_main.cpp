@@ -1,258 +1,352 @@
 #include "ventana_main.h"
 
-#include <QCloseEvent>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
+#include "cp1252.h"
 #include "texto.h"
-#include "dialogos.h"
-#include "grupo_radio.h"
-#include "hipervinculo.h"
-#include "medidor.h"
-#include "texto_qt.h"
 #include "textos_ventana.h"
+#include "tiempo.h"
 
 namespace {
 
 // The window keeps the first entries of each class that its grid can ever list.
 constexpr std::int64_t kGuardaPorClase = TListaResultados::kFilasMaximas;
 
-const QList<FiltroArchivo>& Filtros() {
-  static const QList<FiltroArchivo> filtros = {
-      {QStringLiteral("Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)"),
-       QStringLiteral("*.zip;*.txt;*.acep;*.rech")},
-      {QStringLiteral("Archivos comprimidos (*.zip)"), QStringLiteral("*.zip")},
-      {QStringLiteral("Archivos de texto (*.txt;*.acep;*.rech)"),
-       QStringLiteral("*.txt;*.acep;*.rech")},
-      {QStringLiteral("Todos los archivos"), QStringLiteral("*.*")},
+const std::vector<FiltroArchivo>& Filtros() {
+  static const std::vector<FiltroArchivo> filtros = {
+      {"Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)", "*.zip;*.txt;*.acep;*.rech"},
+      {"Archivos comprimidos (*.zip)", "*.zip"},
+      {"Archivos de texto (*.txt;*.acep;*.rech)", "*.txt;*.acep;*.rech"},
+      {"Todos los archivos", "*.*"},
   };
   return filtros;
 }
 
+// ---- The "Análisis" page: each label, where it sits and what it shows of the run's progress ----
+
+using Progreso = TProgreso;
+using Fase = TProgreso::Fase;
+
+std::string Utf8(std::string_view cp1252Texto) {
+  return cp1252::ToUtf8(cp1252Texto);
+}
+
+std::string Contador(std::int64_t n) {
+  return Utf8(GroupedNumber(n, "999,999"));
+}
+std::string Bytes(std::int64_t n) {
+  return Utf8(TrimLeft(GroupedNumber(n, "####,###,###")));
+}
+std::string Hora(const std::optional<std::int64_t>& n, bool lDia = false) {
+  return n ? XHORA(*n, lDia) : std::string();
+}
+
+bool Abierto(const Progreso& p) {
+  return p.fase != Fase::kInicio;
+}
+
+std::string BytesActual(const Progreso& p) {
+  switch (p.fase) {
+    case Fase::kInicio:
+      return {};
+    case Fase::kLeyendo:
+      return p.resumen.nLineas > 0 ? Bytes(p.resumen.nBytesLeidos) + " bytes leídos"
+                                   : std::string();
+    case Fase::kTerminado:
+      return "Análisis terminado.";
+    case Fase::kCancelado:
+      return "Análisis cancelado con " + Bytes(p.resumen.nBytesLeidos) + " bytes leídos";
+  }
+  return {};
+}
+
+struct EtiquetaAnalisis {
+  const char* cNombre;
+  const char* cTitulo;  // the caption beside it, "" for none
+  Rect sitio;           // of the value; the caption sits 130 pixels to its left
+  Alineacion alineacion;
+  const char* cAncla;
+  std::string (*valor)(const Progreso&);
+};
+
+// The counters and times: caption at the left, the value 130 pixels further.
+const EtiquetaAnalisis kEtiquetas[] = {
+    {"Validas",
+     "Líneas válidas",
+     {140, 100, 50, 19},
+     Alineacion::kDerecha,
+     "",
+     [](const Progreso& p) { return Contador(p.resumen.nValidas); }},
+    {"Rechazadas",
+     "Líneas rechazadas",
+     {140, 120, 50, 19},
+     Alineacion::kDerecha,
+     "",
+     [](const Progreso& p) { return Contador(p.resumen.nRechazadas); }},
+    {"NoAnalizadas",
+     "Líneas no analizadas",
+     {140, 140, 50, 19},
+     Alineacion::kDerecha,
+     "",
+     [](const Progreso& p) { return Contador(p.resumen.nNoAnalizadas); }},
+    {"Erroneas",
+     "Líneas no válidas",
+     {140, 160, 50, 19},
+     Alineacion::kDerecha,
+     "",
+     [](const Progreso& p) { return Contador(p.resumen.nNoValidas); }},
+    {"Total",
+     "Total de líneas",
+     {140, 180, 50, 19},
+     Alineacion::kDerecha,
+     "",
+     [](const Progreso& p) { return Contador(p.resumen.nLineas); }},
+    {"Empleados",
+     "Empleados en el archivo",
+     {140, 200, 50, 19},
+     Alineacion::kDerecha,
+     "",
+     [](const Progreso& p) { return Contador(p.resumen.nEmpleados); }},
+    {"Inicio",
+     "Hora de inicio",
+     {370, 100, 50, 19},
+     Alineacion::kIzquierda,
+     "",
+     [](const Progreso& p) { return XHORA(p.nInicio); }},
+    {"Tiempo",
+     "Tiempo transcurrido",
+     {370, 120, 50, 19},
+     Alineacion::kIzquierda,
+     "",
+     [](const Progreso& p) { return XHORA(p.nTranscurrido); }},
+    {"Faltante",
+     "Tiempo faltante estimado",
+     {370, 140, 50, 19},
+     Alineacion::kIzquierda,
+     "",
+     [](const Progreso& p) { return Hora(p.nFaltante); }},
+    {"Final",
+     "Hora de término",
+     {370, 160, 50, 19},
+     Alineacion::kIzquierda,
+     "",
+     [](const Progreso& p) { return Hora(p.nFinal, true); }},
+    // The file, the member and the bytes: no caption.
+    {"L_Archivo1",
+     "",
+     {10, 30, 460, 29},
+     Alineacion::kIzquierda,
+     "TOPLEFTRIGHT",
+     [](const Progreso& p) {
+       return Abierto(p) || !p.cArchivo.empty() ? "Archivo: " + Utf8(p.cArchivo) : std::string();
+     }},
+    {"L_Archivo2",
+     "",
+     {10, 60, 460, 29},
+     Alineacion::kIzquierda,
+     "TOPLEFTRIGHT",
+     [](const Progreso& p) {
+       return p.resumen.cMiembro.empty() ? std::string()
+                                         : "Comprimido: " + Utf8(p.resumen.cMiembro);
+     }},
+    {"Bytes_Actual", "", {10, 270, 230, 19}, Alineacion::kIzquierda, "", BytesActual},
+    {"Bytes_Total",
+     "",
+     {320, 270, 150, 19},
+     Alineacion::kDerecha,
+     "TOPRIGHT",
+     [](const Progreso& p) {
+       return Abierto(p) ? "Total de bytes: " + Bytes(p.resumen.nBytesTotal) : std::string();
+     }},
+};
+
+// The meter: the bytes read of the total; full once the whole file has been read.
+void MuestraMedidor(TControl medidor, const Progreso& p) {
+  const std::int64_t total = p.fase == Fase::kInicio ? 0 : p.resumen.nBytesTotal;
+  const std::int64_t leidos = p.fase == Fase::kTerminado ? total : p.resumen.nBytesLeidos;
+  medidor.FijaMedidor(leidos, total);
+}
+
 }  // namespace
 
-TVentanaMain::TVentanaMain() : analizador_(*this), lista_(*this, analizador_.aTodos) {
+TVentanaMain::TVentanaMain(TVentana& ventana)
+    : ventana_(ventana), analizador_(*this), lista_(ventana, analizador_.aTodos) {
   analizador_.nGuardaPorClase = kGuardaPorClase;
 }
 
 TVentanaMain::~TVentanaMain() = default;
 
-void TVentanaMain::New() {
+void TVentanaMain::New(const std::string& cArchivo) {
   Construye();
-  Centra();
-  Activa();
+  ventana_.Centra();
+  if (!cArchivo.empty()) {
+    ventana_.Encola([this, cArchivo] {
+      ventana_.Control("Archivo").SetTexto(cArchivo);
+      AnalizarArchivo();
+    });
+  }
+  ventana_.Activa();
 }
 
 void TVentanaMain::Construye() {
-  FuenteDefecto(QStringLiteral("MS Sans Serif"), 9);
-  DefineVentana(QStringLiteral("Main"), TituloVentana(), 500, 395, [this] { ReDraw(); });
-  MinWidth(AnchoExterior());
-  MinHeight(AltoExterior());
-  AcceptFiles([this](const QStringList& rutas) { AlSoltar(rutas); });
+  TVentana& v = ventana_;
+  v.FuenteDefecto("MS Sans Serif", 9);
+  v.DefineVentana("Main", TituloVentana(), 500, 395, [this] { ventana_.ReDraw(); });
+  v.MinWidth(v.Exterior().nAncho);
+  v.MinHeight(v.Exterior().nAlto);
+  v.AcceptFiles([this](const std::vector<std::string>& rutas) { AlSoltar(rutas); });
+  v.AlCerrar([this] { return PuedeCerrar(); });
 
-  DefineEtiqueta(QStringLiteral("L_Archivo"), nullptr, {10, 12, kAuto, kAuto},
-                 QStringLiteral("Archivo:"));
-  DefineTexto(
-      QStringLiteral("Archivo"), nullptr, {55, 10, 415, 19}, QStringLiteral("TOPLEFTRIGHT"),
-      [this] { AlCambiarArchivo(); },
+  v.DefineEtiqueta("L_Archivo", kEnVentana, {10, 12, kAuto, kAuto}, "Archivo:");
+  v.DefineTexto(
+      "Archivo", kEnVentana, {55, 10, 415, 19}, "TOPLEFTRIGHT", [this] { AlCambiarArchivo(); },
       [this] {
-        if (Control(u"Analizar").Enabled()) Control(u"Analizar").Click();
+        if (ventana_.Control("Analizar").Enabled()) ventana_.Control("Analizar").Click();
       });
-  DefineBoton(QStringLiteral("B_Archivo"), nullptr, {475, 10, 15, 19}, QStringLiteral("..."),
-              QStringLiteral("TOPRIGHT"), [this] { SeleccionarArchivo(); });
-  DefinePestanas(QStringLiteral("Tab"), nullptr, {10, 40, 480, 310},
-                 {QStringLiteral("Léame Primero"), QStringLiteral("Instrucciones"),
-                  QStringLiteral("Análisis"), QStringLiteral("Resultados")},
-                 QStringLiteral("TOPLEFTBOTTOMRIGHT"));
+  v.DefineBoton("B_Archivo", kEnVentana, {475, 10, 15, 19}, "...", "TOPRIGHT",
+                [this] { SeleccionarArchivo(); });
+  v.DefinePestanas("Tab", kEnVentana, {10, 40, 480, 310},
+                   {"Léame Primero", "Instrucciones", "Análisis", "Resultados"},
+                   "TOPLEFTBOTTOMRIGHT");
 
-  QWidget* leame = Pagina(QStringLiteral("Tab"), 1);
-  DefineEdicion(QStringLiteral("L_LEAME"), leame, {10, 30, 460, 240}, TextoLeame(),
-                QStringLiteral("TOPLEFTBOTTOMRIGHT"), false);
-  DefineHipervinculo(QStringLiteral("HYPERLINK"), leame, {470, 280}, LigaTexto(),
-                     QUrl(LigaDireccion()), QStringLiteral("BOTTOMRIGHT"));
-  QRect liga = Sitio(u"HYPERLINK");
-  liga.moveLeft(470 - liga.width());
-  Coloca(u"HYPERLINK", liga);
+  const Contenedor leame = v.Pagina("Tab", 1);
+  v.DefineEdicion("L_LEAME", leame, {10, 30, 460, 240}, TextoLeame(), "TOPLEFTBOTTOMRIGHT", false);
+  v.DefineHipervinculo("HYPERLINK", leame, {470, 280}, LigaTexto(), LigaDireccion(), "BOTTOMRIGHT");
+  Rect liga = v.Sitio("HYPERLINK");
+  liga.x = 470 - liga.nAncho;
+  v.Coloca("HYPERLINK", liga);
 
-  DefineEdicion(QStringLiteral("L_INSTRUCCIONES"), Pagina(QStringLiteral("Tab"), 2),
-                {10, 30, 460, 270}, TextoInstrucciones(), QStringLiteral("TOPLEFTBOTTOMRIGHT"),
-                false);
-  DefinePaginaAnalisis(Pagina(QStringLiteral("Tab"), 3));
-  DefinePaginaResultados(Pagina(QStringLiteral("Tab"), 4));
+  v.DefineEdicion("L_INSTRUCCIONES", v.Pagina("Tab", 2), {10, 30, 460, 270}, TextoInstrucciones(),
+                  "TOPLEFTBOTTOMRIGHT", false);
+  DefinePaginaAnalisis(v.Pagina("Tab", 3));
+  DefinePaginaResultados(v.Pagina("Tab", 4));
 
-  DefineBoton(QStringLiteral("Detener"), nullptr, {10, 360, 70, 25}, QStringLiteral("Detener"),
-              QStringLiteral("BOTTOMLEFT"), [this] { analizador_.lCancelar = true; });
-  Control(u"Detener").Hide();
+  v.DefineBoton("Detener", kEnVentana, {10, 360, 70, 25}, "Detener", "BOTTOMLEFT",
+                [this] { analizador_.lCancelar = true; });
+  v.Control("Detener").Hide();
 
-  QLabel* flecha = DefineEtiqueta(QStringLiteral("Flecha"), nullptr, {0, 0, kAuto, kAuto},
-                                  QStringLiteral("Iniciar el análisis ---->"), Qt::AlignLeft,
-                                  QStringLiteral("BOTTOMRIGHT"));
-  QFont negrita = flecha->font();
-  negrita.setBold(true);
-  flecha->setFont(negrita);
-  flecha->setWordWrap(false);
-  QPalette rojo = flecha->palette();
-  rojo.setColor(QPalette::WindowText, QColor(255, 0, 0));
-  flecha->setPalette(rojo);
-  const QSize medida = flecha->sizeHint();
-  Coloca(u"Flecha", QRect(310 - medida.width(), 360 + (25 - medida.height()) / 2, medida.width(),
-                          medida.height()));
-  flecha->hide();
+  v.DefineEtiqueta("Flecha", kEnVentana, {0, 0, kAuto, kAuto}, "Iniciar el análisis ---->",
+                   Alineacion::kIzquierda, "BOTTOMRIGHT",
+                   EstiloEtiqueta{.lNegrita = true, .lRoja = true});
+  const Rect flecha = v.Sitio("Flecha");
+  v.Coloca("Flecha",
+           {310 - flecha.nAncho, 360 + (25 - flecha.nAlto) / 2, flecha.nAncho, flecha.nAlto});
+  v.Control("Flecha").Hide();
 
-  DefineBoton(QStringLiteral("Analizar"), nullptr, {320, 360, 70, 25}, QStringLiteral("Analizar"),
-              QStringLiteral("BOTTOMRIGHT"), [this] { AnalizarArchivo(); });
-  DefineBoton(QStringLiteral("Salir"), nullptr, {420, 360, 70, 25}, QStringLiteral("Salir"),
-              QStringLiteral("BOTTOMRIGHT"), [this] { Release(); });
+  v.DefineBoton("Analizar", kEnVentana, {320, 360, 70, 25}, "Analizar", "BOTTOMRIGHT",
+                [this] { AnalizarArchivo(); });
+  v.DefineBoton("Salir", kEnVentana, {420, 360, 70, 25}, "Salir", "BOTTOMRIGHT",
+                [this] { ventana_.Release(); });
 }
 
-void TVentanaMain::DefinePaginaAnalisis(QWidget* p) {
-  const QString arribaLados = QStringLiteral("TOPLEFTRIGHT");
-  DefineEtiqueta(QStringLiteral("L_Archivo1"), p, {10, 30, 460, 29}, QStringLiteral("Archivo:"),
-                 Qt::AlignLeft, arribaLados)
-      ->setWordWrap(true);
-  DefineEtiqueta(QStringLiteral("L_Archivo2"), p, {10, 60, 460, 29}, QString(), Qt::AlignLeft,
-                 arribaLados)
-      ->setWordWrap(true);
-
-  struct Par {
-    const char* nombre;
-    QString titulo;
-    int col, row;
-    Qt::Alignment alineacion;
-  };
-  const Par pares[] = {
-      {"Validas", QStringLiteral("Líneas válidas"), 10, 100, Qt::AlignRight},
-      {"Rechazadas", QStringLiteral("Líneas rechazadas"), 10, 120, Qt::AlignRight},
-      {"NoAnalizadas", QStringLiteral("Líneas no analizadas"), 10, 140, Qt::AlignRight},
-      {"Erroneas", QStringLiteral("Líneas no válidas"), 10, 160, Qt::AlignRight},
-      {"Total", QStringLiteral("Total de líneas"), 10, 180, Qt::AlignRight},
-      {"Empleados", QStringLiteral("Empleados en el archivo"), 10, 200, Qt::AlignRight},
-      {"Inicio", QStringLiteral("Hora de inicio"), 240, 100, Qt::AlignLeft},
-      {"Tiempo", QStringLiteral("Tiempo transcurrido"), 240, 120, Qt::AlignLeft},
-      {"Faltante", QStringLiteral("Tiempo faltante estimado"), 240, 140, Qt::AlignLeft},
-      {"Final", QStringLiteral("Hora de término"), 240, 160, Qt::AlignLeft},
-  };
-  for (const Par& par : pares) {
-    const QString nombre = QString::fromLatin1(par.nombre);
-    DefineEtiqueta(QStringLiteral("L_") + nombre, p, {par.col, par.row, kAuto, kAuto}, par.titulo);
-    DefineEtiqueta(nombre, p, {par.col + 130, par.row, 50, 19}, QString(), par.alineacion);
+void TVentanaMain::DefinePaginaAnalisis(Contenedor p) {
+  TVentana& v = ventana_;
+  for (const EtiquetaAnalisis& e : kEtiquetas) {
+    if (*e.cTitulo != '\0')
+      v.DefineEtiqueta(std::string("L_") + e.cNombre, p, {e.sitio.x - 130, e.sitio.y, kAuto, kAuto},
+                       e.cTitulo);
+    // The two file lines are as wide as the page and wrap a long name.
+    const bool lArchivo = std::string_view(e.cNombre).starts_with("L_Archivo");
+    v.DefineEtiqueta(e.cNombre, p, e.sitio, {}, e.alineacion, e.cAncla,
+                     EstiloEtiqueta{.lAjuste = lArchivo});
   }
-
-  DefineMedidor(QStringLiteral("Progress"), p, {10, 240, 460, 19}, arribaLados);
-  DefineEtiqueta(QStringLiteral("Bytes_Actual"), p, {10, 270, 230, 19}, QString(), Qt::AlignLeft);
-  DefineEtiqueta(QStringLiteral("Bytes_Total"), p, {320, 270, 150, 19}, QString(), Qt::AlignRight,
-                 QStringLiteral("TOPRIGHT"));
+  v.Control("L_Archivo1").SetTexto("Archivo:");
+  v.DefineMedidor("Progress", p, {10, 240, 460, 19}, "TOPLEFTRIGHT");
 }
 
-void TVentanaMain::DefinePaginaResultados(QWidget* p) {
-  TGrupoRadio* mostrar = DefineRadio(
-      QStringLiteral("Mostrar"), p, {10, 30},
-      {QStringLiteral("Rechazados"), QStringLiteral("Líneas no válidas"), QStringLiteral("Todos")},
-      120, 1, [this] { lista_.AjustaResultados(); });
-  // The second option sits in the middle of the gap between the first and the third.
-  const QRect r1 = mostrar->Opcion(1)->geometry(), r2 = mostrar->Opcion(2)->geometry(),
-              r3 = mostrar->Opcion(3)->geometry();
-  mostrar->Opcion(2)->move(r1.x() + r1.width() + (r3.x() - r1.x() - r1.width() - r2.width()) / 2,
-                           r2.y());
-
-  DefineRejilla(QStringLiteral("Resultados"), p, {10, 60, 460, 110},
-                {{QStringLiteral("Línea"), 50, Qt::AlignRight},
-                 {QStringLiteral("T."), 30, Qt::AlignLeft},
-                 {QStringLiteral("CURP"), 160, Qt::AlignLeft},
-                 {QStringLiteral("Cód"), 32, Qt::AlignRight},
-                 {QStringLiteral("Descripción"), 250, Qt::AlignLeft}},
-                QStringLiteral("TOPLEFTBOTTOMRIGHT"), [this](int n) { lista_.MuestraAyuda(n); });
-  DefineEtiqueta(QStringLiteral("L_Comentario"), p, {10, 180, kAuto, kAuto},
-                 QStringLiteral("Observaciones:"), Qt::AlignLeft, QStringLiteral("BOTTOMLEFT"));
-  DefineEdicion(QStringLiteral("Comentario"), p, {10, 200, 460, 100}, QString(),
-                QStringLiteral("BOTTOMLEFTRIGHT"), true);
+void TVentanaMain::DefinePaginaResultados(Contenedor p) {
+  TVentana& v = ventana_;
+  v.DefineRadio("Mostrar", p, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 120, 1,
+                [this] { lista_.AjustaResultados(); });
+  v.DefineRejilla("Resultados", p, {10, 60, 460, 110},
+                  {{"Línea", 50, Alineacion::kDerecha},
+                   {"T.", 30, Alineacion::kIzquierda},
+                   {"CURP", 160, Alineacion::kIzquierda},
+                   {"Cód", 32, Alineacion::kDerecha},
+                   {"Descripción", 250, Alineacion::kIzquierda}},
+                  "TOPLEFTBOTTOMRIGHT", [this](int n) { lista_.MuestraAyuda(n); });
+  v.DefineEtiqueta("L_Comentario", p, {10, 180, kAuto, kAuto},
+                   "Observaciones:", Alineacion::kIzquierda, "BOTTOMLEFT");
+  v.DefineEdicion("Comentario", p, {10, 200, 460, 100}, "", "BOTTOMLEFTRIGHT", true);
 }
 
 // ---- Events ----
 
 void TVentanaMain::AlCambiarArchivo() {
-  const bool existe = FileExists(NombreNativo(Control(u"Archivo").Value().toString()));
-  if (existe) {
-    Control(u"Flecha").Show();
+  TControl flecha = ventana_.Control("Flecha");
+  if (FileExists(ventana_.Control("Archivo").Texto())) {
+    flecha.Show();
   } else {
-    Control(u"Flecha").Hide();
+    flecha.Hide();
   }
 }
 
-void TVentanaMain::AlSoltar(const QStringList& rutas) {
-  if (!Control(u"Analizar").Enabled()) return;
-  Control(u"Archivo").SetValue(QDir::toNativeSeparators(rutas.first()));
-  Control(u"Analizar").SetFocus();
+void TVentanaMain::AlSoltar(const std::vector<std::string>& rutas) {
+  if (rutas.empty() || !ventana_.Control("Analizar").Enabled()) return;
+  ventana_.Control("Archivo").SetTexto(rutas.front());
+  ventana_.Control("Analizar").SetFocus();
 }
 
 void TVentanaMain::SeleccionarArchivo() {
-  const QString elegido = QDir::toNativeSeparators(Dialogos::Actual().PideArchivo(
-      this, QStringLiteral("Seleccione el archivo a analizar"), Filtros()));
-  const std::string nombre = NombreNativo(elegido);
-  if (!IsBlank(nombre)) Control(u"Archivo").SetValue(elegido);
-  if (FileExists(nombre)) Control(u"Analizar").SetFocus();
+  const std::string elegido =
+      ventana_.Dialogo().PideArchivo("Seleccione el archivo a analizar", Filtros());
+  if (!IsBlank(elegido)) ventana_.Control("Archivo").SetTexto(elegido);
+  if (FileExists(elegido)) ventana_.Control("Analizar").SetFocus();
 }
 
 void TVentanaMain::AnalizarArchivo() {
-  const std::string nombre = NombreNativo(Control(u"Archivo").Value().toString());
+  const std::string nombre = ventana_.Control("Archivo").Texto();
   const std::string_view recortado = TrimBoth(nombre);
   if (IsBlank(recortado)) {
-    Informa("Seleccione el archivo que se va a analizar.");
+    InformaUtf8("Seleccione el archivo que se va a analizar.");
     return;
   }
-  for (const char16_t* c : {u"Analizar", u"Archivo", u"B_Archivo"}) Control(c).Disable();
-  Control(u"Flecha").Hide();
-  Control(u"Detener").Show();
+  for (const char* c : {"Analizar", "Archivo", "B_Archivo"}) ventana_.Control(c).Disable();
+  ventana_.Control("Flecha").Hide();
+  ventana_.Control("Detener").Show();
 
   enCurso_ = true;
   analizador_.AnalizarArchivo2(std::string(recortado));
   enCurso_ = false;
 
-  Control(u"Detener").Hide();
-  for (const char16_t* c : {u"Analizar", u"Archivo", u"B_Archivo"}) Control(c).Enable();
+  ventana_.Control("Detener").Hide();
+  for (const char* c : {"Analizar", "Archivo", "B_Archivo"}) ventana_.Control(c).Enable();
   if (cerrar_) {
     cerrar_ = false;
-    Release();
+    ventana_.Release();
   }
 }
 
-void TVentanaMain::closeEvent(QCloseEvent* e) {
-  if (!enCurso_) {
-    TVentana::closeEvent(e);
-    return;
-  }
+bool TVentanaMain::PuedeCerrar() {
+  if (!enCurso_) return true;
   analizador_.lCancelar = true;
   cerrar_ = true;
-  e->ignore();
+  return false;
 }
 
 // ---- What the run shows ----
 
-void TVentanaMain::Muestra(std::string_view cControl, std::string_view cValor) {
-  Control(QString::fromLatin1(cControl.data(), static_cast<qsizetype>(cControl.size())))
-      .SetValue(Desde1252(cValor));
+void TVentanaMain::Progreso(const TProgreso& progreso) {
+  for (const EtiquetaAnalisis& e : kEtiquetas)
+    ventana_.Control(e.cNombre).SetTexto(e.valor(progreso));
+  MuestraMedidor(ventana_.Control("Progress"), progreso);
 }
 
-void TVentanaMain::Medidor(std::int64_t nValor, std::int64_t nMaximo) {
-  MedidorDe(u"Progress").Fija(nValor, nMaximo);
+void TVentanaMain::InformaUtf8(const std::string& cMensaje) {
+  if (cerrar_) return;
+  ventana_.Dialogo().Informa(cMensaje);
 }
 
 void TVentanaMain::Informa(std::string_view cMensaje) {
-  if (cerrar_) return;
-  Dialogos::Actual().Informa(this, Desde1252(cMensaje));
+  InformaUtf8(cp1252::ToUtf8(cMensaje));
 }
 
 void TVentanaMain::Reinicia() {
-  Control(u"Comentario").SetValue(QString());
-  Rejilla(u"Resultados").DeleteAllItems();
+  ventana_.Control("Comentario").SetTexto({});
+  ventana_.Control("Resultados").DeleteAllItems();
 }
 
 void TVentanaMain::Abierto() {
   lista_.aPantalla.clear();
-  Control(u"Tab").SetValue(3);
+  ventana_.Control("Tab").SetValor(3);
 }
 
 void TVentanaMain::Agrega(const std::shared_ptr<const TResultado>& entrada) {
@@ -261,16 +355,17 @@ void TVentanaMain::Agrega(const std::shared_ptr<const TResultado>& entrada) {
 
 void TVentanaMain::Bombea() {
   lista_.MuestraPendiente();
-  ProcesaMensajes();
+  ventana_.ProcesaMensajes();
 }
 
-void TVentanaMain::Final(std::string_view cMensaje, bool lCancelado) {
+void TVentanaMain::Final(const TProgreso& progreso) {
   lista_.MuestraPendiente();
   if (cerrar_) return;
-  Informa(cMensaje);
-  if (lCancelado || Control(u"Tab").Value().toInt() != 3) return;
-  Control(u"Tab").SetValue(4);
-  Control(u"Resultados").SetFocus();
-  TRejilla& rejilla = Rejilla(u"Resultados");
-  if (rejilla.Value() > 0) rejilla.AseguraVisible(rejilla.Value() - 1);
+  const bool cancelado = progreso.fase == TProgreso::Fase::kCancelado;
+  InformaUtf8(cancelado ? "¡¡¡ Análisis cancelado !!!" : "Análisis terminado.");
+  if (cancelado || ventana_.Control("Tab").Valor() != 3) return;
+  ventana_.Control("Tab").SetValor(4);
+  TControl rejilla = ventana_.Control("Resultados");
+  rejilla.SetFocus();
+  if (rejilla.Valor() > 0) rejilla.AseguraVisible(rejilla.Valor());
 }

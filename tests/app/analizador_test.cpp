@@ -117,15 +117,15 @@ TEST(Run, CountsShowsAndEndsAFile) {
   EXPECT_EQ(r.nBytesLeidos, static_cast<std::int64_t>(data.size()));
   EXPECT_FALSE(r.lCancelado);
   EXPECT_EQ(a.aTodos.size(), 3u);
-  EXPECT_EQ(vista.etiquetas["Total"], "      5");
-  EXPECT_EQ(vista.etiquetas["Validas"], "      2");
-  EXPECT_EQ(vista.etiquetas["Erroneas"], "      1");
-  EXPECT_EQ(vista.etiquetas["Bytes_Total"], "Total de bytes: 2,807");
-  EXPECT_EQ(vista.etiquetas["Bytes_Actual"], "Análisis terminado."_w);
-  EXPECT_EQ(vista.etiquetas["Faltante"], "00:00:00");
-  EXPECT_EQ(vista.etiquetas["L_Archivo1"], "Archivo: " + f.Path());
-  EXPECT_EQ(vista.final, "Análisis terminado."_w);
-  EXPECT_EQ(vista.valor, vista.maximo);
+  // The view's last state is the run's: the counters, the real end time and nothing remaining.
+  EXPECT_EQ(vista.finales, 1);
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(vista.progreso.resumen.nLineas, 5);
+  EXPECT_EQ(vista.progreso.resumen.nNoValidas, 1);
+  EXPECT_EQ(vista.progreso.resumen.nBytesTotal, 2807);
+  EXPECT_EQ(vista.final.cArchivo, f.Path());
+  EXPECT_EQ(vista.final.nFaltante, 0);
+  EXPECT_EQ(vista.final.nFinal, vista.final.nInicio + vista.final.nTranscurrido);
   EXPECT_TRUE(vista.mensajes.empty());
   EXPECT_GE(vista.bombeos, 1);
 }
@@ -136,8 +136,8 @@ TEST(Run, EmptyFileCompletesAtOnce) {
   TAnalizador a(vista);
   a.AnalizarArchivo2(f.Path());
   EXPECT_EQ(a.Resumen().nLineas, 0);
-  EXPECT_EQ(vista.etiquetas["Bytes_Total"], "Total de bytes: 0");
-  EXPECT_EQ(vista.final, "Análisis terminado."_w);
+  EXPECT_EQ(vista.final.resumen.nBytesTotal, 0);
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
 }
 
 TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
@@ -151,7 +151,10 @@ TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
   EXPECT_FALSE(a.Resumen().lAbierto);
   ASSERT_EQ(vista.mensajes.size(), 1u);
   EXPECT_EQ(vista.mensajes[0], "No se pudo abrir el archivo " + f.Path() + ".falta");
-  EXPECT_EQ(vista.etiquetas["Total"], "0");
+  // The display was reset for the run that could not start, and no end was announced.
+  EXPECT_EQ(vista.progreso.fase, TProgreso::Fase::kInicio);
+  EXPECT_EQ(vista.progreso.resumen.nLineas, 0);
+  EXPECT_EQ(vista.finales, 1);
 }
 
 // A view that presses "Detener" at its first pump.
@@ -180,9 +183,10 @@ TEST(Run, CancelKeepsWhatWasStored) {
   EXPECT_EQ(a.Resumen().nLineas, vista.lineasAlDetener);
   EXPECT_EQ(a.Resumen().nLineas, 1);
   EXPECT_EQ(a.aTodos.size(), 1u);
-  EXPECT_EQ(vista.final, "¡¡¡ Análisis cancelado !!!"_w);
-  EXPECT_EQ(vista.etiquetas["Bytes_Actual"], "Análisis cancelado con 701 bytes leídos"_w);
-  EXPECT_EQ(vista.etiquetas["Faltante"], "");
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kCancelado);
+  EXPECT_EQ(vista.final.resumen.nBytesLeidos, 701);
+  EXPECT_FALSE(vista.final.nFaltante.has_value());
+  EXPECT_FALSE(vista.final.nFinal.has_value());
 }
 
 // A view that cuts the file short at its first pump, as another program might while it is read.
@@ -204,7 +208,7 @@ TEST(Run, AFileThatShrinksWhileReadEndsWhereItNowEnds) {
   a.nBombeoMs = 0;
   a.AnalizarArchivo2(f.Path());
   EXPECT_FALSE(a.Resumen().lCancelado);
-  EXPECT_EQ(vista.final, "Análisis terminado."_w);
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
   // What was read before the cut is analysed; the run ends without reading past the new end.
   EXPECT_GT(a.Resumen().nLineas, 3);
   EXPECT_LT(a.Resumen().nLineas, 4000);

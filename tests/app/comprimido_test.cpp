@@ -42,15 +42,14 @@ TEST(RunZip, ShowsTheMemberAndItsSizeAndFindsWhatThePlainFileHolds) {
   Analiza(Fixture("basico.txt"), plain);
   Corrida zip;
   Analiza(Fixture("zip/infozip_flujo.zip"), zip);
-  EXPECT_EQ(zip.vista.etiquetas["L_Archivo2"], "Comprimido: carpeta/sub/resultados.txt");
-  EXPECT_EQ(zip.vista.etiquetas["Bytes_Total"], "Total de bytes: 5,626");
-  EXPECT_EQ(zip.vista.maximo, 5626);
-  EXPECT_EQ(zip.vista.final, "Análisis terminado."_w);
+  EXPECT_EQ(zip.vista.final.resumen.cMiembro, "carpeta/sub/resultados.txt");
+  EXPECT_EQ(zip.vista.final.resumen.nBytesTotal, 5626);
+  EXPECT_EQ(zip.vista.final.fase, TProgreso::Fase::kTerminado);
   EXPECT_TRUE(zip.vista.mensajes.empty());
   EXPECT_EQ(Titulos(zip.vista), Titulos(plain.vista));
   EXPECT_EQ(zip.resumen.nBytesLeidos, 5626);
   EXPECT_EQ(zip.resumen.nLineas, plain.resumen.nLineas);
-  EXPECT_EQ(plain.vista.etiquetas["L_Archivo2"], "");
+  EXPECT_EQ(plain.vista.final.resumen.cMiembro, "");
 }
 
 TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
@@ -63,8 +62,8 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   EXPECT_EQ(c.vista.mensajes, std::vector<std::string>{std::string("¡¡¡ El archivo ZIP parece estar dañado !!!"_w)});
   EXPECT_GT(c.resumen.nLineas, 0);
   EXPECT_LT(c.resumen.nBytesLeidos, static_cast<std::int64_t>(text.size()));
-  EXPECT_EQ(c.vista.etiquetas["Bytes_Total"], "Total de bytes: 0");
-  EXPECT_EQ(c.vista.final, "Análisis terminado."_w);
+  EXPECT_EQ(c.vista.final.resumen.nBytesTotal, 0);
+  EXPECT_EQ(c.vista.final.fase, TProgreso::Fase::kTerminado);
 }
 
 TEST(RunZip, AnEncryptedMemberIsNamedAndNotRead) {
@@ -72,7 +71,7 @@ TEST(RunZip, AnEncryptedMemberIsNamedAndNotRead) {
   Analiza(LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789", c);
   ASSERT_EQ(c.vista.mensajes.size(), 1u);
   EXPECT_NE(c.vista.mensajes[0].find("cifrado"), std::string::npos);
-  EXPECT_EQ(c.vista.etiquetas["L_Archivo2"], "Comprimido: r.txt");
+  EXPECT_EQ(c.vista.final.resumen.cMiembro, "r.txt");
   EXPECT_EQ(c.resumen.nLineas, 0);
   EXPECT_EQ(c.resumen.nBytesLeidos, 0);
   EXPECT_TRUE(c.vista.entradas.empty());
