@@ -7,15 +7,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
-#include "dialogos.h"
-#include "ventana.h"
 #include "ventana_main.h"
+#include "ventana_qt.h"
 
 namespace {
 
@@ -24,8 +24,12 @@ using Reloj = std::chrono::steady_clock;
 // Messages are answered at once and kept for the report.
 class DialogosMudos : public Dialogos {
  public:
-  void Informa(QWidget*, const QString& texto) override { mensajes << texto; }
-  QStringList mensajes;
+  void Informa(const std::string& texto) override { mensajes.push_back(texto); }
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&) override {
+    return {};
+  }
+  void AbreDireccion(const std::string&) override {}
+  std::vector<std::string> mensajes;
 };
 
 double Segundos(Reloj::duration d) {
@@ -69,22 +73,23 @@ int main(int argc, char** argv) {
   const double lote1 = CorreLote(cli, archivo);
 
   DialogosMudos dialogos;
-  Dialogos::Instala(&dialogos);
-  TVentanaMain ventana;
+  TVentanaQt qt;
+  qt.InstalaDialogos(&dialogos);
+  TVentanaMain ventana(qt);
   ventana.Construye();
-  ventana.show();
+  qt.Marco().show();
   QCoreApplication::processEvents();
 
   std::int64_t bombeos = 0;
   Reloj::duration hueco{};
   Reloj::time_point ultimo{};
-  ObservaMensajes([&] {
+  qt.ObservaMensajes([&] {
     const auto ahora = Reloj::now();
     hueco = std::max(hueco, ahora - ultimo);
     ultimo = ahora;
     ++bombeos;
   });
-  ventana.Control(u"Archivo").SetValue(archivo);
+  qt.Control("Archivo").SetTexto(argv[1]);
   // The best of three runs, like the batch command's best of two: a single run on a shared
   // machine says more about the machine than about the window.
   double tiempoVentana = 0;
@@ -95,8 +100,7 @@ int main(int argc, char** argv) {
     const double tiempo = Segundos(Reloj::now() - inicio);
     tiempoVentana = vez == 0 ? tiempo : std::min(tiempoVentana, tiempo);
   }
-  ObservaMensajes({});
-  Dialogos::Instala(nullptr);
+  qt.ObservaMensajes({});
 
   const double lote2 = CorreLote(cli, archivo);
   const double lote = lote1 < 0 ? lote2 : (lote2 < 0 ? lote1 : std::min(lote1, lote2));
@@ -108,7 +112,7 @@ int main(int argc, char** argv) {
               static_cast<long long>(r.nLineas), static_cast<long long>(r.nRechazadas),
               static_cast<long long>(r.nNoValidas));
   std::printf("mensaje final      %s\n",
-              qPrintable(dialogos.mensajes.value(dialogos.mensajes.size() - 1)));
+              dialogos.mensajes.empty() ? "" : dialogos.mensajes.back().c_str());
   std::printf("ventana            %.3f s\n", tiempoVentana);
   if (lote < 0) {
     std::printf("analizador-cli     no se pudo ejecutar (%s)\n", qPrintable(cli));

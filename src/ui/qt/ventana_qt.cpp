@@ -171,6 +171,7 @@ TVentanaQt::~TVentanaQt() {
   for (QWidget* w : widgets_) w->blockSignals(true);
   for (int i = 0; i < Controles(); ++i) {
     if (TipoDe(i) == TipoControl::kRejilla) static_cast<TRejilla*>(WidgetDe(i))->alCambiar = {};
+    if (TipoDe(i) == TipoControl::kRadio) static_cast<TGrupoRadio*>(WidgetDe(i))->alCambiar = {};
     if (TipoDe(i) == TipoControl::kPestanas) static_cast<TPestanas*>(WidgetDe(i))->alAcomodar = {};
   }
   marco_.reset();
@@ -486,6 +487,11 @@ void TVentanaQt::CentraVentana() {
 void TVentanaQt::Ejecuta() {
   marco_->show();
   QApplication::exec();
+}
+
+void TVentanaQt::EncolaTarea(std::function<void()> tarea) {
+  // A queued call runs from the event loop after the events already posted.
+  QMetaObject::invokeMethod(marco_.get(), std::move(tarea), Qt::QueuedConnection);
 }
 
 void TVentanaQt::Cierra() {

@@ -70,6 +70,7 @@ class TVentanaQt : public TVentana {
   void AceptaArchivos(bool lAcepta) override;
   void CentraVentana() override;
   void Ejecuta() override;
+  void EncolaTarea(std::function<void()> tarea) override;
   void Cierra() override;
   void Redibuja() override;
   void Bombea() override;

@@ -6,15 +6,20 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "dialogos.h"
 #include "grupo_radio.h"
+#include "rejilla.h"
 #include "ventana_main.h"
+#include "ventana_qt.h"
 
 namespace {
 
 class DialogosMudos : public Dialogos {
  public:
-  void Informa(QWidget*, const QString&) override {}
+  void Informa(const std::string&) override {}
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&) override {
+    return {};
+  }
+  void AbreDireccion(const std::string&) override {}
 };
 
 }  // namespace
@@ -27,16 +32,15 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   DialogosMudos dialogos;
-  Dialogos::Instala(&dialogos);
-  TVentanaMain ventana;
+  TVentanaQt qt;
+  qt.InstalaDialogos(&dialogos);
+  TVentanaMain ventana(qt);
   ventana.Construye();
-  ventana.show();
-  ventana.Control(u"Archivo").SetValue(QString::fromLocal8Bit(argv[1]));
+  qt.Marco().show();
+  qt.Control("Archivo").SetTexto(argv[1]);
   ventana.AnalizarArchivo();
-  ventana.Radio(u"Mostrar").Opcion(3)->click();
-  ventana.Rejilla(u"Resultados").SetValue(17);
+  qt.Radio("Mostrar").Opcion(3)->click();
+  qt.Rejilla("Resultados").SetValue(17);
   QCoreApplication::processEvents();
-  const bool guardada = ventana.grab().save(QString::fromLocal8Bit(argv[2]));
-  Dialogos::Instala(nullptr);
-  return guardada ? 0 : 1;
+  return qt.Marco().grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // What the window tests share: dialogs answered at once, results files written on the fly, and
-// the window built, shown and ready to be driven.
+// the window "Main" built over Qt, shown and ready to be driven.
 #pragma once
 
 #include <QApplication>
@@ -8,51 +8,53 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "dialogos.h"
+#include "medidor.h"
 #include "rejilla.h"
-#include "ventana.h"
+#include "texto_qt.h"
 #include "ventana_main.h"
+#include "ventana_qt.h"
 
 // Records every information box and opened address; the open-file dialog returns `respuesta`.
 class DialogosPrueba : public Dialogos {
  public:
-  DialogosPrueba() { Dialogos::Instala(this); }
-  ~DialogosPrueba() override { Dialogos::Instala(nullptr); }
-
-  void Informa(QWidget*, const QString& texto) override {
-    mensajes << texto;
-    if (alInformar) alInformar(texto);
+  void Informa(const std::string& texto) override {
+    mensajes << DesdeUtf8(texto);
+    if (alInformar) alInformar(DesdeUtf8(texto));
   }
-  QString PideArchivo(QWidget*, const QString& t, const QList<FiltroArchivo>& f) override {
-    titulo = t;
+  std::string PideArchivo(const std::string& t, const std::vector<FiltroArchivo>& f) override {
+    titulo = DesdeUtf8(t);
     filtros = f;
     ++dialogos;
-    return respuesta;
+    return AUtf8(respuesta);
   }
-  void AbreDireccion(const QUrl& d) override { direcciones << d; }
+  void AbreDireccion(const std::string& d) override { direcciones << DesdeUtf8(d); }
 
   QStringList mensajes;
   std::function<void(const QString&)> alInformar;
   QString respuesta;
   QString titulo;
-  QList<FiltroArchivo> filtros;
+  std::vector<FiltroArchivo> filtros;
   int dialogos = 0;
-  QList<QUrl> direcciones;
+  QStringList direcciones;
 };
 
 // Runs `accion(n)` at every pump point of a run, n counting from 1; removed with the object.
 class AlBombear {
  public:
-  explicit AlBombear(std::function<void(int)> accion) {
-    ObservaMensajes([this, accion = std::move(accion)] { accion(++n); });
+  AlBombear(TVentana& ventana, std::function<void(int)> accion) : ventana_(ventana) {
+    ventana_.ObservaMensajes([this, accion = std::move(accion)] { accion(++n); });
   }
-  ~AlBombear() { ObservaMensajes({}); }
+  ~AlBombear() { ventana_.ObservaMensajes({}); }
   int n = 0;
+
+ private:
+  TVentana& ventana_;
 };
 
 // A 700-character results line: record type, CURP, filler and the status area.
@@ -90,19 +92,63 @@ class Archivo {
   QString ruta_;
 };
 
+// A control of the window seen from Qt: `Value` is the text of a label, text box, button or edit,
+// the page of the tab control, the option of a radio group, the row of a grid, the position of
+// the meter.
+class ControlPrueba {
+ public:
+  ControlPrueba(TVentanaQt& v, std::string nombre) : v_(v), nombre_(std::move(nombre)) {}
+
+  QVariant Value() const {
+    switch (v_.Tipo(nombre_)) {
+      case TipoControl::kPestanas:
+      case TipoControl::kRadio:
+      case TipoControl::kRejilla:
+        return Control().Valor();
+      case TipoControl::kMedidor:
+        return static_cast<qlonglong>(v_.MedidorDe(nombre_).Valor());
+      default:
+        return DesdeUtf8(Control().Texto());
+    }
+  }
+  void SetValue(const QVariant& valor) {
+    switch (v_.Tipo(nombre_)) {
+      case TipoControl::kPestanas:
+      case TipoControl::kRadio:
+      case TipoControl::kRejilla:
+        Control().SetValor(valor.toInt());
+        break;
+      default:
+        Control().SetTexto(AUtf8(valor.toString()));
+        break;
+    }
+  }
+  QWidget* Widget() const { return v_.Widget(nombre_); }
+  bool Visible() const { return Control().Visible(); }
+  bool Enabled() const { return Control().Enabled(); }
+  void Click() { Control().Click(); }
+
+ private:
+  TControl Control() const { return v_.Control(nombre_); }
+  TVentanaQt& v_;
+  std::string nombre_;
+};
+
 // The window, built as the program builds it, shown and active.
 struct VentanaPrueba {
   VentanaPrueba() {
+    qt.InstalaDialogos(&dialogos);
     w.Construye();
     w.Analizador().nBombeoMs = 0;  // a pump after every line, so tests can act between lines
-    w.show();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("la ventana no quedó activa");
+    Marco().show();
+    Marco().activateWindow();
+    if (!QTest::qWaitForWindowActive(&Marco())) qWarning("la ventana no quedó activa");
   }
 
-  TControl C(QStringView nombre) { return w.Control(nombre); }
+  QWidget& Marco() { return qt.Marco(); }
+  ControlPrueba C(QStringView nombre) { return ControlPrueba(qt, AUtf8(nombre.toString())); }
   QString Texto(QStringView nombre) { return C(nombre).Value().toString(); }
-  TRejilla& Grid() { return w.Rejilla(u"Resultados"); }
+  TRejilla& Grid() { return qt.Rejilla("Resultados"); }
 
   // Types the path into the file box and presses Enter: the run happens inside the key press.
   void Analiza(const QString& ruta) {
@@ -113,5 +159,6 @@ struct VentanaPrueba {
   }
 
   DialogosPrueba dialogos;
-  TVentanaMain w;
+  TVentanaQt qt;
+  TVentanaMain w{qt};
 };

@@ -3,8 +3,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "prueba_ui.h"
 #include "grupo_radio.h"
+#include "prueba_ui.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::vector<std::string> Alternadas(int n) {
 }
 
 void Filtra(VentanaPrueba& v, int opcion) {
-  v.w.Radio(u"Mostrar").Opcion(opcion)->click();
+  v.qt.Radio("Mostrar").Opcion(opcion)->click();
 }
 
 void ClicFila(TRejilla& g, int fila) {
@@ -138,7 +138,7 @@ class ResultadosTest : public QObject {
     const Archivo a(Alternadas(10));
     VentanaPrueba v;
     Filtra(v, 3);
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       TRejilla& g = v.Grid();
       if (n == 1) {
         QCOMPARE(g.Value(), 1);  // the first row that arrives is selected
@@ -165,7 +165,7 @@ class ResultadosTest : public QObject {
     const Archivo a(lineas);
     VentanaPrueba v;
     TRejilla& g = v.Grid();
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n != 100) return;
       v.C(u"Tab").SetValue(4);
       QCoreApplication::processEvents();
@@ -188,7 +188,7 @@ class ResultadosTest : public QObject {
     TRejilla& g = v.Grid();
     bool visible = false;
     int filas = 0;
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n != 200) return;
       v.C(u"Tab").SetValue(4);
       QCoreApplication::processEvents();
@@ -239,7 +239,7 @@ class ResultadosTest : public QObject {
     const Archivo a(Alternadas(10));
     VentanaPrueba v;
     Filtra(v, 3);
-    AlBombear alBombear([&](int n) {
+    AlBombear alBombear(v.qt, [&](int n) {
       if (n == bombeo) Filtra(v, filtro);
     });
     v.Analiza(a.Ruta());
@@ -289,7 +289,7 @@ class ResultadosTest : public QObject {
     const Archivo a(Alternadas(1600));
     VentanaPrueba v;
     int filas = -1;
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n != 3100) return;
       Filtra(v, 2);
       filas = v.Grid().ItemCount();

@@ -8,15 +8,16 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include "prueba_ui.h"
+#include "dialogos_qt.h"
 #include "grupo_radio.h"
-#include "medidor.h"
+#include "prueba_ui.h"
 #include "textos_ventana.h"
 
 namespace {
@@ -37,7 +38,7 @@ const char* const kNombres[] = {"L_Archivo",  "Archivo",        "B_Archivo",    
 QRect Lugar(VentanaPrueba& v, const char* nombre) {
   QWidget* w = v.C(QString::fromLatin1(nombre)).Widget();
   QWidget* tab = v.C(u"Tab").Widget();
-  QWidget* base = w != tab && tab->isAncestorOf(w) ? tab : static_cast<QWidget*>(&v.w);
+  QWidget* base = w != tab && tab->isAncestorOf(w) ? tab : &v.Marco();
   return QRect(w->mapTo(base, QPoint(0, 0)), w->size());
 }
 
@@ -64,17 +65,17 @@ class VentanaTest : public QObject {
     VentanaPrueba v;
     for (const char* nombre : kNombres) {
       const QString n = QString::fromLatin1(nombre);
-      QVERIFY2(v.w.Existe(n), nombre);
+      QVERIFY2(v.qt.Existe(nombre), nombre);
       QCOMPARE(v.C(n).Widget()->objectName(), n);
       QCOMPARE(v.C(n.toUpper()).Widget(), v.C(n).Widget());
       QCOMPARE(v.C(n.toLower()).Widget(), v.C(n).Widget());
     }
-    QCOMPARE(v.w.objectName(), QStringLiteral("Main"));
+    QCOMPARE(v.Marco().objectName(), QStringLiteral("Main"));
   }
 
   void EstadoInicial() {
     VentanaPrueba v;
-    QCOMPARE(v.w.size(), QSize(500, 395));
+    QCOMPARE(v.Marco().size(), QSize(500, 395));
     QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
     auto* tab = static_cast<QTabWidget*>(v.C(u"Tab").Widget());
     QCOMPARE(tab->count(), 4);
@@ -93,8 +94,8 @@ class VentanaTest : public QObject {
     QCOMPARE(v.Grid().ItemCount(), 0);
     QCOMPARE(v.C(u"Mostrar").Value().toInt(), 1);
     QCOMPARE(static_cast<QProgressBar*>(v.C(u"Progress").Widget())->text(), QStringLiteral("0%"));
-    QCOMPARE(v.w.font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(v.w.font().pointSize(), 9);
+    QCOMPARE(v.Marco().font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(v.Marco().font().pointSize(), 9);
     QVERIFY(static_cast<QLabel*>(v.C(u"Flecha").Widget())->font().bold());
     QVERIFY(!static_cast<QLabel*>(v.C(u"Validas").Widget())->font().bold());
 
@@ -124,14 +125,14 @@ class VentanaTest : public QObject {
   }
 
   void TextosPropios() {
-    QCOMPARE(TituloVentana().size(), 41);
+    QCOMPARE(DesdeUtf8(TituloVentana()).size(), 41);
     VentanaPrueba v;
-    QCOMPARE(v.w.windowTitle(), TituloVentana());
-    QVERIFY(v.Texto(u"L_LEAME").startsWith(TituloVentana()));
-    QVERIFY(qAbs(TextoLeame().size() - 1100) < 100);
-    QVERIFY(qAbs(TextoInstrucciones().size() - 900) < 100);
-    QCOMPARE(LigaTexto().size(), 32);
-    QCOMPARE(v.Texto(u"HYPERLINK"), LigaTexto());
+    QCOMPARE(v.Marco().windowTitle(), DesdeUtf8(TituloVentana()));
+    QVERIFY(v.Texto(u"L_LEAME").startsWith(DesdeUtf8(TituloVentana())));
+    QVERIFY(qAbs(DesdeUtf8(TextoLeame()).size() - 1100) < 100);
+    QVERIFY(qAbs(DesdeUtf8(TextoInstrucciones()).size() - 900) < 100);
+    QCOMPARE(DesdeUtf8(LigaTexto()).size(), 32);
+    QCOMPARE(v.Texto(u"HYPERLINK"), DesdeUtf8(LigaTexto()));
     auto* leame = static_cast<QPlainTextEdit*>(v.C(u"L_LEAME").Widget());
     QVERIFY(leame->isReadOnly());
     QCOMPARE(leame->focusPolicy() & Qt::TabFocus, 0);
@@ -182,7 +183,7 @@ class VentanaTest : public QObject {
     QCOMPARE(flecha.right() + 1, 310);
     QCOMPARE(flecha.top(), 360 + (25 - flecha.height()) / 2);
     // The second option of the filter sits in the middle between the first and the third.
-    TGrupoRadio& m = v.w.Radio(u"Mostrar");
+    TGrupoRadio& m = v.qt.Radio("Mostrar");
     QCOMPARE(Lugar(v, "Mostrar").topLeft(), QPoint(10, 30));
     const QRect o1 = m.Opcion(1)->geometry(), o2 = m.Opcion(2)->geometry(),
                 o3 = m.Opcion(3)->geometry();
@@ -193,8 +194,8 @@ class VentanaTest : public QObject {
 
   void AnclasYTamanoMinimo() {
     VentanaPrueba v;
-    v.w.resize(700, 600);
-    QTRY_COMPARE(v.w.size(), QSize(700, 600));
+    v.Marco().resize(700, 600);
+    QTRY_COMPARE(v.Marco().size(), QSize(700, 600));
     const int dx = 200, dy = 205;
     struct Caso {
       const char* nombre;
@@ -233,10 +234,10 @@ class VentanaTest : public QObject {
     QCOMPARE(Lugar(v, "Flecha").right() + 1, 310 + dx);
 
     // It cannot shrink below its first size; back there, everything is where it started.
-    v.w.resize(300, 200);
+    v.Marco().resize(300, 200);
     QCoreApplication::processEvents();
-    QCOMPARE(v.w.size(), QSize(500, 395));
-    QCOMPARE(v.w.minimumSize(), QSize(500, 395));
+    QCOMPARE(v.Marco().size(), QSize(500, 395));
+    QCOMPARE(v.Marco().minimumSize(), QSize(500, 395));
     QCOMPARE(Lugar(v, "Salir"), QRect(420, 360, 70, 25));
     QCOMPARE(Lugar(v, "Comentario"), QRect(10, 200, 460, 100));
   }
@@ -283,7 +284,7 @@ class VentanaTest : public QObject {
                           QStringLiteral("Nómina 2024"));
     VentanaPrueba v;
     // The first path goes into the file box and "Analizar" takes the focus; the rest are ignored.
-    SueltaArchivos(&v.w, {a.Ruta(), b.Ruta()});
+    SueltaArchivos(&v.Marco(), {a.Ruta(), b.Ruta()});
     QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
     QVERIFY(v.C(u"Flecha").Visible());
     QCOMPARE(QApplication::focusWidget(), v.C(u"Analizar").Widget());
@@ -292,7 +293,7 @@ class VentanaTest : public QObject {
     QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(acentos.Ruta()));
     QVERIFY(v.C(u"Flecha").Visible());
     // A folder is still put into the box; the arrow stays hidden.
-    SueltaArchivos(&v.w, {a.Carpeta()});
+    SueltaArchivos(&v.Marco(), {a.Carpeta()});
     QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Carpeta()));
     QVERIFY(!v.C(u"Flecha").Visible());
     QVERIFY(v.dialogos.mensajes.isEmpty());
@@ -315,10 +316,11 @@ class VentanaTest : public QObject {
     const QStringList patrones = {QStringLiteral("*.zip;*.txt;*.acep;*.rech"),
                                   QStringLiteral("*.zip"), QStringLiteral("*.txt;*.acep;*.rech"),
                                   QStringLiteral("*.*")};
-    QCOMPARE(v.dialogos.filtros.size(), 4);
+    QCOMPARE(v.dialogos.filtros.size(), std::size_t{4});
     for (int i = 0; i < 4; ++i) {
-      QCOMPARE(v.dialogos.filtros[i].descripcion, descripciones[i]);
-      QCOMPARE(v.dialogos.filtros[i].patrones, patrones[i]);
+      QCOMPARE(DesdeUtf8(v.dialogos.filtros[static_cast<std::size_t>(i)].cDescripcion),
+               descripciones[i]);
+      QCOMPARE(DesdeUtf8(v.dialogos.filtros[static_cast<std::size_t>(i)].cPatrones), patrones[i]);
     }
     QCOMPARE(v.Texto(u"Archivo"), QStringLiteral("antes"));
     // A chosen file goes into the box, shows the arrow and gives "Analizar" the focus.
@@ -366,7 +368,8 @@ class VentanaTest : public QObject {
         nombres,
     };
     for (int i = 0; i < 4; ++i) {
-      QCOMPARE(tipos->itemText(i), v.dialogos.filtros[i].descripcion);
+      QCOMPARE(tipos->itemText(i),
+               DesdeUtf8(v.dialogos.filtros[static_cast<std::size_t>(i)].cDescripcion));
       d->selectNameFilter(d->nameFilters().at(i));
       QStringList vistos;
       QTRY_VERIFY([&] {
@@ -387,7 +390,7 @@ class VentanaTest : public QObject {
     QVERIFY(liga->font().underline());
     QCOMPARE(liga->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QTest::mouseClick(liga, Qt::LeftButton);
-    QCOMPARE(v.dialogos.direcciones, QList<QUrl>{QUrl(QStringLiteral("https://www.gob.mx/curp/"))});
+    QCOMPARE(v.dialogos.direcciones, QStringList{QStringLiteral("https://www.gob.mx/curp/")});
   }
 
   void IntroSinArchivoYConModificadores() {
@@ -424,17 +427,33 @@ class VentanaTest : public QObject {
         {900, 600, QStringLiteral("100%")},  // held within the range
     };
     for (const Caso& c : casos) {
-      v.w.Medidor(c.valor, c.maximo);
+      v.qt.FijaMedidor("Progress", c.valor, c.maximo);
       QCOMPARE(barra->text(), c.texto);
       QCOMPARE(v.C(u"Progress").Value().toLongLong(), std::min(c.valor, c.maximo));
     }
   }
 
+  // Without a display the program says how to go on instead of Qt's bare failure.
+  void SinPantallaDiceComoSeguir() {
+    QProcess programa;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      entorno.remove(QString::fromLatin1(variable));
+    programa.setProcessEnvironment(entorno);
+    programa.start(QStringLiteral(ANALIZADOR_PATH), {});
+    QVERIFY(programa.waitForFinished(30000));
+    QCOMPARE(programa.exitCode(), 1);
+    const QString error = QString::fromUtf8(programa.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("no hay una pantalla disponible")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("xvfb-run -a ")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("analizador-cli")), qPrintable(error));
+  }
+
   void SalirCierraLaVentana() {
     VentanaPrueba v;
-    QVERIFY(v.w.isVisible());
+    QVERIFY(v.Marco().isVisible());
     v.C(u"Salir").Click();
-    QVERIFY(!v.w.isVisible());
+    QVERIFY(!v.Marco().isVisible());
   }
 };
 
