@@ -29,9 +29,7 @@ std::string Utf8(std::string_view cp1252Texto) {
   return cp1252::ToUtf8(cp1252Texto);
 }
 
-std::string Contador(std::int64_t n) {
-  return Utf8(GroupedNumber(n, "999,999"));
-}
+
 std::string Bytes(std::int64_t n) {
   return Utf8(TrimLeft(GroupedNumber(n, "####,###,###")));
 }
@@ -41,6 +39,11 @@ std::string Hora(const std::optional<std::int64_t>& n, bool lDia = false) {
 
 bool Abierto(const Progreso& p) {
   return p.fase != Fase::kInicio;
+}
+
+// Until the file is open a counter shows a bare 0; from then on its value, grouped and aligned.
+std::string Contador(const Progreso& p, std::int64_t n) {
+  return Abierto(p) ? Utf8(GroupedNumber(n, "999,999")) : std::string("0");
 }
 
 std::string BytesActual(const Progreso& p) {
@@ -74,37 +77,37 @@ const EtiquetaAnalisis kEtiquetas[] = {
      {140, 100, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nValidas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nValidas); }},
     {"Rechazadas",
      "Líneas rechazadas",
      {140, 120, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nRechazadas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nRechazadas); }},
     {"NoAnalizadas",
      "Líneas no analizadas",
      {140, 140, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nNoAnalizadas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nNoAnalizadas); }},
     {"Erroneas",
      "Líneas no válidas",
      {140, 160, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nNoValidas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nNoValidas); }},
     {"Total",
      "Total de líneas",
      {140, 180, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nLineas); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nLineas); }},
     {"Empleados",
      "Empleados en el archivo",
      {140, 200, 50, 19},
      Alineacion::kDerecha,
      "",
-     [](const Progreso& p) { return Contador(p.resumen.nEmpleados); }},
+     [](const Progreso& p) { return Contador(p, p.resumen.nEmpleados); }},
     {"Inicio",
      "Hora de inicio",
      {370, 100, 50, 19},
