@@ -29,7 +29,6 @@ std::string Utf8(std::string_view cp1252Texto) {
   return cp1252::ToUtf8(cp1252Texto);
 }
 
-
 std::string Bytes(std::int64_t n) {
   return Utf8(TrimLeft(GroupedNumber(n, "####,###,###")));
 }
