@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogo_archivo_prueba.h"
 #include "dialogos_qt.h"
 #include "grupo_radio.h"
 #include "hipervinculo.h"
@@ -358,6 +359,13 @@ class ControlesQtTest : public QObject {
     QVERIFY(p.W("Flecha")->isHidden());
     p.v.Control("Flecha").Show();
     QVERIFY(p.W("Flecha")->isVisible());
+
+    // A control defined once the window shows is shown too, on the window or on the current page.
+    p.v.DefineEtiqueta("Tarde", kEnVentana, {10, 30, 50, 19}, "tarde");
+    p.v.DefineEtiqueta("TardeEnPagina", p.v.Pagina("Tab", 1), {10, 10, 50, 19}, "tarde");
+    QVERIFY(p.W("Tarde")->isVisible());
+    QVERIFY(p.W("TardeEnPagina")->isVisible());
+    QCOMPARE(p.Lugar("TardeEnPagina"), QRect(10, 10, 50, 19));
 
     p.v.Control("Caja").SetFocus();
     QCOMPARE(QApplication::focusWidget(), p.W("Caja"));
@@ -767,59 +775,35 @@ class ControlesQtTest : public QObject {
     QVERIFY(dynamic_cast<DialogosQt*>(&v.Dialogo()) != nullptr);
   }
 
-  // The open-file dialog as Qt shows it: each description exactly as written, each filter showing
-  // the files its patterns name, "*.*" every file.
+  // The open-file dialog as Qt shows it: each description exactly as written, the patterns of
+  // a filter however spaced, "*.*" every file.
   void DialogoDeArchivo() {
-    QTemporaryDir dir;
-    const QStringList nombres = {QStringLiteral("a.zip"),  QStringLiteral("b.txt"),
-                                 QStringLiteral("c.acep"), QStringLiteral("d.rech"),
-                                 QStringLiteral("e.doc"),  QStringLiteral("sin_extension")};
-    for (const QString& n : nombres) {
-      QFile f(dir.filePath(n));
-      QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    const CarpetaDeArchivos carpeta({QStringLiteral("a.zip"), QStringLiteral("b.txt"),
+                                     QStringLiteral("c.acep"), QStringLiteral("sin_extension")});
     const std::vector<FiltroArchivo> filtros = {
-        {"Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)", "*.zip;*.txt;*.acep;*.rech"},
-        {"Archivos comprimidos (*.zip)", "*.zip"},
         {"Archivos de texto (*.txt; *.acep)", "*.txt; *.acep"},
+        {"Comprimidos", "*.zip"},
         {"Todos los archivos", "*.*"},
     };
     const QStringList esperados[] = {
-        {QStringLiteral("a.zip"), QStringLiteral("b.txt"), QStringLiteral("c.acep"),
-         QStringLiteral("d.rech")},
-        {QStringLiteral("a.zip")},
         {QStringLiteral("b.txt"), QStringLiteral("c.acep")},
-        nombres,
+        {QStringLiteral("a.zip")},
+        {QStringLiteral("a.zip"), QStringLiteral("b.txt"), QStringLiteral("c.acep"),
+         QStringLiteral("sin_extension")},
     };
     std::unique_ptr<QFileDialog> d(
-        CreaDialogoArchivo(nullptr, QStringLiteral("Seleccione el archivo"), filtros));
-    d->setOption(QFileDialog::DontUseNativeDialog, true);
-    d->setDirectory(dir.path());
-    QCOMPARE(d->windowTitle(), QStringLiteral("Seleccione el archivo"));
+        CreaDialogoArchivo(nullptr, QStringLiteral("Elija un archivo"), filtros));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Elija un archivo"));
     QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(d->acceptMode(), QFileDialog::AcceptOpen);
-    auto* modelo = d->findChild<QFileSystemModel*>();
-    QVERIFY(modelo != nullptr);
-    QSignalSpy cargado(modelo, &QFileSystemModel::directoryLoaded);
-    d->show();
-    QVERIFY(cargado.count() > 0 || cargado.wait(5000));
-    auto* tipos = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    auto* lista = d->findChild<QListView*>(QStringLiteral("listView"));
-    QVERIFY(tipos != nullptr && lista != nullptr);
-    QCOMPARE(tipos->count(), 4);
+    QVERIFY(MuestraEn(*d, carpeta.Ruta()));
+    QComboBox* tipos = Tipos(*d);
+    QVERIFY(tipos != nullptr);
+    QCOMPARE(tipos->count(), 3);
     QCOMPARE(tipos->currentIndex(), 0);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
       QCOMPARE(tipos->itemText(i), DesdeUtf8(filtros[static_cast<std::size_t>(i)].cDescripcion));
-      d->selectNameFilter(d->nameFilters().at(i));
-      QStringList vistos;
-      QTRY_VERIFY([&] {
-        vistos.clear();
-        const QModelIndex raiz = lista->rootIndex();
-        for (int r = 0; r < lista->model()->rowCount(raiz); ++r)
-          vistos << lista->model()->index(r, 0, raiz).data().toString();
-        vistos.sort();
-        return vistos == esperados[i];
-      }());
+      QCOMPARE(ListaConFiltro(*d, i, esperados[i]), esperados[i]);
     }
   }
 };

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
+#include "dialogo_archivo_prueba.h"
 #include "dialogos_qt.h"
 #include "grupo_radio.h"
 #include "prueba_ui.h"
@@ -334,30 +335,19 @@ class VentanaTest : public QObject {
   // The dialog the system shows: each description exactly as written, each filter showing the
   // files its patterns name.
   void FiltrosDelDialogoReal() {
-    QTemporaryDir dir;
     const QStringList nombres = {QStringLiteral("a.zip"),  QStringLiteral("b.txt"),
                                  QStringLiteral("c.acep"), QStringLiteral("d.rech"),
                                  QStringLiteral("e.doc"),  QStringLiteral("sin_extension")};
-    for (const QString& n : nombres) {
-      QFile f(dir.filePath(n));
-      QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    const CarpetaDeArchivos carpeta(nombres);
     VentanaPrueba v;
     v.C(u"B_Archivo").Click();  // the window hands its filters to the dialog
     std::unique_ptr<QFileDialog> d(
         CreaDialogoArchivo(nullptr, v.dialogos.titulo, v.dialogos.filtros));
-    d->setOption(QFileDialog::DontUseNativeDialog, true);
-    d->setDirectory(dir.path());
     QCOMPARE(d->windowTitle(), QStringLiteral("Seleccione el archivo a analizar"));
     QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
-    auto* modelo = d->findChild<QFileSystemModel*>();
-    QVERIFY(modelo != nullptr);
-    QSignalSpy cargado(modelo, &QFileSystemModel::directoryLoaded);
-    d->show();
-    QVERIFY(cargado.count() > 0 || cargado.wait(5000));
-    auto* tipos = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    auto* lista = d->findChild<QListView*>(QStringLiteral("listView"));
-    QVERIFY(tipos != nullptr && lista != nullptr);
+    QVERIFY(MuestraEn(*d, carpeta.Ruta()));
+    QComboBox* tipos = Tipos(*d);
+    QVERIFY(tipos != nullptr);
     QCOMPARE(tipos->count(), 4);
     QCOMPARE(tipos->currentIndex(), 0);
     const QStringList esperados[] = {
@@ -370,16 +360,7 @@ class VentanaTest : public QObject {
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(tipos->itemText(i),
                DesdeUtf8(v.dialogos.filtros[static_cast<std::size_t>(i)].cDescripcion));
-      d->selectNameFilter(d->nameFilters().at(i));
-      QStringList vistos;
-      QTRY_VERIFY([&] {
-        vistos.clear();
-        const QModelIndex raiz = lista->rootIndex();
-        for (int r = 0; r < lista->model()->rowCount(raiz); ++r)
-          vistos << lista->model()->index(r, 0, raiz).data().toString();
-        vistos.sort();
-        return vistos == esperados[i];
-      }());
+      QCOMPARE(ListaConFiltro(*d, i, esperados[i]), esperados[i]);
     }
   }
 
