@@ -39,20 +39,23 @@ void TAnalizador::IniciaContadores() {
 }
 
 void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
-  progreso_ = TProgreso{};
-  progreso_.nInicio = XSECONDS(true);
-  vista_.Progreso(progreso_);
-  vista_.Reinicia();
-
+  // A file that cannot be opened changes nothing of what the last run left: its entries, its
+  // counters and the display stay as they were.
   TStreamFile archivo;
   archivo.nMax = kBuffer;
   archivo.New(cArchivo);
   const std::string cNombre = cp1252::FromUtf8(cArchivo);
   if (!archivo.IsActive()) {
     archivo.Close();
+    progreso_.resumen.lAbierto = false;
     vista_.Informa(std::string("No se pudo abrir el archivo ") + cNombre);
     return;
   }
+  progreso_ = TProgreso{};
+  progreso_.nInicio = XSECONDS(true);
+  vista_.Progreso(progreso_);
+  vista_.Reinicia();
+
   const std::int64_t nTamano = archivo.FileSize();
   progreso_.cArchivo = cNombre;
   progreso_.resumen.lAbierto = true;
@@ -142,11 +145,13 @@ void TAnalizador::Clasifica(std::string_view cLinea) {
     ++progreso_.resumen.nEmpleados;
   }
   progreso_.resumen.nLineas = nLinea;
+  const bool tipoValido = TipoValido(cTipo);
+  if (tipoValido) ++progreso_.resumen.nReconocidas;
   if (cLinea.size() != kLargoLinea) {
     ReportaNoValida(cLinea, "Tamaño distinto a 700 bytes."_w);
     return;
   }
-  if (!TipoValido(cTipo)) {
+  if (!tipoValido) {
     ReportaNoValida(cLinea, "El tipo de registro no es válido."_w);
     return;
   }
@@ -183,6 +188,7 @@ void TAnalizador::ReportaCodigos(std::string_view cLinea) {
 
 void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
   Rechazo r = ExplicaRechazo(nCodigo, cLinea, estado_);
+  ++progreso_.resumen.nCodigos;
   AgregaGrid(nCodigo, kClaseRechazo, r.cTipo, r.cCurp, std::move(r.cTitulo),
              std::move(r.cExplicacion));
 }

@@ -42,6 +42,8 @@ struct TResumen {
   std::int64_t nNoAnalizadas = 0;
   std::int64_t nNoValidas = 0;
   std::int64_t nEmpleados = 0;
+  std::int64_t nCodigos = 0;     // rejection entries (one per code of a rejected line)
+  std::int64_t nReconocidas = 0;  // lines whose record type is one of "01" to "06"
   std::int64_t nBytesTotal = 0;
   std::int64_t nBytesLeidos = 0;
   bool lAbierto = false;  // false when the file could not be opened

@@ -68,6 +68,21 @@ int TControl::ItemCount() const {
 std::string TControl::Celda(int nFila, int nColumna) const {
   return ventana_->LeeCelda(indice_, nFila, nColumna);
 }
+std::vector<int> TControl::FilasElegidas() const {
+  return ventana_->FilasElegidas(indice_);
+}
+void TControl::SetAyuda(const std::string& cTexto) {
+  ventana_->FijaAyuda(indice_, cTexto);
+}
+void TControl::SetMenu(std::vector<OpcionMenu> opciones) {
+  ventana_->FijaMenu(indice_, std::move(opciones));
+}
+void TControl::SetPorDefecto() {
+  ventana_->FijaPorDefecto(indice_);
+}
+void TControl::Selecciona(int nDesde, int nLargo) {
+  ventana_->SeleccionaTexto(indice_, nDesde, nLargo);
+}
 void TControl::AseguraVisible(int nFila) {
   ventana_->MuestraFila(indice_, nFila);
 }
@@ -177,10 +192,13 @@ Contenedor TVentana::Pagina(std::string_view cPestanas, int n) {
 }
 
 void TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
-                             const std::string& cTexto, const std::string& cAncla, bool lParada) {
+                             const std::string& cTexto, const std::string& cAncla, bool lParada,
+                             EstiloEdicion estilo) {
   Definicion d{TipoControl::kEdicion, cNombre};
   d.cTexto = cTexto;
   d.lParada = lParada;
+  d.lDesplaza = estilo.lDesplaza;
+  d.lMonoespaciada = estilo.lMonoespaciada;
   Define(std::move(d), en, sitio, cAncla);
 }
 
@@ -211,10 +229,13 @@ void TVentana::DefineRadio(const std::string& cNombre, Contenedor en, Punto siti
 
 void TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
                              const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
-                             std::function<void(int)> alCambiar) {
+                             std::function<void(int)> alCambiar, OpcionesRejilla opciones) {
   Definicion d{TipoControl::kRejilla, cNombre};
   d.aColumnas = columnas;
   d.alCambiarFila = std::move(alCambiar);
+  d.lVarias = opciones.lVarias;
+  d.alActivarFila = std::move(opciones.alActivarFila);
+  d.alCopiar = std::move(opciones.alCopiar);
   Define(std::move(d), en, sitio, cAncla);
 }
 

@@ -51,10 +51,24 @@ struct EstiloEtiqueta {
   bool lAjuste = false;  // long text wraps onto further lines
 };
 
+// How an edit box shows its text beyond the defaults (read-only, wrapped, the window's font).
+struct EstiloEdicion {
+  bool lDesplaza = false;
+  bool lMonoespaciada = false;
+};
+
+// A grid's behaviour beyond single selection.
+struct OpcionesRejilla {
+  bool lVarias = false;                    // several rows can be selected
+  std::function<void(int)> alActivarFila;  // a row double-clicked, or Enter on it
+  std::function<void()> alCopiar;          // Ctrl+C
+};
+
 struct ColumnaRejilla {
   std::string cTitulo;
   int nAncho = 0;
   Alineacion alineacion = Alineacion::kIzquierda;
+  bool lEstira = false;  // takes the width the grid gains beyond its defined width
 };
 
 // One entry of the open-file dialog's filter list: the text shown and the patterns it stands for,
@@ -63,6 +77,15 @@ struct FiltroArchivo {
   std::string cDescripcion;
   std::string cPatrones;
 };
+
+// One entry of a context menu: its caption ("&" marks the access key) and what it does.
+struct OpcionMenu {
+  std::string cTexto;
+  std::function<void()> accion;
+};
+
+// Keys the window answers wherever the focus is.
+enum class Tecla { kF1 };
 
 // The toolkit's conversations with the user outside the window: the information box, the
 // open-file dialog and the opening of an address with the system's handler. Each toolkit brings
@@ -73,9 +96,16 @@ class Dialogos {
   // An information box with an empty title and an OK button, system-modal; returns when closed.
   virtual void Informa(const std::string& cTexto) = 0;
   // The open-file dialog on the first filter, for one existing file, leaving the process's
-  // current folder unchanged. Returns the full path, or "" when the user cancels.
+  // current folder unchanged; it opens in `cCarpeta` when that is given. Returns the full path,
+  // or "" when the user cancels.
   virtual std::string PideArchivo(const std::string& cTitulo,
-                                  const std::vector<FiltroArchivo>& filtros) = 0;
+                                  const std::vector<FiltroArchivo>& filtros,
+                                  const std::string& cCarpeta = {}) = 0;
+  // The save-file dialog on the first filter, proposing `cNombre` (a full path or a bare name);
+  // it asks before replacing an existing file. Returns the full path, or "" when cancelled.
+  virtual std::string GuardaArchivo(const std::string& cTitulo,
+                                    const std::vector<FiltroArchivo>& filtros,
+                                    const std::string& cNombre) = 0;
   // Opens an address with the system's handler for its kind.
   virtual void AbreDireccion(const std::string& cDireccion) = 0;
 };
@@ -92,7 +122,10 @@ struct Definicion {
   std::string cTexto;  // caption, value, link caption
   Alineacion alineacion = Alineacion::kIzquierda;
   EstiloEtiqueta estilo;
-  bool lParada = true;                 // an edit box takes the focus with Tab
+  bool lParada = true;          // an edit box takes the focus with Tab
+  bool lDesplaza = false;       // an edit box scrolls long lines across instead of wrapping them
+  bool lMonoespaciada = false;  // an edit box in the system's fixed-width font
+  bool lVarias = false;         // a grid lets several rows be selected
   std::vector<std::string> aOpciones;  // tab pages or radio options
   int nSeparacion = 0;                 // radio: distance between the starts of two options
   int nValor = 0;                      // radio: the option checked at first
@@ -102,6 +135,8 @@ struct Definicion {
   std::function<void()> alIntro;           // text box: Enter without Shift, Ctrl or Alt
   std::function<void()> alPulsar;          // button
   std::function<void(int)> alCambiarFila;  // grid: the selected row, 1-based, 0 for none
+  std::function<void(int)> alActivarFila;  // grid: a row double-clicked (or Enter on it)
+  std::function<void()> alCopiar;          // grid: Ctrl+C
 };
 
 class TVentana;
@@ -136,6 +171,18 @@ class TControl {
   std::string Celda(int nFila, int nColumna) const;
   // Scrolls row n until it is wholly visible.
   void AseguraVisible(int nFila);
+  // The selected rows of a grid, ascending; the current one (`Valor`) among them.
+  std::vector<int> FilasElegidas() const;
+
+  // The tooltip shown over the control; "" for none.
+  void SetAyuda(const std::string& cTexto);
+  // The control's context menu; empty for none.
+  void SetMenu(std::vector<OpcionMenu> opciones);
+  // The button Enter presses wherever the focus is in the window.
+  void SetPorDefecto();
+  // An edit box: selects `nLargo` characters from character `nDesde` (0-based; a line break
+  // counts as one) and scrolls them into view.
+  void Selecciona(int nDesde, int nLargo);
 
   int Indice() const { return indice_; }
 
@@ -176,7 +223,8 @@ class TVentana {
   void DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
                       const std::vector<std::string>& paginas, const std::string& cAncla);
   void DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
-                     const std::string& cTexto, const std::string& cAncla, bool lParada);
+                     const std::string& cTexto, const std::string& cAncla, bool lParada,
+                     EstiloEdicion estilo = {});
   void DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
                           const std::string& cTexto, const std::string& cDireccion,
                           const std::string& cAncla);
@@ -187,18 +235,30 @@ class TVentana {
                    std::function<void()> alCambiar);
   void DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
                      const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
-                     std::function<void(int)> alCambiar);
+                     std::function<void(int)> alCambiar, OpcionesRejilla opciones = {});
 
   // Page n (1-based) of a tab control, to define controls on.
   Contenedor Pagina(std::string_view cPestanas, int n);
+
+  // A key that runs `accion` wherever the focus is in the window.
+  void Atajo(Tecla tecla, std::function<void()> accion) { FijaAtajo(tecla, std::move(accion)); }
+  // Text put on the clipboard.
+  void Copia(const std::string& cTexto) { CopiaTexto(cTexto); }
+  // What the program remembers between runs (the folder of the last file opened): a value per
+  // key, kept where the platform keeps a user's settings. "" when never saved.
+  std::string Ajuste(const std::string& cClave) const { return LeeAjuste(cClave); }
+  void GuardaAjuste(const std::string& cClave, const std::string& cValor) {
+    EscribeAjuste(cClave, cValor);
+  }
 
   // A control by name, ignoring case. An unknown name is a programming error and stops the program.
   TControl Control(std::string_view cNombre);
   bool Existe(std::string_view cNombre) const;
   TipoControl Tipo(std::string_view cNombre) const;
 
-  // The defined place of a control (before anchoring) and a new one.
+  // The defined place of a control (before anchoring) and a new one; where it is now.
   Rect Sitio(std::string_view cNombre) const;
+  Rect SitioActual(std::string_view cNombre) const { return Lugar(Indice(cNombre)); }
   void Coloca(std::string_view cNombre, Rect sitio);
 
   // The progress meter: fills (value - 0) / maximum of its width and writes that share as a whole
@@ -308,6 +368,15 @@ class TVentana {
   virtual void Bombea() = 0;
   virtual Dialogos& DialogosPropios() = 0;
   virtual Medida Mide(const std::string& cTexto, bool lNegrita) const = 0;
+  virtual std::vector<int> FilasElegidas(int i) const = 0;
+  virtual void FijaAyuda(int i, const std::string& cTexto) = 0;
+  virtual void FijaMenu(int i, std::vector<OpcionMenu> opciones) = 0;
+  virtual void FijaPorDefecto(int i) = 0;
+  virtual void SeleccionaTexto(int i, int nDesde, int nLargo) = 0;
+  virtual void FijaAtajo(Tecla tecla, std::function<void()> accion) = 0;
+  virtual void CopiaTexto(const std::string& cTexto) = 0;
+  virtual std::string LeeAjuste(const std::string& cClave) const = 0;
+  virtual void EscribeAjuste(const std::string& cClave, const std::string& cValor) = 0;
 
  private:
   void Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla);

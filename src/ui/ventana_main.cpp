@@ -1,6 +1,10 @@
 #include "ventana_main.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
+#include "detalle.h"
+#include "plataforma.h"
 #include "texto.h"
 #include "textos_ventana.h"
 #include "tiempo.h"
@@ -9,6 +13,16 @@ namespace {
 
 // The window keeps the first entries of each class that its grid can ever list.
 constexpr std::int64_t kGuardaPorClase = TListaResultados::kFilasMaximas;
+
+// The client area the window is defined with, which is also its smallest size.
+constexpr int kAncho = 640;
+constexpr int kAlto = 500;
+// The tab control, and the width of the controls on its pages (10 pixels of margin each side).
+constexpr Rect kPestanas{10, 40, kAncho - 20, kAlto - 90};
+constexpr int kAnchoPagina = kPestanas.nAncho - 20;
+
+// The setting that remembers the folder of the last file opened.
+constexpr const char* kAjusteCarpeta = "carpeta";
 
 const std::vector<FiltroArchivo>& Filtros() {
   static const std::vector<FiltroArchivo> filtros = {
@@ -20,6 +34,12 @@ const std::vector<FiltroArchivo>& Filtros() {
   return filtros;
 }
 
+// The folder part of a file name (with its separator), or "" for a bare name.
+std::string Carpeta(const std::string& cArchivo) {
+  const auto fin = cArchivo.find_last_of("/\\");
+  return fin == std::string::npos ? std::string() : cArchivo.substr(0, fin + 1);
+}
+
 // ---- The "Análisis" page: each label, where it sits and what it shows of the run's progress ----
 
 using Progreso = TProgreso;
@@ -28,9 +48,8 @@ using Fase = TProgreso::Fase;
 std::string Utf8(std::string_view cp1252Texto) {
   return cp1252::ToUtf8(cp1252Texto);
 }
-
-std::string Bytes(std::int64_t n) {
-  return Utf8(TrimLeft(GroupedNumber(n, "####,###,###")));
+std::string Numero(std::int64_t n) {
+  return Utf8(Agrupado(n));
 }
 std::string Hora(const std::optional<std::int64_t>& n, bool lDia = false) {
   return n ? XHORA(*n, lDia) : std::string();
@@ -40,125 +59,83 @@ bool Abierto(const Progreso& p) {
   return p.fase != Fase::kInicio;
 }
 
-// Until the file is open a counter shows a bare 0; from then on its value, grouped and aligned.
-std::string Contador(const Progreso& p, std::int64_t n) {
-  return Abierto(p) ? Utf8(GroupedNumber(n, "999,999")) : std::string("0");
-}
-
 std::string BytesActual(const Progreso& p) {
   switch (p.fase) {
     case Fase::kInicio:
       return {};
     case Fase::kLeyendo:
-      return p.resumen.nLineas > 0 ? Bytes(p.resumen.nBytesLeidos) + " bytes leídos"
+      return p.resumen.nLineas > 0 ? Numero(p.resumen.nBytesLeidos) + " bytes leídos"
                                    : std::string();
     case Fase::kTerminado:
       return "Análisis terminado.";
     case Fase::kCancelado:
-      return "Análisis cancelado con " + Bytes(p.resumen.nBytesLeidos) + " bytes leídos";
+      return "Análisis cancelado con " + Numero(p.resumen.nBytesLeidos) + " bytes leídos";
   }
   return {};
 }
 
+// The widest texts each value label must show whole: any 64-bit count, three-digit hours.
+constexpr const char* kNumeroMayor = "9,223,372,036,854,775,807";
+constexpr const char* kHoraMayor = "999:59:59";
+
+enum class Columna { kContadores, kTiempos };
+
 struct EtiquetaAnalisis {
   const char* cNombre;
-  const char* cTitulo;  // the caption beside it, "" for none
-  Rect sitio;           // of the value; the caption sits 130 pixels to its left
-  Alineacion alineacion;
-  const char* cAncla;
+  const char* cTitulo;  // the caption at its left
+  Columna columna;
+  int nFila;  // 0-based within its column
   std::string (*valor)(const Progreso&);
 };
 
-// The counters and times: caption at the left, the value 130 pixels further.
+// The counters, right-aligned under one another, and the times beside them.
 const EtiquetaAnalisis kEtiquetas[] = {
-    {"Validas",
-     "Líneas válidas",
-     {140, 100, 50, 19},
-     Alineacion::kDerecha,
-     "",
-     [](const Progreso& p) { return Contador(p, p.resumen.nValidas); }},
-    {"Rechazadas",
-     "Líneas rechazadas",
-     {140, 120, 50, 19},
-     Alineacion::kDerecha,
-     "",
-     [](const Progreso& p) { return Contador(p, p.resumen.nRechazadas); }},
-    {"NoAnalizadas",
-     "Líneas no analizadas",
-     {140, 140, 50, 19},
-     Alineacion::kDerecha,
-     "",
-     [](const Progreso& p) { return Contador(p, p.resumen.nNoAnalizadas); }},
-    {"Erroneas",
-     "Líneas no válidas",
-     {140, 160, 50, 19},
-     Alineacion::kDerecha,
-     "",
-     [](const Progreso& p) { return Contador(p, p.resumen.nNoValidas); }},
-    {"Total",
-     "Total de líneas",
-     {140, 180, 50, 19},
-     Alineacion::kDerecha,
-     "",
-     [](const Progreso& p) { return Contador(p, p.resumen.nLineas); }},
-    {"Empleados",
-     "Empleados en el archivo",
-     {140, 200, 50, 19},
-     Alineacion::kDerecha,
-     "",
-     [](const Progreso& p) { return Contador(p, p.resumen.nEmpleados); }},
-    {"Inicio",
-     "Hora de inicio",
-     {370, 100, 50, 19},
-     Alineacion::kIzquierda,
-     "",
+    {"Validas", "Líneas válidas", Columna::kContadores, 0,
+     [](const Progreso& p) { return Numero(p.resumen.nValidas); }},
+    {"Rechazadas", "Líneas rechazadas", Columna::kContadores, 1,
+     [](const Progreso& p) { return Numero(p.resumen.nRechazadas); }},
+    {"NoAnalizadas", "Líneas no analizadas", Columna::kContadores, 2,
+     [](const Progreso& p) { return Numero(p.resumen.nNoAnalizadas); }},
+    {"Erroneas", "Líneas no válidas", Columna::kContadores, 3,
+     [](const Progreso& p) { return Numero(p.resumen.nNoValidas); }},
+    {"Total", "Total de líneas", Columna::kContadores, 4,
+     [](const Progreso& p) { return Numero(p.resumen.nLineas); }},
+    {"Empleados", "Empleados en el archivo", Columna::kContadores, 5,
+     [](const Progreso& p) { return Numero(p.resumen.nEmpleados); }},
+    {"Inicio", "Hora de inicio", Columna::kTiempos, 0,
      [](const Progreso& p) { return XHORA(p.nInicio); }},
-    {"Tiempo",
-     "Tiempo transcurrido",
-     {370, 120, 50, 19},
-     Alineacion::kIzquierda,
-     "",
+    {"Tiempo", "Tiempo transcurrido", Columna::kTiempos, 1,
      [](const Progreso& p) { return XHORA(p.nTranscurrido); }},
-    {"Faltante",
-     "Tiempo faltante estimado",
-     {370, 140, 50, 19},
-     Alineacion::kIzquierda,
-     "",
+    {"Faltante", "Tiempo faltante estimado", Columna::kTiempos, 2,
      [](const Progreso& p) { return Hora(p.nFaltante); }},
-    {"Final",
-     "Hora de término",
-     {370, 160, 50, 19},
-     Alineacion::kIzquierda,
-     "",
+    {"Final", "Hora de término", Columna::kTiempos, 3,
      [](const Progreso& p) { return Hora(p.nFinal, true); }},
-    // The file, the member and the bytes: no caption.
-    {"L_Archivo1",
-     "",
-     {10, 30, 460, 29},
-     Alineacion::kIzquierda,
-     "TOPLEFTRIGHT",
+};
+
+// The lines as wide as the page, without caption, under the counters.
+struct LineaAnalisis {
+  const char* cNombre;
+  Alineacion alineacion;
+  int nLineas;  // lines of text it has room for; more than one wraps
+  std::string (*valor)(const Progreso&);
+};
+const LineaAnalisis kLineas[] = {
+    {"Bytes_Actual", Alineacion::kIzquierda, 2, BytesActual},
+    {"Bytes_Total", Alineacion::kDerecha, 1,
      [](const Progreso& p) {
-       return Abierto(p) || !p.cArchivo.empty() ? "Archivo: " + Utf8(p.cArchivo) : std::string();
-     }},
-    {"L_Archivo2",
-     "",
-     {10, 60, 460, 29},
-     Alineacion::kIzquierda,
-     "TOPLEFTRIGHT",
-     [](const Progreso& p) {
-       return p.resumen.cMiembro.empty() ? std::string()
-                                         : "Comprimido: " + Utf8(p.resumen.cMiembro);
-     }},
-    {"Bytes_Actual", "", {10, 270, 230, 19}, Alineacion::kIzquierda, "", BytesActual},
-    {"Bytes_Total",
-     "",
-     {320, 270, 150, 19},
-     Alineacion::kDerecha,
-     "TOPRIGHT",
-     [](const Progreso& p) {
-       return Abierto(p) ? "Total de bytes: " + Bytes(p.resumen.nBytesTotal) : std::string();
+       return Abierto(p) ? "Total de bytes: " + Numero(p.resumen.nBytesTotal) : std::string();
      }},
 };
+
+// The file and the member: a caption and a name, or nothing.
+std::pair<std::string, std::string> Archivo(const Progreso& p) {
+  if (!Abierto(p) && p.cArchivo.empty()) return {};
+  return {"Archivo: ", Utf8(p.cArchivo)};
+}
+std::pair<std::string, std::string> Miembro(const Progreso& p) {
+  if (p.resumen.cMiembro.empty()) return {};
+  return {"Comprimido: ", Utf8(p.resumen.cMiembro)};
+}
 
 // The meter: the bytes read of the total; full once the whole file has been read.
 void MuestraMedidor(TControl medidor, const Progreso& p) {
@@ -167,10 +144,47 @@ void MuestraMedidor(TControl medidor, const Progreso& p) {
   medidor.FijaMedidor(leidos, total);
 }
 
+void PonTexto(TControl control, const std::string& texto) {
+  if (control.Texto() != texto) control.SetTexto(texto);
+}
+
+// The length in bytes of the UTF-8 character that begins at `i`.
+std::size_t LargoCaracter(const std::string& s, std::size_t i) {
+  std::size_t n = 1;
+  while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
 }  // namespace
 
+std::string AbreviaEnMedio(const std::string& cTexto, int nAncho,
+                           const std::function<int(const std::string&)>& mide) {
+  if (mide(cTexto) <= nAncho) return cTexto;
+  static const std::string kPuntos = "…";
+  // Character boundaries, so that no cut splits a character.
+  std::vector<std::size_t> cortes;
+  for (std::size_t i = 0; i < cTexto.size(); i += LargoCaracter(cTexto, i)) cortes.push_back(i);
+  cortes.push_back(cTexto.size());
+  const std::size_t n = cortes.size() - 1;  // characters
+  // The end kept whole: from the last separator (the file's name), or less when even that does not
+  // fit; then as much of the beginning as fits before it.
+  const auto separador = cTexto.find_last_of("/\\");
+  std::size_t desdeFinal = 0;  // first character of the end kept
+  if (separador != std::string::npos)
+    while (desdeFinal < n && cortes[desdeFinal] < separador) ++desdeFinal;
+  auto prueba = [&](std::size_t inicio, std::size_t fin) {
+    return cTexto.substr(0, cortes[inicio]) + kPuntos + cTexto.substr(cortes[fin]);
+  };
+  while (desdeFinal < n && mide(prueba(0, desdeFinal)) > nAncho) ++desdeFinal;
+  std::size_t inicio = 0;
+  while (inicio + 1 < desdeFinal && mide(prueba(inicio + 1, desdeFinal)) <= nAncho) ++inicio;
+  return prueba(inicio, desdeFinal);
+}
+
 TVentanaMain::TVentanaMain(TVentana& ventana)
-    : ventana_(ventana), analizador_(*this), lista_(ventana, analizador_.aTodos) {
+    : ventana_(ventana),
+      analizador_(*this),
+      lista_(ventana, analizador_.aTodos, analizador_.Resumen()) {
   analizador_.nGuardaPorClase = kGuardaPorClase;
 }
 
@@ -191,37 +205,46 @@ void TVentanaMain::New(const std::string& cArchivo) {
 void TVentanaMain::Construye() {
   TVentana& v = ventana_;
   v.FuenteDefecto("MS Sans Serif", 9);
-  v.DefineVentana("Main", TituloVentana(), 500, 395, [this] { ventana_.ReDraw(); });
+  v.DefineVentana("Main", TituloVentana(), kAncho, kAlto, [this] {
+    MuestraArchivo();
+    ventana_.ReDraw();
+  });
   v.MinWidth(v.Exterior().nAncho);
   v.MinHeight(v.Exterior().nAlto);
   v.AcceptFiles([this](const std::vector<std::string>& rutas) { AlSoltar(rutas); });
   v.AlCerrar([this] { return PuedeCerrar(); });
+  v.Atajo(Tecla::kF1, [this] { ventana_.Control("Tab").SetValor(2); });
 
   v.DefineEtiqueta("L_Archivo", kEnVentana, {10, 12, kAuto, kAuto}, "Archivo:");
   v.DefineTexto(
-      "Archivo", kEnVentana, {55, 10, 415, 19}, "TOPLEFTRIGHT", [this] { AlCambiarArchivo(); },
+      "Archivo", kEnVentana, {55, 10, kAncho - 85, 19}, "TOPLEFTRIGHT",
+      [this] { AlCambiarArchivo(); },
       [this] {
         if (ventana_.Control("Analizar").Enabled()) ventana_.Control("Analizar").Click();
       });
-  v.DefineBoton("B_Archivo", kEnVentana, {475, 10, 15, 19}, "...", "TOPRIGHT",
+  v.DefineBoton("B_Archivo", kEnVentana, {kAncho - 25, 10, 15, 19}, "...", "TOPRIGHT",
                 [this] { SeleccionarArchivo(); });
-  v.DefinePestanas("Tab", kEnVentana, {10, 40, 480, 310},
+  v.DefinePestanas("Tab", kEnVentana, kPestanas,
                    {"Léame Primero", "Instrucciones", "Análisis", "Resultados"},
                    "TOPLEFTBOTTOMRIGHT");
 
   const Contenedor leame = v.Pagina("Tab", 1);
-  v.DefineEdicion("L_LEAME", leame, {10, 30, 460, 240}, TextoLeame(), "TOPLEFTBOTTOMRIGHT", false);
-  v.DefineHipervinculo("HYPERLINK", leame, {470, 280}, LigaTexto(), LigaDireccion(), "BOTTOMRIGHT");
+  v.DefineEdicion("L_LEAME", leame, {10, 30, kAnchoPagina, kPestanas.nAlto - 70}, TextoLeame(),
+                  "TOPLEFTBOTTOMRIGHT", false);
+  v.DefineHipervinculo("HYPERLINK", leame, {10 + kAnchoPagina, kPestanas.nAlto - 30}, LigaTexto(),
+                       LigaDireccion(), "BOTTOMRIGHT");
   Rect liga = v.Sitio("HYPERLINK");
-  liga.x = 470 - liga.nAncho;
+  liga.x = 10 + kAnchoPagina - liga.nAncho;
   v.Coloca("HYPERLINK", liga);
 
-  v.DefineEdicion("L_INSTRUCCIONES", v.Pagina("Tab", 2), {10, 30, 460, 270}, TextoInstrucciones(),
+  v.DefineEdicion("L_INSTRUCCIONES", v.Pagina("Tab", 2),
+                  {10, 30, kAnchoPagina, kPestanas.nAlto - 40}, TextoInstrucciones(),
                   "TOPLEFTBOTTOMRIGHT", false);
   DefinePaginaAnalisis(v.Pagina("Tab", 3));
   DefinePaginaResultados(v.Pagina("Tab", 4));
 
-  v.DefineBoton("Detener", kEnVentana, {10, 360, 70, 25}, "Detener", "BOTTOMLEFT",
+  const int botones = kAlto - 35;
+  v.DefineBoton("Detener", kEnVentana, {10, botones, 70, 25}, "&Detener", "BOTTOMLEFT",
                 [this] { analizador_.lCancelar = true; });
   v.Control("Detener").Hide();
 
@@ -229,45 +252,98 @@ void TVentanaMain::Construye() {
                    Alineacion::kIzquierda, "BOTTOMRIGHT",
                    EstiloEtiqueta{.lNegrita = true, .lRoja = true});
   const Rect flecha = v.Sitio("Flecha");
-  v.Coloca("Flecha",
-           {310 - flecha.nAncho, 360 + (25 - flecha.nAlto) / 2, flecha.nAncho, flecha.nAlto});
+  v.Coloca("Flecha", {kAncho - 190 - flecha.nAncho, botones + (25 - flecha.nAlto) / 2,
+                      flecha.nAncho, flecha.nAlto});
   v.Control("Flecha").Hide();
 
-  v.DefineBoton("Analizar", kEnVentana, {320, 360, 70, 25}, "Analizar", "BOTTOMRIGHT",
+  v.DefineBoton("Analizar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Analizar", "BOTTOMRIGHT",
                 [this] { AnalizarArchivo(); });
-  v.DefineBoton("Salir", kEnVentana, {420, 360, 70, 25}, "Salir", "BOTTOMRIGHT",
-                [this] { ventana_.Release(); });
+  // "Salir" closes as the close box does: during a run, once the run has ended.
+  v.DefineBoton("Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT", [this] {
+    if (PuedeCerrar()) ventana_.Release();
+  });
+  // Enter anywhere in the window (a chosen file, the focus on a button) starts the analysis.
+  v.Control("Analizar").SetPorDefecto();
 }
 
+// The page is laid out from the widths its texts take in the window's font, so that every caption
+// and every value, up to the largest 64-bit count, shows whole.
 void TVentanaMain::DefinePaginaAnalisis(Contenedor p) {
   TVentana& v = ventana_;
+  auto ancho = [&](const std::string& texto) { return v.MideTexto(texto).nAncho; };
+  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
+  const int paso = alto + 2;
+
+  int titulos[2] = {0, 0};
+  for (const EtiquetaAnalisis& e : kEtiquetas)
+    titulos[static_cast<int>(e.columna)] =
+        std::max(titulos[static_cast<int>(e.columna)], ancho(e.cTitulo));
+  const int valores[2] = {ancho(kNumeroMayor) + 6, ancho(kHoraMayor) + 6};
+  const int columnas[2] = {10, 10 + titulos[0] + 10 + valores[0] + 20};
+
+  v.DefineEtiqueta("L_Archivo1", p, {10, 30, kAnchoPagina, alto},
+                   "Archivo:", Alineacion::kIzquierda, "TOPLEFTRIGHT");
+  v.DefineEtiqueta("L_Archivo2", p, {10, 30 + paso, kAnchoPagina, alto}, "", Alineacion::kIzquierda,
+                   "TOPLEFTRIGHT");
+
+  const int arriba = 40 + 3 * paso;
   for (const EtiquetaAnalisis& e : kEtiquetas) {
-    if (*e.cTitulo != '\0')
-      v.DefineEtiqueta(std::string("L_") + e.cNombre, p, {e.sitio.x - 130, e.sitio.y, kAuto, kAuto},
-                       e.cTitulo);
-    // The two file lines are as wide as the page and wrap a long name.
-    const bool lArchivo = std::string_view(e.cNombre).starts_with("L_Archivo");
-    v.DefineEtiqueta(e.cNombre, p, e.sitio, {}, e.alineacion, e.cAncla,
-                     EstiloEtiqueta{.lAjuste = lArchivo});
+    const int c = static_cast<int>(e.columna);
+    const int y = arriba + e.nFila * paso;
+    v.DefineEtiqueta(std::string("L_") + e.cNombre, p, {columnas[c], y, titulos[c], alto},
+                     e.cTitulo);
+    v.DefineEtiqueta(e.cNombre, p, {columnas[c] + titulos[c] + 10, y, valores[c], alto}, "",
+                     c == 0 ? Alineacion::kDerecha : Alineacion::kIzquierda);
   }
-  v.Control("L_Archivo1").SetTexto("Archivo:");
-  v.DefineMedidor("Progress", p, {10, 240, 460, 19}, "TOPLEFTRIGHT");
+
+  int y = arriba + 6 * paso + 15;
+  v.DefineMedidor("Progress", p, {10, y, kAnchoPagina, 19}, "TOPLEFTRIGHT");
+  y += 19 + 10;
+  for (const LineaAnalisis& l : kLineas) {
+    v.DefineEtiqueta(l.cNombre, p, {10, y, kAnchoPagina, alto * l.nLineas}, "", l.alineacion,
+                     "TOPLEFTRIGHT", EstiloEtiqueta{.lAjuste = l.nLineas > 1});
+    y += alto * l.nLineas + 2;
+  }
 }
 
 void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   TVentana& v = ventana_;
-  v.DefineRadio("Mostrar", p, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 120, 1,
-                [this] { lista_.AjustaResultados(); });
-  v.DefineRejilla("Resultados", p, {10, 60, 460, 110},
-                  {{"Línea", 50, Alineacion::kDerecha},
-                   {"T.", 30, Alineacion::kIzquierda},
-                   {"CURP", 160, Alineacion::kIzquierda},
-                   {"Cód", 32, Alineacion::kDerecha},
-                   {"Descripción", 250, Alineacion::kIzquierda}},
-                  "TOPLEFTBOTTOMRIGHT", [this](int n) { lista_.MuestraAyuda(n); });
-  v.DefineEtiqueta("L_Comentario", p, {10, 180, kAuto, kAuto},
+  const int fondo = kPestanas.nAlto - 6;  // the lowest pixel the page's controls may reach
+  v.DefineRadio("Mostrar", p, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 140, 1,
+                [this] {
+                  lista_.QuitaFiltroCodigo();
+                  lista_.AjustaResultados();
+                });
+  const int caja = 160;
+  v.DefineTexto("Buscar", p, {10 + kAnchoPagina - caja, 28, caja, 19}, "TOPRIGHT",
+                [this] { lista_.Busca(ventana_.Control("Buscar").Texto()); }, {});
+  const int anchoBuscar = v.MideTexto("Buscar:").nAncho;
+  v.DefineEtiqueta("L_Buscar", p, {10 + kAnchoPagina - caja - 6 - anchoBuscar, 30, anchoBuscar, 19},
+                   "Buscar:", Alineacion::kIzquierda, "TOPRIGHT");
+
+  const int lineaAncho = v.MideTexto("9,999,999,999").nAncho + 12;
+  const int fijas = lineaAncho + 30 + 160 + 36 + 20;  // 20: the vertical scroll bar
+  v.DefineRejilla(
+      "Resultados", p, {10, 58, kAnchoPagina, fondo - 58 - 148},
+      {{"Línea", lineaAncho, Alineacion::kDerecha},
+       {"T.", 30, Alineacion::kIzquierda},
+       {"CURP", 160, Alineacion::kIzquierda},
+       {"Cód", 36, Alineacion::kDerecha},
+       {"Descripción", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
+      "TOPLEFTBOTTOMRIGHT", [this](int n) { lista_.MuestraAyuda(n); },
+      OpcionesRejilla{.lVarias = true, .alActivarFila = {}, .alCopiar = [this] {
+                        ventana_.Copia(lista_.TextoFilas(false));
+                      }});
+  ventana_.Control("Resultados")
+      .SetMenu({{"&Copiar", [this] { ventana_.Copia(lista_.TextoFilas(false)); }},
+                {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }}});
+
+  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
+  v.DefineEtiqueta("Aviso", p, {10, fondo - 146, kAnchoPagina, 2 * alto}, "",
+                   Alineacion::kIzquierda, "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
+  v.DefineEtiqueta("L_Comentario", p, {10, fondo - 104, kAuto, kAuto},
                    "Observaciones:", Alineacion::kIzquierda, "BOTTOMLEFT");
-  v.DefineEdicion("Comentario", p, {10, 200, 460, 100}, "", "BOTTOMLEFTRIGHT", true);
+  v.DefineEdicion("Comentario", p, {10, fondo - 88, kAnchoPagina, 88}, "", "BOTTOMLEFTRIGHT", true);
 }
 
 // ---- Events ----
@@ -281,33 +357,50 @@ void TVentanaMain::AlCambiarArchivo() {
   }
 }
 
+// A dropped or chosen name is news even when the box already held it: the arrow is judged again.
 void TVentanaMain::AlSoltar(const std::vector<std::string>& rutas) {
   if (rutas.empty() || !ventana_.Control("Analizar").Enabled()) return;
   ventana_.Control("Archivo").SetTexto(rutas.front());
+  AlCambiarArchivo();
   ventana_.Control("Analizar").SetFocus();
 }
 
 void TVentanaMain::SeleccionarArchivo() {
-  const std::string elegido =
-      ventana_.Dialogo().PideArchivo("Seleccione el archivo a analizar", Filtros());
-  if (!IsBlank(elegido)) ventana_.Control("Archivo").SetTexto(elegido);
+  const std::string elegido = ventana_.Dialogo().PideArchivo(
+      "Seleccione el archivo a analizar", Filtros(), ventana_.Ajuste(kAjusteCarpeta));
+  if (!IsBlank(elegido)) {
+    ventana_.Control("Archivo").SetTexto(elegido);
+    AlCambiarArchivo();
+  }
   if (FileExists(elegido)) ventana_.Control("Analizar").SetFocus();
 }
 
 void TVentanaMain::AnalizarArchivo() {
-  const std::string nombre = ventana_.Control("Archivo").Texto();
-  const std::string_view recortado = TrimBoth(nombre);
-  if (IsBlank(recortado)) {
+  const std::string texto = ventana_.Control("Archivo").Texto();
+  std::string nombre(TrimBoth(texto));
+  if (IsBlank(nombre)) {
     InformaUtf8("Seleccione el archivo que se va a analizar.");
     return;
+  }
+  // A name with wildcards stands for the first file it matches, in name order.
+  if (nombre.find_first_of("*?") != std::string::npos) {
+    const std::string primero = plataforma::FirstMatch(nombre);
+    if (!primero.empty()) {
+      nombre = primero;
+      ventana_.Control("Archivo").SetTexto(nombre);
+    }
   }
   for (const char* c : {"Analizar", "Archivo", "B_Archivo"}) ventana_.Control(c).Disable();
   ventana_.Control("Flecha").Hide();
   ventana_.Control("Detener").Show();
 
   enCurso_ = true;
-  analizador_.AnalizarArchivo2(std::string(recortado));
+  analizador_.AnalizarArchivo2(nombre);
   enCurso_ = false;
+  if (analizador_.Resumen().lAbierto) {
+    const std::string carpeta = Carpeta(nombre);
+    if (!carpeta.empty()) ventana_.GuardaAjuste(kAjusteCarpeta, carpeta);
+  }
 
   ventana_.Control("Detener").Hide();
   for (const char* c : {"Analizar", "Archivo", "B_Archivo"}) ventana_.Control(c).Enable();
@@ -326,10 +419,29 @@ bool TVentanaMain::PuedeCerrar() {
 
 // ---- What the run shows ----
 
+void TVentanaMain::MuestraArchivo() {
+  if (!lMostrado_) return;  // "Archivo:" until a run shows its file
+  const std::pair<const char*, std::pair<std::string, std::string>> lineas[] = {
+      {"L_Archivo1", Archivo(ultimo_)}, {"L_Archivo2", Miembro(ultimo_)}};
+  auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
+  for (const auto& [nombre, texto] : lineas) {
+    const auto& [titulo, ruta] = texto;
+    TControl etiqueta = ventana_.Control(nombre);
+    const int ancho = ventana_.SitioActual(nombre).nAncho - mide(titulo);
+    PonTexto(etiqueta, ruta.empty() ? titulo : titulo + AbreviaEnMedio(ruta, ancho, mide));
+    etiqueta.SetAyuda(titulo + ruta);
+  }
+}
+
 void TVentanaMain::Progreso(const TProgreso& progreso) {
+  ultimo_ = progreso;
+  lMostrado_ = true;
   for (const EtiquetaAnalisis& e : kEtiquetas)
-    ventana_.Control(e.cNombre).SetTexto(e.valor(progreso));
+    PonTexto(ventana_.Control(e.cNombre), e.valor(progreso));
+  for (const LineaAnalisis& l : kLineas) PonTexto(ventana_.Control(l.cNombre), l.valor(progreso));
+  MuestraArchivo();
   MuestraMedidor(ventana_.Control("Progress"), progreso);
+  lista_.ActualizaAviso();
 }
 
 void TVentanaMain::InformaUtf8(const std::string& cMensaje) {
@@ -364,8 +476,22 @@ void TVentanaMain::Final(const TProgreso& progreso) {
   lista_.MuestraPendiente();
   if (cerrar_) return;
   const bool cancelado = progreso.fase == TProgreso::Fase::kCancelado;
-  InformaUtf8(cancelado ? "¡¡¡ Análisis cancelado !!!" : "Análisis terminado.");
-  if (cancelado || ventana_.Control("Tab").Valor() != 3) return;
+  // A file none of whose lines begins with a known record type is not a results file: the user is
+  // told so, and the results page shows those lines.
+  const bool ajeno =
+      !cancelado && progreso.resumen.nLineas > 0 && progreso.resumen.nReconocidas == 0;
+  if (cancelado) {
+    InformaUtf8("¡¡¡ Análisis cancelado !!!");
+  } else if (ajeno) {
+    InformaUtf8(
+        "Análisis terminado. El archivo no parece un archivo de resultados: ninguna de sus líneas "
+        "empieza con un "
+        "tipo de registro conocido (01 a 06).");
+  } else {
+    InformaUtf8("Análisis terminado.");
+  }
+  if (ajeno) ventana_.Control("Mostrar").SetValor(kClaseNoValida);
+  if (cancelado || (ventana_.Control("Tab").Valor() != 3 && !ajeno)) return;
   ventana_.Control("Tab").SetValor(4);
   TControl rejilla = ventana_.Control("Resultados");
   rejilla.SetFocus();

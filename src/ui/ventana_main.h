@@ -1,11 +1,12 @@
-// The window "Main": the file box with its browse button, the four tab pages (read-me,
-// instructions, analysis counters and progress, results) and the Detener, Analizar and Salir
-// buttons. It frames and shows the analysis run: the run writes to it through `Vista`.
+// The window "Main": the file box with its browse button, the tab pages (read-me, instructions,
+// analysis counters and progress, results) and the Detener, Analizar and Salir buttons. It frames
+// and shows the analysis run: the run writes to it through `Vista`.
 //
 // The logic is written once over the toolkit layer (`TVentana`); the program hands it the window
 // of the platform's toolkit.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class TVentanaMain : public Vista {
   void DefinePaginaAnalisis(Contenedor pagina);
   void DefinePaginaResultados(Contenedor pagina);
   void AlCambiarArchivo();
+  // The file and member lines: shortened in the middle to fit, whole in their tooltips.
+  void MuestraArchivo();
   // Closing during a run stops it like "Detener"; the window closes when the run has ended, with
   // no final message, so no control disappears under the run.
   bool PuedeCerrar();
@@ -57,6 +60,13 @@ class TVentanaMain : public Vista {
   TVentana& ventana_;
   TAnalizador analizador_;
   TListaResultados lista_;
+  TProgreso ultimo_;        // the last state the run showed
+  bool lMostrado_ = false;  // whether any run has shown its state yet
   bool enCurso_ = false;
   bool cerrar_ = false;
 };
+
+// `cTexto` (UTF-8) shortened in the middle with "…" until `mide` finds it no wider than `nAncho`,
+// keeping its end (a file's name) whole as long as it can: "/home/ana/…/resultados.txt".
+std::string AbreviaEnMedio(const std::string& cTexto, int nAncho,
+                           const std::function<int(const std::string&)>& mide);

@@ -113,6 +113,8 @@ TEST(Run, CountsShowsAndEndsAFile) {
   EXPECT_EQ(r.nNoAnalizadas, 1);
   EXPECT_EQ(r.nNoValidas, 1);
   EXPECT_EQ(r.nEmpleados, 2);
+  EXPECT_EQ(r.nCodigos, 2);  // code 012 and the malformed second slot
+  EXPECT_EQ(r.nReconocidas, 4);  // all but the empty line
   EXPECT_EQ(r.nBytesTotal, static_cast<std::int64_t>(data.size()));
   EXPECT_EQ(r.nBytesLeidos, static_cast<std::int64_t>(data.size()));
   EXPECT_FALSE(r.lCancelado);
@@ -151,9 +153,9 @@ TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
   EXPECT_FALSE(a.Resumen().lAbierto);
   ASSERT_EQ(vista.mensajes.size(), 1u);
   EXPECT_EQ(vista.mensajes[0], "No se pudo abrir el archivo " + f.Path() + ".falta");
-  // The display was reset for the run that could not start, and no end was announced.
-  EXPECT_EQ(vista.progreso.fase, TProgreso::Fase::kInicio);
-  EXPECT_EQ(vista.progreso.resumen.nLineas, 0);
+  // The display keeps the last run's state: nothing was reset and no end was announced.
+  EXPECT_EQ(vista.progreso.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(vista.progreso.resumen.nLineas, 1);
   EXPECT_EQ(vista.finales, 1);
 }
 
@@ -268,6 +270,24 @@ TEST(Detalle, TextAndCells) {
   TResultado slot{3, -2, 1, "T", " \r\n\t", "02", ""};
   EXPECT_EQ(TextoDetalle(slot), "L\xEDnea 3     Tipo: 02     CURP: \r\nT");
   EXPECT_EQ(CeldasResultado(slot)[3], "");
+}
+
+// Line numbers, counters and byte counts keep every digit and separator up to 64-bit values.
+TEST(Detalle, BigNumbersWhole) {
+  struct Caso {
+    std::int64_t n;
+    const char* texto;
+  };
+  const Caso casos[] = {{0, "0"},
+                        {999, "999"},
+                        {1'000'000, "1,000,000"},
+                        {1'234'567, "1,234,567"},
+                        {2'070'874'700, "2,070,874,700"},
+                        {INT64_MAX, "9,223,372,036,854,775,807"}};
+  for (const Caso& c : casos) EXPECT_EQ(Agrupado(c.n), c.texto);
+  TResultado e{1'200'000, 7, 1, "T", "", "02", "C"};
+  EXPECT_EQ(CeldasResultado(e)[0], "1,200,000");
+  EXPECT_TRUE(TextoDetalle(e).starts_with("L\xEDnea 1,200,000     Tipo"));
 }
 
 }  // namespace

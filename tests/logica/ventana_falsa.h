@@ -1,14 +1,18 @@
 // A toolkit that exists only in memory, so that the window's logic can be driven and checked with
 // no window system: every control keeps its text, value, place, visibility and rows; events run
-// as a real toolkit runs them; the user's actions (typing, clicking a row, dropping files,
-// closing) are methods of the test. Text widths are a fixed 6 pixels per byte of UTF-8 (7 in
-// bold), 13 pixels high.
+// as a real toolkit runs them; the user's actions (typing, clicking a button, a row or a tab,
+// scrolling, dropping files, closing) are methods of the test, and reach only a control the user
+// can see and use, as with a real window. A closed window is gone: what the program does to its
+// controls afterwards is counted, for the tests to see. Text widths are a fixed 6 pixels per byte
+// of UTF-8 (7 in bold), 13 pixels high.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,19 +25,31 @@ class DialogosFalsos : public Dialogos {
     mensajes.push_back(cTexto);
     if (alInformar) alInformar(cTexto);
   }
-  std::string PideArchivo(const std::string& cTitulo,
-                          const std::vector<FiltroArchivo>& f) override {
+  std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
+                          const std::string& cCarpeta) override {
     titulo = cTitulo;
     filtros = f;
+    carpeta = cCarpeta;
     ++dialogos;
     return respuesta;
+  }
+  std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
+                            const std::string& cNombre) override {
+    titulo = cTitulo;
+    filtros = f;
+    propuesto = cNombre;
+    ++dialogos;
+    return respuestaGuardar;
   }
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
   std::vector<std::string> mensajes;
   std::function<void(const std::string&)> alInformar;
   std::string respuesta;
+  std::string respuestaGuardar;
   std::string titulo;
+  std::string carpeta;    // the folder the open dialog was asked to start in
+  std::string propuesto;  // the name the save dialog proposed
   std::vector<FiltroArchivo> filtros;
   int dialogos = 0;
   std::vector<std::string> direcciones;
@@ -50,8 +66,12 @@ class TVentanaFalsa : public TVentana {
   std::string cFuente;
   bool lVisible = false;
   bool lCerrada = false;
-  int nCiclos = 0;  // times `Bombea` ran
+  int nCiclos = 0;      // times `Bombea` ran
+  int nTrasCerrar = 0;  // changes the program made to controls after the window closed
   Medida minimo;
+  std::string portapapeles;
+  std::map<std::string, std::string> ajustes;
+  std::map<Tecla, std::function<void()>> atajos;
 
   struct Estado {
     Definicion def{TipoControl::kEtiqueta, ""};
@@ -64,7 +84,12 @@ class TVentanaFalsa : public TVentana {
     std::vector<std::vector<std::string>> filas;
     std::int64_t medidorValor = 0;
     std::int64_t medidorMaximo = 100;
-    int visibleFila = 0;  // grid: the row last scrolled into view
+    int visibleFila = 0;        // grid: the row last scrolled into view
+    std::vector<int> elegidas;  // grid: the selected rows besides the current one
+    std::string ayuda;
+    std::vector<OpcionMenu> menu;
+    bool porDefecto = false;
+    int selDesde = -1, selLargo = 0;  // edit: the selection
   };
 
   const Estado& De(std::string_view nombre) const {
@@ -94,20 +119,72 @@ class TVentanaFalsa : public TVentana {
            "%";
   }
 
-  // ---- The user ----
+  // Whether the user can reach the control: the window open, the control at view and enabled.
+  bool AlAlcance(std::string_view nombre) const {
+    return !lCerrada && AlaVista(nombre) && De(nombre).activo;
+  }
+
+  // ---- The user: each action is lost on a control out of reach ----
   void Escribe(std::string_view nombre, const std::string& texto) {
-    EscribeTexto(Indice(nombre), texto);
+    if (AlAlcance(nombre)) EscribeTexto(Indice(nombre), texto);
   }
   void Intro(std::string_view nombre) {
     const Estado& e = De(nombre);
-    if (e.activo && e.def.alIntro) e.def.alIntro();
+    if (AlAlcance(nombre) && e.def.alIntro) e.def.alIntro();
   }
-  void ClicFila(std::string_view rejilla, int fila) { EscribeValor(Indice(rejilla), fila); }
-  void ClicOpcion(std::string_view radio, int opcion) { EscribeValor(Indice(radio), opcion); }
-  void Suelta(const std::vector<std::string>& rutas) { Soltados(rutas); }
+  void ClicBoton(std::string_view nombre) {
+    if (AlAlcance(nombre)) Pulsa(Indice(nombre));
+  }
+  // Row 0 takes the selection away (Ctrl and a click on the selected row).
+  void ClicFila(std::string_view rejilla, int fila) {
+    if (AlAlcance(rejilla)) EscribeValor(Indice(rejilla), fila);
+  }
+  void ClicOpcion(std::string_view radio, int opcion) {
+    if (AlAlcance(radio)) EscribeValor(Indice(radio), opcion);
+  }
+  void ClicPestana(std::string_view pestanas, int pagina) {
+    if (AlAlcance(pestanas)) EscribeValor(Indice(pestanas), pagina);
+  }
+  // The scroll bar: row `fila` comes into view; the selection stays.
+  void Desplaza(std::string_view rejilla, int fila) {
+    if (AlAlcance(rejilla)) De(rejilla).visibleFila = fila;
+  }
+  void Suelta(const std::vector<std::string>& rutas) {
+    if (!lCerrada) Soltados(rutas);
+  }
+  // Ctrl+click: adds a row to the selection, making it the current one.
+  void CtrlClicFila(std::string_view rejilla, int fila) {
+    if (!AlAlcance(rejilla)) return;
+    Estado& e = De(rejilla);
+    if (e.valor > 0) e.elegidas.push_back(e.valor);
+    EscribeValor(Indice(rejilla), fila);
+  }
+  void DobleClicFila(std::string_view rejilla, int fila) {
+    ClicFila(rejilla, fila);
+    if (De(rejilla).def.alActivarFila) De(rejilla).def.alActivarFila(fila);
+  }
+  void CtrlC(std::string_view rejilla) {
+    if (De(rejilla).def.alCopiar) De(rejilla).def.alCopiar();
+  }
+  void PulsaTecla(::Tecla t) {
+    if (atajos.count(t)) atajos[t]();
+  }
+  // Chooses the option of a control's context menu whose caption (without "&") is `texto`.
+  bool Menu(std::string_view control, std::string_view texto) {
+    for (const OpcionMenu& o : De(control).menu) {
+      std::string sin;
+      for (char c : o.cTexto)
+        if (c != '&') sin += c;
+      if (sin == texto) {
+        o.accion();
+        return true;
+      }
+    }
+    return false;
+  }
   // The close box: true when the window closed.
   bool CierraUsuario() {
-    if (!PideCerrar()) return false;
+    if (lCerrada || !PideCerrar()) return false;
     Cierra();
     return true;
   }
@@ -162,14 +239,14 @@ class TVentanaFalsa : public TVentana {
     return crlf;
   }
   void EscribeTexto(int i, const std::string& texto) override {
-    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    Estado& e = Cambia(i);
     if (e.texto == texto) return;
     e.texto = texto;
     if (e.def.tipo == TipoControl::kTexto && e.def.alCambiar) e.def.alCambiar();
   }
   int LeeValor(int i) const override { return estados_.at(static_cast<std::size_t>(i)).valor; }
   void EscribeValor(int i, int n) override {
-    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    Estado& e = Cambia(i);
     switch (e.def.tipo) {
       case TipoControl::kRadio:
         if (n < 1 || n > static_cast<int>(e.def.aOpciones.size()) || n == e.valor) return;
@@ -177,6 +254,10 @@ class TVentanaFalsa : public TVentana {
         if (e.def.alCambiar) e.def.alCambiar();
         return;
       case TipoControl::kRejilla:
+        e.elegidas.erase(
+            std::remove_if(e.elegidas.begin(), e.elegidas.end(),
+                           [&](int f) { return f > static_cast<int>(e.filas.size()); }),
+            e.elegidas.end());
         e.valor = (n >= 1 && n <= static_cast<int>(e.filas.size())) ? n : 0;
         if (e.valor > 0) e.visibleFila = e.valor;
         Reporta(e);
@@ -189,28 +270,37 @@ class TVentanaFalsa : public TVentana {
     }
   }
   bool EsVisible(int i) const override { return estados_.at(static_cast<std::size_t>(i)).visible; }
-  void FijaVisible(int i, bool v) override { estados_.at(static_cast<std::size_t>(i)).visible = v; }
+  void FijaVisible(int i, bool v) override {
+    Cambia(i).visible = v;
+    if (!v && enfocado_ == i) enfocado_ = -1;
+  }
   bool EsActivo(int i) const override { return estados_.at(static_cast<std::size_t>(i)).activo; }
   void FijaActivo(int i, bool a) override {
-    estados_.at(static_cast<std::size_t>(i)).activo = a;
+    Cambia(i).activo = a;
     if (!a && enfocado_ == i) enfocado_ = -1;
   }
-  void Enfoca(int i) override { enfocado_ = i; }
+  // As a real toolkit does, the focus goes only to a control at view and enabled.
+  void Enfoca(int i) override {
+    Cambia(i);
+    if (AlaVista(RegistroDe(i).cNombre) && estados_.at(static_cast<std::size_t>(i)).activo)
+      enfocado_ = i;
+  }
   void Pulsa(int i) override {
     const Estado& e = estados_.at(static_cast<std::size_t>(i));
     if (e.activo && e.visible && e.def.alPulsar) e.def.alPulsar();
   }
   void Medidor(int i, std::int64_t v, std::int64_t m) override {
-    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    Estado& e = Cambia(i);
     e.medidorMaximo = m;
     e.medidorValor = std::clamp<std::int64_t>(v, 0, std::max<std::int64_t>(m, 0));
   }
   void AgregaFila(int i, std::vector<std::string> fila) override {
-    estados_.at(static_cast<std::size_t>(i)).filas.push_back(std::move(fila));
+    Cambia(i).filas.push_back(std::move(fila));
   }
   void VaciaFilas(int i) override {
-    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    Estado& e = Cambia(i);
     e.filas.clear();
+    e.elegidas.clear();
     e.valor = 0;
     e.visibleFila = 0;
     Reporta(e);
@@ -223,9 +313,7 @@ class TVentanaFalsa : public TVentana {
         .filas.at(static_cast<std::size_t>(f - 1))
         .at(static_cast<std::size_t>(c - 1));
   }
-  void MuestraFila(int i, int f) override {
-    estados_.at(static_cast<std::size_t>(i)).visibleFila = f;
-  }
+  void MuestraFila(int i, int f) override { Cambia(i).visibleFila = f; }
   Medida TamanoExterior() const override { return exterior_; }
   Medida TamanoCliente() const override {
     return Medida{exterior_.nAncho - kMarco.nAncho, exterior_.nAlto - kMarco.nAlto};
@@ -252,7 +340,47 @@ class TVentanaFalsa : public TVentana {
     return Medida{static_cast<int>(texto.size()) * (negrita ? 7 : 6), 13};
   }
 
+  std::vector<int> FilasElegidas(int i) const override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    std::vector<int> filas = e.elegidas;
+    if (e.valor > 0) filas.push_back(e.valor);
+    std::sort(filas.begin(), filas.end());
+    filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
+    return filas;
+  }
+  void FijaAyuda(int i, const std::string& texto) override {
+    estados_.at(static_cast<std::size_t>(i)).ayuda = texto;
+  }
+  void FijaMenu(int i, std::vector<OpcionMenu> opciones) override {
+    estados_.at(static_cast<std::size_t>(i)).menu = std::move(opciones);
+  }
+  void FijaPorDefecto(int i) override {
+    for (Estado& e : estados_) e.porDefecto = false;
+    estados_.at(static_cast<std::size_t>(i)).porDefecto = true;
+  }
+  void SeleccionaTexto(int i, int desde, int largo) override {
+    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    e.selDesde = desde;
+    e.selLargo = largo;
+  }
+  void FijaAtajo(::Tecla t, std::function<void()> accion) override {
+    atajos[t] = std::move(accion);
+  }
+  void CopiaTexto(const std::string& texto) override { portapapeles = texto; }
+  std::string LeeAjuste(const std::string& clave) const override {
+    const auto it = ajustes.find(clave);
+    return it == ajustes.end() ? std::string() : it->second;
+  }
+  void EscribeAjuste(const std::string& clave, const std::string& valor) override {
+    ajustes[clave] = valor;
+  }
+
  private:
+  // The state of control i, for a change the program makes to it.
+  Estado& Cambia(int i) {
+    if (lCerrada) ++nTrasCerrar;
+    return estados_.at(static_cast<std::size_t>(i));
+  }
   void Reporta(Estado& e) {
     if (e.valor == e.reportado) return;
     e.reportado = e.valor;
@@ -264,3 +392,10 @@ class TVentanaFalsa : public TVentana {
   Medida exterior_;
   int enfocado_ = -1;
 };
+
+inline std::ostream& operator<<(std::ostream& o, const Rect& r) {
+  return o << "{" << r.x << ", " << r.y << ", " << r.nAncho << ", " << r.nAlto << "}";
+}
+inline std::ostream& operator<<(std::ostream& o, const Medida& m) {
+  return o << m.nAncho << "x" << m.nAlto;
+}

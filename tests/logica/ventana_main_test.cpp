@@ -1,99 +1,116 @@
 // The window's logic over a toolkit that exists only in memory: the window as defined, a run from
 // the file box with what it shows, "Detener", closing during a run, a file named at start.
-#include "ventana_main.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <regex>
 
 #include "archivo_temporal.h"
+#include "prueba_logica.h"
 #include "textos_ventana.h"
-#include "ventana_falsa.h"
 
 namespace {
-
-std::string Linea(const std::string& tipo, const std::string& estado,
-                  const std::string& curp = "ABCD800101HDFRRR09") {
-  std::string linea = tipo + curp;
-  linea.resize(689, 'X');
-  return linea + estado;
-}
-
-// The window built and ready to be driven.
-struct Ventana {
-  Ventana() { main.Construye(); }
-  TVentanaFalsa t;
-  TVentanaMain main{t};
-  std::string Texto(std::string_view nombre) const { return t.De(nombre).texto; }
-  void Analiza(const std::string& ruta) {
-    t.Escribe("Archivo", ruta);
-    t.Intro("Archivo");
-  }
-};
 
 TEST(VentanaMain, IsDefinedWithEveryControlInItsPlace) {
   Ventana v;
   EXPECT_EQ(v.t.cTitulo, TituloVentana());
   EXPECT_EQ(v.t.cFuente, "MS Sans Serif");
   // The smallest size is the size the window was defined with.
-  EXPECT_EQ(v.t.minimo,
-            (Medida{500 + TVentanaFalsa::kMarco.nAncho, 395 + TVentanaFalsa::kMarco.nAlto}));
-  struct Caso {
-    const char* nombre;
-    Rect lugar;
-  };
-  const Caso casos[] = {
-      {"Archivo", {55, 10, 415, 19}},     {"B_Archivo", {475, 10, 15, 19}},
-      {"Tab", {10, 40, 480, 310}},        {"Analizar", {320, 360, 70, 25}},
-      {"Salir", {420, 360, 70, 25}},      {"Detener", {10, 360, 70, 25}},
-      {"Validas", {140, 100, 50, 19}},    {"L_Validas", {10, 100, 14 * 6 + 1, 13}},
-      {"Resultados", {10, 60, 460, 110}}, {"Comentario", {10, 200, 460, 100}},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    Rect esperado = c.lugar;
-    if (std::string_view(c.nombre) == "L_Validas")
-      esperado.nAncho = static_cast<int>(std::string("Líneas válidas").size()) * 6;
-    EXPECT_EQ(v.t.LugarDe(c.nombre), esperado);
-  }
-  // The link ends at the right margin of its page; the arrow ends 10 pixels before "Analizar".
-  EXPECT_EQ(v.t.LugarDe("HYPERLINK").Derecha(), 470);
-  EXPECT_EQ(v.t.LugarDe("Flecha").Derecha(), 310);
+  EXPECT_EQ(v.t.minimo, v.t.Exterior());
+  EXPECT_EQ(v.t.LugarDe("Tab").Derecha() + 10,
+            v.t.Exterior().nAncho - TVentanaFalsa::kMarco.nAncho);
+  // Controls of the window end 10 pixels before its right edge; those of a page, 10 pixels before
+  // the tab control's.
+  const int derecha = v.t.LugarDe("Tab").nAncho - 10;
+  for (const char* n : {"L_LEAME", "HYPERLINK", "L_INSTRUCCIONES", "Progress", "Bytes_Total",
+                        "Buscar", "Resultados", "Comentario"})
+    EXPECT_EQ(v.t.LugarDe(n).Derecha(), derecha) << n;
+  // The arrow ends 10 pixels before "Analizar", which ends 30 before "Salir".
+  EXPECT_EQ(v.t.LugarDe("Flecha").Derecha() + 10, v.t.LugarDe("Analizar").x);
+  EXPECT_EQ(v.t.LugarDe("Analizar").Derecha() + 30, v.t.LugarDe("Salir").x);
   EXPECT_TRUE(v.t.De("Flecha").def.estilo.lNegrita);
   EXPECT_FALSE(v.t.De("Flecha").visible);
   EXPECT_FALSE(v.t.De("Detener").visible);
+  EXPECT_TRUE(v.t.De("Analizar").porDefecto);
   EXPECT_EQ(v.t.De("Mostrar").valor, 1);
   EXPECT_EQ(v.t.De("Tab").valor, 1);
   EXPECT_EQ(v.Texto("L_Archivo1"), "Archivo:");
+  // Access keys on the buttons.
+  EXPECT_EQ(v.Texto("Analizar"), "&Analizar");
+  EXPECT_EQ(v.Texto("Detener"), "&Detener");
+  EXPECT_EQ(v.Texto("Salir"), "&Salir");
+}
+
+// Every label of the analysis page shows the widest text it can ever hold whole, at the smallest
+// size: captions, any 64-bit count, three-digit hours, and the longest byte lines.
+TEST(VentanaMain, EveryAnalysisLabelHoldsItsWidestText) {
+  Ventana v;
+  auto ancho = [&](const std::string& t) { return v.t.MideTexto(t).nAncho; };
+  const std::string numero = "9,223,372,036,854,775,807";
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    int lineas;
+  };
+  std::vector<Caso> casos = {
+      {"Bytes_Actual", "Análisis cancelado con " + numero + " bytes leídos", 2},
+      {"Bytes_Total", "Total de bytes: " + numero, 1},
+  };
+  for (const char* n : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados"})
+    casos.push_back({n, numero, 1});
+  for (const char* n : {"Inicio", "Tiempo", "Faltante", "Final"})
+    casos.push_back({n, "999:59:59", 1});
+  for (const char* n : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados",
+                        "Inicio", "Tiempo", "Faltante", "Final"}) {
+    const std::string titulo = std::string("L_") + n;
+    casos.push_back({titulo.c_str(), v.Texto(titulo), 1});
+    // A caption ends before its value begins.
+    EXPECT_LT(v.t.LugarDe(titulo).Derecha(), v.t.LugarDe(n).x) << n;
+  }
+  for (const Caso& c : casos) {
+    const Rect r = v.t.LugarDe(c.nombre);
+    EXPECT_LE(ancho(c.texto), r.nAncho * c.lineas) << c.nombre;
+    EXPECT_GE(r.nAlto, c.lineas * v.t.MideTexto("Áy").nAlto) << c.nombre;
+    EXPECT_LE(r.Derecha(), v.t.LugarDe("Tab").nAncho - 10) << c.nombre;
+  }
 }
 
 TEST(VentanaMain, ControlsFollowTheirAnchorsWhenTheWindowGrows) {
   Ventana v;
-  v.t.Redimensiona(Medida{508 + 100, 425 + 50});
+  std::map<std::string, Rect> antes;
+  const char* nombres[] = {"Archivo", "B_Archivo",  "Tab",        "Salir",
+                           "Detener", "Resultados", "Comentario", "Bytes_Total",
+                           "Validas", "Buscar",     "Aviso",      "L_Archivo1"};
+  for (const char* n : nombres) antes[n] = v.t.LugarDe(n);
+  v.t.Redimensiona(Medida{v.t.Exterior().nAncho + 100, v.t.Exterior().nAlto + 50});
   struct Caso {
     const char* nombre;
-    Rect lugar;
+    int dx, dy, dAncho, dAlto;
   };
   const Caso casos[] = {
-      {"Archivo", {55, 10, 515, 19}},        // stretches
-      {"B_Archivo", {575, 10, 15, 19}},      // follows the right edge
-      {"Tab", {10, 40, 580, 360}},           // stretches both ways
-      {"Salir", {520, 410, 70, 25}},         // bottom right
-      {"Detener", {10, 410, 70, 25}},        // bottom left
-      {"Resultados", {10, 60, 560, 160}},    // on a page: follows the tab control
-      {"Comentario", {10, 250, 560, 100}},   // bottom, stretched across
-      {"Bytes_Total", {420, 270, 150, 19}},  // top right of its page
-      {"Validas", {140, 100, 50, 19}},       // stays
+      {"Archivo", 0, 0, 100, 0},      // stretches across
+      {"B_Archivo", 100, 0, 0, 0},    // follows the right edge
+      {"Tab", 0, 0, 100, 50},         // stretches both ways
+      {"Salir", 100, 50, 0, 0},       // bottom right
+      {"Detener", 0, 50, 0, 0},       // bottom left
+      {"Resultados", 0, 0, 100, 50},  // on a page: follows the tab control
+      {"Comentario", 0, 50, 100, 0},  // bottom, stretched across
+      {"Aviso", 0, 50, 100, 0},      {"Bytes_Total", 0, 0, 100, 0}, {"L_Archivo1", 0, 0, 100, 0},
+      {"Buscar", 100, 0, 0, 0},      {"Validas", 0, 0, 0, 0},  // stays
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    EXPECT_EQ(v.t.LugarDe(c.nombre), c.lugar);
+    const Rect a = antes[c.nombre];
+    EXPECT_EQ(v.t.LugarDe(c.nombre),
+              (Rect{a.x + c.dx, a.y + c.dy, a.nAncho + c.dAncho, a.nAlto + c.dAlto}))
+        << c.nombre;
   }
   // It cannot be made smaller than defined.
   v.t.Redimensiona(Medida{100, 100});
-  EXPECT_EQ(v.t.LugarDe("Tab"), (Rect{10, 40, 480, 310}));
+  EXPECT_EQ(v.t.LugarDe("Tab"), antes["Tab"]);
 }
 
 // The fixture the batch command is checked against: the window shows the same counters and
@@ -104,12 +121,12 @@ TEST(VentanaMain, ARunFromTheFileBoxShowsWhatTheBatchCommandWrites) {
   v.Analiza(ruta);
   EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
   const std::pair<const char*, const char*> etiquetas[] = {
-      {"Total", "      9"},
-      {"Validas", "      2"},
-      {"Rechazadas", "      2"},
-      {"NoAnalizadas", "      1"},
-      {"Erroneas", "      4"},
-      {"Empleados", "      4"},
+      {"Total", "9"},
+      {"Validas", "2"},
+      {"Rechazadas", "2"},
+      {"NoAnalizadas", "1"},
+      {"Erroneas", "4"},
+      {"Empleados", "4"},
       {"Faltante", "00:00:00"},
       {"L_Archivo2", ""},
       {"Bytes_Total", "Total de bytes: 5,626"},
@@ -173,36 +190,61 @@ TEST(VentanaMain, DetenerStopsTheRunAfterTheLineInProgress) {
   v.Analiza(f.Path());
   EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"¡¡¡ Análisis cancelado !!!"});
   // One line a pass: the fifth pump finds five lines read, and no further line is read.
-  EXPECT_EQ(v.Texto("Total"), "      5");
+  EXPECT_EQ(v.Texto("Total"), "5");
   EXPECT_EQ(v.main.Analizador().Resumen().nLineas, 5);
   EXPECT_EQ(v.Texto("Bytes_Actual"), "Análisis cancelado con 3,510 bytes leídos");
   EXPECT_EQ(v.Texto("Faltante"), "");
   EXPECT_EQ(v.Texto("Final"), "");
-  // A cancelled run stays on the analysis page.
+  EXPECT_TRUE(std::regex_match(v.Texto("Tiempo"), std::regex("^\\d\\d:\\d\\d:\\d\\d$")));
+  // The entries of the lines read are listed and kept.
+  EXPECT_EQ(v.t.ItemCount("Resultados"), 5);
+  EXPECT_EQ(v.main.Analizador().aTodos.size(), 5u);
+  // A cancelled run stays on the analysis page; the file controls are back.
   EXPECT_EQ(v.t.De("Tab").valor, 3);
   EXPECT_FALSE(v.t.De("Detener").visible);
+  for (const char* n : {"Analizar", "Archivo", "B_Archivo"}) EXPECT_TRUE(v.t.AlAlcance(n)) << n;
 }
 
-// The close box during a run stops it; no message is shown and the window closes once the run
-// has ended.
+// Closing the window during a run (the close box or "Salir") stops it; no message is shown, and
+// the window closes once the run has ended, without the run touching it afterwards. Without a run
+// either closes at once.
 TEST(VentanaMain, ClosingDuringARunStopsItAndClosesAfterwards) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(TVentanaFalsa&)> cierra;
+  };
+  const Caso casos[] = {
+      {"the close box", [](TVentanaFalsa& t) { t.CierraUsuario(); }},
+      {"Salir", [](TVentanaFalsa& t) { t.ClicBoton("Salir"); }},
+  };
   std::string datos;
   for (int i = 0; i < 50; ++i) datos += Linea("02", "02007000000") + "\r\n";
   ArchivoTemporal f(datos);
-  Ventana v;
-  v.main.Analizador().nBombeoMs = 0;
-  bool cerroDurante = true;
-  v.t.ObservaMensajes([&] {
-    if (v.t.nCiclos == 3) cerroDurante = v.t.CierraUsuario();
-  });
-  v.Analiza(f.Path());
-  EXPECT_FALSE(cerroDurante);  // the run still owned the window
-  EXPECT_TRUE(v.t.lCerrada);
-  EXPECT_TRUE(v.t.dialogos.mensajes.empty());
-  EXPECT_TRUE(v.main.Analizador().Resumen().lCancelado);
-  // Without a run, the close box closes at once.
-  Ventana w;
-  EXPECT_TRUE(w.t.CierraUsuario());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana v;
+    v.main.Analizador().nBombeoMs = 0;
+    bool cerroDurante = true;
+    v.t.ObservaMensajes([&] {
+      if (v.t.nCiclos != 3) return;
+      c.cierra(v.t);
+      cerroDurante = v.t.lCerrada;
+    });
+    v.Analiza(f.Path());
+    EXPECT_FALSE(cerroDurante);  // the run still owned the window
+    EXPECT_TRUE(v.t.lCerrada);
+    EXPECT_EQ(v.t.nTrasCerrar, 0);
+    EXPECT_TRUE(v.t.dialogos.mensajes.empty());
+    EXPECT_TRUE(v.main.Analizador().Resumen().lCancelado);
+    EXPECT_FALSE(v.main.EnCurso());
+    // The line in progress was finished: three lines read and listed.
+    EXPECT_EQ(v.Texto("Total"), "3");
+    EXPECT_EQ(v.t.ItemCount("Resultados"), 3);
+
+    Ventana w;
+    c.cierra(w.t);
+    EXPECT_TRUE(w.t.lCerrada);
+  }
 }
 
 // A name on the command line is put in the box and analysed once the window shows.
@@ -213,7 +255,7 @@ TEST(VentanaMain, AFileNamedAtStartIsAnalysed) {
   EXPECT_TRUE(t.lVisible);
   EXPECT_EQ(t.De("Archivo").texto, FIXTURES_DIR "/basico.txt");
   EXPECT_EQ(t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
-  EXPECT_EQ(t.De("Total").texto, "      9");
+  EXPECT_EQ(t.De("Total").texto, "9");
 }
 
 }  // namespace
