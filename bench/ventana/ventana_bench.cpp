@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -25,7 +26,12 @@ using Reloj = std::chrono::steady_clock;
 class DialogosMudos : public Dialogos {
  public:
   void Informa(const std::string& texto) override { mensajes.push_back(texto); }
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&) override {
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                          const std::string&) override {
+    return {};
+  }
+  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                            const std::string&) override {
     return {};
   }
   void AbreDireccion(const std::string&) override {}
@@ -65,6 +71,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window remembers the folder of the file it opens; this tool leaves the user's settings
+  // alone.
+  const QTemporaryDir ajustes;
+  qputenv("XDG_CONFIG_HOME", ajustes.path().toLocal8Bit());
   QApplication app(argc, argv);
   const QString archivo = QString::fromLocal8Bit(argv[1]);
   const QString cli = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(CLI_PATH);

@@ -1,27 +1,41 @@
 #include "ventana_qt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QUrl>
 
 #include "dialogos_qt.h"
 #include "grupo_radio.h"
 #include "hipervinculo.h"
 #include "medidor.h"
+#include "menu_qt.h"
 #include "rejilla.h"
 #include "texto_qt.h"
 
 namespace {
+
+// Enter, or Enter of the keypad, without Shift, Ctrl or Alt.
+bool EsIntro(const QKeyEvent& e) {
+  const bool intro = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+  return intro && (e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                      Qt::NoModifier;
+}
 
 // The tab control places its pages' controls once it has laid itself out, so that the pages'
 // offset below the tabs is known.
@@ -49,15 +63,63 @@ class TCajaTexto : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const auto modificadores =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (intro && modificadores == Qt::NoModifier && alIntro) {
+    if (EsIntro(*e) && alIntro) {
       e->accept();
       alIntro();
       return;
     }
     QLineEdit::keyPressEvent(e);
+  }
+};
+
+// A push button that marks its focus with a dotted frame inside its face: some styles draw the
+// default button and the focused one alike, and the default button must show the focus too.
+class TBoton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPushButton::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    QPen pluma(palette().color(QPalette::ButtonText));
+    pluma.setStyle(Qt::DotLine);
+    p.setPen(pluma);
+    p.drawRect(rect().adjusted(4, 4, -5, -5));
+  }
+};
+
+// A multi-line edit. It keeps Enter for itself, so that Enter there never presses the window's
+// default button, and frames itself in the highlight colour while it has the focus: a read-only
+// edit shows no text cursor that would tell where the focus is.
+class TEdicion : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    QPlainTextEdit::keyPressEvent(e);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) e->accept();
+  }
+  bool event(QEvent* e) override {
+    const bool r = QPlainTextEdit::event(e);
+    // The frame is painted by the edit itself, around the viewport.
+    if (e->type() == QEvent::Paint && hasFocus()) {
+      QPainter p(this);
+      p.setPen(palette().color(QPalette::Highlight));
+      p.drawRect(rect().adjusted(0, 0, -1, -1));
+      if (frameWidth() > 1) p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+    return r;
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusInEvent(e);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusOutEvent(e);
+    update();
   }
 };
 
@@ -107,15 +169,35 @@ QLabel* CreaEtiqueta(const Definicion& d, QWidget* padre) {
   return l;
 }
 
+// A read-only edit: lines wrapped at its width under a vertical scroll bar always shown, or, for an
+// edit that scrolls across, long lines kept whole with scroll bars as they are needed; in the
+// window's font or the system's fixed-width face at the window's size.
 QPlainTextEdit* CreaEdicion(const Definicion& d, QWidget* padre) {
-  auto* e = new QPlainTextEdit(padre);
+  auto* e = new TEdicion(padre);
   e->setReadOnly(true);
   e->setAcceptDrops(false);
   e->setFocusPolicy(d.lParada ? Qt::StrongFocus : Qt::ClickFocus);
-  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  if (d.lDesplaza) {
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    e->setLineWrapMode(QPlainTextEdit::NoWrap);
+  } else {
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  }
+  if (d.lMonoespaciada) {
+    QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fija.setPointSizeF(padre->font().pointSizeF());
+    e->setFont(fija);
+  }
   return e;
+}
+
+// The settings of the program, per user: on Linux Analizador/analizador.conf in the user's
+// configuration folder.
+QSettings Ajustes() {
+  return QSettings(QStringLiteral("Analizador"), QStringLiteral("analizador"));
 }
 
 // An edit's text keeps its line breaks as LF; the layer reads and writes them as CR LF.
@@ -132,6 +214,20 @@ class TVentanaQt::TMarco : public QWidget {
   explicit TMarco(TVentanaQt& ventana) : ventana_(ventana) {}
 
  protected:
+  // The focus is always shown, not only once the keyboard has moved it. Qt clears the mark when it
+  // makes the native window, so it is set once the window shows.
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+  // Enter that no control used presses the default button, as in a dialog.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (EsIntro(*e) && ventana_.PulsaPorDefecto()) {
+      e->accept();
+      return;
+    }
+    QWidget::keyPressEvent(e);
+  }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     ventana_.Redimensionada(Medida{width(), height()});
@@ -164,13 +260,22 @@ class TVentanaQt::TMarco : public QWidget {
 
 TVentanaQt::TVentanaQt()
     : marco_(std::make_unique<TMarco>(*this)),
-      dialogos_(std::make_unique<DialogosQt>(marco_.get())) {}
+      dialogos_(std::make_unique<DialogosQt>(marco_.get())) {
+  enfoque_ = QObject::connect(qApp, &QApplication::focusChanged, marco_.get(),
+                              [this](QWidget*, QWidget* ahora) { MarcaPorDefecto(ahora); });
+}
 
 TVentanaQt::~TVentanaQt() {
   // The widgets go with the frame; none of them may call back into a window being destroyed.
+  QObject::disconnect(enfoque_);
   for (QWidget* w : widgets_) w->blockSignals(true);
   for (int i = 0; i < Controles(); ++i) {
-    if (TipoDe(i) == TipoControl::kRejilla) static_cast<TRejilla*>(WidgetDe(i))->alCambiar = {};
+    if (TipoDe(i) == TipoControl::kRejilla) {
+      auto* r = static_cast<TRejilla*>(WidgetDe(i));
+      r->alCambiar = {};
+      r->alActivar = {};
+      r->alCopiar = {};
+    }
     if (TipoDe(i) == TipoControl::kRadio) static_cast<TGrupoRadio*>(WidgetDe(i))->alCambiar = {};
     if (TipoDe(i) == TipoControl::kPestanas) static_cast<TPestanas*>(WidgetDe(i))->alAcomodar = {};
   }
@@ -241,7 +346,7 @@ void TVentanaQt::Crea(int i, const Definicion& d) {
       break;
     }
     case TipoControl::kBoton: {
-      auto* b = new QPushButton(DesdeUtf8(d.cTexto), padre);
+      auto* b = new TBoton(DesdeUtf8(d.cTexto), padre);
       b->setAutoDefault(false);
       if (d.alPulsar) QObject::connect(b, &QPushButton::clicked, b, [f = d.alPulsar] { f(); });
       w = b;
@@ -279,9 +384,12 @@ void TVentanaQt::Crea(int i, const Definicion& d) {
     case TipoControl::kRejilla: {
       QList<ColumnaQt> columnas;
       for (const ColumnaRejilla& c : d.aColumnas)
-        columnas.push_back({DesdeUtf8(c.cTitulo), c.nAncho, AlineacionQt(c.alineacion)});
-      auto* r = new TRejilla(columnas, padre);
+        columnas.push_back({DesdeUtf8(c.cTitulo), c.nAncho, AlineacionQt(c.alineacion), c.lEstira});
+      auto* r = new TRejilla(columnas, d.lVarias, padre);
       r->alCambiar = d.alCambiarFila;
+      r->alActivar = d.alActivarFila;
+      r->alCopiar = d.alCopiar;
+      r->FijaAnchoDefinido(RegistroDe(i).sitio.nAncho);
       w = r;
       break;
     }
@@ -519,4 +627,98 @@ Medida TVentanaQt::Mide(const std::string& cTexto, bool lNegrita) const {
           .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, DesdeUtf8(cTexto))
           .size();
   return Medida{s.width(), s.height()};
+}
+
+std::vector<int> TVentanaQt::FilasElegidas(int i) const {
+  if (TipoDe(i) != TipoControl::kRejilla) return {};
+  return static_cast<TRejilla*>(WidgetDe(i))->Elegidas();
+}
+
+void TVentanaQt::FijaAyuda(int i, const std::string& cTexto) {
+  WidgetDe(i)->setToolTip(DesdeUtf8(cTexto));
+}
+
+void TVentanaQt::FijaMenu(int i, std::vector<OpcionMenu> opciones) {
+  TMenuContextual::Instala(WidgetDe(i), std::move(opciones));
+}
+
+void TVentanaQt::FijaPorDefecto(int i) {
+  if (TipoDe(i) != TipoControl::kBoton) return;
+  porDefecto_ = static_cast<QPushButton*>(WidgetDe(i));
+  MarcaPorDefecto(QApplication::focusWidget());
+}
+
+// The default button is shown as such, unless the focus is on another button: that one then takes
+// Enter and the look, as in a dialog.
+void TVentanaQt::MarcaPorDefecto(QWidget* enfocado) {
+  if (enfocado != nullptr && enfocado->window() != marco_.get()) return;
+  auto* boton = qobject_cast<QPushButton*>(enfocado);
+  QPushButton* marcado = boton != nullptr ? boton : porDefecto_;
+  for (int j = 0; j < Controles(); ++j) {
+    if (TipoDe(j) != TipoControl::kBoton) continue;
+    auto* b = static_cast<QPushButton*>(WidgetDe(j));
+    if (b->isDefault() != (b == marcado)) b->setDefault(b == marcado);
+  }
+}
+
+bool TVentanaQt::PulsaPorDefecto() {
+  if (porDefecto_ == nullptr) return false;
+  if (porDefecto_->isEnabled() && porDefecto_->isVisible()) porDefecto_->click();
+  return true;
+}
+
+void TVentanaQt::SeleccionaTexto(int i, int nDesde, int nLargo) {
+  QWidget* w = WidgetDe(i);
+  if (TipoDe(i) == TipoControl::kTexto) {
+    static_cast<QLineEdit*>(w)->setSelection(nDesde, nLargo);
+    return;
+  }
+  if (TipoDe(i) != TipoControl::kEdicion) return;
+  auto* e = static_cast<QPlainTextEdit*>(w);
+  // Positions count characters, a line break as one, as the edit's document does.
+  const int fin = e->document()->characterCount() - 1;
+  const int desde = qBound(0, nDesde, fin);
+  const int hasta = qBound(desde, nDesde + nLargo, fin);
+  QTextCursor cursor(e->document());
+  // The end is brought into view first, then the beginning: a selection narrower than the edit
+  // ends up wholly in view, a wider one shows its beginning.
+  cursor.setPosition(hasta);
+  e->setTextCursor(cursor);
+  e->ensureCursorVisible();
+  cursor.setPosition(hasta);
+  cursor.setPosition(desde, QTextCursor::KeepAnchor);
+  e->setTextCursor(cursor);
+  e->ensureCursorVisible();
+}
+
+void TVentanaQt::FijaAtajo(Tecla tecla, std::function<void()> accion) {
+  QKeySequence secuencia;
+  switch (tecla) {
+    case Tecla::kF1:
+      secuencia = QKeySequence(Qt::Key_F1);
+      break;
+  }
+  // A key given a new action forgets the old one.
+  delete atajos_[tecla];
+  auto* atajo = new QShortcut(secuencia, marco_.get());
+  atajos_[tecla] = atajo;
+  atajo->setContext(Qt::WindowShortcut);
+  QObject::connect(atajo, &QShortcut::activated, marco_.get(), [accion = std::move(accion)] {
+    if (accion) accion();
+  });
+}
+
+// Qt turns the line ends into the platform's own where it has one (CR LF on Windows).
+void TVentanaQt::CopiaTexto(const std::string& cTexto) {
+  QGuiApplication::clipboard()->setText(DesdeUtf8(cTexto));
+}
+
+std::string TVentanaQt::LeeAjuste(const std::string& cClave) const {
+  return AUtf8(Ajustes().value(DesdeUtf8(cClave)).toString());
+}
+
+void TVentanaQt::EscribeAjuste(const std::string& cClave, const std::string& cValor) {
+  QSettings ajustes = Ajustes();
+  ajustes.setValue(DesdeUtf8(cClave), DesdeUtf8(cValor));
+  ajustes.sync();
 }

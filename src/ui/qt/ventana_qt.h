@@ -3,16 +3,24 @@
 //
 // Labels are plain text, aligned to the top of their place; a text box runs its Enter action on
 // Enter without Shift, Ctrl or Alt; edits are read-only, with a vertical scroll bar always shown
-// and lines wrapped at the edit's width; the grid is a `TRejilla`, the meter a `TMedidor`, a radio
-// group a `TGrupoRadio`, the link a `THipervinculo`. Only the frame takes dropped files, so
-// whatever is dropped on a control reaches the window. Where "MS Sans Serif" is missing, a face
-// of similar width keeps captions within the places the window gives them.
+// and lines wrapped at the edit's width unless they scroll across; the grid is a `TRejilla`, the
+// meter a `TMedidor`, a radio group a `TGrupoRadio`, the link a `THipervinculo`, a context menu a
+// `TMenuContextual`. Only the frame takes dropped files, so whatever is dropped on a control
+// reaches the window. Where "MS Sans Serif" is missing, a face of similar width keeps captions
+// within the places the window gives them.
+//
+// A top-level widget has no default button of its own: the frame presses it on the Enter that no
+// control used (the file box and a grid with an action for Enter use it, an edit keeps it, a
+// focused button takes it as in a dialog). The focus is always shown, not only after Tab.
+// Settings live in QSettings under "Analizador"/"analizador".
 //
 // Besides the layer's own calls, the Qt side of each control can be reached by name, for the
 // program's Qt parts and for tests that drive the real widgets.
 #pragma once
 
 #include <QFont>
+#include <QMetaObject>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +29,8 @@
 #include "ventana.h"
 
 class DialogosQt;
+class QPushButton;
+class QShortcut;
 class QTabWidget;
 class QWidget;
 class TGrupoRadio;
@@ -76,6 +86,15 @@ class TVentanaQt : public TVentana {
   void Bombea() override;
   Dialogos& DialogosPropios() override;
   Medida Mide(const std::string& cTexto, bool lNegrita) const override;
+  std::vector<int> FilasElegidas(int i) const override;
+  void FijaAyuda(int i, const std::string& cTexto) override;
+  void FijaMenu(int i, std::vector<OpcionMenu> opciones) override;
+  void FijaPorDefecto(int i) override;
+  void SeleccionaTexto(int i, int nDesde, int nLargo) override;
+  void FijaAtajo(Tecla tecla, std::function<void()> accion) override;
+  void CopiaTexto(const std::string& cTexto) override;
+  std::string LeeAjuste(const std::string& cClave) const override;
+  void EscribeAjuste(const std::string& cClave, const std::string& cValor) override;
 
  private:
   class TMarco;
@@ -84,8 +103,15 @@ class TVentanaQt : public TVentana {
   void AcomodaPaginas(int i);
   QWidget* WidgetDe(int i) const { return widgets_.at(static_cast<std::size_t>(i)); }
   TipoControl TipoDe(int i) const { return RegistroDe(i).tipo; }
+  // The focus moved to `enfocado`: the button Enter presses is shown as the default.
+  void MarcaPorDefecto(QWidget* enfocado);
+  // Enter reached the frame: presses the default button when enabled; false when there is none.
+  bool PulsaPorDefecto();
 
   std::unique_ptr<TMarco> marco_;
+  QPushButton* porDefecto_ = nullptr;
+  QMetaObject::Connection enfoque_;
+  std::map<Tecla, QShortcut*> atajos_;  // owned by the frame
   std::unique_ptr<DialogosQt> dialogos_;
   std::vector<QWidget*> widgets_;  // control i's widget; owned by the frame or a page
 };

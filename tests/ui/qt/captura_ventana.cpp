@@ -4,6 +4,7 @@
 // every entry with one row selected: the screenshot of the README.
 #include <QApplication>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "grupo_radio.h"
@@ -16,7 +17,12 @@ namespace {
 class DialogosMudos : public Dialogos {
  public:
   void Informa(const std::string&) override {}
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&) override {
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                          const std::string&) override {
+    return {};
+  }
+  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                            const std::string&) override {
     return {};
   }
   void AbreDireccion(const std::string&) override {}
@@ -30,6 +36,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window remembers the folder of the file it opens; this tool leaves the user's settings
+  // alone.
+  const QTemporaryDir ajustes;
+  qputenv("XDG_CONFIG_HOME", ajustes.path().toLocal8Bit());
   QApplication app(argc, argv);
   DialogosMudos dialogos;
   TVentanaQt qt;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "ajustes_prueba.h"
 #include "dialogo_archivo_prueba.h"
 #include "dialogos_qt.h"
 #include "grupo_radio.h"
@@ -39,7 +40,12 @@ namespace {
 class DialogosPrueba : public Dialogos {
  public:
   void Informa(const std::string& cTexto) override { mensajes.push_back(cTexto); }
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&) override {
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                          const std::string&) override {
+    return {};
+  }
+  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                            const std::string&) override {
     return {};
   }
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
@@ -163,6 +169,8 @@ void ClicEnFila(TRejilla& g, int fila) {
 
 class ControlesQtTest : public QObject {
   Q_OBJECT
+
+  AjustesAparte ajustes_;
 
  private slots:
   void ControlesPorNombreYSuClaseDeQt() {
@@ -342,13 +350,17 @@ class ControlesQtTest : public QObject {
     QCOMPARE(p.e.pulsaciones, 1);
     p.v.Control("Boton").Click();
     QCOMPARE(p.e.pulsaciones, 2);
-    // Enter on a focused button does not press it: buttons are not the default.
-    QVERIFY(!static_cast<QPushButton*>(boton)->autoDefault());
+    // Enter on a focused button presses it, as in a dialog; so does the space bar.
+    boton->setFocus();
+    QTest::keyClick(boton, Qt::Key_Return);
+    QCOMPARE(p.e.pulsaciones, 3);
+    QTest::keyClick(boton, Qt::Key_Space);
+    QCOMPARE(p.e.pulsaciones, 4);
 
     p.v.Control("Boton").Disable();
     QVERIFY(!p.v.Control("Boton").Enabled());
     QTest::mouseClick(boton, Qt::LeftButton);
-    QCOMPARE(p.e.pulsaciones, 2);
+    QCOMPARE(p.e.pulsaciones, 4);
     p.v.Control("Boton").Enable();
     QVERIFY(p.v.Control("Boton").Enabled());
 

@@ -17,8 +17,7 @@ const QRegularExpression kHora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
 
 // "999,999": seven characters, right-aligned.
 QString Contador(int n) {
-  QString s = QLocale(QLocale::English).toString(n);
-  return s.rightJustified(7, u' ');
+  return QLocale(QLocale::English).toString(n);
 }
 
 QString Bytes(qint64 n) {
@@ -44,6 +43,8 @@ void Suelta(QWidget* destino, const QString& ruta) {
 
 class CorridaTest : public QObject {
   Q_OBJECT
+
+  AjustesAparte ajustes_;
 
  private slots:
   // The fixture the batch command is checked against: the window shows the same counters and
@@ -209,27 +210,26 @@ class CorridaTest : public QObject {
     QVERIFY(!v.w.EnCurso());
   }
 
-  // A file that cannot be opened: the display is reset, the message names the trimmed path, the
-  // page stays, and the previous entries come back through the filter.
+  // A file that cannot be opened: the message names the trimmed path, the page stays, and the
+  // last run's counters and entries are left as they were.
   void ArchivoQueNoSeAbre() {
     const Archivo a(Rechazadas(4));
     VentanaPrueba v;
     v.Analiza(a.Ruta());
     QCOMPARE(v.Grid().ItemCount(), 4);
+    const QString total = v.Texto(u"Bytes_Total");
     const QString falta = a.Carpeta() + QStringLiteral("/no existe.txt");
     v.C(u"Tab").SetValue(2);
     v.Analiza(QStringLiteral("  ") + falta + QStringLiteral(" "));
     QCOMPARE(v.dialogos.mensajes.last(), QStringLiteral("No se pudo abrir el archivo ") + falta);
     QCOMPARE(v.C(u"Tab").Value().toInt(), 2);
-    QCOMPARE(v.Texto(u"Total"), QStringLiteral("0"));
-    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("0"));
-    QCOMPARE(v.Texto(u"L_Archivo1"), QString());
-    QCOMPARE(v.Texto(u"Bytes_Total"), QString());
-    QCOMPARE(v.Texto(u"Comentario"), QString());
-    QCOMPARE(v.Grid().ItemCount(), 0);
-    QVERIFY(kHora.match(v.Texto(u"Inicio")).hasMatch());
+    QCOMPARE(v.Texto(u"Total"), QStringLiteral("4"));
+    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("4"));
+    QCOMPARE(v.Texto(u"Bytes_Total"), total);
+    QCOMPARE(v.Grid().ItemCount(), 4);
     QVERIFY(v.C(u"Analizar").Enabled());
     static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(1))->click();
     QCOMPARE(v.Grid().ItemCount(), 4);
   }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ajustes_prueba.h"
 #include "medidor.h"
 #include "rejilla.h"
 #include "texto_qt.h"
@@ -27,18 +28,31 @@ class DialogosPrueba : public Dialogos {
     mensajes << DesdeUtf8(texto);
     if (alInformar) alInformar(DesdeUtf8(texto));
   }
-  std::string PideArchivo(const std::string& t, const std::vector<FiltroArchivo>& f) override {
+  std::string PideArchivo(const std::string& t, const std::vector<FiltroArchivo>& f,
+                          const std::string& c) override {
     titulo = DesdeUtf8(t);
     filtros = f;
+    carpeta = DesdeUtf8(c);
     ++dialogos;
     return AUtf8(respuesta);
+  }
+  std::string GuardaArchivo(const std::string& t, const std::vector<FiltroArchivo>& f,
+                            const std::string& n) override {
+    titulo = DesdeUtf8(t);
+    filtros = f;
+    propuesto = DesdeUtf8(n);
+    ++dialogos;
+    return AUtf8(respuestaGuardar);
   }
   void AbreDireccion(const std::string& d) override { direcciones << DesdeUtf8(d); }
 
   QStringList mensajes;
   std::function<void(const QString&)> alInformar;
   QString respuesta;
+  QString respuestaGuardar;
   QString titulo;
+  QString carpeta;    // the folder the open dialog was asked to start in
+  QString propuesto;  // the name the save dialog proposed
   std::vector<FiltroArchivo> filtros;
   int dialogos = 0;
   QStringList direcciones;

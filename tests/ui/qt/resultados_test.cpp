@@ -52,6 +52,8 @@ QString Encabezado(const QString& linea, const QString& tipo, const QString& cur
 class ResultadosTest : public QObject {
   Q_OBJECT
 
+  AjustesAparte ajustes_;
+
  private slots:
   void FiltroElegidoAntesDeLaCorrida_data() {
     QTest::addColumn<int>("filtro");
@@ -81,7 +83,7 @@ class ResultadosTest : public QObject {
   }
 
   void SoloLineasNoValidas() {
-    const Archivo a({"corta", Linea("0A", "01000000000")});
+    const Archivo a({"corta", Linea("0A", "01000000000"), Linea("01", "01000000000")});
     VentanaPrueba v;
     v.Analiza(a.Ruta());
     QCOMPARE(v.Grid().ItemCount(), 0);
@@ -94,6 +96,23 @@ class ResultadosTest : public QObject {
     QCOMPARE(v.Grid().ItemCount(), 2);
     Filtra(v, 1);
     QCOMPARE(v.Grid().ItemCount(), 0);
+  }
+
+  // A file none of whose lines has a known record type is said not to be a results file, and the
+  // filter turns to its not-valid lines.
+  void ArchivoQueNoEsDeResultados() {
+    const Archivo a({"corta", Linea("0A", "01000000000")});
+    VentanaPrueba v;
+    v.Analiza(a.Ruta());
+    QCOMPARE(v.dialogos.mensajes.size(), 1);
+    QVERIFY(
+        v.dialogos.mensajes.first().contains(QStringLiteral("no parece un archivo de resultados")));
+    QCOMPARE(v.C(u"Mostrar").Value().toInt(), 2);
+    QVERIFY(v.qt.Radio("Mostrar").Opcion(2)->isChecked());
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
+    QCOMPARE(Columna(v.Grid(), 5),
+             (QStringList{QStringLiteral("Tamaño distinto a 700 bytes."),
+                          QStringLiteral("El tipo de registro no es válido.")}));
   }
 
   void TextoDeDetalle() {
@@ -257,9 +276,9 @@ class ResultadosTest : public QObject {
     const Archivo a(Alternadas(1600));
     VentanaPrueba v;
     v.Analiza(a.Ruta());
-    QCOMPARE(v.Texto(u"Total"), QStringLiteral("  3,200"));
-    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("  1,600"));
-    QCOMPARE(v.Texto(u"Erroneas"), QStringLiteral("  1,600"));
+    QCOMPARE(v.Texto(u"Total"), QStringLiteral("3,200"));
+    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("1,600"));
+    QCOMPARE(v.Texto(u"Erroneas"), QStringLiteral("1,600"));
     TRejilla& g = v.Grid();
     QCOMPARE(g.ItemCount(), 1500);
     QCOMPARE(g.Celda(1, 1), QStringLiteral("1"));

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -23,16 +24,49 @@
 
 namespace {
 
-const char* const kNombres[] = {"L_Archivo",  "Archivo",        "B_Archivo",       "Tab",
-                                "L_LEAME",    "HYPERLINK",      "L_INSTRUCCIONES", "L_Archivo1",
-                                "L_Archivo2", "L_Validas",      "Validas",         "L_Rechazadas",
-                                "Rechazadas", "L_NoAnalizadas", "NoAnalizadas",    "L_Erroneas",
-                                "Erroneas",   "L_Total",        "Total",           "L_Empleados",
-                                "Empleados",  "L_Inicio",       "Inicio",          "L_Tiempo",
-                                "Tiempo",     "L_Faltante",     "Faltante",        "L_Final",
-                                "Final",      "Progress",       "Bytes_Actual",    "Bytes_Total",
-                                "Mostrar",    "Resultados",     "L_Comentario",    "Comentario",
-                                "Detener",    "Flecha",         "Analizar",        "Salir"};
+const char* const kNombres[] = {"L_Archivo",
+                                "Archivo",
+                                "B_Archivo",
+                                "Tab",
+                                "L_LEAME",
+                                "HYPERLINK",
+                                "L_INSTRUCCIONES",
+                                "L_Archivo1",
+                                "L_Archivo2",
+                                "L_Validas",
+                                "Validas",
+                                "L_Rechazadas",
+                                "Rechazadas",
+                                "L_NoAnalizadas",
+                                "NoAnalizadas",
+                                "L_Erroneas",
+                                "Erroneas",
+                                "L_Total",
+                                "Total",
+                                "L_Empleados",
+                                "Empleados",
+                                "L_Inicio",
+                                "Inicio",
+                                "L_Tiempo",
+                                "Tiempo",
+                                "L_Faltante",
+                                "Faltante",
+                                "L_Final",
+                                "Final",
+                                "Progress",
+                                "Bytes_Actual",
+                                "Bytes_Total",
+                                "Mostrar",
+                                "Buscar",
+                                "L_Buscar",
+                                "Resultados",
+                                "Aviso",
+                                "L_Comentario",
+                                "Comentario",
+                                "Detener",
+                                "Flecha",
+                                "Analizar",
+                                "Salir"};
 
 // The place of a control in the coordinates it was defined in: the window's client area, or the
 // tab control for the controls of a page.
@@ -61,6 +95,8 @@ void SueltaArchivos(QWidget* destino, const QStringList& rutas) {
 class VentanaTest : public QObject {
   Q_OBJECT
 
+  AjustesAparte ajustes_;
+
  private slots:
   void ControlesPorNombreSinDistinguirMayusculas() {
     VentanaPrueba v;
@@ -76,7 +112,7 @@ class VentanaTest : public QObject {
 
   void EstadoInicial() {
     VentanaPrueba v;
-    QCOMPARE(v.Marco().size(), QSize(500, 395));
+    QCOMPARE(v.Marco().size(), QSize(640, 500));
     QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
     auto* tab = static_cast<QTabWidget*>(v.C(u"Tab").Widget());
     QCOMPARE(tab->count(), 4);
@@ -99,30 +135,26 @@ class VentanaTest : public QObject {
     QCOMPARE(v.Marco().font().pointSize(), 9);
     QVERIFY(static_cast<QLabel*>(v.C(u"Flecha").Widget())->font().bold());
     QVERIFY(!static_cast<QLabel*>(v.C(u"Validas").Widget())->font().bold());
+    // "Analizar" is the window's default button, and looks it.
+    QVERIFY(static_cast<QPushButton*>(v.C(u"Analizar").Widget())->isDefault());
 
-    // The grid's columns: headers, widths and alignments; columns cannot be moved.
+    // The grid's columns: headers and widths as defined; columns cannot be moved; several rows can
+    // be selected.
     TRejilla& g = v.Grid();
-    struct Columna {
-      QString titulo;
-      int ancho;
-      Qt::Alignment alineacion;
-    };
-    const Columna columnas[] = {{QStringLiteral("Línea"), 50, Qt::AlignRight},
-                                {QStringLiteral("T."), 30, Qt::AlignLeft},
-                                {QStringLiteral("CURP"), 160, Qt::AlignLeft},
-                                {QStringLiteral("Cód"), 32, Qt::AlignRight},
-                                {QStringLiteral("Descripción"), 250, Qt::AlignLeft}};
+    const QStringList titulos = {QStringLiteral("Línea"), QStringLiteral("T."),
+                                 QStringLiteral("CURP"), QStringLiteral("Cód"),
+                                 QStringLiteral("Descripción")};
     QCOMPARE(g.model()->columnCount(), 5);
     for (int i = 0; i < 5; ++i) {
-      QCOMPARE(g.model()->headerData(i, Qt::Horizontal).toString(), columnas[i].titulo);
-      QCOMPARE(g.columnWidth(i), columnas[i].ancho);
+      QCOMPARE(g.model()->headerData(i, Qt::Horizontal).toString(), titulos[i]);
+      QCOMPARE(g.horizontalHeader()->sectionResizeMode(i), QHeaderView::Interactive);
     }
+    // The widest line number fits its column.
+    QVERIFY(g.fontMetrics().horizontalAdvance(QStringLiteral("9,999,999,999")) < g.columnWidth(0));
     QVERIFY(!g.horizontalHeader()->sectionsMovable());
     QVERIFY(!g.horizontalHeader()->sectionsClickable());
-    for (int i = 0; i < 5; ++i)
-      QCOMPARE(g.horizontalHeader()->sectionResizeMode(i), QHeaderView::Interactive);
     QCOMPARE(g.selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(g.selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(g.selectionMode(), QAbstractItemView::ExtendedSelection);
   }
 
   void TextosPropios() {
@@ -142,105 +174,88 @@ class VentanaTest : public QObject {
     QVERIFY(comentario->focusPolicy() & Qt::TabFocus);
   }
 
+  // Every control stands where the window layer places it, on whichever page is shown; the
+  // controls of a page keep their place relative to the tab control although the page itself
+  // begins below the tabs.
   void LugaresDefinidos() {
     VentanaPrueba v;
-    struct Caso {
-      const char* nombre;
-      QRect lugar;
-    };
-    const Caso casos[] = {
-        {"Archivo", {55, 10, 415, 19}},
-        {"B_Archivo", {475, 10, 15, 19}},
-        {"Tab", {10, 40, 480, 310}},
-        {"L_LEAME", {10, 30, 460, 240}},
-        {"L_INSTRUCCIONES", {10, 30, 460, 270}},
-        {"L_Archivo1", {10, 30, 460, 29}},
-        {"Validas", {140, 100, 50, 19}},
-        {"Final", {370, 160, 50, 19}},
-        {"Progress", {10, 240, 460, 19}},
-        {"Bytes_Actual", {10, 270, 230, 19}},
-        {"Bytes_Total", {320, 270, 150, 19}},
-        {"Resultados", {10, 60, 460, 110}},
-        {"Comentario", {10, 200, 460, 100}},
-        {"Detener", {10, 360, 70, 25}},
-        {"Analizar", {320, 360, 70, 25}},
-        {"Salir", {420, 360, 70, 25}},
-    };
-    for (const Caso& c : casos) {
-      // Page controls take their place when their page is shown.
-      for (int pagina = 1; pagina <= 4; ++pagina) {
-        v.C(u"Tab").SetValue(pagina);
-        QCoreApplication::processEvents();
-        QCOMPARE(Lugar(v, c.nombre), c.lugar);
+    for (int pagina = 1; pagina <= 4; ++pagina) {
+      v.C(u"Tab").SetValue(pagina);
+      QCoreApplication::processEvents();
+      for (const char* nombre : kNombres) {
+        const Rect r = v.qt.SitioActual(nombre);
+        QCOMPARE(Lugar(v, nombre), QRect(r.x, r.y, r.nAncho, r.nAlto));
       }
     }
-    QCOMPARE(Lugar(v, "L_Archivo").topLeft(), QPoint(10, 12));
-    QCOMPARE(Lugar(v, "L_Comentario").topLeft(), QPoint(10, 180));
-    // The link ends at column 470 of its page; the arrow is centred on the buttons' row and ends 10
-    // pixels before "Analizar".
-    QCOMPARE(Lugar(v, "HYPERLINK").right() + 1, 470);
-    QCOMPARE(Lugar(v, "HYPERLINK").top(), 280);
-    const QRect flecha = Lugar(v, "Flecha");
-    QCOMPARE(flecha.right() + 1, 310);
-    QCOMPARE(flecha.top(), 360 + (25 - flecha.height()) / 2);
+    QVERIFY(v.C(u"L_LEAME").Widget()->parentWidget()->mapTo(v.C(u"Tab").Widget(), QPoint()).y() >
+            10);
     // The second option of the filter sits in the middle between the first and the third.
     TGrupoRadio& m = v.qt.Radio("Mostrar");
-    QCOMPARE(Lugar(v, "Mostrar").topLeft(), QPoint(10, 30));
     const QRect o1 = m.Opcion(1)->geometry(), o2 = m.Opcion(2)->geometry(),
                 o3 = m.Opcion(3)->geometry();
     QCOMPARE(o1.x(), 0);
-    QCOMPARE(o3.x(), 240);
+    QCOMPARE(o3.x(), 280);
     QVERIFY(qAbs((o2.x() - (o1.right() + 1)) - (o3.x() - (o2.right() + 1))) <= 1);
   }
 
   void AnclasYTamanoMinimo() {
     VentanaPrueba v;
-    v.Marco().resize(700, 600);
-    QTRY_COMPARE(v.Marco().size(), QSize(700, 600));
-    const int dx = 200, dy = 205;
+    const int dx = 60, dy = 100;
+    v.Marco().resize(640 + dx, 500 + dy);
+    QTRY_COMPARE(v.Marco().size(), QSize(640 + dx, 500 + dy));
     struct Caso {
       const char* nombre;
-      QRect lugar;
+      int x, y, ancho, alto;  // what the place gains
     };
     const Caso casos[] = {
-        {"L_Archivo", {10, 12, 0, 0}},              // not anchored: stays
-        {"Archivo", {55, 10, 415 + dx, 19}},        // grows to the right
-        {"B_Archivo", {475 + dx, 10, 15, 19}},      // follows the right edge
-        {"Tab", {10, 40, 480 + dx, 310 + dy}},      // grows both ways
-        {"L_LEAME", {10, 30, 460 + dx, 240 + dy}},  // with its page
-        {"L_INSTRUCCIONES", {10, 30, 460 + dx, 270 + dy}},
-        {"L_Archivo1", {10, 30, 460 + dx, 29}},
-        {"Validas", {140, 100, 50, 19}},
-        {"Progress", {10, 240, 460 + dx, 19}},
-        {"Bytes_Actual", {10, 270, 230, 19}},
-        {"Bytes_Total", {320 + dx, 270, 150, 19}},
-        {"Resultados", {10, 60, 460 + dx, 110 + dy}},
-        {"L_Comentario", {10, 180 + dy, 0, 0}},
-        {"Comentario", {10, 200 + dy, 460 + dx, 100}},
-        {"Detener", {10, 360 + dy, 70, 25}},
-        {"Analizar", {320 + dx, 360 + dy, 70, 25}},
-        {"Salir", {420 + dx, 360 + dy, 70, 25}},
+        {"L_Archivo", 0, 0, 0, 0},   // not anchored: stays
+        {"Archivo", 0, 0, dx, 0},    // grows to the right
+        {"B_Archivo", dx, 0, 0, 0},  // follows the right edge
+        {"Tab", 0, 0, dx, dy},       // grows both ways
+        {"L_LEAME", 0, 0, dx, dy},   // with its page
+        {"L_INSTRUCCIONES", 0, 0, dx, dy},
+        {"L_Archivo1", 0, 0, dx, 0},
+        {"Validas", 0, 0, 0, 0},
+        {"Progress", 0, 0, dx, 0},
+        {"Bytes_Actual", 0, 0, dx, 0},
+        {"Bytes_Total", 0, 0, dx, 0},
+        {"Buscar", dx, 0, 0, 0},
+        {"Resultados", 0, 0, dx, dy},
+        {"Aviso", 0, dy, dx, 0},
+        {"L_Comentario", 0, dy, 0, 0},
+        {"Comentario", 0, dy, dx, 0},
+        {"Detener", 0, dy, 0, 0},
+        {"Analizar", dx, dy, 0, 0},
+        {"Salir", dx, dy, 0, 0},
     };
     for (int pagina = 1; pagina <= 4; ++pagina) {
       v.C(u"Tab").SetValue(pagina);
       QCoreApplication::processEvents();
       for (const Caso& c : casos) {
-        const QRect r = Lugar(v, c.nombre);
-        QCOMPARE(r.topLeft(), c.lugar.topLeft());
-        if (c.lugar.width() > 0) QCOMPARE(r.size(), c.lugar.size());
+        const Rect s = v.qt.Sitio(c.nombre);
+        QCOMPARE(Lugar(v, c.nombre),
+                 QRect(s.x + c.x, s.y + c.y, s.nAncho + c.ancho, s.nAlto + c.alto));
       }
     }
-    QCOMPARE(Lugar(v, "HYPERLINK").right() + 1, 470 + dx);
-    QCOMPARE(Lugar(v, "HYPERLINK").top(), 280 + dy);
-    QCOMPARE(Lugar(v, "Flecha").right() + 1, 310 + dx);
+    // "Descripción" takes what the grid gains; the other columns keep their widths.
+    TRejilla& g = v.Grid();
+    QVERIFY(g.horizontalScrollBar()->maximum() == 0);
+    const int columnas[] = {g.columnWidth(0), g.columnWidth(1), g.columnWidth(2), g.columnWidth(3),
+                            g.columnWidth(4)};
 
     // It cannot shrink below its first size; back there, everything is where it started.
     v.Marco().resize(300, 200);
     QCoreApplication::processEvents();
-    QCOMPARE(v.Marco().size(), QSize(500, 395));
-    QCOMPARE(v.Marco().minimumSize(), QSize(500, 395));
-    QCOMPARE(Lugar(v, "Salir"), QRect(420, 360, 70, 25));
-    QCOMPARE(Lugar(v, "Comentario"), QRect(10, 200, 460, 100));
+    QCOMPARE(v.Marco().size(), QSize(640, 500));
+    QCOMPARE(v.Marco().minimumSize(), QSize(640, 500));
+    for (const char* nombre : {"Salir", "Comentario", "Resultados"}) {
+      const Rect s = v.qt.Sitio(nombre);
+      QCOMPARE(Lugar(v, nombre), QRect(s.x, s.y, s.nAncho, s.nAlto));
+    }
+    for (int i = 0; i < 4; ++i) QCOMPARE(g.columnWidth(i), columnas[i]);
+    QCOMPARE(g.columnWidth(4), columnas[4] - dx);
+    // At the smallest size every column is in view: no horizontal scrolling.
+    QCOMPARE(g.horizontalScrollBar()->maximum(), 0);
   }
 
   void FlechaSegunElArchivo() {
