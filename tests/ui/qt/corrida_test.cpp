@@ -15,7 +15,7 @@ namespace {
 
 const QRegularExpression kHora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
 
-// "999,999": seven characters, right-aligned.
+// A counter as the window shows it: whole, grouped by thousands.
 QString Contador(int n) {
   return QLocale(QLocale::English).toString(n);
 }

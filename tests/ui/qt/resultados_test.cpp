@@ -1,5 +1,6 @@
 // The results page: the filter, the grid's rows and cells, the selection that follows the newest
 // row, the detail text, the 1500-row limit and what the window keeps in memory.
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -286,6 +287,15 @@ class ResultadosTest : public QObject {
     QCOMPARE(g.Celda(1500, 1), QStringLiteral("2,999"));
     QCOMPARE(v.w.Analizador().aTodos.size(), std::size_t{3000});
     QCOMPARE(v.w.Lista().aPantalla.size(), std::size_t{1500});
+
+    // The notice under the list says so, whole on its two lines in the real font.
+    auto* aviso = static_cast<QLabel*>(v.C(u"Aviso").Widget());
+    QVERIFY2(aviso->text().startsWith(
+                 QStringLiteral("Se muestran las primeras 1,500 de 1,600 entradas.")),
+             qPrintable(aviso->text()));
+    QVERIFY(aviso->isVisible());
+    QVERIFY(aviso->wordWrap());
+    QVERIFY(aviso->heightForWidth(aviso->width()) <= aviso->height());
 
     // The selection followed to the last row, and the results page shows that row whole.
     QCOMPARE(v.C(u"Tab").Value().toInt(), 4);

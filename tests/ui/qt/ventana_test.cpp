@@ -1,11 +1,13 @@
 // The window "Main" as built: its controls by name, their places, anchors and minimum size, the
 // file box with its arrow, dropped files, the browse dialog, the link and the meter.
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "dialogo_archivo_prueba.h"
 #include "dialogos_qt.h"
@@ -256,6 +259,183 @@ class VentanaTest : public QObject {
     QCOMPARE(g.columnWidth(4), columnas[4] - dx);
     // At the smallest size every column is in view: no horizontal scrolling.
     QCOMPARE(g.horizontalScrollBar()->maximum(), 0);
+  }
+
+  // With the real font, every label of "Análisis" shows the widest text it can ever hold whole:
+  // its caption, any 64-bit count, three-digit hours, the longest byte lines (the first on two
+  // lines); at the smallest size and larger. No two of the page's controls overlap.
+  void EtiquetasDeAnalisisEnteras() {
+    VentanaPrueba v;
+    v.C(u"Tab").SetValue(3);
+    const std::string numero = "9,223,372,036,854,775,807";
+    struct Caso {
+      std::string nombre;
+      std::string texto;
+      int lineas;
+    };
+    std::vector<Caso> casos = {
+        {"Bytes_Actual", "Análisis cancelado con " + numero + " bytes leídos", 2},
+        {"Bytes_Total", "Total de bytes: " + numero, 1},
+    };
+    for (const char* n :
+         {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados"}) {
+      casos.push_back({n, numero, 1});
+      casos.push_back({std::string("L_") + n, v.qt.Control(std::string("L_") + n).Texto(), 1});
+    }
+    for (const char* n : {"Inicio", "Tiempo", "Faltante", "Final"}) {
+      casos.push_back({n, "999:59:59", 1});
+      casos.push_back({std::string("L_") + n, v.qt.Control(std::string("L_") + n).Texto(), 1});
+    }
+    for (const Caso& c : casos) v.qt.Control(c.nombre).SetTexto(c.texto);
+
+    QWidget* pagina = v.C(u"Validas").Widget()->parentWidget();
+    for (const QSize tamano : {QSize(640, 500), QSize(900, 700)}) {
+      v.Marco().resize(tamano);
+      QTRY_COMPARE(v.Marco().size(), tamano);
+      for (const Caso& c : casos) {
+        const char* n = c.nombre.c_str();
+        auto* l = static_cast<QLabel*>(v.C(QString::fromStdString(c.nombre)).Widget());
+        const QString texto = DesdeUtf8(c.texto);
+        const QFontMetrics fm(l->font());
+        const int ancho = l->contentsRect().width();
+        if (c.lineas == 1) {
+          QVERIFY2(fm.horizontalAdvance(texto) <= ancho, n);
+          QVERIFY2(l->sizeHint().width() <= l->width(), n);
+          QVERIFY2(l->sizeHint().height() <= l->height(), n);
+        } else {
+          // Wrapped at word boundaries within its lines, every word whole.
+          QVERIFY2(l->wordWrap(), n);
+          const QRect r = fm.boundingRect(QRect(0, 0, ancho, 10000), Qt::TextWordWrap, texto);
+          QVERIFY2(r.width() <= ancho, n);
+          QVERIFY2(r.height() <= l->contentsRect().height(), n);
+          QVERIFY2(r.height() <= c.lineas * fm.lineSpacing(), n);
+          QVERIFY2(l->heightForWidth(l->width()) <= l->height(), n);
+        }
+      }
+      // Nothing on the page covers anything else.
+      const QList<QWidget*> controles = pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      for (qsizetype i = 0; i < controles.size(); ++i)
+        for (qsizetype j = i + 1; j < controles.size(); ++j)
+          QVERIFY2(!controles[i]->geometry().intersects(controles[j]->geometry()),
+                   qPrintable(controles[i]->objectName() + u' ' + controles[j]->objectName()));
+    }
+  }
+
+  // Enter that no control uses starts the analysis wherever the focus is; the file box starts it
+  // itself; an edit keeps Enter. F1 brings "Instrucciones" forward, Alt+A analyses.
+  void TeclasDeLaVentana() {
+    const Archivo a({Linea("02", "02007000000"), Linea("01", "01000000000")});
+    VentanaPrueba v;
+    v.C(u"Archivo").SetValue(a.Ruta());
+    struct Caso {
+      const char* foco;
+      int pagina;  // shown first
+      int corridas;
+    };
+    const Caso casos[] = {{"Tab", 1, 1},      {"Archivo", 1, 1},    {"Buscar", 4, 1},
+                          {"Mostrar", 4, 1},  {"Resultados", 4, 1}, {"Comentario", 4, 0},
+                          {"B_Archivo", 1, 0}};
+    for (const Caso& c : casos) {
+      v.dialogos.mensajes.clear();
+      v.dialogos.respuesta.clear();
+      v.C(u"Tab").SetValue(c.pagina);
+      QWidget* w = v.C(QString::fromLatin1(c.foco)).Widget();
+      if (v.qt.Tipo(c.foco) == TipoControl::kRadio) w = v.qt.Radio(c.foco).Opcion(1);
+      if (v.qt.Tipo(c.foco) == TipoControl::kPestanas) w = v.qt.Pestanas(c.foco).tabBar();
+      w->setFocus(Qt::TabFocusReason);
+      QVERIFY2(w->hasFocus(), c.foco);
+      QTest::keyClick(w, Qt::Key_Return);
+      QVERIFY2(v.dialogos.mensajes.size() == c.corridas, c.foco);
+    }
+    // "..." with the focus takes Enter itself: the dialog opens.
+    QCOMPARE(v.dialogos.dialogos, 1);
+
+    for (const char* foco : {"Archivo", "Analizar", "Resultados"}) {
+      v.C(u"Tab").SetValue(4);
+      v.C(QString::fromLatin1(foco)).Widget()->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+      QVERIFY2(v.C(u"Tab").Value().toInt() == 2, foco);
+    }
+    v.dialogos.mensajes.clear();
+    QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+  }
+
+  // Rows chosen with Ctrl are copied by Ctrl+C as tab-separated lines; the context menu copies
+  // them or the whole list.
+  void CopiarFilas() {
+    const Archivo a(
+        {Linea("02", "02007000000"), Linea("02", "02012000000"), Linea("02", "02013000000")});
+    VentanaPrueba v;
+    v.Analiza(a.Ruta());
+    TRejilla& g = v.Grid();
+    QCOMPARE(g.ItemCount(), 3);
+    const auto Fila = [&g](int f) {
+      QStringList celdas;
+      for (int c = 1; c <= 5; ++c) celdas << g.Celda(f, c);
+      return celdas.join(u'\t') + u'\n';
+    };
+    for (int f : {1, 3}) {
+      const QRect r = g.visualRect(g.model()->index(f - 1, 0));
+      QTest::mouseClick(g.viewport(), Qt::LeftButton, f == 1 ? Qt::NoModifier : Qt::ControlModifier,
+                        r.center());
+    }
+    QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Fila(1) + Fila(3));
+    // The detail follows the current row.
+    QVERIFY(v.Texto(u"Comentario").startsWith(QStringLiteral("Línea 3 ")));
+
+    QStringList opciones;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (const QAction* opcion : menu->actions()) opciones << opcion->text();
+      QTest::keyClick(menu, Qt::Key_T);
+    });
+    QTest::keyClick(&g, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(opciones, (QStringList{QStringLiteral("&Copiar"), QStringLiteral("Copiar &todo")}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), Fila(1) + Fila(2) + Fila(3));
+  }
+
+  // The open dialog starts in the folder of the last file opened, in a later window too.
+  void CarpetaRecordada() {
+    AjustesAparte::Olvida();
+    const Archivo a({Linea("01", "01000000000")}, QStringLiteral("uno.txt"),
+                    QStringLiteral("Nómina 2024"));
+    {
+      VentanaPrueba v;
+      v.C(u"B_Archivo").Click();
+      QCOMPARE(v.dialogos.carpeta, QString());
+      v.C(u"Archivo").SetValue(a.Ruta());
+      QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Return);
+      QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    }
+    VentanaPrueba v;
+    v.C(u"B_Archivo").Click();
+    QCOMPARE(v.dialogos.carpeta, QFileInfo(a.Ruta()).absolutePath() + u'/');
+  }
+
+  // A long path is shortened in the middle so that the file's name shows, within the label in the
+  // real font; the label's tooltip holds the whole path.
+  void RutaLargaEnSuEtiqueta() {
+    const QString carpeta = QStringLiteral("Carpeta con un nombre muy largo para la nómina ") +
+                            QString(60, u'x') + QStringLiteral("/y otra más, también larga");
+    const Archivo a({Linea("01", "01000000000")}, QStringLiteral("resultados de junio ñ.txt"),
+                    carpeta);
+    VentanaPrueba v;
+    v.C(u"Archivo").SetValue(a.Ruta());
+    QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Return);
+    auto* l = static_cast<QLabel*>(v.C(u"L_Archivo1").Widget());
+    const QString texto = l->text();
+    QVERIFY2(texto.startsWith(QStringLiteral("Archivo: ")), qPrintable(texto));
+    QVERIFY2(texto.endsWith(QStringLiteral("/resultados de junio ñ.txt")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("…")), qPrintable(texto));
+    QVERIFY(QFontMetrics(l->font()).horizontalAdvance(texto) <= l->contentsRect().width());
+    QCOMPARE(l->toolTip(), QStringLiteral("Archivo: ") + a.Ruta());
+    // A wider window shows more of the path.
+    v.Marco().resize(900, 500);
+    QTRY_VERIFY(l->text().size() > texto.size());
+    QVERIFY(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width());
   }
 
   void FlechaSegunElArchivo() {
