@@ -1,11 +1,13 @@
-// captura_ventana ARCHIVO SALIDA.png
+// captura_ventana ARCHIVO SALIDA.png [analisis]
 //
 // Analyses ARCHIVO in the window, offscreen, and saves a picture of the results page listing
-// every entry with one row selected: the screenshot of the README.
+// every entry with one row selected, or of the "Análisis" page with the run's counters: the
+// screenshots of the README.
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "grupo_radio.h"
 #include "rejilla.h"
@@ -31,8 +33,9 @@ class DialogosMudos : public Dialogos {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "uso: %s ARCHIVO SALIDA.png\n", argv[0]);
+  const bool analisis = argc > 3 && std::strcmp(argv[3], "analisis") == 0;
+  if (argc < 3 || (argc > 3 && !analisis)) {
+    std::fprintf(stderr, "uso: %s ARCHIVO SALIDA.png [analisis]\n", argv[0]);
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   ventana.AnalizarArchivo();
   qt.Radio("Mostrar").Opcion(3)->click();
   qt.Rejilla("Resultados").SetValue(17);
+  if (analisis) qt.Control("Tab").SetValor(3);
   QCoreApplication::processEvents();
   return qt.Marco().grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
