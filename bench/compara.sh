@@ -2,6 +2,7 @@
 # Times the batch command against plain tools on a generated ~200 MB results file, side by side
 # in one run (best of several runs each, after a warm-up so that the file is in the page cache):
 #   analizador-cli --json FILE  vs  wc -l FILE          (target ratio <= 3)
+#   analizador-cli --csv FILE   vs  analizador-cli --json FILE  (target ratio <= 1.2)
 #   analizador-cli --json ZIP   vs  unzip -p ZIP        (target ratio <= 1.3)
 #   the window's run, offscreen vs  analizador-cli --json FILE  (target ratio <= 1.15)
 # Usage: bench/compara.sh [MEGABYTES]
@@ -37,6 +38,10 @@ t_cli=$(best 5 "$cli" --json "$file")
 t_wc=$(best 5 wc -l "$file")
 printf '  analizador-cli --json  %8s s\n  wc -l                  %8s s\n  razón                  %8.2f (objetivo <= 3)\n' \
   "$t_cli" "$t_wc" "$(awk -v a="$t_cli" -v b="$t_wc" 'BEGIN { print a / b }')"
+
+t_csv=$(best 5 "$cli" --csv "$file")
+printf '  analizador-cli --csv   %8s s\n  razón con --json       %8.2f (objetivo <= 1.2)\n' \
+  "$t_csv" "$(awk -v a="$t_csv" -v b="$t_cli" 'BEGIN { print a / b }')"
 
 printf 'Comprimido: %s (%s bytes)\n' "$zip" "$(stat -c %s "$zip")"
 t_zcli=$(best 3 "$cli" --json "$zip")

@@ -31,6 +31,7 @@ void TAnalizador::IniciaContadores() {
   nErroneas = 0;
   nPosicion_ = 0;
   nGuardadas_[1] = nGuardadas_[2] = 0;
+  porCodigo_.Limpia();
   progreso_.resumen = TResumen{};
   progreso_.resumen.lAbierto = true;
   estado_.cCurpEnUso.clear();
@@ -189,27 +190,39 @@ void TAnalizador::ReportaCodigos(std::string_view cLinea) {
 void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
   Rechazo r = ExplicaRechazo(nCodigo, cLinea, estado_);
   ++progreso_.resumen.nCodigos;
-  AgregaGrid(nCodigo, kClaseRechazo, r.cTipo, r.cCurp, std::move(r.cTitulo),
-             std::move(r.cExplicacion));
+  TResultado e;
+  e.nCodigo = nCodigo;
+  e.nClase = kClaseRechazo;
+  e.cTitulo = std::move(r.cTitulo);
+  e.cExplicacion = std::move(r.cExplicacion);
+  e.cTipo = std::move(r.cTipo);
+  e.cCurp = std::move(r.cCurp);
+  e.nDesde = r.nDesde;
+  e.nLargo = r.nLargo;
+  AgregaGrid(std::move(e), cLinea);
 }
 
 void TAnalizador::ReportaNoValida(std::string_view cLinea, std::string_view cTitulo) {
-  AgregaGrid(0, kClaseNoValida, LeftText(cLinea, 2), SubText(cLinea, 3, 18), std::string(cTitulo),
-             "");
+  TResultado e;
+  e.nClase = kClaseNoValida;
+  e.cTitulo = cTitulo;
+  e.cTipo = LeftText(cLinea, 2);
+  e.cCurp = SubText(cLinea, 3, 18);
+  AgregaGrid(std::move(e), cLinea);
   ++nErroneas;
   progreso_.resumen.nNoValidas = nErroneas;
 }
 
-void TAnalizador::AgregaGrid(int nCodigo, int nClase, std::string_view cTipo,
-                             std::string_view cCurp, std::string cTitulo,
-                             std::string cExplicacion) {
-  auto entrada = std::make_shared<const TResultado>(
-      TResultado{nLinea, nCodigo, nClase, std::move(cTitulo), std::move(cExplicacion),
-                 std::string(cTipo), std::string(cCurp)});
-  std::int64_t& guardadas = nGuardadas_[nClase == kClaseNoValida ? 2 : 1];
-  if (nGuardaPorClase < 0 || guardadas < nGuardaPorClase) {
-    aTodos.push_back(entrada);
+void TAnalizador::AgregaGrid(TResultado entrada, std::string_view cLinea) {
+  entrada.nLinea = nLinea;
+  std::int64_t& guardadas = nGuardadas_[entrada.nClase == kClaseNoValida ? 2 : 1];
+  const bool guarda = nGuardaPorClase < 0 || guardadas < nGuardaPorClase;
+  if (guarda) entrada.cLinea.assign(cLinea);
+  auto compartida = std::make_shared<const TResultado>(std::move(entrada));
+  if (guarda) {
+    aTodos.push_back(compartida);
     ++guardadas;
   }
-  vista_.Agrega(entrada);
+  porCodigo_.Cuenta(*compartida);
+  vista_.Agrega(compartida);
 }

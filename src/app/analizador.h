@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "por_codigo.h"
 #include "rechazo.h"
 #include "texto.h"
 
@@ -29,6 +30,15 @@ struct TResultado {
   std::string cExplicacion;
   std::string cTipo;
   std::string cCurp;
+  // The field the code points at (1-based first position and width, as the explanation quotes
+  // them); a width of 0 when the code reads no field and on a not-valid line.
+  int nDesde = 0;
+  int nLargo = 0;
+  // The whole line, carried by the entries the run keeps (`nGuardaPorClase`) and empty on the
+  // others, so that entries handed on and dropped never copy their line.
+  std::string cLinea;
+
+  bool TieneCampo() const { return nLargo > 0; }
 };
 
 inline constexpr int kClaseRechazo = 1;
@@ -114,8 +124,9 @@ class TAnalizador {
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
 
   void AnalizarArchivo2(const std::string& cArchivo);
-  void AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp,
-                  std::string cTitulo, std::string cExplicacion);
+  // Numbers the entry with the line in progress, keeps it (with a copy of `cLinea`) while its
+  // class has room, counts it and hands it to the view.
+  void AgregaGrid(TResultado entrada, std::string_view cLinea);
   void ReportaNoValida(std::string_view cLinea, std::string_view cTitulo);
   void ReportaRechazo(int nCodigo, std::string_view cLinea);
 
@@ -125,6 +136,8 @@ class TAnalizador {
   void IniciaContadores();
 
   const TResumen& Resumen() const { return progreso_.resumen; }
+  // The rejection entries of the whole run by record type and code, kept or not.
+  const TConteoCodigos& PorCodigo() const { return porCodigo_; }
   const TProgreso& Progreso() const { return progreso_; }
 
  private:
@@ -134,6 +147,7 @@ class TAnalizador {
   Vista& vista_;
   EstadoRechazo estado_;
   TProgreso progreso_;
+  TConteoCodigos porCodigo_;
   std::int64_t nGuardadas_[3] = {0, 0, 0};
   std::int64_t nPosicion_ = 0;  // stream position before the last line taken
 };

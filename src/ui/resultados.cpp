@@ -40,6 +40,26 @@ bool Contiene(std::string_view campo, const std::string& buscado) {
 
 }  // namespace
 
+std::string ReglaDePosiciones(std::size_t nLargo) {
+  std::string regla(nLargo, '.');
+  for (std::size_t p = 5; p <= nLargo; p += 5) regla[p - 1] = '+';
+  for (std::size_t p = 10; p <= nLargo; p += 10) {
+    const std::string numero = std::to_string(p);
+    regla.replace(p - numero.size(), numero.size(), numero);
+  }
+  return regla;
+}
+
+std::string LineaVisible(std::string_view cLinea) {
+  std::string visible;
+  visible.reserve(cLinea.size() + 16);
+  for (const char c : cLinea) {
+    const auto b = static_cast<unsigned char>(c);
+    visible += (b < 0x20 || b == 0x7F) ? std::string("·") : cp1252::ToUtf8(std::string_view(&c, 1));
+  }
+  return visible;
+}
+
 std::string PliegaBusqueda(std::string_view cTexto) {
   std::string s(cTexto);
   for (char& c : s) c = Pliega(c);
@@ -187,9 +207,20 @@ void TListaResultados::MuestraAyuda(int n) {
   }
   nPendiente_ = -1;
   TControl comentario = ventana_.Control("Comentario");
+  TControl linea = ventana_.Control("Linea");
   if (n < 1 || static_cast<std::size_t>(n) > aPantalla.size()) {
     comentario.SetTexto({});
+    linea.SetTexto({});
     return;
   }
-  comentario.SetTexto(cp1252::ToUtf8(TextoDetalle(*aPantalla[static_cast<std::size_t>(n - 1)])));
+  const TResultado& e = *aPantalla[static_cast<std::size_t>(n - 1)];
+  comentario.SetTexto(cp1252::ToUtf8(TextoDetalle(e)));
+  if (e.cLinea.empty()) {
+    linea.SetTexto({});
+    return;
+  }
+  const std::string regla = ReglaDePosiciones(e.cLinea.size());
+  linea.SetTexto(regla + "\r\n" + LineaVisible(e.cLinea));
+  // Positions count characters: the ruler's, one line break, then one per byte of the line.
+  if (e.TieneCampo()) linea.Selecciona(static_cast<int>(regla.size()) + 1 + e.nDesde - 1, e.nLargo);
 }

@@ -37,7 +37,8 @@ class TListaResultados {
   void AjustaResultados();
   // Appends the entry's row to the grid.
   void AgregaLineaResultado(const TResultado& entrada);
-  // The change action of the grid: the text of the entry of row n, or nothing.
+  // The change action of the grid: the detail text of the entry of row n and its line under a
+  // ruler, the field its code points at selected; or nothing.
   void MuestraAyuda(int n);
   // Writes the detail text that the follow rule left owed (see `Ofrece`).
   void MuestraPendiente();
@@ -77,6 +78,13 @@ class TListaResultados {
   bool lDiferir_ = false;
   int nPendiente_ = -1;
 };
+
+// The ruler over an entry's line: a character per position, the position's number ending at every
+// tenth ("........10........20"), a "+" at the fifth ones.
+std::string ReglaDePosiciones(std::size_t nLargo);
+// A line of the file as UTF-8 for the box that shows it: one character per byte, as Windows-1252
+// reads it; control characters (a tab, a NUL) as "·" so that every position keeps its place.
+std::string LineaVisible(std::string_view cLinea);
 
 // Windows-1252 text folded for searching: letters in upper case, without accents ("Núñez" and
 // "NUNEZ" fold alike).

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "archivo_salida.h"
 #include "cp1252.h"
 #include "detalle.h"
+#include "exporta.h"
 #include "plataforma.h"
 #include "texto.h"
 #include "textos_ventana.h"
@@ -20,6 +22,9 @@ constexpr int kAlto = 500;
 // The tab control, and the width of the controls on its pages (10 pixels of margin each side).
 constexpr Rect kPestanas{10, 40, kAncho - 20, kAlto - 90};
 constexpr int kAnchoPagina = kPestanas.nAncho - 20;
+
+// The controls that start a run, off while one is in progress.
+constexpr const char* kControlesDeArchivo[] = {"Analizar", "Archivo", "B_Archivo", "Exportar"};
 
 // The setting that remembers the folder of the last file opened.
 constexpr const char* kAjusteCarpeta = "carpeta";
@@ -225,7 +230,7 @@ void TVentanaMain::Construye() {
   v.DefineBoton("B_Archivo", kEnVentana, {kAncho - 25, 10, 15, 19}, "...", "TOPRIGHT",
                 [this] { SeleccionarArchivo(); });
   v.DefinePestanas("Tab", kEnVentana, kPestanas,
-                   {"Léame Primero", "Instrucciones", "Análisis", "Resultados"},
+                   {"Léame Primero", "Instrucciones", "Análisis", "Resultados", "Resumen"},
                    "TOPLEFTBOTTOMRIGHT");
 
   const Contenedor leame = v.Pagina("Tab", 1);
@@ -242,10 +247,11 @@ void TVentanaMain::Construye() {
                   "TOPLEFTBOTTOMRIGHT", false);
   DefinePaginaAnalisis(v.Pagina("Tab", 3));
   DefinePaginaResultados(v.Pagina("Tab", 4));
+  DefinePaginaResumen(v.Pagina("Tab", 5));
 
   const int botones = kAlto - 35;
   v.DefineBoton("Detener", kEnVentana, {10, botones, 70, 25}, "&Detener", "BOTTOMLEFT",
-                [this] { analizador_.lCancelar = true; });
+                [this] { Detiene(); });
   v.Control("Detener").Hide();
 
   v.DefineEtiqueta("Flecha", kEnVentana, {0, 0, kAuto, kAuto}, "Iniciar el análisis ---->",
@@ -259,9 +265,10 @@ void TVentanaMain::Construye() {
   v.DefineBoton("Analizar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Analizar", "BOTTOMRIGHT",
                 [this] { AnalizarArchivo(); });
   // "Salir" closes as the close box does: during a run, once the run has ended.
-  v.DefineBoton("Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT", [this] {
-    if (PuedeCerrar()) ventana_.Release();
-  });
+  v.DefineBoton("Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT",
+                [this] {
+                  if (PuedeCerrar()) ventana_.Release();
+                });
   // Enter anywhere in the window (a chosen file, the focus on a button) starts the analysis.
   v.Control("Analizar").SetPorDefecto();
 }
@@ -321,10 +328,16 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   v.DefineEtiqueta("L_Buscar", p, {10 + kAnchoPagina - caja - 6 - anchoBuscar, 30, anchoBuscar, 19},
                    "Buscar:", Alineacion::kIzquierda, "TOPRIGHT");
 
+  // From the bottom up: the entry's line with its ruler, the detail, the notice and "Exportar…".
+  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
+  const int lineaY = fondo - 52, comentarioY = lineaY - 4 - 64, tituloY = comentarioY - 16;
+  const int avisoY = tituloY - 4 - 2 * alto;
+  const int boton = std::max(100, v.MideTexto("Exportar…").nAncho + 24);
+
   const int lineaAncho = v.MideTexto("9,999,999,999").nAncho + 12;
   const int fijas = lineaAncho + 30 + 160 + 36 + 20;  // 20: the vertical scroll bar
   v.DefineRejilla(
-      "Resultados", p, {10, 58, kAnchoPagina, fondo - 58 - 148},
+      "Resultados", p, {10, 58, kAnchoPagina, avisoY - 4 - 58},
       {{"Línea", lineaAncho, Alineacion::kDerecha},
        {"T.", 30, Alineacion::kIzquierda},
        {"CURP", 160, Alineacion::kIzquierda},
@@ -336,14 +349,55 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
                       }});
   ventana_.Control("Resultados")
       .SetMenu({{"&Copiar", [this] { ventana_.Copia(lista_.TextoFilas(false)); }},
-                {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }}});
+                {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }},
+                {"E&xportar…", [this] { Exportar(); }}});
 
-  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
-  v.DefineEtiqueta("Aviso", p, {10, fondo - 146, kAnchoPagina, 2 * alto}, "",
+  v.DefineEtiqueta("Aviso", p, {10, avisoY, kAnchoPagina - boton - 10, 2 * alto}, "",
                    Alineacion::kIzquierda, "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
-  v.DefineEtiqueta("L_Comentario", p, {10, fondo - 104, kAuto, kAuto},
+  v.DefineBoton("Exportar", p, {10 + kAnchoPagina - boton, avisoY, boton, 25}, "E&xportar…",
+                "BOTTOMRIGHT", [this] { Exportar(); });
+  v.DefineEtiqueta("L_Comentario", p, {10, tituloY, kAuto, kAuto},
                    "Observaciones:", Alineacion::kIzquierda, "BOTTOMLEFT");
-  v.DefineEdicion("Comentario", p, {10, fondo - 88, kAnchoPagina, 88}, "", "BOTTOMLEFTRIGHT", true);
+  v.DefineEdicion("Comentario", p, {10, comentarioY, kAnchoPagina, 64}, "", "BOTTOMLEFTRIGHT",
+                  true);
+  v.DefineEdicion("Linea", p, {10, lineaY, kAnchoPagina, 52}, "", "BOTTOMLEFTRIGHT", true,
+                  EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
+}
+
+// The rejections counted by record type and code over the whole file, most common first. A double
+// click lists that code's entries on the results page.
+void TVentanaMain::DefinePaginaResumen(Contenedor p) {
+  TVentana& v = ventana_;
+  const int numero = v.MideTexto("9,999,999,999").nAncho + 12;
+  const int fijas = 40 + 40 + 2 * numero + 20;
+  v.DefineRejilla(
+      "PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36},
+      {{"Tipo", 40, Alineacion::kIzquierda},
+       {"Cód", 40, Alineacion::kDerecha},
+       {"Entradas", numero, Alineacion::kDerecha},
+       {"Primera línea", numero, Alineacion::kDerecha},
+       {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
+      "TOPLEFTBOTTOMRIGHT", {},
+      OpcionesRejilla{
+          .lVarias = false, .alActivarFila = [this](int n) { MuestraCodigo(n); }, .alCopiar = {}});
+}
+
+void TVentanaMain::LlenaResumen() {
+  TControl rejilla = ventana_.Control("PorCodigo");
+  rejilla.DeleteAllItems();
+  aPorCodigo_ = analizador_.PorCodigo().Filas();
+  for (const TFilaCodigo& f : aPorCodigo_)
+    rejilla.AddItem({Utf8(f.cTipo), f.nCodigo > 0 ? ZeroPadded(f.nCodigo, 3) : std::string(),
+                     Numero(f.nEntradas), Numero(f.nPrimeraLinea), Utf8(f.cTitulo)});
+}
+
+void TVentanaMain::MuestraCodigo(int n) {
+  if (n < 1 || static_cast<std::size_t>(n) > aPorCodigo_.size()) return;
+  const TFilaCodigo& f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
+  ventana_.Control("Mostrar").SetValor(kClaseRechazo);
+  lista_.FiltraCodigo(f.cTipo, f.nCodigo);
+  ventana_.Control("Tab").SetValor(4);
+  ventana_.Control("Resultados").SetFocus();
 }
 
 // ---- Events ----
@@ -390,31 +444,127 @@ void TVentanaMain::AnalizarArchivo() {
       ventana_.Control("Archivo").SetTexto(nombre);
     }
   }
-  for (const char* c : {"Analizar", "Archivo", "B_Archivo"}) ventana_.Control(c).Disable();
-  ventana_.Control("Flecha").Hide();
-  ventana_.Control("Detener").Show();
-
-  enCurso_ = true;
-  analizador_.AnalizarArchivo2(nombre);
-  enCurso_ = false;
-  if (analizador_.Resumen().lAbierto) {
+  Corre(analizador_, [&] {
+    analizador_.AnalizarArchivo2(nombre);
+    if (!analizador_.Resumen().lAbierto) return;
+    cAnalizado_ = nombre;
     const std::string carpeta = Carpeta(nombre);
     if (!carpeta.empty()) ventana_.GuardaAjuste(kAjusteCarpeta, carpeta);
-  }
+  });
+}
 
+// One run at a time: the file controls and "Exportar…" off and "Detener" on while it reads; a
+// close asked for meanwhile is carried out once it has ended.
+bool TVentanaMain::Corre(TAnalizador& analizador, const std::function<void()>& corrida) {
+  for (const char* c : kControlesDeArchivo) ventana_.Control(c).Disable();
+  ventana_.Control("Flecha").Hide();
+  ventana_.Control("Detener").Show();
+  enCurso_ = true;
+  activo_ = &analizador;
+  corrida();
+  activo_ = nullptr;
+  enCurso_ = false;
   ventana_.Control("Detener").Hide();
-  for (const char* c : {"Analizar", "Archivo", "B_Archivo"}) ventana_.Control(c).Enable();
-  if (cerrar_) {
-    cerrar_ = false;
-    ventana_.Release();
-  }
+  for (const char* c : kControlesDeArchivo) ventana_.Control(c).Enable();
+  if (!cerrar_) return true;
+  cerrar_ = false;
+  ventana_.Release();
+  return false;
+}
+
+void TVentanaMain::Detiene() {
+  if (activo_ != nullptr) activo_->lCancelar = true;
 }
 
 bool TVentanaMain::PuedeCerrar() {
   if (!enCurso_) return true;
-  analizador_.lCancelar = true;
+  Detiene();
   cerrar_ = true;
   return false;
+}
+
+namespace {
+
+// What an export shows of its run: the progress on the analysis page; every entry goes to the CSV
+// and nowhere else, so the list and the detail keep the last analysis.
+class VistaExporta : public Vista {
+ public:
+  VistaExporta(TVentanaMain& ventana, TExportaCsv& csv) : ventana_(ventana), csv_(csv) {}
+  void Progreso(const TProgreso& p) override { ventana_.Progreso(p); }
+  void Informa(std::string_view) override {}  // the analysis already said it
+  void Agrega(const std::shared_ptr<const TResultado>& e) override { csv_.Agrega(*e); }
+  void Bombea() override { ventana_.Bombea(); }
+  void Final(const TProgreso& p) override { final_ = p; }
+
+  const TProgreso& Ultimo() const { return final_; }
+
+ private:
+  TVentanaMain& ventana_;
+  TExportaCsv& csv_;
+  TProgreso final_;
+};
+
+// The name proposed for the export: the analysed file's, with ".csv" for its extension.
+std::string NombreCsv(const std::string& cAnalizado) {
+  const auto carpeta = cAnalizado.find_last_of("/\\");
+  const auto punto = cAnalizado.find_last_of('.');
+  const bool extension =
+      punto != std::string::npos && (carpeta == std::string::npos || punto > carpeta + 1);
+  return (extension ? cAnalizado.substr(0, punto) : cAnalizado) + ".csv";
+}
+
+}  // namespace
+
+void TVentanaMain::Exportar() {
+  if (enCurso_) return;
+  if (cAnalizado_.empty()) {
+    InformaUtf8("Analice primero un archivo; después podrá exportar todas sus entradas.");
+    return;
+  }
+  const std::string destino = ventana_.Dialogo().GuardaArchivo(
+      "Exportar las entradas", {{"Archivos CSV (*.csv)", "*.csv"}, {"Todos los archivos", "*.*"}},
+      NombreCsv(cAnalizado_));
+  if (IsBlank(destino)) return;
+  if (destino == cAnalizado_ || plataforma::SameFile(destino, cAnalizado_)) {
+    InformaUtf8("No se puede exportar sobre el archivo analizado: elija otro nombre.");
+    return;
+  }
+  // The rows go to a file beside the chosen one, which takes its name only when everything was
+  // written: a cancelled or failed export leaves no half file, nor spoils the one it replaces.
+  ArchivoDeSalida salida(destino);
+  if (!salida.Abierto()) {
+    InformaUtf8("No se pudo crear el archivo " + destino + ".");
+    return;
+  }
+  TExportaCsv csv([&salida](std::string_view bloque) { return salida.Escribe(bloque); });
+  VistaExporta vista(*this, csv);
+  TAnalizador corrida(vista);
+  corrida.nGuardaPorClase = 0;
+  corrida.dFechaProceso = analizador_.dFechaProceso;
+  corrida.nBombeoMs = analizador_.nBombeoMs;
+  // The export shows its progress on the analysis page, then the user is back where they were.
+  const int pagina = ventana_.Control("Tab").Valor();
+  ventana_.Control("Tab").SetValor(3);
+  if (!Corre(corrida, [&] { corrida.AnalizarArchivo2(cAnalizado_); })) return;  // closed
+  ventana_.Control("Tab").SetValor(pagina);
+
+  const TProgreso& fin = vista.Ultimo();
+  if (!corrida.Resumen().lAbierto) {
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + ".");
+    return;
+  }
+  if (fin.fase == TProgreso::Fase::kCancelado) {
+    salida.Descarta();
+    InformaUtf8("Exportación cancelada: no se guardó el archivo.");
+    return;
+  }
+  const bool escrito = csv.Termina() && salida.Cierra();
+  if (!escrito) {
+    salida.Descarta();
+    InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla());
+    return;
+  }
+  InformaUtf8("Se exportaron " + Numero(csv.Filas()) + " entradas a " + destino + ".");
 }
 
 // ---- What the run shows ----
@@ -456,6 +606,8 @@ void TVentanaMain::Informa(std::string_view cMensaje) {
 void TVentanaMain::Reinicia() {
   ventana_.Control("Comentario").SetTexto({});
   ventana_.Control("Resultados").DeleteAllItems();
+  ventana_.Control("PorCodigo").DeleteAllItems();
+  aPorCodigo_.clear();
 }
 
 void TVentanaMain::Abierto() {
@@ -474,6 +626,7 @@ void TVentanaMain::Bombea() {
 
 void TVentanaMain::Final(const TProgreso& progreso) {
   lista_.MuestraPendiente();
+  LlenaResumen();
   if (cerrar_) return;
   const bool cancelado = progreso.fase == TProgreso::Fase::kCancelado;
   // A file none of whose lines begins with a known record type is not a results file: the user is

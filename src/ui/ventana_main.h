@@ -49,6 +49,16 @@ class TVentanaMain : public Vista {
  private:
   void DefinePaginaAnalisis(Contenedor pagina);
   void DefinePaginaResultados(Contenedor pagina);
+  void DefinePaginaResumen(Contenedor pagina);
+  // The summary page's rows from the run's count by code; a row's entries on the results page.
+  void LlenaResumen();
+  void MuestraCodigo(int n);
+  // "Exportar…": every entry of the last file analysed, written as CSV to a file the user names.
+  void Exportar();
+  // "Detener" and closing stop whichever run is in progress (an analysis or an export).
+  void Detiene();
+  // Runs `corrida` as the run in progress; false when the window was closed meanwhile.
+  bool Corre(TAnalizador& analizador, const std::function<void()>& corrida);
   void AlCambiarArchivo();
   // The file and member lines: shortened in the middle to fit, whole in their tooltips.
   void MuestraArchivo();
@@ -60,8 +70,11 @@ class TVentanaMain : public Vista {
   TVentana& ventana_;
   TAnalizador analizador_;
   TListaResultados lista_;
-  TProgreso ultimo_;        // the last state the run showed
-  bool lMostrado_ = false;  // whether any run has shown its state yet
+  TAnalizador* activo_ = nullptr;        // the run in progress, if any
+  std::string cAnalizado_;               // the last file a run opened
+  std::vector<TFilaCodigo> aPorCodigo_;  // the summary page's rows
+  TProgreso ultimo_;                     // the last state the run showed
+  bool lMostrado_ = false;               // whether any run has shown its state yet
   bool enCurso_ = false;
   bool cerrar_ = false;
 };

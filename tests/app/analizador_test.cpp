@@ -234,6 +234,47 @@ TEST(Run, KeepsOnlyTheFirstEntriesOfEachClassWhenAsked) {
   EXPECT_EQ(rechazos, 10);
 }
 
+// Every entry points at its field; the entries the run keeps carry their whole line, the others
+// (all of them in the batch command, which keeps none) carry none.
+TEST(Run, EntriesCarryTheirFieldAndTheKeptOnesTheirLine) {
+  const std::string primera = Linea("02", "02013000000");
+  const std::string tercera = Linea("02", "02013064000");
+  ArchivoTemporal f(primera + "\n" + "corta\n" + tercera + "\n");
+  struct Esperada {
+    std::int64_t linea;
+    int codigo, desde, largo;
+    std::string cLinea;
+  };
+  struct Case {
+    std::int64_t guarda;
+    std::vector<Esperada> entradas;
+  } cases[] = {
+      {2,
+       {{1, 13, 207, 8, primera}, {2, 0, 0, 0, "corta"}, {3, 13, 207, 8, tercera}, {3, 64, 0, 0, ""}}},
+      {0, {{1, 13, 207, 8, ""}, {2, 0, 0, 0, ""}, {3, 13, 207, 8, ""}, {3, 64, 0, 0, ""}}},
+      {-1,
+       {{1, 13, 207, 8, primera}, {2, 0, 0, 0, "corta"}, {3, 13, 207, 8, tercera}, {3, 64, 0, 0, tercera}}},
+  };
+  for (const auto& c : cases) {
+    VistaPrueba vista;
+    TAnalizador a(vista);
+    a.nGuardaPorClase = c.guarda;
+    a.AnalizarArchivo2(f.Path());
+    ASSERT_EQ(vista.entradas.size(), c.entradas.size()) << c.guarda;
+    for (std::size_t i = 0; i < c.entradas.size(); ++i) {
+      const TResultado& e = *vista.entradas[i];
+      const Esperada& x = c.entradas[i];
+      EXPECT_EQ(e.nLinea, x.linea) << c.guarda << " " << i;
+      EXPECT_EQ(e.nCodigo, x.codigo) << c.guarda << " " << i;
+      EXPECT_EQ(e.nDesde, x.desde) << c.guarda << " " << i;
+      EXPECT_EQ(e.nLargo, x.largo) << c.guarda << " " << i;
+      EXPECT_EQ(e.TieneCampo(), x.largo > 0) << c.guarda << " " << i;
+      EXPECT_EQ(e.cLinea, x.cLinea) << c.guarda << " " << i;
+    }
+    for (const auto& kept : a.aTodos) EXPECT_FALSE(kept->cLinea.empty()) << c.guarda;
+  }
+}
+
 TEST(Tiempo, XHoraFormats) {
   struct Case {
     std::int64_t s;
@@ -262,12 +303,12 @@ TEST(Tiempo, XSecondsSurvivesMidnight) {
 }
 
 TEST(Detalle, TextAndCells) {
-  TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01"};
+  TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01", 0, 0, ""};
   EXPECT_EQ(TextoDetalle(e), "L\xEDnea 1,234     Tipo: 02     CURP: CURP18CARACTERES01\r\nC\xF3" "digo 007: T\xEDtulo\r\n\r\nExpl.");
   const auto cells = CeldasResultado(e);
   EXPECT_EQ(cells[0], "1,234");
   EXPECT_EQ(cells[3], "007");
-  TResultado slot{3, -2, 1, "T", " \r\n\t", "02", ""};
+  TResultado slot{3, -2, 1, "T", " \r\n\t", "02", "", 0, 0, ""};
   EXPECT_EQ(TextoDetalle(slot), "L\xEDnea 3     Tipo: 02     CURP: \r\nT");
   EXPECT_EQ(CeldasResultado(slot)[3], "");
 }
@@ -285,7 +326,7 @@ TEST(Detalle, BigNumbersWhole) {
                         {2'070'874'700, "2,070,874,700"},
                         {INT64_MAX, "9,223,372,036,854,775,807"}};
   for (const Caso& c : casos) EXPECT_EQ(Agrupado(c.n), c.texto);
-  TResultado e{1'200'000, 7, 1, "T", "", "02", "C"};
+  TResultado e{1'200'000, 7, 1, "T", "", "02", "C", 0, 0, ""};
   EXPECT_EQ(CeldasResultado(e)[0], "1,200,000");
   EXPECT_TRUE(TextoDetalle(e).starts_with("L\xEDnea 1,200,000     Tipo"));
 }

@@ -109,9 +109,10 @@ TEST(Corrida, AFileThatCannotBeOpened) {
   ASSERT_EQ(v.t.ItemCount("Resultados"), 4);
   v.t.ClicFila("Resultados", 2);
   ASSERT_NE(v.Texto("Comentario"), "");
-  const char* nombres[] = {"Total",    "Validas",    "Rechazadas", "NoAnalizadas", "Erroneas",
-                           "Empleados", "Inicio",    "Tiempo",     "Faltante",     "Final",
-                           "L_Archivo1", "L_Archivo2", "Bytes_Actual", "Bytes_Total", "Comentario"};
+  const char* nombres[] = {"Total",        "Validas",     "Rechazadas", "NoAnalizadas",
+                           "Erroneas",     "Empleados",   "Inicio",     "Tiempo",
+                           "Faltante",     "Final",       "L_Archivo1", "L_Archivo2",
+                           "Bytes_Actual", "Bytes_Total", "Comentario"};
   std::map<std::string, std::string> antes;
   for (const char* n : nombres) antes[n] = v.Texto(n);
   const std::string falta = Utf8(f.Dir()) + "/no existe.txt";

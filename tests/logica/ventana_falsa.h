@@ -242,6 +242,8 @@ class TVentanaFalsa : public TVentana {
     Estado& e = Cambia(i);
     if (e.texto == texto) return;
     e.texto = texto;
+    e.selDesde = -1;  // new text drops the selection
+    e.selLargo = 0;
     if (e.def.tipo == TipoControl::kTexto && e.def.alCambiar) e.def.alCambiar();
   }
   int LeeValor(int i) const override { return estados_.at(static_cast<std::size_t>(i)).valor; }
