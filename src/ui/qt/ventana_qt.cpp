@@ -178,6 +178,8 @@ QPlainTextEdit* CreaEdicion(const Definicion& d, QWidget* padre) {
   e->setAcceptDrops(false);
   e->setFocusPolicy(d.lParada ? Qt::StrongFocus : Qt::ClickFocus);
   if (d.lDesplaza) {
+    // A box of a line or two: a narrow margin lets its lines fit above the scroll bar.
+    e->document()->setDocumentMargin(2);
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     e->setLineWrapMode(QPlainTextEdit::NoWrap);

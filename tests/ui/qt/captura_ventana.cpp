@@ -1,13 +1,13 @@
-// captura_ventana ARCHIVO SALIDA.png [analisis]
+// captura_ventana ARCHIVO SALIDA.png [PÁGINA]
 //
-// Analyses ARCHIVO in the window, offscreen, and saves a picture of the results page listing
-// every entry with one row selected, or of the "Análisis" page with the run's counters: the
-// screenshots of the README.
+// Analyses ARCHIVO in the window, offscreen, and saves a picture of a page: by default the results
+// page (4) listing every entry with one row selected; 3 is "Análisis" with the run's counters, 5
+// "Resumen". The screenshots of the README.
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
 #include "grupo_radio.h"
 #include "rejilla.h"
@@ -33,9 +33,9 @@ class DialogosMudos : public Dialogos {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool analisis = argc > 3 && std::strcmp(argv[3], "analisis") == 0;
-  if (argc < 3 || (argc > 3 && !analisis)) {
-    std::fprintf(stderr, "uso: %s ARCHIVO SALIDA.png [analisis]\n", argv[0]);
+  const int pagina = argc > 3 ? std::atoi(argv[3]) : 4;
+  if (argc < 3 || pagina < 1 || pagina > 5) {
+    std::fprintf(stderr, "uso: %s ARCHIVO SALIDA.png [PÁGINA]\n", argv[0]);
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   ventana.AnalizarArchivo();
   qt.Radio("Mostrar").Opcion(3)->click();
   qt.Rejilla("Resultados").SetValue(17);
-  if (analisis) qt.Control("Tab").SetValor(3);
+  qt.Control("Tab").SetValor(pagina);
   QCoreApplication::processEvents();
   return qt.Marco().grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -639,6 +639,13 @@ class UsoQtTest : public QObject {
     std::unique_ptr<QFileDialog> falta(CreaDialogoArchivo(nullptr, QStringLiteral("Abrir"), filtros,
                                                           carpeta.Ruta() + QStringLiteral("/no")));
     QCOMPARE(falta->directory(), ninguna->directory());
+
+    // Qt's dialog writes its own state to QtProject.conf in the user's configuration folder when
+    // it goes, whatever the program does.
+    const QString estado = ajustes_.Carpeta() + QStringLiteral("/QtProject.conf");
+    QFile::remove(estado);
+    d.reset();
+    QVERIFY(QFileInfo::exists(estado));
   }
 };
 

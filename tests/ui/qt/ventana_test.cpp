@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTimer>
 
 #include "dialogo_archivo_prueba.h"
@@ -118,10 +120,11 @@ class VentanaTest : public QObject {
     QCOMPARE(v.Marco().size(), QSize(640, 500));
     QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
     auto* tab = static_cast<QTabWidget*>(v.C(u"Tab").Widget());
-    QCOMPARE(tab->count(), 4);
+    QCOMPARE(tab->count(), 5);
     const QStringList paginas = {QStringLiteral("Léame Primero"), QStringLiteral("Instrucciones"),
-                                 QStringLiteral("Análisis"), QStringLiteral("Resultados")};
-    for (int i = 0; i < 4; ++i) QCOMPARE(tab->tabText(i), paginas[i]);
+                                 QStringLiteral("Análisis"), QStringLiteral("Resultados"),
+                                 QStringLiteral("Resumen")};
+    for (int i = 0; i < 5; ++i) QCOMPARE(tab->tabText(i), paginas[i]);
     QVERIFY(!v.C(u"Detener").Visible());
     QVERIFY(!v.C(u"Flecha").Visible());
     QVERIFY(v.C(u"Analizar").Enabled());
@@ -182,7 +185,7 @@ class VentanaTest : public QObject {
   // begins below the tabs.
   void LugaresDefinidos() {
     VentanaPrueba v;
-    for (int pagina = 1; pagina <= 4; ++pagina) {
+    for (int pagina = 1; pagina <= 5; ++pagina) {
       v.C(u"Tab").SetValue(pagina);
       QCoreApplication::processEvents();
       for (const char* nombre : kNombres) {
@@ -225,13 +228,16 @@ class VentanaTest : public QObject {
         {"Buscar", dx, 0, 0, 0},
         {"Resultados", 0, 0, dx, dy},
         {"Aviso", 0, dy, dx, 0},
+        {"Exportar", dx, dy, 0, 0},
         {"L_Comentario", 0, dy, 0, 0},
         {"Comentario", 0, dy, dx, 0},
+        {"Linea", 0, dy, dx, 0},
+        {"PorCodigo", 0, 0, dx, dy},
         {"Detener", 0, dy, 0, 0},
         {"Analizar", dx, dy, 0, 0},
         {"Salir", dx, dy, 0, 0},
     };
-    for (int pagina = 1; pagina <= 4; ++pagina) {
+    for (int pagina = 1; pagina <= 5; ++pagina) {
       v.C(u"Tab").SetValue(pagina);
       QCoreApplication::processEvents();
       for (const Caso& c : casos) {
@@ -242,6 +248,8 @@ class VentanaTest : public QObject {
     }
     // "Descripción" takes what the grid gains; the other columns keep their widths.
     TRejilla& g = v.Grid();
+    v.C(u"Tab").SetValue(4);
+    QCoreApplication::processEvents();
     QVERIFY(g.horizontalScrollBar()->maximum() == 0);
     const int columnas[] = {g.columnWidth(0), g.columnWidth(1), g.columnWidth(2), g.columnWidth(3),
                             g.columnWidth(4)};
@@ -332,9 +340,9 @@ class VentanaTest : public QObject {
       int pagina;  // shown first
       int corridas;
     };
-    const Caso casos[] = {{"Tab", 1, 1},      {"Archivo", 1, 1},    {"Buscar", 4, 1},
-                          {"Mostrar", 4, 1},  {"Resultados", 4, 1}, {"Comentario", 4, 0},
-                          {"B_Archivo", 1, 0}};
+    const Caso casos[] = {{"Tab", 1, 1},     {"Archivo", 1, 1},    {"Buscar", 4, 1},
+                          {"Mostrar", 4, 1}, {"Resultados", 4, 1}, {"Comentario", 4, 0},
+                          {"Linea", 4, 0},   {"PorCodigo", 5, 0},  {"B_Archivo", 1, 0}};
     for (const Caso& c : casos) {
       v.dialogos.mensajes.clear();
       v.dialogos.respuesta.clear();
@@ -393,8 +401,51 @@ class VentanaTest : public QObject {
       QTest::keyClick(menu, Qt::Key_T);
     });
     QTest::keyClick(&g, Qt::Key_F10, Qt::ShiftModifier);
-    QCOMPARE(opciones, (QStringList{QStringLiteral("&Copiar"), QStringLiteral("Copiar &todo")}));
+    QCOMPARE(opciones, (QStringList{QStringLiteral("&Copiar"), QStringLiteral("Copiar &todo"),
+                                    QStringLiteral("E&xportar…")}));
     QCOMPARE(QGuiApplication::clipboard()->text(), Fila(1) + Fila(2) + Fila(3));
+  }
+
+  // "Exportar…" answers its access key and writes the file the save dialog names.
+  void ExportarConSuTecla() {
+    const Archivo a({Linea("02", "02007000000"), Linea("02", "02012000000")});
+    VentanaPrueba v;
+    v.Analiza(a.Ruta());
+    const QString destino = a.Carpeta() + QStringLiteral("/exportado ñ.csv");
+    v.dialogos.respuestaGuardar = destino;
+    QTest::keyClick(v.Grid().window(), Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(v.dialogos.propuesto, a.Carpeta() + QStringLiteral("/resultados.csv"));
+    QTRY_VERIFY(QFileInfo::exists(destino));
+    QFile csv(destino);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(csv.readAll());
+    QVERIFY2(texto.contains(QStringLiteral("Línea,Código")), qPrintable(texto));
+    QCOMPARE(texto.count(QStringLiteral("\r\n")), 3);  // the header and two entries
+  }
+
+  // The entry's line under its ruler, in the fixed-width face: both lines in view above the
+  // scroll bar, scrolled across to the field, which is selected.
+  void LineaDeLaEntrada() {
+    const Archivo a({Linea("01", "01000000000"), Linea("02", "02013000000")});
+    VentanaPrueba v;
+    v.Analiza(a.Ruta());
+    QCOMPARE(v.Grid().ItemCount(), 1);
+    v.Grid().SetValue(1);
+    QCoreApplication::processEvents();
+    auto* linea = static_cast<QPlainTextEdit*>(v.C(u"Linea").Widget());
+    QVERIFY(QFontInfo(linea->font()).fixedPitch());
+    QCOMPARE(linea->document()->blockCount(), 2);
+    QVERIFY(!linea->verticalScrollBar()->isVisible());
+    QVERIFY(linea->horizontalScrollBar()->isVisible());
+    const QTextCursor campo = linea->textCursor();
+    QCOMPARE(campo.selectedText().size(), 8);
+    QCOMPARE(campo.selectionStart(), linea->document()->firstBlock().length() + 206);
+    QVERIFY(linea->horizontalScrollBar()->value() > 0);
+    QTextCursor inicio = campo, fin = campo;
+    inicio.setPosition(campo.selectionStart());
+    fin.setPosition(campo.selectionEnd());
+    QVERIFY(linea->viewport()->rect().contains(linea->cursorRect(inicio)));
+    QVERIFY(linea->viewport()->rect().contains(linea->cursorRect(fin)));
   }
 
   // The open dialog starts in the folder of the last file opened, in a later window too.
