@@ -653,8 +653,9 @@ void TVentanaQt::FijaPorDefecto(int i) {
 // The default button is shown as such, unless the focus is on another button: that one then takes
 // Enter and the look, as in a dialog.
 void TVentanaQt::MarcaPorDefecto(QWidget* enfocado) {
-  if (enfocado != nullptr && enfocado->window() != marco_.get()) return;
-  auto* boton = qobject_cast<QPushButton*>(enfocado);
+  QPushButton* boton = enfocado != nullptr && enfocado->window() == marco_.get()
+                           ? qobject_cast<QPushButton*>(enfocado)
+                           : nullptr;
   QPushButton* marcado = boton != nullptr ? boton : porDefecto_;
   for (int j = 0; j < Controles(); ++j) {
     if (TipoDe(j) != TipoControl::kBoton) continue;

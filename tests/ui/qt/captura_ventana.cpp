@@ -9,28 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogos_mudos.h"
 #include "grupo_radio.h"
 #include "rejilla.h"
 #include "ventana_main.h"
 #include "ventana_qt.h"
-
-namespace {
-
-class DialogosMudos : public Dialogos {
- public:
-  void Informa(const std::string&) override {}
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
-                          const std::string&) override {
-    return {};
-  }
-  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
-                            const std::string&) override {
-    return {};
-  }
-  void AbreDireccion(const std::string&) override {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const int pagina = argc > 3 ? std::atoi(argv[3]) : 4;

@@ -26,6 +26,7 @@
 
 #include "ajustes_prueba.h"
 #include "dialogo_archivo_prueba.h"
+#include "dialogos_mudos.h"
 #include "dialogos_qt.h"
 #include "grupo_radio.h"
 #include "hipervinculo.h"
@@ -35,24 +36,6 @@
 #include "ventana_qt.h"
 
 namespace {
-
-// Records what the window asks of its dialogs; answers at once.
-class DialogosPrueba : public Dialogos {
- public:
-  void Informa(const std::string& cTexto) override { mensajes.push_back(cTexto); }
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
-                          const std::string&) override {
-    return {};
-  }
-  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
-                            const std::string&) override {
-    return {};
-  }
-  void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
-
-  std::vector<std::string> mensajes;
-  std::vector<std::string> direcciones;
-};
 
 // What the controls' actions reported.
 struct Eventos {
@@ -142,7 +125,7 @@ struct VentanaControles {
     }
   }
 
-  DialogosPrueba dialogos;
+  DialogosMudos dialogos;
   Eventos e;
   TVentanaQt v;
 };
@@ -780,7 +763,7 @@ class ControlesQtTest : public QObject {
   void DialogosPropios() {
     TVentanaQt v;
     QVERIFY(dynamic_cast<DialogosQt*>(&v.Dialogo()) != nullptr);
-    DialogosPrueba prueba;
+    DialogosMudos prueba;
     v.InstalaDialogos(&prueba);
     QCOMPARE(&v.Dialogo(), static_cast<Dialogos*>(&prueba));
     v.InstalaDialogos(nullptr);

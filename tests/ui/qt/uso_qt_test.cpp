@@ -30,6 +30,7 @@
 
 #include "ajustes_prueba.h"
 #include "dialogo_archivo_prueba.h"
+#include "dialogos_mudos.h"
 #include "dialogos_qt.h"
 #include "grupo_radio.h"
 #include "rejilla.h"
@@ -37,20 +38,6 @@
 #include "ventana_qt.h"
 
 namespace {
-
-class DialogosMudos : public Dialogos {
- public:
-  void Informa(const std::string&) override {}
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
-                          const std::string&) override {
-    return {};
-  }
-  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
-                            const std::string&) override {
-    return {};
-  }
-  void AbreDireccion(const std::string&) override {}
-};
 
 // A window with what daily use asks of the layer: a file box with its own Enter action and a box
 // without one, a grid of several rows with an action for Enter and a stretching column, a plain
