@@ -17,7 +17,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "dialogos_qt.h"
