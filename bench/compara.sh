@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Times the batch command against plain tools on a generated ~200 MB results file, side by side
-# in one run (best of several runs each, after a warm-up so that the file is in the page cache):
-#   analizador-cli --json FILE  vs  wc -l FILE          (target ratio <= 3)
+# Times the batch command against plain tools on generated results files, side by side in one run
+# (best of several runs each, after a warm-up so that the files are in the page cache):
+#   analizador-cli --json FILE  vs  wc -l FILE, on two files: ~200 MB with 8% of its lines
+#                                   rejected, and ~210 MB with 15% (a bad fortnight)  (target <= 1.6)
 #   analizador-cli --csv FILE   vs  analizador-cli --json FILE  (target ratio <= 1.2)
 #   analizador-cli --json ZIP   vs  unzip -p ZIP        (target ratio <= 1.3)
 #   the window's run, offscreen vs  analizador-cli --json FILE  (target ratio <= 1.15)
-# Usage: bench/compara.sh [MEGABYTES]
+# Usage: bench/compara.sh [MEGABYTES [MEGABYTES_15]]   (defaults 200 and 210)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mb=${1:-200}
+mb15=${2:-210}
 scripts/dependencias.sh all
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_TESTS=OFF -DANALIZADOR_UI=ON >/dev/null
 cmake --build build-bench -j 2 --target analizador-cli genera-resultados micro_bench ventana_bench >/dev/null
 mkdir -p bench/data
 file=bench/data/resultados-${mb}mb.txt
+file15=bench/data/resultados-${mb15}mb-15.txt
 zip=bench/data/resultados-${mb}mb.zip
 [ -f "$file" ] || build-bench/bench/genera-resultados "$file" "$mb"
+[ -f "$file15" ] || build-bench/bench/genera-resultados "$file15" "$mb15" 15
 [ -f "$zip" ] || (cd bench/data && zip -q -1 "$(basename "$zip")" "$(basename "$file")")
 cli=build-bench/src/cli/analizador-cli
 
@@ -32,12 +36,27 @@ best() {
   printf '%.3f' "$best"
 }
 
-cat "$file" >/dev/null
-printf 'Archivo: %s (%s bytes)\n' "$file" "$(stat -c %s "$file")"
-t_cli=$(best 5 "$cli" --json "$file")
-t_wc=$(best 5 wc -l "$file")
-printf '  analizador-cli --json  %8s s\n  wc -l                  %8s s\n  razón                  %8.2f (objetivo <= 3)\n' \
-  "$t_cli" "$t_wc" "$(awk -v a="$t_cli" -v b="$t_wc" 'BEGIN { print a / b }')"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# The two files side by side; the runs alternate between them, so that a busy moment of the
+# machine weighs on both alike.
+cat "$file" "$file15" >/dev/null
+lineas() { grep -c '' "$1"; }
+rechazadas() { grep -c '02[0-9A-Z]\{9\}.$' "$1" || true; }
+t_cli=""; t_wc=""; t_cli15=""; t_wc15=""
+for _ in 1 2 3 4 5; do
+  t_cli=$(printf '%s\n%s\n' "${t_cli:-99}" "$(best 1 "$cli" --json "$file")" | sort -g | head -1)
+  t_cli15=$(printf '%s\n%s\n' "${t_cli15:-99}" "$(best 1 "$cli" --json "$file15")" | sort -g | head -1)
+  t_wc=$(printf '%s\n%s\n' "${t_wc:-99}" "$(best 1 wc -l "$file")" | sort -g | head -1)
+  t_wc15=$(printf '%s\n%s\n' "${t_wc15:-99}" "$(best 1 wc -l "$file15")" | sort -g | head -1)
+done
+printf '%-24s %24s %24s\n' "" "$(basename "$file")" "$(basename "$file15")"
+printf '%-24s %24s %24s\n' "bytes" "$(stat -c %s "$file")" "$(stat -c %s "$file15")"
+printf '%-24s %24s %24s\n' "líneas / rechazadas" "$(lineas "$file") / $(rechazadas "$file")" \
+  "$(lineas "$file15") / $(rechazadas "$file15")"
+printf '%-24s %22s s %22s s\n' "analizador-cli --json" "$t_cli" "$t_cli15"
+printf '%-24s %22s s %22s s\n' "wc -l" "$t_wc" "$t_wc15"
+printf '%-24s %24s %24s   (objetivo <= 1.6)\n' "razón" "$(ratio "$t_cli" "$t_wc")" "$(ratio "$t_cli15" "$t_wc15")"
 
 t_csv=$(best 5 "$cli" --csv "$file")
 printf '  analizador-cli --csv   %8s s\n  razón con --json       %8.2f (objetivo <= 1.2)\n' \
@@ -46,8 +65,8 @@ printf '  analizador-cli --csv   %8s s\n  razón con --json       %8.2f (objetiv
 printf 'Comprimido: %s (%s bytes)\n' "$zip" "$(stat -c %s "$zip")"
 t_zcli=$(best 3 "$cli" --json "$zip")
 t_unzip=$(best 3 unzip -p "$zip")
-printf '  analizador-cli --json  %8s s\n  unzip -p               %8s s\n  razón                  %8.2f (objetivo <= 1.3)\n' \
-  "$t_zcli" "$t_unzip" "$(awk -v a="$t_zcli" -v b="$t_unzip" 'BEGIN { print a / b }')"
+printf '  analizador-cli --json  %8s s\n  unzip -p               %8s s\n  razón                  %8s (objetivo <= 1.3)\n' \
+  "$t_zcli" "$t_unzip" "$(ratio "$t_zcli" "$t_unzip")"
 
 echo "Ventana (offscreen):"
 QT_QPA_PLATFORM=offscreen build-bench/bench/ventana/ventana_bench "$file" "$cli" | sed 's/^/  /'

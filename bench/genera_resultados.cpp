@@ -1,17 +1,22 @@
 // Writes a synthetic results file for benchmarks: mostly accepted lines, some rejected with one to
-// three codes, some not analysed, now and then a line of the wrong length.
+// three codes (8% unless told), 3% not analysed, 1% of the wrong length.
 //
-//   genera-resultados ARCHIVO [MEGABYTES]
+//   genera-resultados ARCHIVO [MEGABYTES [PORCENTAJE_RECHAZADAS]]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "uso: %s ARCHIVO [MEGABYTES]\n", argv[0]);
+    std::fprintf(stderr, "uso: %s ARCHIVO [MEGABYTES [PORCENTAJE_RECHAZADAS]]\n", argv[0]);
     return 2;
   }
   const long long bytes = (argc > 2 ? std::atoll(argv[2]) : 200) * 1000 * 1000;
+  const unsigned rechazadas = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 8;
+  if (rechazadas > 96) {
+    std::fprintf(stderr, "el porcentaje de rechazadas no puede pasar de 96\n");
+    return 2;
+  }
   std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) {
     std::perror(argv[1]);
@@ -30,7 +35,7 @@ int main(int argc, char** argv) {
     line += static_cast<char>('0' + (n / 10) % 10);
     line.resize(689, n % 7 == 0 ? ' ' : '0');
     const unsigned r = next() % 100;
-    if (r < 88) {
+    if (r < 96 - rechazadas) {
       line += "01000000000";
     } else if (r < 96) {
       line += kRechazos[next() % 5];

@@ -1,8 +1,10 @@
 // The archive step and the inflating stream over arbitrary bytes.
 //
-// Each input is written to a file and analysed by the run, as a user's pick would be. Every size
-// field of an archive is untrusted: whatever the bytes, the run must end, read no byte outside its
-// buffers and show at most one damaged-archive message.
+// Each input is written to a file and analysed by the run, as a user's pick would be, and then
+// analysed again as it comes through a pipe, where nothing can be read twice and the data
+// descriptors are checked as the data stream by. Every size field of an archive is untrusted:
+// whatever the bytes, both runs must end, read no byte outside their buffers and say at most one
+// thing about the archive.
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "analizador.h"
+#include "tuberia.h"
 
 namespace {
 
@@ -34,15 +37,7 @@ std::string Ruta() {
   return "/tmp/fuzz-zip-" + std::to_string(getpid()) + ".zip";
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const std::string ruta = Ruta();
-  std::FILE* f = std::fopen(ruta.c_str(), "wb");
-  if (f == nullptr) std::abort();
-  if (size > 0 && std::fwrite(bytes, 1, size, f) != size) std::abort();
-  std::fclose(f);
-
+void Analiza(const std::string& ruta) {
   VistaFuzz vista;
   TAnalizador analizador(vista);
   vista.analizador = &analizador;
@@ -52,5 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   analizador.AnalizarArchivo2(ruta);
   if (!analizador.Resumen().lAbierto) std::abort();
   if (vista.mensajes > 1) std::abort();  // the damage notice or why a member cannot be read, once
+  // Something said means an incomplete run, and an incomplete run has said why.
+  if ((vista.mensajes > 0) != (analizador.Resumen().eEstado == EstadoFinal::kIncompleto)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static const std::string ruta = Ruta();
+  std::FILE* f = std::fopen(ruta.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0 && std::fwrite(bytes, 1, size, f) != size) std::abort();
+  std::fclose(f);
+  Analiza(ruta);
+
+  const Tuberia tuberia(std::string(reinterpret_cast<const char*>(bytes), size));
+  Analiza(tuberia.Path());
   return 0;
 }

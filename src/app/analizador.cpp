@@ -4,12 +4,14 @@
 
 #include "abre_resultados.h"
 #include "cp1252.h"
+#include "plataforma.h"
 #include "stream_file.h"
 #include "tiempo.h"
 
 namespace {
 
-constexpr std::int64_t kBuffer = 10000;
+// The file is read in blocks of this size, straight into the stream's buffer.
+constexpr std::int64_t kBuffer = 256 * 1024;
 constexpr std::int64_t kLineaMaxima = 3000;
 constexpr std::size_t kLargoLinea = 700;
 constexpr std::uint32_t kPasadasPorLectura = 16;
@@ -23,10 +25,14 @@ bool TipoValido(std::string_view cTipo) {
   return CompareText(cTipo, "01") != Order::kLess && CompareText(cTipo, "06") != Order::kGreater;
 }
 
+bool TresDigitos(std::string_view s) {
+  return s.size() == 3 && s[0] >= '0' && s[0] <= '9' && s[1] >= '0' && s[1] <= '9' && s[2] >= '0' &&
+         s[2] <= '9';
+}
+
 }  // namespace
 
 void TAnalizador::IniciaContadores() {
-  lCancelar = false;
   nLinea = 0;
   nErroneas = 0;
   nPosicion_ = 0;
@@ -39,12 +45,26 @@ void TAnalizador::IniciaContadores() {
   estado_.dHoy = dFechaProceso ? *dFechaProceso : Today();
 }
 
+void TAnalizador::Falla(std::string_view cMotivo) {
+  if (!lIncompleto_) cMotivo_ = cMotivo;
+  lIncompleto_ = true;
+  vista_.Informa(cMotivo);
+}
+
 void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
+  // A stop asked for from here on counts, also while the file is opened and searched.
+  lCancelar = false;
+  lIncompleto_ = false;
+  cMotivo_.clear();
   // A file that cannot be opened changes nothing of what the last run left: its entries, its
   // counters and the display stay as they were.
   TStreamFile archivo;
   archivo.nMax = kBuffer;
-  archivo.New(cArchivo);
+  archivo.pCancelar = &lCancelar;
+  archivo.alFallarLectura = [this](int error) {
+    Falla("Error al leer el archivo: " + cp1252::FromUtf8(plataforma::ErrorText(error)));
+  };
+  archivo.New(cArchivo, lEntradaEstandar ? 1 : 0);
   const std::string cNombre = cp1252::FromUtf8(cArchivo);
   if (!archivo.IsActive()) {
     archivo.Close();
@@ -62,8 +82,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   progreso_.resumen.lAbierto = true;
   vista_.Progreso(progreso_);
 
-  ResultadosAbiertos abiertos =
-      AbreResultados(cArchivo, archivo, nTamano, [this](std::string_view m) { vista_.Informa(m); });
+  ResultadosAbiertos abiertos = AbreResultados(
+      cArchivo, archivo, nTamano, [this](std::string_view m) { Falla(m); }, &lCancelar);
   TStreamBase& lectura = *abiertos.lectura;
 
   aTodos.clear();
@@ -80,11 +100,12 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   auto ultimoBombeo = Clock::now();
   std::uint32_t pasadas = 0;
   while (abiertos.lLeer && lectura.IsActive() && !lCancelar) {
-    lectura.Fill();
     if (lectura.IsLine()) {
       ++nLinea;
       nPosicion_ = lectura.nPosition;
       Clasifica(lectura.GetLine());
+    } else if (!lectura.IsActive()) {
+      break;  // the fill that looked for the next line found the end
     }
     // Reading the clock costs as much as classifying a line, so it is read every few passes.
     if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) &&
@@ -100,8 +121,14 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   TResumen& r = progreso_.resumen;
   r.nBytesLeidos = lectura.nPosition;
   r.lCancelado = lCancelar;
-  if (lCancelar) {
-    progreso_.fase = TProgreso::Fase::kCancelado;
+  r.eEstado = lIncompleto_ ? EstadoFinal::kIncompleto
+              : lCancelar  ? EstadoFinal::kCancelado
+                           : EstadoFinal::kTerminado;
+  r.cMotivo = cMotivo_;
+  r.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, !lectura.IsActive() && archivo.nError == 0);
+  if (r.eEstado != EstadoFinal::kTerminado) {
+    // What was not read has no end to estimate.
+    progreso_.fase = lIncompleto_ ? TProgreso::Fase::kIncompleto : TProgreso::Fase::kCancelado;
     progreso_.nFaltante.reset();
     progreso_.nFinal.reset();
   } else {
@@ -178,6 +205,12 @@ void TAnalizador::Clasifica(std::string_view cLinea) {
 void TAnalizador::ReportaCodigos(std::string_view cLinea) {
   for (int i = 1; i <= 3; ++i) {
     const std::string_view slot = SubText(cLinea, 689 + 3 * i, 3);
+    // Three digits, the usual slot, say their code (none for "000") without the general rule.
+    if (TresDigitos(slot)) {
+      const int codigo = (slot[0] - '0') * 100 + (slot[1] - '0') * 10 + (slot[2] - '0');
+      if (codigo > 0) ReportaRechazo(codigo, cLinea);
+      continue;
+    }
     const double codigo = TextToNumber(slot);
     if (SameText(ZeroPadded(codigo, 3), slot) && codigo > 0) {
       ReportaRechazo(static_cast<int>(codigo), cLinea);
@@ -188,41 +221,58 @@ void TAnalizador::ReportaCodigos(std::string_view cLinea) {
 }
 
 void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
-  Rechazo r = ExplicaRechazo(nCodigo, cLinea, estado_);
+  ExplicaRechazo(rechazo_, nCodigo, cLinea, estado_);
   ++progreso_.resumen.nCodigos;
-  TResultado e;
+  TResultado& e = NuevaEntrada();
   e.nCodigo = nCodigo;
   e.nClase = kClaseRechazo;
-  e.cTitulo = std::move(r.cTitulo);
-  e.cExplicacion = std::move(r.cExplicacion);
-  e.cTipo = std::move(r.cTipo);
-  e.cCurp = std::move(r.cCurp);
-  e.nDesde = r.nDesde;
-  e.nLargo = r.nLargo;
-  AgregaGrid(std::move(e), cLinea);
+  e.cTitulo.assign(rechazo_.cTitulo);
+  e.cExplicacion.assign(rechazo_.cExplicacion);
+  e.cTipo.assign(rechazo_.cTipo);
+  e.cCurp.assign(rechazo_.cCurp);
+  e.nDesde = rechazo_.nDesde;
+  e.nLargo = rechazo_.nLargo;
+  Entrega(cLinea);
 }
 
 void TAnalizador::ReportaNoValida(std::string_view cLinea, std::string_view cTitulo) {
-  TResultado e;
+  TResultado& e = NuevaEntrada();
+  e.nCodigo = 0;
   e.nClase = kClaseNoValida;
-  e.cTitulo = cTitulo;
-  e.cTipo = LeftText(cLinea, 2);
-  e.cCurp = SubText(cLinea, 3, 18);
-  AgregaGrid(std::move(e), cLinea);
+  e.cTitulo.assign(cTitulo);
+  e.cExplicacion.clear();
+  e.cTipo.assign(LeftText(cLinea, 2));
+  e.cCurp.assign(SubText(cLinea, 3, 18));
+  e.nDesde = e.nLargo = 0;
+  Entrega(cLinea);
   ++nErroneas;
   progreso_.resumen.nNoValidas = nErroneas;
 }
 
-void TAnalizador::AgregaGrid(TResultado entrada, std::string_view cLinea) {
-  entrada.nLinea = nLinea;
-  std::int64_t& guardadas = nGuardadas_[entrada.nClase == kClaseNoValida ? 2 : 1];
+void TAnalizador::AgregaGrid(const TResultado& entrada, std::string_view cLinea) {
+  NuevaEntrada() = entrada;
+  Entrega(cLinea);
+}
+
+TResultado& TAnalizador::NuevaEntrada() {
+  if (!entrada_ || entrada_.use_count() != 1) entrada_ = std::make_shared<TResultado>();
+  return *entrada_;
+}
+
+void TAnalizador::Entrega(std::string_view cLinea) {
+  TResultado& e = *entrada_;
+  e.nLinea = nLinea;
+  std::int64_t& guardadas = nGuardadas_[e.nClase == kClaseNoValida ? 2 : 1];
   const bool guarda = nGuardaPorClase < 0 || guardadas < nGuardaPorClase;
-  if (guarda) entrada.cLinea.assign(cLinea);
-  auto compartida = std::make_shared<const TResultado>(std::move(entrada));
   if (guarda) {
-    aTodos.push_back(compartida);
+    e.cLinea.assign(cLinea);
+  } else {
+    e.cLinea.clear();
+  }
+  if (guarda) {
+    aTodos.push_back(entrada_);
     ++guardadas;
   }
-  porCodigo_.Cuenta(*compartida);
-  vista_.Agrega(compartida);
+  porCodigo_.Cuenta(e);
+  vista_.Agrega(entrada_);
 }

@@ -21,7 +21,7 @@
 #include "rechazo.h"
 #include "texto.h"
 
-// One result entry, created once and never changed.
+// One result entry, never changed while anyone but the run holds it.
 struct TResultado {
   std::int64_t nLinea = 0;
   int nCodigo = 0;  // rejection code 1..999, -1..-3 for a malformed slot, 0 for a not-valid line
@@ -44,6 +44,11 @@ struct TResultado {
 inline constexpr int kClaseRechazo = 1;
 inline constexpr int kClaseNoValida = 2;
 
+// How a run ended: read to the end of its file; stopped by the user; or kept from reading the
+// whole file by something found in it (a damaged archive, a member that cannot be read, an archive
+// without a file, a read error), which `TResumen::cMotivo` names. Incomplete outranks cancelled.
+enum class EstadoFinal { kTerminado, kCancelado, kIncompleto };
+
 // Counters and figures of the last run.
 struct TResumen {
   std::int64_t nLineas = 0;
@@ -54,10 +59,14 @@ struct TResumen {
   std::int64_t nEmpleados = 0;
   std::int64_t nCodigos = 0;     // rejection entries (one per code of a rejected line)
   std::int64_t nReconocidas = 0;  // lines whose record type is one of "01" to "06"
+  // The size of what was read: the true size once the data were read to their end, else the size
+  // known at the start, never less than the bytes read.
   std::int64_t nBytesTotal = 0;
   std::int64_t nBytesLeidos = 0;
-  bool lAbierto = false;  // false when the file could not be opened
-  bool lCancelado = false;
+  bool lAbierto = false;    // false when the file could not be opened
+  bool lCancelado = false;  // the user stopped the run
+  EstadoFinal eEstado = EstadoFinal::kTerminado;
+  std::string cMotivo;   // the first thing that made the run incomplete (Windows-1252), or ""
   std::string cMiembro;  // the ZIP member read, or "" for a plain file
 };
 
@@ -67,8 +76,9 @@ struct TProgreso {
   enum class Fase {
     kInicio,     // counters reset; the file is not open (yet)
     kLeyendo,    // the file is open and being read
-    kTerminado,  // read to its end
-    kCancelado,  // stopped by the user
+    kTerminado,   // read to its end
+    kCancelado,   // stopped by the user
+    kIncompleto,  // ended before the end of the data by a fault `resumen.cMotivo` names
   };
   Fase fase = Fase::kInicio;
   TResumen resumen;      // counters; during the run `nBytesLeidos` counts up to the last line taken
@@ -96,7 +106,7 @@ class Vista {
   virtual void Agrega(const std::shared_ptr<const TResultado>& entrada) = 0;
   // Lets pending events run (the "Detener" button among them).
   virtual void Bombea() {}
-  // The run has ended (completed or cancelled); `progreso` is its last state.
+  // The run has ended (completed, cancelled or incomplete); `progreso` is its last state.
   virtual void Final(const TProgreso& progreso) = 0;
 };
 
@@ -104,7 +114,11 @@ class TAnalizador {
  public:
   explicit TAnalizador(Vista& vista) : vista_(vista) {}
 
-  std::atomic<bool> lCancelar{false};  // set to stop the run after the line in progress
+  // Set to stop the run after the line in progress, or wherever it waits or searches before the
+  // first line; cleared when a run starts.
+  std::atomic<bool> lCancelar{false};
+  // The run reads the standard input instead of the file it is given (the batch command's "-").
+  bool lEntradaEstandar = false;
   std::vector<std::shared_ptr<const TResultado>> aTodos;
   std::int64_t nLinea = 0;
   std::int64_t nErroneas = 0;
@@ -126,7 +140,7 @@ class TAnalizador {
   void AnalizarArchivo2(const std::string& cArchivo);
   // Numbers the entry with the line in progress, keeps it (with a copy of `cLinea`) while its
   // class has room, counts it and hands it to the view.
-  void AgregaGrid(TResultado entrada, std::string_view cLinea);
+  void AgregaGrid(const TResultado& entrada, std::string_view cLinea);
   void ReportaNoValida(std::string_view cLinea, std::string_view cTitulo);
   void ReportaRechazo(int nCodigo, std::string_view cLinea);
 
@@ -143,11 +157,22 @@ class TAnalizador {
  private:
   void Refresca();
   void ReportaCodigos(std::string_view cLinea);
+  // Something keeps the file from being read whole: the user is told and the run ends incomplete.
+  void Falla(std::string_view cMotivo);
 
   Vista& vista_;
   EstadoRechazo estado_;
+  // The entry handed out next: the last one written over when nobody else kept it, so a run whose
+  // entries are only written out (the batch command's) allocates nothing per entry.
+  TResultado& NuevaEntrada();
+  void Entrega(std::string_view cLinea);
+
   TProgreso progreso_;
   TConteoCodigos porCodigo_;
+  Rechazo rechazo_;  // the working values of the last explanation, written over for the next
+  std::shared_ptr<TResultado> entrada_;
   std::int64_t nGuardadas_[3] = {0, 0, 0};
   std::int64_t nPosicion_ = 0;  // stream position before the last line taken
+  bool lIncompleto_ = false;
+  std::string cMotivo_;
 };

@@ -55,4 +55,29 @@ std::string FromUtf8(std::string_view utf8) {
   return out;
 }
 
+bool IsUtf8(std::string_view text) {
+  bool beyondAscii = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    }
+    // Lead bytes of two, three and four byte sequences; overlong forms and values beyond
+    // U+10FFFF are not UTF-8.
+    const std::size_t more = b0 >= 0xC2 && b0 <= 0xDF   ? 1
+                             : b0 >= 0xE0 && b0 <= 0xEF ? 2
+                             : b0 >= 0xF0 && b0 <= 0xF4 ? 3
+                                                        : 0;
+    if (more == 0 || i + more >= text.size()) return false;
+    for (std::size_t k = 1; k <= more; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    const auto b1 = static_cast<unsigned char>(text[i + 1]);
+    if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F)) return false;
+    beyondAscii = true;
+    i += more + 1;
+  }
+  return beyondAscii;
+}
+
 }  // namespace cp1252

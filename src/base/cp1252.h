@@ -48,6 +48,10 @@ void AppendUtf8(std::string& out, std::string_view text);
 // sequences are taken byte by byte.
 std::string FromUtf8(std::string_view utf8);
 
+// `text` is well-formed UTF-8 holding at least one character beyond ASCII: bytes that were
+// hardly meant as anything else.
+bool IsUtf8(std::string_view text);
+
 // A string literal converted from UTF-8 to Windows-1252 at compile time.
 template <std::size_t N>
 struct Literal {

@@ -3,6 +3,7 @@
 // File names are the platform's own: UTF-8 bytes here, converted to UTF-16 on Windows.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,12 +34,20 @@ bool SameFile(const std::string& a, const std::string& b);
 // positive; -1 means that the open failed.
 using Handle = std::int64_t;
 Handle OpenRead(const std::string& name);
-// Bytes read, 0 at the end of the file, negative on a read error.
-std::int64_t Read(Handle h, char* into, std::int64_t count);
+// Bytes read, 0 at the end of the file, -1 on a read error (`LastError` tells which), or
+// `kInterrupted` when `cancel` is given and reads true before any byte came: a read that would
+// wait (a pipe with nothing in it) watches `cancel` while it waits and gives up within a few
+// milliseconds of its turning true, whatever woke or did not wake the process.
+inline constexpr std::int64_t kInterrupted = -2;
+std::int64_t Read(Handle h, char* into, std::int64_t count, const std::atomic<bool>* cancel = nullptr);
 // Moves the offset; returns the new offset, or -1.
 std::int64_t SeekTo(Handle h, std::int64_t offset);
 std::int64_t SeekEnd(Handle h);
 std::int64_t Offset(Handle h);
 void Close(Handle h);
+
+// The error number of the last call that failed in this thread, and its description (UTF-8).
+int LastError();
+std::string ErrorText(int error);
 
 }  // namespace plataforma

@@ -1,11 +1,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 
 #include "plataforma.h"
@@ -106,10 +108,23 @@ int Fd(Handle h) {
 }
 }  // namespace
 
-std::int64_t Read(Handle h, char* into, std::int64_t count) {
+// How long a wait for input goes without looking at the cancel flag. A signal that sets the flag
+// normally ends the wait at once (its handler is installed without SA_RESTART); this bounds the
+// delay when it comes just before the wait begins.
+constexpr int kVigilanciaMs = 20;
+
+std::int64_t Read(Handle h, char* into, std::int64_t count, const std::atomic<bool>* cancel) {
+  const int fd = Fd(h);
   for (;;) {
-    const ssize_t n = read(Fd(h), into, static_cast<size_t>(count));
-    if (n >= 0 || errno != EINTR) return n;
+    if (cancel != nullptr) {
+      if (cancel->load()) return kInterrupted;
+      pollfd espera{fd, POLLIN, 0};
+      const int r = poll(&espera, 1, kVigilanciaMs);
+      if (r == 0 || (r < 0 && errno == EINTR)) continue;
+    }
+    const ssize_t n = read(fd, into, static_cast<size_t>(count));
+    if (n >= 0) return n;
+    if (errno != EINTR && errno != EAGAIN) return -1;
   }
 }
 
@@ -125,5 +140,9 @@ std::int64_t Offset(Handle h) {
 void Close(Handle h) {
   if (h > 1) close(Fd(h));
 }
+
+int LastError() { return errno; }
+
+std::string ErrorText(int error) { return std::strerror(error); }
 
 }  // namespace plataforma

@@ -150,9 +150,22 @@ Handle OpenRead(const std::string& name) {
   return FromApi(h);
 }
 
-std::int64_t Read(Handle h, char* into, std::int64_t count) {
+std::int64_t Read(Handle h, char* into, std::int64_t count, const std::atomic<bool>* cancel) {
   const HANDLE handle = ToApi(h);
-  if (handle == INVALID_HANDLE_VALUE || handle == nullptr || count < 0) return -1;
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr || count < 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return -1;
+  }
+  // Ctrl-C reaches the program on a thread of its own, which cannot wake a read that waits on a
+  // pipe: the pipe is looked at until it holds something, has ended or `cancel` turns true.
+  if (cancel != nullptr && GetFileType(handle) == FILE_TYPE_PIPE) {
+    for (;;) {
+      if (cancel->load()) return kInterrupted;
+      DWORD waiting = 0;
+      if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr) || waiting > 0) break;
+      Sleep(10);
+    }
+  }
   const auto wanted = static_cast<DWORD>(std::min<std::int64_t>(count, 1 << 30));
   DWORD read = 0;
   if (ReadFile(handle, into, wanted, &read, nullptr)) return read;
@@ -171,6 +184,19 @@ std::int64_t Offset(Handle h) {
 }
 void Close(Handle h) {
   if (h > 1) CloseHandle(ToApi(h));
+}
+
+int LastError() { return static_cast<int>(GetLastError()); }
+
+std::string ErrorText(int error) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring wide = length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(error);
+  if (text != nullptr) LocalFree(text);
+  while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L'.')) wide.pop_back();
+  return utf16::ToUtf8(wide);
 }
 
 }  // namespace plataforma

@@ -8,22 +8,8 @@ bool IsBlank(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return IsBlankByte(static_cast<unsigned char>(c)); });
 }
 
-std::string_view SubText(std::string_view s, std::int64_t p) {
-  return SubText(s, p, TextLength(s));
-}
 
-std::string_view SubText(std::string_view s, std::int64_t p, std::int64_t n) {
-  const std::int64_t len = TextLength(s);
-  if (p == 0) p = 1;
-  if (p < 0) p = Larger<std::int64_t>(len + p + 1, 1);
-  if (p > len || n <= 0) return {};
-  return s.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(Smaller(n, len - p + 1)));
-}
 
-std::string_view LeftText(std::string_view s, std::int64_t n) {
-  if (n < 1) return {};
-  return s.substr(0, static_cast<std::size_t>(Smaller(n, TextLength(s))));
-}
 
 std::string_view RightText(std::string_view s, std::int64_t n) {
   if (n <= 0) return {};
@@ -84,7 +70,6 @@ std::string ReplaceAll(std::string_view s, std::string_view t, std::string_view 
 
 std::string Blanks(std::int64_t n) { return std::string(static_cast<std::size_t>(Larger<std::int64_t>(n, 0)), ' '); }
 
-bool SameText(std::string_view a, std::string_view b) { return a == b; }
 
 Order CompareText(std::string_view a, std::string_view b) {
   const std::size_t n = Smaller(a.size(), b.size());
@@ -96,9 +81,6 @@ Order CompareText(std::string_view a, std::string_view b) {
 
 bool OccursIn(std::string_view t, std::string_view s) { return FindText(t, s) > 0; }
 
-bool IsOneOf(std::string_view t, std::initializer_list<std::string_view> list) {
-  return std::any_of(list.begin(), list.end(), [t](std::string_view e) { return SameText(t, e); });
-}
 
 double TextToNumber(std::string_view s) {
   std::size_t i = 0;

@@ -13,7 +13,11 @@
 #include "utf16.h"
 #else
 #include <unistd.h>
+#include <fcntl.h>
 #endif
+
+#include <cerrno>
+#include <csignal>
 
 Consola::Consola(int argc, char** argv) {
 #ifdef _WIN32
@@ -59,5 +63,25 @@ bool EsTerminal(std::FILE* flujo) {
   return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modo) != 0;
 #else
   return isatty(fileno(flujo)) == 1;
+#endif
+}
+
+void Consola::AlInterrumpir(void (*manejador)(int)) {
+#ifdef _WIN32
+  std::signal(SIGINT, manejador != nullptr ? manejador : SIG_DFL);
+#else
+  struct sigaction accion {};
+  accion.sa_handler = manejador != nullptr ? manejador : SIG_DFL;
+  sigemptyset(&accion.sa_mask);
+  accion.sa_flags = 0;  // no SA_RESTART
+  sigaction(SIGINT, &accion, nullptr);
+#endif
+}
+
+int Consola::ErrorSalida() {
+#ifdef _WIN32
+  return _get_osfhandle(1) == -1 ? EBADF : 0;
+#else
+  return fcntl(1, F_GETFL) == -1 ? errno : 0;
 #endif
 }

@@ -20,6 +20,14 @@ class Consola {
   int Argc() const { return static_cast<int>(punteros_.size()) - 1; }
   char** Argv() { return punteros_.data(); }
 
+  // Ctrl-C calls `manejador` (nullptr: ends the program again). On POSIX a read that waits is
+  // interrupted by it rather than resumed, so that the run notices at once; on Windows the
+  // handler runs on a thread of its own.
+  static void AlInterrumpir(void (*manejador)(int));
+
+  // The error number that writing to the standard output would meet at once (it is closed), or 0.
+  static int ErrorSalida();
+
  private:
   std::vector<std::string> argumentos_;
   std::vector<char*> punteros_;  // argv style: one per argument and a final null

@@ -1,52 +1,153 @@
 #include "json_linea.h"
 
+#include <array>
+#include <charconv>
+#include <cstring>
+
 #include "cp1252.h"
 
-void AnexaCadenaJson(std::string& out, std::string_view texto) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : texto) {
-    const auto b = static_cast<unsigned char>(c);
+namespace {
+
+// For every byte, what a JSON string in UTF-8 holds in its place: nothing for a byte copied as it
+// is, otherwise its escape or its UTF-8 sequence (at most six bytes, in a slot of eight).
+struct Reemplazo {
+  char bytes[8] = {};
+  unsigned char largo = 0;
+};
+
+constexpr std::size_t kLargoMaximo = 6;  // "\u00XX"
+constexpr std::size_t kHolgura = 8;      // a replacement is copied as its whole slot
+
+constexpr std::array<Reemplazo, 256> TablaReemplazos() {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::array<Reemplazo, 256> tabla{};
+  for (int b = 0; b < 256; ++b) {
+    Reemplazo& r = tabla[static_cast<std::size_t>(b)];
+    const auto pon = [&r](std::string_view s) {
+      for (const char c : s) r.bytes[r.largo++] = c;
+    };
     switch (b) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"': pon("\\\""); break;
+      case '\\': pon("\\\\"); break;
+      case '\b': pon("\\b"); break;
+      case '\f': pon("\\f"); break;
+      case '\n': pon("\\n"); break;
+      case '\r': pon("\\r"); break;
+      case '\t': pon("\\t"); break;
       default:
         if (b < 0x20) {
-          out += "\\u00";
-          out += kHex[b >> 4];
-          out += kHex[b & 0xF];
-        } else if (b < 0x80) {
-          out += c;
-        } else {
-          const char32_t u = cp1252::ToUnicode(b);
+          const char escape[] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xF], '\0'};
+          pon(escape);
+        } else if (b >= 0x80) {
+          const char32_t u = cp1252::ToUnicode(static_cast<unsigned char>(b));
           if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
+            r.bytes[r.largo++] = static_cast<char>(0xC0 | (u >> 6));
           } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            r.bytes[r.largo++] = static_cast<char>(0xE0 | (u >> 12));
+            r.bytes[r.largo++] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
           }
-          out += static_cast<char>(0x80 | (u & 0x3F));
+          r.bytes[r.largo++] = static_cast<char>(0x80 | (u & 0x3F));
         }
     }
   }
-  out += '"';
+  return tabla;
+}
+
+constexpr std::array<Reemplazo, 256> kReemplazos = TablaReemplazos();
+
+// The bytes copied as they are, for the scan.
+constexpr std::array<bool, 256> TablaCopia() {
+  std::array<bool, 256> tabla{};
+  for (std::size_t b = 0; b < 256; ++b) tabla[b] = kReemplazos[b].largo == 0;
+  return tabla;
+}
+
+constexpr std::array<bool, 256> kCopia = TablaCopia();
+
+std::size_t CotaCadena(std::string_view texto) { return 2 + kLargoMaximo * texto.size() + kHolgura; }
+constexpr std::size_t kCotaNumero = 20;
+
+char* EscribeCadena(char* out, std::string_view texto) {
+  *out++ = '"';
+  const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
+  const auto* const fin = p + texto.size();
+  while (p < fin) {
+    const auto* tramo = p;
+    while (p < fin && kCopia[*p]) ++p;
+    std::memcpy(out, tramo, static_cast<std::size_t>(p - tramo));
+    out += p - tramo;
+    if (p == fin) break;
+    const Reemplazo& r = kReemplazos[*p++];
+    std::memcpy(out, r.bytes, sizeof r.bytes);
+    out += r.largo;
+  }
+  *out++ = '"';
+  return out;
+}
+
+char* EscribeClave(char* out, std::string_view clave) {
+  *out++ = '"';
+  std::memcpy(out, clave.data(), clave.size());
+  out += clave.size();
+  *out++ = '"';
+  *out++ = ':';
+  return out;
+}
+
+char* EscribeNumero(char* out, std::int64_t numero) { return std::to_chars(out, out + kCotaNumero, numero).ptr; }
+
+// Appends through the writer `escribe`, given room for `cota` bytes.
+template <typename Escritor>
+void Anexa(std::string& out, std::size_t cota, Escritor escribe) {
+  const std::size_t antes = out.size();
+  out.resize(antes + cota);
+  out.resize(static_cast<std::size_t>(escribe(out.data() + antes) - out.data()));
+}
+
+}  // namespace
+
+void AnexaCadenaJson(std::string& out, std::string_view texto) {
+  Anexa(out, CotaCadena(texto), [texto](char* p) { return EscribeCadena(p, texto); });
 }
 
 void AnexaCampoJson(std::string& out, std::string_view clave, std::string_view texto) {
-  out += '"';
-  out += clave;
-  out += "\":";
-  AnexaCadenaJson(out, texto);
+  Anexa(out, clave.size() + 3 + CotaCadena(texto),
+        [clave, texto](char* p) { return EscribeCadena(EscribeClave(p, clave), texto); });
 }
 
 void AnexaCampoJson(std::string& out, std::string_view clave, std::int64_t numero) {
-  out += '"';
-  out += clave;
-  out += "\":";
-  out += std::to_string(numero);
+  Anexa(out, clave.size() + 3 + kCotaNumero,
+        [clave, numero](char* p) { return EscribeNumero(EscribeClave(p, clave), numero); });
+}
+
+std::size_t CotaObjetoJson(std::initializer_list<CampoJson> campos) {
+  std::size_t cota = 2;
+  for (const CampoJson& campo : campos) {
+    const auto* texto = std::get_if<std::string_view>(&campo.valor);
+    cota += 1 + campo.clave.size() + 3 + (texto != nullptr ? CotaCadena(*texto) : kCotaNumero);  // null: 4
+  }
+  return cota;
+}
+
+char* EscribeObjetoJson(char* out, std::initializer_list<CampoJson> campos) {
+  char separador = '{';
+  for (const CampoJson& campo : campos) {
+    *out++ = separador;
+    separador = ',';
+    out = EscribeClave(out, campo.clave);
+    if (const auto* numero = std::get_if<std::int64_t>(&campo.valor)) {
+      out = EscribeNumero(out, *numero);
+    } else if (const auto* texto = std::get_if<std::string_view>(&campo.valor)) {
+      out = EscribeCadena(out, *texto);
+    } else {
+      for (const char c : std::string_view("null")) *out++ = c;
+    }
+  }
+  if (separador == '{') *out++ = '{';
+  *out++ = '}';
+  return out;
+}
+
+void AnexaObjetoJson(std::string& out, std::initializer_list<CampoJson> campos) {
+  Anexa(out, CotaObjetoJson(campos), [campos](char* p) { return EscribeObjetoJson(p, campos); });
 }

@@ -5,21 +5,17 @@
 //
 // Prints every result entry as it is created and then the counters and the rejections by code,
 // as a readable report or as JSON Lines, or the entries alone as CSV, in UTF-8. Ctrl-C stops the
-// run after the line in progress, like "Detener". While the output goes to a file or a pipe, a
-// terminal on standard error shows the progress.
-#include <csignal>
+// run after the line in progress, like "Detener", also while it waits for a pipe. While the output
+// goes to a file or a pipe, a terminal on standard error shows the progress. The exit status tells
+// how the run ended (see ordenes.h).
 #include <cstdio>
 #include <string>
-#include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "analizador.h"
 #include "consola.h"
-#include "cp1252.h"
+#include "ordenes.h"
 #include "progreso_terminal.h"
 #include "salida.h"
-#include "version.h"
 
 namespace {
 
@@ -29,66 +25,58 @@ extern "C" void AlInterrumpir(int) {
   if (gAnalizador != nullptr) gAnalizador->lCancelar.store(true, std::memory_order_relaxed);
 }
 
+int ErrorDeEscritura(int error) {
+  std::fprintf(stderr, "%s\n", MensajeErrorEscritura(error).c_str());
+  return kSalidaEscritura;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Consola consola(argc, argv);
-  CLI::App app{"Explica los rechazos de un archivo de resultados (texto o ZIP)."};
-  bool json = false;
-  bool csv = false;
-  std::string fecha;
-  std::string archivo;
-  // On Windows the parser would take "/x" for an option; here it is a path from the root, the
-  // same command line on every platform.
-  app.allow_windows_style_options(false);
-  app.set_version_flag("--version", std::string("analizador-cli ") + kVersion, "Muestra la versión y termina");
-  auto* opcionJson =
-      app.add_flag("--json", json, "Salida en JSON Lines: una entrada por línea y un resumen final");
-  app.add_flag("--csv", csv, "Salida en CSV para una hoja de cálculo: una fila por entrada")->excludes(opcionJson);
-  app.add_option("--fecha-proceso", fecha, "Fecha que las reglas toman como hoy (AAAAMMDD)");
-  app.add_option("ARCHIVO", archivo, "Archivo de resultados a analizar")->required();
-  try {
-    app.parse(consola.Argc(), consola.Argv());
-    if (!fecha.empty() && (fecha.size() != 8 || fecha.find_first_not_of("0123456789") != std::string::npos ||
-                           YearOf(DateFromDigits(fecha)) == 0))
-      throw CLI::ValidationError("--fecha-proceso", "debe ser una fecha válida AAAAMMDD");
-  } catch (const CLI::CallForHelp&) {
-    std::fputs(app.help().c_str(), stdout);
-    return 0;
-  } catch (const CLI::CallForVersion& e) {
-    std::printf("%s\n", e.what());
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "%s\n\n%s", e.what(), app.help().c_str());
-    return 2;
+  const LecturaOrdenes lectura = LeeOrdenes(consola.Argc(), consola.Argv());
+  if (lectura.eQue == LecturaOrdenes::Que::kError) {
+    std::fputs(lectura.cTexto.c_str(), stderr);
+    return kSalidaUso;
+  }
+  // A closed output would otherwise be found only at the first block written.
+  if (const int error = Consola::ErrorSalida(); error != 0) return ErrorDeEscritura(error);
+  if (lectura.eQue == LecturaOrdenes::Que::kAyuda ||
+      lectura.eQue == LecturaOrdenes::Que::kVersion) {
+    const int error = EscribeTodo(1, lectura.cTexto);
+    return error == 0 ? kSalidaBien : ErrorDeEscritura(error);
   }
 
-  Salida salida(stdout, json  ? Salida::Formato::kJson
-                       : csv ? Salida::Formato::kCsv
-                             : Salida::Formato::kTexto);
+  const Ordenes& o = lectura.ordenes;
+  Salida salida(1, o.lJson  ? Salida::Formato::kJson
+                   : o.lCsv ? Salida::Formato::kCsv
+                            : Salida::Formato::kTexto);
   // The progress line shares no terminal with the output: a report on the screen shows itself.
   const bool progreso = EsTerminal(stderr) && !EsTerminal(stdout);
-  ProgresoTerminal medidor(salida, [](std::string_view texto) {
-    std::fwrite(texto.data(), 1, texto.size(), stderr);
-    std::fflush(stderr);
-  });
+  ProgresoTerminal medidor(salida, [](std::string_view texto) { EscribeTodo(2, texto); });
   TAnalizador analizador(progreso ? static_cast<Vista&>(medidor) : salida);
   analizador.nGuardaPorClase = 0;  // entries are written out as they come, never kept
-  if (!fecha.empty()) analizador.dFechaProceso = DateFromDigits(fecha);
+  analizador.dFechaProceso = o.dFechaProceso;
+  analizador.lEntradaEstandar = o.cArchivo == "-";
   // The window pumps to stay responsive; here a pump only costs time, unless it draws the
   // progress line (twice as often as it is drawn, so that a drawing is never late by much).
   analizador.nBombeoMs = progreso ? 50 : 1000;
+  // Nobody reads the rest: the run stops at the first write that fails.
+  salida.alFallar = [&analizador] { analizador.lCancelar = true; };
 
   gAnalizador = &analizador;
-  std::signal(SIGINT, AlInterrumpir);
-  analizador.AnalizarArchivo2(archivo);
-  std::signal(SIGINT, SIG_DFL);
+  Consola::AlInterrumpir(AlInterrumpir);
+  analizador.AnalizarArchivo2(o.cArchivo);
+  Consola::AlInterrumpir(nullptr);
   gAnalizador = nullptr;
 
-  if (!analizador.Resumen().lAbierto) {
-    std::fprintf(stderr, "No se pudo abrir el archivo %s\n", archivo.c_str());
-    return 1;
+  if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
+  const TResumen& resumen = analizador.Resumen();
+  if (!resumen.lAbierto) {
+    std::fprintf(stderr, "No se pudo abrir el archivo %s\n", o.cArchivo.c_str());
+    return kSalidaSinAbrir;
   }
-  salida.Resumen(analizador.Resumen(), analizador.PorCodigo().Filas());
-  return salida.Cierra() ? 0 : 1;
+  salida.Resumen(resumen, analizador.PorCodigo().Filas());
+  if (!salida.Cierra()) return ErrorDeEscritura(salida.Error());
+  return resumen.eEstado == EstadoFinal::kIncompleto ? kSalidaIncompleto : kSalidaBien;
 }

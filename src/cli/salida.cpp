@@ -1,15 +1,27 @@
 #include "salida.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
+#include "cp1252.h"
 #include "detalle.h"
 #include "exporta.h"
 #include "json_linea.h"
-#include "cp1252.h"
 
 namespace {
 
+// What is written at a time, and what the block holds: room for the entry that fills it.
 constexpr std::size_t kBloque = 1 << 16;
+constexpr std::size_t kCapacidad = 4 * kBloque;
 
 // Line breaks of the detail texts are CR LF; a terminal wants LF.
 std::string SaltosDeLinea(std::string texto) {
@@ -22,10 +34,26 @@ std::string SaltosDeLinea(std::string texto) {
   return out;
 }
 
-// The code as the detail text writes it: three digits, or the malformed slot's negative number.
-std::string Codigo(int nCodigo) {
-  return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo);
+const char* NombreEstado(EstadoFinal e) {
+  switch (e) {
+    case EstadoFinal::kCancelado: return "cancelado";
+    case EstadoFinal::kIncompleto: return "incompleto";
+    case EstadoFinal::kTerminado: break;
+  }
+  return "terminado";
 }
+
+const char* FraseEstado(EstadoFinal e) {
+  switch (e) {
+    case EstadoFinal::kCancelado: return "Análisis cancelado.";
+    case EstadoFinal::kIncompleto: return "Análisis incompleto.";
+    case EstadoFinal::kTerminado: break;
+  }
+  return "Análisis terminado.";
+}
+
+// The code as the detail text writes it: three digits, or the malformed slot's negative number.
+std::string Codigo(int nCodigo) { return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo); }
 
 // `texto` right-aligned in `ancho` characters.
 std::string Derecha(std::string texto, std::size_t ancho) {
@@ -33,43 +61,64 @@ std::string Derecha(std::string texto, std::size_t ancho) {
   return texto;
 }
 
+// A count as the report shows it: whole, with every thousands separator.
+std::string Cifra(std::int64_t n) { return Agrupado(n); }
+
 }  // namespace
+
+int EscribeTodo(int destino, std::string_view texto) {
+  while (!texto.empty()) {
+    const auto parte = std::min<std::size_t>(texto.size(), std::size_t{1} << 30);
+#ifdef _WIN32
+    const auto n = _write(destino, texto.data(), static_cast<unsigned>(parte));
+#else
+    const auto n = write(destino, texto.data(), parte);
+#endif
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    texto.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+std::string MensajeErrorEscritura(int error) {
+  return std::string("Error al escribir la salida: ") + std::strerror(error);
+}
 
 void Salida::Informa(std::string_view cMensaje) { avisos_.push_back(cp1252::ToUtf8(cMensaje)); }
 
 void Salida::Abierto() {
-  if (formato_ == Formato::kCsv) AnexaEncabezadoCsv(buffer_);
+  if (formato_ != Formato::kCsv) return;
+  fila_.clear();
+  AnexaEncabezadoCsv(fila_);
+  Escribe(fila_);
 }
 
 void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   const TResultado& e = *entrada;
   if (formato_ == Formato::kCsv) {
-    AnexaFilaCsv(buffer_, e);
-    if (buffer_.size() >= kBloque) Cierra();
+    fila_.clear();
+    AnexaFilaCsv(fila_, e);
+    Escribe(fila_);
   } else if (formato_ == Formato::kJson) {
-    buffer_ += '{';
-    AnexaCampoJson(buffer_, "linea", e.nLinea);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "codigo", e.nCodigo);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "clase", e.nClase);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "tipo", e.cTipo);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "curp", e.cCurp);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "titulo", e.cTitulo);
-    buffer_ += ',';
-    AnexaCampoJson(buffer_, "explicacion", e.cExplicacion);
-    if (e.TieneCampo()) {
-      buffer_ += ',';
-      AnexaCampoJson(buffer_, "desde", e.nDesde);
-      buffer_ += ',';
-      AnexaCampoJson(buffer_, "largo", e.nLargo);
-    } else {
-      buffer_ += ",\"desde\":null,\"largo\":null";
+    using Valor = decltype(CampoJson::valor);
+    const Valor desde = e.TieneCampo() ? Valor(std::int64_t{e.nDesde}) : Valor(nullptr);
+    const Valor largo = e.TieneCampo() ? Valor(std::int64_t{e.nLargo}) : Valor(nullptr);
+    const std::initializer_list<CampoJson> campos{
+        {"linea", e.nLinea}, {"codigo", e.nCodigo},   {"clase", e.nClase},
+        {"tipo", e.cTipo},   {"curp", e.cCurp},       {"titulo", e.cTitulo},
+        {"explicacion", e.cExplicacion}, {"desde", desde}, {"largo", largo}};
+    const std::size_t cota = CotaObjetoJson(campos) + 1;
+    if (char* p = Hueco(cota)) {
+      p = EscribeObjetoJson(p, campos);
+      *p++ = '\n';
+      usado_ = static_cast<std::size_t>(p - bloque_.get());
+      if (usado_ >= kBloque) Cierra();
+    } else {  // longer than a block: through a text of its own
+      std::string objeto;
+      AnexaObjetoJson(objeto, campos);
+      Escribe(objeto + "\n");
     }
-    Escribe("}\n");
   } else {
     Escribe(SaltosDeLinea(cp1252::ToUtf8(TextoDetalle(e))) + "\n\n");
   }
@@ -78,8 +127,10 @@ void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
 void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodigo) {
   if (formato_ == Formato::kCsv) {
     Cierra();  // the rows before the messages, when both go to one place
-    for (const std::string& aviso : avisos_) std::fprintf(stderr, "Aviso: %s\n", aviso.c_str());
-    if (r.lCancelado) std::fputs("Análisis cancelado.\n", stderr);
+    std::string texto;
+    for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
+    if (r.eEstado == EstadoFinal::kCancelado) texto += std::string(FraseEstado(r.eEstado)) + "\n";
+    EscribeTodo(2, texto);
     return;
   }
   if (formato_ == Formato::kJson) {
@@ -92,7 +143,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     resumen["empleados"] = r.nEmpleados;
     resumen["bytes_total"] = r.nBytesTotal;
     resumen["bytes_leidos"] = r.nBytesLeidos;
-    resumen["estado"] = r.lCancelado ? "cancelado" : "terminado";
+    resumen["estado"] = NombreEstado(r.eEstado);
     resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
                                               : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
     resumen["avisos"] = avisos_;
@@ -114,34 +165,49 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
   std::string texto;
   for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
   if (!r.cMiembro.empty()) texto += "Miembro comprimido: " + cp1252::ToUtf8(r.cMiembro) + "\n";
-  texto += (r.lCancelado ? "Análisis cancelado." : "Análisis terminado.");
-  texto += "\nLíneas leídas:      " + std::to_string(r.nLineas);
-  texto += "\nVálidas:            " + std::to_string(r.nValidas);
-  texto += "\nRechazadas:         " + std::to_string(r.nRechazadas);
-  texto += "\nNo analizadas:      " + std::to_string(r.nNoAnalizadas);
-  texto += "\nNo válidas:         " + std::to_string(r.nNoValidas);
-  texto += "\nEmpleados:          " + std::to_string(r.nEmpleados);
-  texto += "\nBytes leídos:       " + std::to_string(r.nBytesLeidos) + " de " + std::to_string(r.nBytesTotal) + "\n";
+  texto += FraseEstado(r.eEstado);
+  texto += "\nLíneas leídas:      " + Cifra(r.nLineas);
+  texto += "\nVálidas:            " + Cifra(r.nValidas);
+  texto += "\nRechazadas:         " + Cifra(r.nRechazadas);
+  texto += "\nNo analizadas:      " + Cifra(r.nNoAnalizadas);
+  texto += "\nNo válidas:         " + Cifra(r.nNoValidas);
+  texto += "\nEmpleados:          " + Cifra(r.nEmpleados);
+  texto += "\nBytes leídos:       " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
   if (porCodigo.empty()) {
     texto += "\nRechazos por código: ninguno.\n";
   } else {
     texto += "\nRechazos por código:\n Entradas  Tipo  Código  Primera línea  Título\n";
     for (const TFilaCodigo& f : porCodigo)
-      texto += Derecha(std::to_string(f.nEntradas), 9) + "  " + cp1252::ToUtf8(f.cTipo) + "    " +
-               Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(std::to_string(f.nPrimeraLinea), 13) + "  " +
+      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + cp1252::ToUtf8(f.cTipo) + "    " +
+               Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
                cp1252::ToUtf8(f.cTitulo) + "\n";
   }
   Escribe(texto);
 }
 
+char* Salida::Hueco(std::size_t n) {
+  if (!bloque_) bloque_ = std::make_unique<char[]>(kCapacidad);
+  if (usado_ + n > kCapacidad) Cierra();
+  return n <= kCapacidad ? bloque_.get() + usado_ : nullptr;
+}
+
 void Salida::Escribe(std::string_view texto) {
-  buffer_ += texto;
-  if (buffer_.size() >= kBloque) Cierra();
+  if (char* p = Hueco(texto.size())) {
+    std::memcpy(p, texto.data(), texto.size());
+    usado_ += texto.size();
+    if (usado_ >= kBloque) Cierra();
+    return;
+  }
+  Cierra();  // longer than a block: written as it is, after what came before
+  if (error_ == 0) error_ = EscribeTodo(destino_, texto);
+  if (error_ != 0 && alFallar) alFallar();
 }
 
 bool Salida::Cierra() {
-  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), destino_) != buffer_.size()) error_ = true;
-  buffer_.clear();
-  if (std::fflush(destino_) != 0) error_ = true;
-  return !error_;
+  if (error_ == 0 && usado_ > 0) {
+    error_ = EscribeTodo(destino_, std::string_view(bloque_.get(), usado_));
+    if (error_ != 0 && alFallar) alFallar();
+  }
+  usado_ = 0;
+  return error_ == 0;
 }

@@ -1,17 +1,32 @@
 // What the batch command writes: every result entry as it is created, then the run's summary
 // (a readable report or JSON Lines), or the entries alone as CSV.
+//
+// The output goes to a file descriptor in large blocks, written whole across short writes and
+// interrupted calls. Entries are formatted straight into the block, which nothing reallocates. The first write that fails ends the writing: nothing more is written, the
+// error is kept and `alFallar` is called, so that the run can stop at once instead of reading to
+// the end of its file for nobody.
 #pragma once
 
-#include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analizador.h"
 
+// Writes all of `texto` to the descriptor `destino`; the error number of a write that failed, or 0.
+int EscribeTodo(int destino, std::string_view texto);
+
+// The message for an output that could not be written (UTF-8, without a line end).
+std::string MensajeErrorEscritura(int error);
+
 class Salida : public Vista {
  public:
   enum class Formato { kTexto, kJson, kCsv };
-  Salida(std::FILE* destino, Formato formato) : destino_(destino), formato_(formato) {}
+  Salida(int destino, Formato formato) : destino_(destino), formato_(formato) {}
+
+  std::function<void()> alFallar;
 
   void Informa(std::string_view cMensaje) override;
   void Abierto() override;
@@ -19,19 +34,26 @@ class Salida : public Vista {
   void Final(const TProgreso&) override {}
 
   // The counters and the rejections by code. CSV has no place for them: its information
-  // messages and a cancellation go to standard error instead.
+  // messages and a final state other than "terminado" go to standard error instead.
   void Resumen(const TResumen& resumen, const std::vector<TFilaCodigo>& porCodigo);
-  // Writes what is buffered; false when the output could not be written.
+  // Writes what is buffered; false when the output could not be written, now or before.
   bool Cierra();
+  // The error number of the write that failed, or 0.
+  int Error() const { return error_; }
 
   const std::vector<std::string>& Avisos() const { return avisos_; }
 
  private:
   void Escribe(std::string_view texto);
+  // Room for `n` more bytes at the end of the block, writing it out first when needed; nullptr
+  // when `n` is more than the block holds.
+  char* Hueco(std::size_t n);
 
-  std::FILE* destino_;
+  int destino_;
   Formato formato_;
-  std::string buffer_;
+  std::unique_ptr<char[]> bloque_;
+  std::size_t usado_ = 0;
   std::vector<std::string> avisos_;  // UTF-8
-  bool error_ = false;
+  std::string fila_;                 // a CSV row, built before it goes into the block
+  int error_ = 0;
 };

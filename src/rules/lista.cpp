@@ -2,13 +2,11 @@
 
 namespace {
 
-std::string TituloDe(const Titulo& titulo, std::string_view v) {
-  std::string out;
-  out.reserve(titulo.cAntes.size() + v.size() + titulo.cDespues.size());
-  out.append(titulo.cAntes);
+// The title into `out`, over what it held.
+void TituloDe(const Titulo& titulo, std::string_view v, std::string& out) {
+  out.assign(titulo.cAntes);
   if (titulo.lCita) out.append(v);
   out.append(titulo.cDespues);
-  return out;
 }
 
 }  // namespace
@@ -22,7 +20,7 @@ bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado)
     r.nLargo = campo.nLargo;
     std::string_view v = SubText(r.cLinea, entrada.nDesde, campo.nLargo);
     if (campo.valor == Trimmed) v = TrimRight(v);
-    r.cTitulo = TituloDe(campo.titulo, v);
+    TituloDe(campo.titulo, v, r.cTitulo);
     r.cExplicacion =
         campo.regla.explica ? campo.regla.explica(campo.regla, v, r, estado) : std::string();
     return true;
@@ -36,6 +34,14 @@ std::string VerificaCurp(std::string_view cValor, std::string_view) {
 
 std::string ExplicaFrase(const Regla& regla, std::string_view, Rechazo&, EstadoRechazo&) {
   return std::string(regla.cFrase);
+}
+
+std::string ExplicaSujeto(const Regla& regla, std::string_view, Rechazo&, EstadoRechazo&) {
+  std::string out;
+  out.reserve(regla.cEtiqueta.size() + regla.cFrase.size());
+  out.append(regla.cEtiqueta).append(regla.cFrase);
+  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  return out;
 }
 
 std::string ExplicaEntre(const Regla& regla, std::string_view v, Rechazo&, EstadoRechazo&) {

@@ -115,6 +115,7 @@ std::string ExplicaTelefono(const Regla&, std::string_view, Rechazo&, EstadoRech
 std::string ExplicaCorreo(const Regla&, std::string_view, Rechazo&, EstadoRechazo&);
 std::string ExplicaSindicato(const Regla&, std::string_view, Rechazo&, EstadoRechazo&);
 std::string ExplicaEntidad(const Regla&, std::string_view, Rechazo&, EstadoRechazo&);
+std::string ExplicaSujeto(const Regla&, std::string_view, Rechazo&, EstadoRechazo&);
 
 // ERRORCURP in the form of the other field checks; the label is not used.
 std::string VerificaCurp(std::string_view cValor, std::string_view cEtiqueta);
@@ -233,6 +234,11 @@ constexpr Regla EntidadFederativa() {
 // An e-mail address (v trimmed): no "@", leading blanks; one line each.
 constexpr Regla Correo() {
   return {.explica = ExplicaCorreo};
+}
+
+// The label with its first letter in capitals, followed by the sentence.
+constexpr Regla SujetoYFrase(std::string_view cEtiqueta, std::string_view cFrase) {
+  return {.explica = ExplicaSujeto, .cEtiqueta = cEtiqueta, .cFrase = cFrase};
 }
 
 // Union membership: two digits, "00" or "01".

@@ -4,6 +4,18 @@
 
 namespace {
 
+enum Genero { kMasculino, kFemenino };
+
+// A personal field whose value differs from the one registered for the CURP, at its own width:
+// the title quotes the value as incorrect, the explanation names the field (by the label of its
+// own check, or `cSujeto` when that has none) as different.
+constexpr Campo DistintoAlRegistrado(const Campo& campo, Genero genero, std::string_view cSujeto = {}) {
+  const bool f = genero == kFemenino;
+  return {campo.nLargo, campo.valor, Cita(campo.titulo.cAntes, f ? "' es incorrecta."_w : "' es incorrecto."_w),
+          SujetoYFrase(cSujeto.empty() ? campo.regla.cEtiqueta : cSujeto,
+                       f ? " es distinta a la registrada para ese CURP."_w : " es distinto al registrado para ese CURP."_w)};
+}
+
 // clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kBaja[] = {
@@ -40,16 +52,11 @@ constexpr Entrada kBaja[] = {
     {222, kCurp, kCurpNoRegistrada},
     {223, 21, {8, Raw, Cita("La clave de TOLVANEC '"_w, "' es incorrecta."_w),
                Frase("La clave de TOLVANEC es distinta a la registrda para ese CURP."_w)}},
-    {225, 29, {50, Trimmed, Cita("El apellido paterno '"_w, "' es incorrecto."_w),
-               Frase("El apellido paterno es distinto al registrado para ese CURP."_w)}},
-    {226, 79, {50, Trimmed, Cita("El apellido materno '"_w, "' es incorrecto."_w),
-               Frase("El apellido materno es distinto al registrado para ese CURP."_w)}},
-    {227, 129, {50, Trimmed, Cita("El nombre '"_w, "' es incorrecto."_w),
-                Frase("El nombre es distinto al registrado para ese CURP."_w)}},
-    {228, 179, {8, Raw, Cita("La fecha de nacimieno '"_w, "' es incorrecta."_w),
-                Frase("La fecha de nacimiento es distinta a la registrada para ese CURP."_w)}},
-    {229, 187, {1, Raw, Cita("El género '"_w, "' es incorrecto."_w),
-                Frase("El género es distinto al registrado para ese CURP."_w)}},
+    {225, 29, DistintoAlRegistrado(kApellidoPaterno, kMasculino)},
+    {226, 79, DistintoAlRegistrado(kApellidoMaterno, kMasculino)},
+    {227, 129, DistintoAlRegistrado(kNombre, kMasculino)},
+    {228, 179, DistintoAlRegistrado(kFechaNacimiento, kFemenino)},
+    {229, 187, DistintoAlRegistrado(kGenero, kMasculino, "el género"_w)},
     {232, 188, {8, Raw, Cita("La fecha de baja '"_w, "' no corresponde a la quincena actual."_w),
                 FraseAnexa(ERRORFECHA, "la fecha de baja"_w,
                            "La fecha de baja debe estar comprendida en la quincena que se procesa, o en la quincena inmediata anterior."_w)}},

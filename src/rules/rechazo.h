@@ -39,6 +39,8 @@ using ListaCodigos = bool (*)(Rechazo& r, EstadoRechazo& estado);
 
 // Runs the dispatcher for one code of one line.
 Rechazo ExplicaRechazo(int nCodigo, std::string_view cLinea, EstadoRechazo& estado);
+// The same into `r`, whose texts are written over (their room is kept for the next code).
+void ExplicaRechazo(Rechazo& r, int nCodigo, std::string_view cLinea, EstadoRechazo& estado);
 
 // The lists, by the record types they answer for.
 bool ListaComun(Rechazo& r, EstadoRechazo& estado);                // every line

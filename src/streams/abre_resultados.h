@@ -1,7 +1,15 @@
 // The step between opening a results file and reading its lines: a plain file is read as it is;
 // a ZIP archive has its first file member read through an inflating stream.
+//
+// A file is an archive when it begins with a local header (or with the marker of a split archive
+// followed by one), or with the end record of an archive that holds nothing. Whatever keeps an
+// archive from being read whole is said once, as it is found: damage in its headers or its data,
+// a member that cannot be read, an archive without a file. The file may be a pipe; what only a
+// file that can be read again allows (its central directory, a search for a data descriptor) is
+// then done without, and a member whose end cannot be told without it is refused with the reason.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,17 +18,26 @@
 
 #include "stream_base.h"
 #include "stream_file.h"
+#include "stream_unzip.h"
 
 struct ResultadosAbiertos {
   TStreamBase* lectura = nullptr;            // the stream to read lines from
   std::unique_ptr<TStreamBase> comprimido;   // the stream made for reading: the member's, or an empty one
+  TStreamUnZip* miembro = nullptr;           // the member's stream, when one is read
   std::int64_t nTotal = 0;                   // byte total for the progress display
   std::string cMiembro;                      // the member's name (Windows-1252 bytes), or ""
   bool lComprimido = false;
   bool lLeer = true;                         // false when nothing of the archive can be read
+
+  // The byte total once reading has stopped after `nLeidos` bytes, `lAgotado` when the file was
+  // read to its end: the true size when the data were read to their end, whatever any header
+  // said; else the total known at opening, raised to the bytes read.
+  std::int64_t TotalFinal(std::int64_t nLeidos, bool lAgotado) const;
 };
 
-// `archivo` is open, not yet filled; `nTotal` is the file's size. `informa` shows an
-// information message to the user.
+// `archivo` is open, not yet filled; `nTotal` is the file's size. `falla` is told, in Spanish
+// (Windows-1252), what keeps the file from being read whole. Once `cancelar` reads true, the
+// step gives up without a word at whatever stage it is: headers, folders, searches.
 ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo, std::int64_t nTotal,
-                                  const std::function<void(std::string_view)>& informa);
+                                  const std::function<void(std::string_view)>& falla,
+                                  const std::atomic<bool>* cancelar = nullptr);

@@ -1,45 +1,97 @@
 #include "descriptor_zip.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
-constexpr std::string_view kFirmaDescriptor{"PK\x07\x08", 4};
 constexpr std::int64_t kBufferBusqueda = 10000;
 
-std::int64_t LargoDescriptor(bool lZip64) { return lZip64 ? 24 : 16; }
+// One layout of the descriptor.
+struct Forma {
+  bool lFirma;
+  std::size_t nAncho;  // bytes of each size
+  std::size_t Largo() const { return (lFirma ? 4 : 0) + 4 + 2 * nAncho; }
+};
 
-// The data descriptor at the front of `d`, which stands `distancia` bytes after the start of its
-// member's data; nothing when its compressed size does not equal that distance, as for a signature
-// that merely occurs inside the data. `d` holds at least `LargoDescriptor` bytes.
-std::optional<Descriptor> LeeDescriptor(std::string_view d, std::uint64_t distancia, bool lZip64) {
-  if (d.substr(0, 4) != kFirmaDescriptor) return std::nullopt;
-  const std::size_t nAncho = lZip64 ? 8 : 4;
-  if (ZipNumber(d, 8, nAncho) != (lZip64 ? distancia : distancia & 0xFFFFFFFF)) return std::nullopt;
-  return Descriptor{static_cast<std::uint32_t>(ZipNumber(d, 4, 4)), static_cast<std::int64_t>(distancia),
-                    static_cast<std::int64_t>(ZipNumber(d, 8 + nAncho, nAncho) & 0x7FFFFFFFFFFFFFFF)};
+constexpr Forma kFormas[] = {{true, 4}, {true, 8}, {false, 4}, {false, 8}};
+
+std::uint64_t Mascara(std::size_t nAncho) { return nAncho == 4 ? 0xFFFFFFFF : ~std::uint64_t{0}; }
+
+// The records that may follow a member's data and its descriptor: the next local header, the
+// central directory and what may stand instead of it.
+bool EmpiezaRegistro(std::string_view d) {
+  if (d.size() < 4 || d[0] != 'P' || d[1] != 'K') return false;
+  const std::string_view par = d.substr(2, 2);
+  for (const std::string_view firma : {std::string_view("\x03\x04", 2), std::string_view("\x01\x02", 2),
+                                       std::string_view("\x05\x06", 2), std::string_view("\x06\x06", 2),
+                                       std::string_view("\x05\x05", 2), std::string_view("\x06\x08", 2)})
+    if (par == firma) return true;
+  return false;
+}
+
+struct Leido {
+  Descriptor descriptor;
+  std::int64_t nLargo;
+};
+
+// The signed descriptor at the front of `d` (the bytes from its signature on, as many as are known;
+// `lFin`: none follow them), whose member's data took `distancia` bytes; nothing when its
+// compressed size is not that distance, as for a signature that merely occurs inside the data. Of
+// the two widths, the one after which a record begins (or the data end) wins; else `lZip64`'s.
+std::optional<Leido> LeeFirmado(std::string_view d, std::uint64_t distancia, bool lZip64, bool lFin) {
+  if (d.substr(0, 4) != kZipDescriptorSignature) return std::nullopt;
+  std::optional<Leido> preferido;
+  for (const std::size_t nAncho : {lZip64 ? 8u : 4u, lZip64 ? 4u : 8u}) {
+    const Forma forma{true, nAncho};
+    const std::size_t nLargo = forma.Largo();
+    if (d.size() < nLargo || ZipNumber(d, 8, nAncho) != (distancia & Mascara(nAncho))) continue;
+    const Leido leido{{static_cast<std::uint32_t>(ZipNumber(d, 4, 4)), static_cast<std::int64_t>(distancia),
+                       static_cast<std::int64_t>(ZipNumber(d, 8 + nAncho, nAncho) & 0x7FFFFFFFFFFFFFFF)},
+                      static_cast<std::int64_t>(nLargo)};
+    if ((lFin && d.size() == nLargo) || EmpiezaRegistro(d.substr(nLargo))) return leido;
+    if (!preferido) preferido = leido;
+  }
+  return preferido;
 }
 
 // The next signature at or after `desde` in the buffered bytes, or -1.
 std::int64_t BuscaFirma(const TStreamBase& stream, std::int64_t desde) {
   const std::int64_t n = stream.Len();
   if (desde + 4 > n) return -1;
-  const std::size_t en = std::string_view(stream.Data(), static_cast<std::size_t>(n)).find(kFirmaDescriptor, desde);
+  const std::size_t en =
+      std::string_view(stream.Data(), static_cast<std::size_t>(n)).find(kZipDescriptorSignature, desde);
   return en == std::string_view::npos ? -1 : static_cast<std::int64_t>(en);
 }
 
 }  // namespace
 
-std::optional<Descriptor> BuscaDescriptor(const std::string& cArchivo, std::int64_t nInicio, bool lZip64) {
+bool DescriptorConfirma(std::string_view bytes, const Descriptor& leido) {
+  for (const Forma& forma : kFormas) {
+    if (bytes.size() < forma.Largo()) continue;
+    if (forma.lFirma && bytes.substr(0, 4) != kZipDescriptorSignature) continue;
+    const std::size_t at = forma.lFirma ? 4 : 0;
+    const std::uint64_t mascara = Mascara(forma.nAncho);
+    if (ZipNumber(bytes, at, 4) == leido.nCrc &&
+        ZipNumber(bytes, at + 4, forma.nAncho) == (static_cast<std::uint64_t>(leido.nComprimido) & mascara) &&
+        ZipNumber(bytes, at + 4 + forma.nAncho, forma.nAncho) == (static_cast<std::uint64_t>(leido.nTamano) & mascara))
+      return true;
+  }
+  return false;
+}
+
+std::optional<Descriptor> BuscaDescriptor(const std::string& cArchivo, std::int64_t nInicio, bool lZip64,
+                                          const std::atomic<bool>* cancelar) {
   TStreamFile busca;
   busca.nMax = kBufferBusqueda;
+  busca.pCancelar = cancelar;
   busca.New(cArchivo);
   busca.Skip(nInicio);
   if (!busca.IsActive() || busca.nPosition != nInicio) return std::nullopt;
-  const std::int64_t nLargo = LargoDescriptor(lZip64);
+  // Enough to see which record follows the longest layout.
+  constexpr std::int64_t kVista = kDescriptorMaximo + 4;
   std::int64_t desde = 0;
   for (;;) {
+    if (cancelar != nullptr && cancelar->load()) return std::nullopt;
     busca.Fill();
     const std::int64_t n = busca.Len();
     const std::int64_t i = BuscaFirma(busca, desde);
@@ -50,15 +102,15 @@ std::optional<Descriptor> BuscaDescriptor(const std::string& cArchivo, std::int6
       desde = 0;
       continue;
     }
-    if (n - i < nLargo) {
-      if (!busca.IsConnected()) return std::nullopt;  // too close to the end of the file
+    if (n - i < kVista && busca.IsConnected()) {
       busca.Remove(i);
       desde = 0;
       continue;
     }
-    const std::string_view d(busca.Data() + i, static_cast<std::size_t>(nLargo));
-    if (auto descriptor = LeeDescriptor(d, static_cast<std::uint64_t>(busca.nPosition + i - nInicio), lZip64))
-      return descriptor;
+    const std::string_view d(busca.Data() + i, static_cast<std::size_t>(std::min(n - i, kVista)));
+    if (auto leido = LeeFirmado(d, static_cast<std::uint64_t>(busca.nPosition + i - nInicio), lZip64,
+                                !busca.IsConnected() && n - i <= kVista))
+      return leido->descriptor;
     desde = i + 1;
   }
 }
@@ -69,11 +121,11 @@ void SaltaDatosCarpeta(TStreamFile& archivo, ZipHeader& carpeta) {
     if (carpeta.COMPRESSEDSIZE > 0) archivo.Skip(carpeta.COMPRESSEDSIZE);
     return;
   }
-  const std::int64_t nLargo = LargoDescriptor(lZip64);
-  for (std::int64_t i = BuscaFirma(archivo, 0); i >= 0 && archivo.Len() - i >= nLargo; i = BuscaFirma(archivo, i + 1)) {
-    const std::string_view d(archivo.Data() + i, static_cast<std::size_t>(nLargo));
-    if (LeeDescriptor(d, static_cast<std::uint64_t>(i), lZip64)) {
-      archivo.Remove(i + nLargo);
+  const std::int64_t n = archivo.Len();
+  for (std::int64_t i = BuscaFirma(archivo, 0); i >= 0; i = BuscaFirma(archivo, i + 1)) {
+    const std::string_view d(archivo.Data() + i, static_cast<std::size_t>(n - i));
+    if (const auto leido = LeeFirmado(d, static_cast<std::uint64_t>(i), lZip64, !archivo.IsConnected())) {
+      archivo.Remove(i + leido->nLargo);
       return;
     }
   }

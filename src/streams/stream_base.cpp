@@ -40,6 +40,13 @@ std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connecte
   return blank == std::string_view::npos ? maximum + 1 : static_cast<std::int64_t>(blank) + 2;
 }
 
+void FillAtLeast(TStreamBase& stream, std::int64_t n) {
+  for (std::int64_t before = -1; stream.Len() < n && stream.IsConnected() && stream.Len() != before;) {
+    before = stream.Len();
+    stream.Fill();
+  }
+}
+
 TStreamBase::~TStreamBase() { Close(); }
 
 TStreamBase& TStreamBase::New(std::string_view text) {
@@ -48,6 +55,7 @@ TStreamBase& TStreamBase::New(std::string_view text) {
     ReSize(nMax);
     std::memcpy(pBuffer.get() + nOff, text.data(), text.size());
     nLen = static_cast<std::int64_t>(text.size());
+    Changed();
   } else {
     nMax = std::max<std::int64_t>(nMax, 1);
     ReSize(nMax);
@@ -57,6 +65,7 @@ TStreamBase& TStreamBase::New(std::string_view text) {
 
 void TStreamBase::MakeRoom() {
   if (nOff + nMax <= nCapacity) return;
+  Changed();
   if (BlockSize(nMax) > nCapacity) {  // nMax was raised without ReSize
     auto block = std::make_unique<char[]>(static_cast<std::size_t>(BlockSize(nMax)));
     std::memcpy(block.get(), pBuffer.get() + nOff, static_cast<std::size_t>(nLen));
@@ -71,6 +80,7 @@ void TStreamBase::MakeRoom() {
 void TStreamBase::Fill() {
   if (!HasBuffer() || !IsConnected() || nLen >= nMax) return;
   MakeRoom();
+  Changed();
   const std::int64_t n = RealFill(pBuffer.get() + nOff + nLen, nMax - nLen);
   if (n > 0) {
     nLen += std::min(n, nMax - nLen);
@@ -94,6 +104,7 @@ void TStreamBase::Remove(Count count, Count start) {
   if (from > nLen) return;
   const std::int64_t n = std::min(count.value_or(nLen - from + 1), nLen - from + 1);
   if (n <= 0) return;
+  Changed();
   if (from == 1) {
     nOff += n;
   } else {
@@ -125,6 +136,7 @@ std::string TStreamBase::SubStr(Count start, Count count) const {
 }
 
 void TStreamBase::Clear() {
+  Changed();
   nPosition += nLen;
   nLen = 0;
   nOff = 0;
@@ -155,9 +167,11 @@ void TStreamBase::ReSize(Count size) {
   nCapacity = BlockSize(n);
   nOff = 0;
   nMax = n;
+  Changed();
 }
 
 void TStreamBase::Close() {
+  Changed();
   Disconnect();
   pBuffer.reset();
   nCapacity = 0;
@@ -175,20 +189,32 @@ void TStreamBase::DropPendingLf() {
 
 std::int64_t TStreamBase::CutLineAt() {
   if (!HasBuffer() || nLen == 0) return 0;
-  return STREAM_CUTLINEATB(Data(), nLen, IsConnected(), nLineLenght, lWordWrap);
+  const bool connected = IsConnected();
+  if (nCut_ < 0 || connected != lCutConnected_ || nLineLenght != nCutMaximum_ || lWordWrap != lCutWordWrap_) {
+    nCut_ = STREAM_CUTLINEATB(Data(), nLen, connected, nLineLenght, lWordWrap);
+    lCutConnected_ = connected;
+    nCutMaximum_ = nLineLenght;
+    lCutWordWrap_ = lWordWrap;
+  }
+  return nCut_;
+}
+
+void TStreamBase::FillForLine() {
+  DropPendingLf();
+  if (!lAutoFill || (nLen > 0 && CutLineAt() > 0)) return;
+  Fill();
+  DropPendingLf();
 }
 
 bool TStreamBase::IsLine() {
   if (!HasBuffer()) return false;
-  if (lAutoFill) Fill();
-  DropPendingLf();
+  FillForLine();
   return nLen > 0 && CutLineAt() > 0;
 }
 
 std::string_view TStreamBase::GetLine() {
   if (!HasBuffer()) return {};
-  if (lAutoFill) Fill();
-  DropPendingLf();
+  FillForLine();
   std::int64_t cut = nLen == 0 ? 0 : CutLineAt();
   if (cut == 0) return {};
   ++nLine;

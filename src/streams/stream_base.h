@@ -10,7 +10,9 @@
 // stream is harmless.
 //
 // Consuming from the front only advances an offset into the block; the bytes still buffered are
-// moved down once the room behind them runs short, not on every line.
+// moved down once the room behind them runs short, not on every line. The line reader fills only
+// when the buffered bytes hold no whole line, so a source is asked for large blocks, and the cut
+// of the next line is worked out once for the test and the taking.
 #pragma once
 
 #include <any>
@@ -26,6 +28,13 @@
 std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connected, std::int64_t maximum,
                                bool wordWrap);
 
+class TStreamBase;
+
+// Fills `stream` until it holds `n` bytes (never more than its `nMax`) or its source gives
+// nothing more for now: a single fill may stop short at the end of a read-ahead block or of what a
+// pipe holds.
+void FillAtLeast(TStreamBase& stream, std::int64_t n);
+
 class TStreamBase {
  public:
   using Count = std::optional<std::int64_t>;  // an argument that may be left out
@@ -38,7 +47,7 @@ class TStreamBase {
 
   std::int64_t nLen = 0;       // valid bytes buffered
   std::int64_t nMax = 1024;    // capacity: a fill never holds more
-  bool lAutoFill = true;       // Read, Skip, IsLine and GetLine fill first
+  bool lAutoFill = true;       // Read and Skip fill first; IsLine and GetLine when no line is buffered
   std::int64_t nPosition = 0;  // bytes that have left the buffer (or were skipped) since opening
   std::any Cargo;              // free for the caller
   bool lLf = false;            // the last line ended with a CR that was the last buffered byte
@@ -89,8 +98,15 @@ class TStreamBase {
  private:
   void DropPendingLf();
   void MakeRoom();
+  void FillForLine();
+  void Changed() { nCut_ = -1; }
 
   std::unique_ptr<char[]> pBuffer;  // the block; none means closed
   std::int64_t nCapacity = 0;       // size of the block, at least nMax
   std::int64_t nOff = 0;            // offset of position 1 within the block
+  // The last cut worked out, for the buffered bytes as they were and these settings; -1 none.
+  std::int64_t nCut_ = -1;
+  bool lCutConnected_ = false;
+  std::int64_t nCutMaximum_ = 0;
+  bool lCutWordWrap_ = false;
 };

@@ -1,31 +1,27 @@
 #include "stream_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 TStreamFile::~TStreamFile() { Close(); }
 
 TStreamFile& TStreamFile::New(const std::string& name, std::int64_t handle) {
   Close();
+  nError = 0;
   nHdl = handle > 0 ? handle : plataforma::OpenRead(name);
-  nAheadStart = nAheadEnd = 0;
+  lMayWait_ = !CanSeek();
   if (nHdl > 0) ReSize(nMax);
   return *this;
 }
 
 std::int64_t TStreamFile::RealFill(char* into, std::int64_t count) {
   if (!HasBuffer() || nHdl <= 0) return 0;
-  if (nAheadStart == nAheadEnd) {
-    if (!pAhead) pAhead = std::make_unique<char[]>(kAhead);
-    const std::int64_t n = plataforma::Read(nHdl, pAhead.get(), kAhead);
-    if (n <= 0) return -1;  // the end of the file and a read error alike end the source
-    nAheadStart = 0;
-    nAheadEnd = n;
+  const std::int64_t n = plataforma::Read(nHdl, into, count, lMayWait_ ? pCancelar : nullptr);
+  if (n > 0 || n == plataforma::kInterrupted) return std::max<std::int64_t>(n, 0);
+  if (n < 0) {
+    nError = plataforma::LastError();
+    if (alFallarLectura) alFallarLectura(nError);
   }
-  const std::int64_t n = std::min(count, nAheadEnd - nAheadStart);
-  std::memcpy(into, pAhead.get() + nAheadStart, static_cast<std::size_t>(n));
-  nAheadStart += n;
-  return n;
+  return -1;  // the end of the file, or a read error that ends it
 }
 
 void TStreamFile::Disconnect() {
@@ -33,8 +29,6 @@ void TStreamFile::Disconnect() {
     plataforma::Close(nHdl);
     nHdl = 0;
   }
-  pAhead.reset();
-  nAheadStart = nAheadEnd = 0;
   TStreamBase::Disconnect();
 }
 
@@ -42,8 +36,6 @@ std::int64_t TStreamFile::Write(std::string_view) {
   // Results files are only ever read; the stream is opened read-only.
   return 0;
 }
-
-std::int64_t TStreamFile::Offset() const { return plataforma::Offset(nHdl) - (nAheadEnd - nAheadStart); }
 
 std::int64_t TStreamFile::FileSize() {
   if (nHdl <= 1) return 0;
@@ -53,8 +45,10 @@ std::int64_t TStreamFile::FileSize() {
   return std::max<std::int64_t>(size, 0);
 }
 
+bool TStreamFile::CanSeek() { return nHdl > 1 && plataforma::Offset(nHdl) >= 0; }
+
 void TStreamFile::Skip(Count count) {
-  if (nHdl == 1) {
+  if (!CanSeek()) {
     TStreamBase::Skip(count);
     return;
   }
@@ -64,14 +58,11 @@ void TStreamFile::Skip(Count count) {
   } else {
     left -= nLen;
     Remove(nLen);
-    if (IsConnected()) {
-      const std::int64_t cur = Offset();
-      const std::int64_t end = FileSize();
-      left = std::min(left, std::max<std::int64_t>(end - cur, 0));
-      plataforma::SeekTo(nHdl, cur + left);
-      nAheadStart = nAheadEnd = 0;
-      nPosition += left;
-    }
+    const std::int64_t cur = plataforma::Offset(nHdl);
+    const std::int64_t end = FileSize();
+    left = std::min(left, std::max<std::int64_t>(end - cur, 0));
+    plataforma::SeekTo(nHdl, cur + left);
+    nPosition += left;
   }
   if (lAutoFill) Fill();
 }

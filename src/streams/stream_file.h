@@ -1,7 +1,11 @@
-// A stream over a file of the operating system.
+// A stream over a file of the operating system, or over the standard input.
+//
+// Fills read straight into the stream's buffer: give it a large `nMax` and read it by lines
+// (which fill only when no whole line is buffered), and each system call brings a large block.
 #pragma once
 
-#include <memory>
+#include <atomic>
+#include <functional>
 #include <string>
 
 #include "plataforma.h"
@@ -16,6 +20,15 @@ class TStreamFile : public TStreamBase {
   // the standard input.
   plataforma::Handle nHdl = 0;
 
+  // While it reads true, a fill that would wait for input gives nothing at once and the file
+  // stays open, so that a stalled pipe cannot hold up whoever set it.
+  const std::atomic<bool>* pCancelar = nullptr;
+  // The platform's error number of a read that failed (which ends the source), or 0; kept until
+  // the next `New`.
+  int nError = 0;
+  // Called once, with `nError`, when a read fails.
+  std::function<void(int)> alFallarLectura;
+
   // Opens `name` read-only without denying others access, or takes `handle` when it is above 0.
   // Sizes the buffer when a file is open; does not fill it. File names are the platform's own
   // (UTF-8 here).
@@ -27,15 +40,11 @@ class TStreamFile : public TStreamBase {
   std::int64_t Write(std::string_view text) override;
   void Skip(Count count) override;
 
-  // The file's size; the offset of the next byte to be filled is kept.
+  // The file's size, 0 when it has none (a pipe); the offset of the next byte to be filled is kept.
   std::int64_t FileSize();
+  // The file can be read again from any offset: a file on disk opened by name, not a pipe.
+  bool CanSeek();
 
  private:
-  // Reads are made in large blocks and handed to the buffer from here, so that filling after
-  // every short line does not cost a system call. `Offset` accounts for what is held back.
-  static constexpr std::int64_t kAhead = 256 * 1024;
-  std::unique_ptr<char[]> pAhead;
-  std::int64_t nAheadStart = 0;
-  std::int64_t nAheadEnd = 0;
-  std::int64_t Offset() const;
+  bool lMayWait_ = false;  // reads may wait for a writer (a pipe, a terminal): they watch pCancelar
 };

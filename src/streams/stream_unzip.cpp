@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "descriptor_zip.h"
+
 struct ZState {
   z_stream z{};  // all null: zlib's default allocator, no input yet
   std::unique_ptr<Bytef[]> in;
@@ -13,6 +15,8 @@ struct ZState {
   std::int64_t outStart = 0;  // first output byte not handed out yet
   bool finished = false;      // zlib reported the end of the deflate data
   bool outputFull = false;    // the last inflate filled the output block and may have more to give
+  std::int64_t restStart = 0;  // input bytes after the end of the deflate data, left in `in`
+  std::int64_t restLength = 0;
 };
 
 namespace {
@@ -72,7 +76,10 @@ std::int64_t TSTREAMUNZIP_INFLATE(ZState* h) {
     case Z_OK:
       return Pending(h);
     case Z_STREAM_END:
-      h->z.avail_in = 0;  // bytes after the deflate data are not the member's
+      // Bytes after the deflate data are not the member's: they stay where they are, aside.
+      h->restStart = h->z.next_in - h->in.get();
+      h->restLength = h->z.avail_in;
+      h->z.avail_in = 0;
       h->finished = true;
       return Pending(h);
     case Z_BUF_ERROR:  // nothing to do without more input: not an error by itself
@@ -99,16 +106,22 @@ bool TSTREAMUNZIP_ISPENDINGBUFFER(const ZState* h) { return h != nullptr && (Pen
 
 bool TSTREAMUNZIP_ISFINISHED(const ZState* h) { return h != nullptr && h->finished; }
 
+std::string_view TSTREAMUNZIP_REST(const ZState* h) {
+  if (h == nullptr || !h->finished) return {};
+  return std::string_view(reinterpret_cast<const char*>(h->in.get()) + h->restStart,
+                          static_cast<std::size_t>(h->restLength));
+}
+
 TStreamUnZip::~TStreamUnZip() { Close(); }
 
 TStreamUnZip& TStreamUnZip::New(TStreamBase* source, const MiembroZip& miembro) {
   Close();
-  lDanado = false;
-  lFailed_ = false;
+  miembro_ = miembro;
+  lDanado = lFinDatos = lFailed_ = lDescriptorDue_ = false;
   nCrc_ = 0;
-  nCrcExpected_ = miembro.nCrc;
-  nLeft_ = miembro.nComprimido.value_or(-1);
-  if (nLeft_ < -1) nLeft_ = -1;
+  nTaken_ = nPlaced_ = nDataBytes_ = 0;
+  cAfter_.clear();
+  nLeft_ = std::max<std::int64_t>(miembro.nComprimido.value_or(-1), -1);
   lStored_ = miembro.nMetodo == 0;
   if (source == nullptr) return *this;
   if (!lStored_) {
@@ -122,10 +135,7 @@ TStreamUnZip& TStreamUnZip::New(TStreamBase* source, const MiembroZip& miembro) 
 
 void TStreamUnZip::Disconnect() {
   ReleaseSource();
-  if (p_zStream != nullptr) {
-    TSTREAMUNZIP_INFLATEEND(p_zStream);
-    p_zStream = nullptr;
-  }
+  ReleaseInflater();
   TStreamBase::Disconnect();
 }
 
@@ -135,8 +145,15 @@ void TStreamUnZip::ReleaseSource() {
   oStream = nullptr;
 }
 
+void TStreamUnZip::ReleaseInflater() {
+  if (p_zStream == nullptr) return;
+  TSTREAMUNZIP_INFLATEEND(p_zStream);
+  p_zStream = nullptr;
+}
+
 void TStreamUnZip::Placed(const char* bytes, std::int64_t n) {
   nCrc_ = static_cast<std::uint32_t>(crc32(nCrc_, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(n)));
+  nPlaced_ += n;
 }
 
 void TStreamUnZip::Damaged() {
@@ -145,36 +162,77 @@ void TStreamUnZip::Damaged() {
   if (alDanarse) alDanarse();
 }
 
-void TStreamUnZip::Conclude(bool soundEnd) {
-  if (soundEnd && nCrcExpected_ && *nCrcExpected_ != nCrc_) Damaged();
+void TStreamUnZip::Conclude() {
+  lDescriptorDue_ = false;
   ReleaseSource();
-  if (p_zStream != nullptr) {
-    TSTREAMUNZIP_INFLATEEND(p_zStream);
-    p_zStream = nullptr;
-  }
+  ReleaseInflater();
 }
 
-// Moves compressed bytes from the source to the inflater, never beyond the member's data. A
-// source that has run dry, or whose member bytes are all taken, is let go.
-void TStreamUnZip::TakeInput() {
-  if (oStream == nullptr) return;
-  const std::int64_t room = TSTREAMUNZIP_BYTESTOIN(p_zStream);
-  if (room > 0 && nLeft_ != 0 && oStream->IsActive()) {
-    oStream->Fill();
-    std::int64_t n = std::min(room, oStream->Len());
-    if (nLeft_ > 0) n = std::min(n, nLeft_);
-    const std::int64_t taken =
-        TSTREAMUNZIP_TAKEIN(p_zStream, std::string_view(oStream->Data(), static_cast<std::size_t>(n)));
-    if (taken > 0) {
-      oStream->Remove(taken);
-      if (nLeft_ > 0) nLeft_ -= taken;
-    }
+void TStreamUnZip::DataEnded(std::int64_t compressed, std::string_view after) {
+  lFinDatos = true;
+  nDataBytes_ = compressed;
+  if (miembro_.nCrc && *miembro_.nCrc != nCrc_) Damaged();
+  if (miembro_.nTamano && *miembro_.nTamano != nPlaced_) Damaged();
+  if (miembro_.nComprimido && *miembro_.nComprimido != compressed) Damaged();
+  if (!miembro_.lDescriptor) {
+    Conclude();
+    return;
   }
-  if (nLeft_ == 0 || !oStream->IsActive()) ReleaseSource();
+  cAfter_.assign(after.substr(0, static_cast<std::size_t>(kDescriptorMaximo)));
+  lDescriptorDue_ = true;
+  ReleaseInflater();
+}
+
+void TStreamUnZip::CheckDescriptor() {
+  while (static_cast<std::int64_t>(cAfter_.size()) < kDescriptorMaximo && oStream != nullptr &&
+         oStream->IsActive()) {
+    if (oStream->Len() == 0) {
+      oStream->Fill();
+      if (oStream->Len() == 0) {
+        if (oStream->IsConnected()) return;  // not come yet: looked at again on the next fill
+        break;
+      }
+    }
+    const std::int64_t k =
+        std::min(kDescriptorMaximo - static_cast<std::int64_t>(cAfter_.size()), oStream->Len());
+    cAfter_.append(oStream->Data(), static_cast<std::size_t>(k));
+    oStream->Remove(k);
+  }
+  if (!DescriptorConfirma(cAfter_, Descriptor{nCrc_, nDataBytes_, nPlaced_})) Damaged();
+  Conclude();
+}
+
+bool TStreamUnZip::SourceDry() const { return oStream == nullptr || nLeft_ == 0 || !oStream->IsActive(); }
+
+// Moves compressed bytes from the source to the inflater, never beyond the member's data. The
+// source is filled only once it is empty, so that each fill brings a large block.
+void TStreamUnZip::TakeInput() {
+  if (SourceDry()) return;
+  const std::int64_t room = TSTREAMUNZIP_BYTESTOIN(p_zStream);
+  if (room <= 0) return;
+  if (oStream->Len() == 0) oStream->Fill();
+  std::int64_t n = std::min(room, oStream->Len());
+  if (nLeft_ > 0) n = std::min(n, nLeft_);
+  const std::int64_t taken =
+      TSTREAMUNZIP_TAKEIN(p_zStream, std::string_view(oStream->Data(), static_cast<std::size_t>(n)));
+  if (taken > 0) {
+    oStream->Remove(taken);
+    nTaken_ += taken;
+    if (nLeft_ > 0) nLeft_ -= taken;
+  }
 }
 
 std::int64_t TStreamUnZip::RealFill(char* into, std::int64_t count) {
-  if (lStored_) return FillStored(into, count);
+  std::int64_t total = 0;
+  if (!lDescriptorDue_ && (p_zStream != nullptr || lStored_))
+    total = lStored_ ? FillStored(into, count) : FillDeflated(into, count);
+  // The bytes of the data go out first; the descriptor is looked at on the next fill.
+  if (lDescriptorDue_ && total == 0) CheckDescriptor();
+  if (total > 0) return total;
+  return IsConnected() ? 0 : -1;
+}
+
+std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
   std::int64_t total = 0;
   while (count > 0 && p_zStream != nullptr) {
     const std::int64_t n = TSTREAMUNZIP_TAKEOUT(into, count, p_zStream);
@@ -186,14 +244,19 @@ std::int64_t TStreamUnZip::RealFill(char* into, std::int64_t count) {
     }
     if (count <= 0) break;
     // Everything inflated so far has been handed out.
-    if (lFailed_ || TSTREAMUNZIP_ISFINISHED(p_zStream)) {
-      Conclude(!lFailed_);
+    if (lFailed_) {
+      Conclude();  // the damage was reported when inflate failed
       break;
     }
-    const bool hadSource = oStream != nullptr;
+    if (TSTREAMUNZIP_ISFINISHED(p_zStream)) {
+      const std::string_view rest = TSTREAMUNZIP_REST(p_zStream);
+      DataEnded(nTaken_ - static_cast<std::int64_t>(rest.size()), rest);
+      break;
+    }
+    const bool wasDry = SourceDry();
     const std::int64_t before = TSTREAMUNZIP_BYTESTOIN(p_zStream);
     TakeInput();
-    const bool tookInput = TSTREAMUNZIP_BYTESTOIN(p_zStream) != before || hadSource != (oStream != nullptr);
+    const bool tookInput = TSTREAMUNZIP_BYTESTOIN(p_zStream) != before || SourceDry() != wasDry;
     const std::int64_t pending = TSTREAMUNZIP_INFLATE(p_zStream);
     if (pending < 0) {
       lFailed_ = true;
@@ -201,22 +264,21 @@ std::int64_t TStreamUnZip::RealFill(char* into, std::int64_t count) {
       continue;  // hands out what is left, then concludes
     }
     if (pending == 0 && !TSTREAMUNZIP_ISFINISHED(p_zStream) && !TSTREAMUNZIP_ISPENDINGBUFFER(p_zStream)) {
-      if (oStream == nullptr) {  // the data broke off before its end
+      if (SourceDry()) {  // the data broke off before their end
         Damaged();
-        Conclude(false);
+        Conclude();
         break;
       }
       if (!tookInput) break;  // a live source with nothing to give right now
     }
   }
-  if (total > 0) return total;
-  return IsConnected() ? 0 : -1;
+  return total;
 }
 
 std::int64_t TStreamUnZip::FillStored(char* into, std::int64_t count) {
   std::int64_t total = 0;
-  while (count > 0 && nLeft_ != 0 && oStream != nullptr && oStream->IsActive()) {
-    oStream->Fill();
+  while (count > 0 && !SourceDry()) {
+    if (oStream->Len() == 0) oStream->Fill();
     std::int64_t n = std::min(count, oStream->Len());
     if (nLeft_ > 0) n = std::min(n, nLeft_);
     if (n <= 0) break;
@@ -226,14 +288,17 @@ std::int64_t TStreamUnZip::FillStored(char* into, std::int64_t count) {
     into += n;
     total += n;
     count -= n;
+    nTaken_ += n;
     if (nLeft_ > 0) nLeft_ -= n;
   }
-  if (oStream != nullptr && (nLeft_ == 0 || !oStream->IsActive())) {
+  if (oStream != nullptr && SourceDry()) {
     // An unknown size ends with the source; a known one must be reached.
-    const bool sound = nLeft_ <= 0;
-    if (!sound) Damaged();
-    Conclude(sound);
+    if (nLeft_ > 0) {
+      Damaged();
+      Conclude();
+    } else {
+      DataEnded(nTaken_, {});
+    }
   }
-  if (total > 0) return total;
-  return IsConnected() ? 0 : -1;
+  return total;
 }

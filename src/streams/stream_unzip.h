@@ -6,16 +6,22 @@
 // The stream owns its source: when the member ends, or the stream is disconnected or closed, the
 // source is closed too.
 //
-// The end of the member is checked: data that breaks off (the source runs dry before the deflate
-// data ends, or before a stored member's size is reached), corrupt deflate data and a CRC-32 that
-// differs from the one the archive gives mark the stream damaged (`lDanado`) and call `alDanarse`
-// once. The bytes delivered before stay delivered. Sizes and CRC come from the archive and are
-// only compared, never trusted for memory or loop bounds.
+// The end of the member is checked against everything the archive says about it. Data that break
+// off (the source runs dry before the deflate data end, or before a stored member's size is
+// reached), corrupt deflate data, a CRC-32 or a size that differs from the one the archive gives,
+// and a data descriptor that is missing or does not hold what the data gave, mark the stream
+// damaged (`lDanado`) and call `alDanarse` once. The bytes delivered before stay delivered. Sizes
+// and CRC come from the archive and are only compared, never trusted for memory or loop bounds.
+//
+// States: the member's data are read; then, for a member with a data descriptor, the bytes that
+// follow them are gathered and compared (the source still connected, so that a pipe that has not
+// brought them yet is waited for); then the member is over.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "stream_base.h"
@@ -46,12 +52,17 @@ std::int64_t TSTREAMUNZIP_TAKEOUT(char* into, std::int64_t count, ZState* h);
 bool TSTREAMUNZIP_ISPENDINGBUFFER(const ZState* h);
 // zlib has reported the end of the deflate data.
 bool TSTREAMUNZIP_ISFINISHED(const ZState* h);
+// The input bytes taken in after the end of the deflate data: they are not the member's, but what
+// follows it. Empty before the end and without a state.
+std::string_view TSTREAMUNZIP_REST(const ZState* h);
 
 // What the archive says about a member's data. A figure the archive does not give is left out.
 struct MiembroZip {
-  int nMetodo = 8;                          // 0 stored, anything else is inflated
+  int nMetodo = 8;                            // 0 stored, anything else is inflated
   std::optional<std::int64_t> nComprimido{};  // bytes of member data in the source
-  std::optional<std::uint32_t> nCrc{};      // CRC-32 of the uncompressed data
+  std::optional<std::uint32_t> nCrc{};        // CRC-32 of the uncompressed data
+  std::optional<std::int64_t> nTamano{};      // uncompressed size
+  bool lDescriptor = false;                   // a data descriptor follows the data
 };
 
 class TStreamUnZip : public TStreamBase {
@@ -61,31 +72,44 @@ class TStreamUnZip : public TStreamBase {
 
   TStreamBase* oStream = nullptr;  // the source; closed by this stream
   ZState* p_zStream = nullptr;     // the inflater, for deflated data
-  bool lDanado = false;            // the member's data could not be read to its sound end
+  bool lDanado = false;            // the member could not be read to a sound end
+  bool lFinDatos = false;          // the member's data were read to their end, sound or not
   std::function<void()> alDanarse;  // called once, when `lDanado` becomes true
 
   // Reads the member whose data starts at the front of `source`. Without a source, or when zlib
   // refuses to start, the stream stays closed.
   TStreamUnZip& New(TStreamBase* source, const MiembroZip& miembro = {});
 
-  // True until the member has been read to its end (or its reading has failed), so that the
-  // last fill can still tell a sound end from data that breaks off.
+  // True until the member has been read and checked to its end (or its reading has failed), so
+  // that the last fill can still tell a sound end from data that break off.
   bool IsConnected() override { return p_zStream != nullptr || oStream != nullptr; }
   std::int64_t RealFill(char* into, std::int64_t count) override;
   void Disconnect() override;
 
  private:
+  std::int64_t FillDeflated(char* into, std::int64_t count);
   std::int64_t FillStored(char* into, std::int64_t count);
   void TakeInput();
+  bool SourceDry() const;
   void Placed(const char* bytes, std::int64_t n);
   void Damaged();
-  // The member is over: compares the CRC after a sound end and lets the source and the inflater go.
-  void Conclude(bool soundEnd);
+  // The data have reached their end: compares what they gave with what the archive says.
+  void DataEnded(std::int64_t compressed, std::string_view after);
+  // Gathers the bytes after the data until the descriptor can be judged, then compares it.
+  void CheckDescriptor();
+  // The member is over: the source and the inflater are let go.
+  void Conclude();
   void ReleaseSource();
+  void ReleaseInflater();
 
+  MiembroZip miembro_;
   bool lStored_ = false;
   bool lFailed_ = false;           // inflate reported corrupt data
+  bool lDescriptorDue_ = false;    // the data have ended and their descriptor is being gathered
   std::int64_t nLeft_ = -1;        // member bytes still in the source; -1 unknown
-  std::optional<std::uint32_t> nCrcExpected_;
+  std::int64_t nTaken_ = 0;        // member bytes taken from the source
+  std::int64_t nPlaced_ = 0;       // uncompressed bytes delivered
+  std::int64_t nDataBytes_ = 0;    // compressed bytes of the data, once they have ended
   std::uint32_t nCrc_ = 0;         // CRC-32 of the bytes delivered so far
+  std::string cAfter_;             // the bytes after the data, for the descriptor
 };

@@ -64,8 +64,30 @@ bool Abierto(const Progreso& p) {
   return p.fase != Fase::kInicio;
 }
 
+// What kept a run from reading the whole file, as the middle of a sentence: "el archivo ZIP está
+// dañado".
+std::string Motivo(const Progreso& p) {
+  std::string motivo = Utf8(p.resumen.cMotivo);
+  if (motivo.find("dañado") != std::string::npos) return "el archivo ZIP está dañado";
+  const auto inicio = motivo.find_first_not_of("¡ ");
+  motivo = inicio == std::string::npos ? std::string() : motivo.substr(inicio);
+  while (!motivo.empty() && (motivo.back() == '!' || motivo.back() == '.' || motivo.back() == ' '))
+    motivo.pop_back();
+  if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z')
+    motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a');
+  return motivo.empty() ? "no se pudo leer todo el archivo" : motivo;
+}
+
+// The end of a run that could not read everything says so, and how much it read.
+std::string TerminadoConErrores(const Progreso& p) {
+  return "Análisis terminado con errores: " + Motivo(p) + "; se leyeron " +
+         Numero(p.resumen.nBytesLeidos) + " de " + Numero(p.resumen.nBytesTotal) + " bytes.";
+}
+
 std::string BytesActual(const Progreso& p) {
   switch (p.fase) {
+    case Fase::kIncompleto:
+      return TerminadoConErrores(p);
     case Fase::kInicio:
       return {};
     case Fase::kLeyendo:
@@ -564,7 +586,10 @@ void TVentanaMain::Exportar() {
     InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla());
     return;
   }
-  InformaUtf8("Se exportaron " + Numero(csv.Filas()) + " entradas a " + destino + ".");
+  std::string mensaje = "Se exportaron " + Numero(csv.Filas()) + " entradas a " + destino + ".";
+  if (fin.fase == TProgreso::Fase::kIncompleto)
+    mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
+  InformaUtf8(mensaje);
 }
 
 // ---- What the run shows ----
@@ -629,12 +654,15 @@ void TVentanaMain::Final(const TProgreso& progreso) {
   LlenaResumen();
   if (cerrar_) return;
   const bool cancelado = progreso.fase == TProgreso::Fase::kCancelado;
+  const bool incompleto = progreso.fase == TProgreso::Fase::kIncompleto;
   // A file none of whose lines begins with a known record type is not a results file: the user is
   // told so, and the results page shows those lines.
   const bool ajeno =
       !cancelado && progreso.resumen.nLineas > 0 && progreso.resumen.nReconocidas == 0;
   if (cancelado) {
     InformaUtf8("¡¡¡ Análisis cancelado !!!");
+  } else if (incompleto) {
+    InformaUtf8(TerminadoConErrores(progreso));
   } else if (ajeno) {
     InformaUtf8(
         "Análisis terminado. El archivo no parece un archivo de resultados: ninguna de sus líneas "

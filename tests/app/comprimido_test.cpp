@@ -62,8 +62,91 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   EXPECT_EQ(c.vista.mensajes, std::vector<std::string>{std::string("¡¡¡ El archivo ZIP parece estar dañado !!!"_w)});
   EXPECT_GT(c.resumen.nLineas, 0);
   EXPECT_LT(c.resumen.nBytesLeidos, static_cast<std::int64_t>(text.size()));
-  EXPECT_EQ(c.vista.final.resumen.nBytesTotal, 0);
-  EXPECT_EQ(c.vista.final.fase, TProgreso::Fase::kTerminado);
+  // No size was given, and the data broke off: the total is what they gave.
+  EXPECT_EQ(c.resumen.nBytesTotal, c.resumen.nBytesLeidos);
+  EXPECT_EQ(c.vista.final.resumen.nBytesTotal, c.resumen.nBytesLeidos);
+  EXPECT_EQ(c.vista.final.fase, TProgreso::Fase::kIncompleto);
+  EXPECT_EQ(c.resumen.eEstado, EstadoFinal::kIncompleto);
+  EXPECT_EQ(c.resumen.cMotivo, "¡¡¡ El archivo ZIP parece estar dañado !!!"_w);
+}
+
+// How a run ends: read to its end, stopped by the user, or kept from the end by what the file
+// holds (which outranks a stop).
+TEST(RunZip, FinalStates) {
+  const std::string text = Fixture("basico.txt");
+  const std::string data = Deflate(text);
+  std::string corrupt = LocalHeader(Local{.name = "r.txt", .crc = Crc(text) ^ 1, .compressed = data.size(),
+                                          .size = text.size()}) + data;
+  const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"_w};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool stopAtOnce;  // the view asks to stop at its first pump
+    EstadoFinal estado;
+    std::string motivo;
+  } cases[] = {
+      {"plain file", text, false, EstadoFinal::kTerminado, ""},
+      {"sound archive", Member("r.txt", text), false, EstadoFinal::kTerminado, ""},
+      {"plain file, stopped", text, true, EstadoFinal::kCancelado, ""},
+      {"wrong CRC", corrupt, false, EstadoFinal::kIncompleto, kDanado},
+      {"wrong CRC, stopped", corrupt, true, EstadoFinal::kIncompleto, kDanado},
+      {"encrypted member", LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789",
+       false, EstadoFinal::kIncompleto,
+       std::string("El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w)},
+      {"empty archive", EndRecord(0, 0, 0), false, EstadoFinal::kIncompleto,
+       std::string("El archivo ZIP no contiene ningún archivo."_w)},
+  };
+  for (const auto& c : cases) {
+    ArchivoTemporal f(c.bytes, "resultados.zip");
+    struct VistaQueDetiene : VistaPrueba {
+      TAnalizador* a = nullptr;
+      bool detener = false;
+      void Bombea() override {
+        VistaPrueba::Bombea();
+        if (detener) a->lCancelar = true;
+      }
+    } vista;
+    TAnalizador a(vista);
+    vista.a = &a;
+    vista.detener = c.stopAtOnce;
+    a.nBombeoMs = 0;
+    a.AnalizarArchivo2(f.Path());
+    EXPECT_EQ(a.Resumen().eEstado, c.estado) << c.name;
+    EXPECT_EQ(a.Resumen().cMotivo, c.motivo) << c.name;
+    EXPECT_EQ(a.Resumen().lCancelado, c.stopAtOnce) << c.name;
+  }
+}
+
+// Ctrl-C or "Detener" while the archive is opened, before the first line: the run stops there.
+TEST(RunZip, AStopDuringTheOpeningIsKept) {
+  const std::string text = Fixture("basico.txt");
+  // A search of the whole file for the size would follow the header.
+  const std::string bytes = StreamedMember("r.txt", text) + CentralDirectoryStart();
+  struct VistaQueDetieneAlAbrir : VistaPrueba {
+    TAnalizador* a = nullptr;
+    void Progreso(const TProgreso& p) override {
+      VistaPrueba::Progreso(p);
+      // The file is open, the archive not yet read.
+      if (p.fase == TProgreso::Fase::kInicio && !p.cArchivo.empty()) a->lCancelar = true;
+    }
+  } vista;
+  ArchivoTemporal f(bytes, "resultados.zip");
+  TAnalizador a(vista);
+  vista.a = &a;
+  a.AnalizarArchivo2(f.Path());
+  EXPECT_EQ(a.Resumen().eEstado, EstadoFinal::kCancelado);
+  EXPECT_EQ(a.Resumen().nLineas, 0);
+  EXPECT_EQ(a.Resumen().nBytesLeidos, 0);
+  EXPECT_TRUE(vista.mensajes.empty());
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kCancelado);
+
+  // The next run starts afresh.
+  VistaPrueba otra;
+  TAnalizador b(otra);
+  b.lCancelar = true;
+  b.AnalizarArchivo2(f.Path());
+  EXPECT_EQ(b.Resumen().eEstado, EstadoFinal::kTerminado);
+  EXPECT_EQ(b.Resumen().nBytesLeidos, static_cast<std::int64_t>(text.size()));
 }
 
 TEST(RunZip, AnEncryptedMemberIsNamedAndNotRead) {

@@ -7,6 +7,7 @@
 
 #include "analizador.h"
 #include "archivo_temporal.h"
+#include "linea_resultados.h"
 
 class VistaPrueba : public Vista {
  public:
@@ -30,11 +31,3 @@ class VistaPrueba : public Vista {
   TProgreso final;
   int finales = 0;
 };
-
-// A 700-character results line: record type, CURP, filler and the status area.
-inline std::string Linea(std::string_view tipo, std::string_view estado,
-                         std::string_view curp = "ABCD800101HDFRRR09") {
-  std::string line = std::string(tipo) + std::string(curp);
-  line.resize(689, 'X');
-  return line + std::string(estado);
-}

@@ -168,4 +168,26 @@ TEST(Cp1252, LiteralsAndUtf8RoundTrip) {
   EXPECT_EQ(cp1252::FromUtf8("\xC3"), "\xC3");  // a cut sequence stays as its byte
 }
 
+TEST(Cp1252, TellsUtf8FromOtherBytes) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool utf8;
+  } cases[] = {
+      {"accents", "resultados año.txt", true},
+      {"euro and a character beyond the code page", "€ ✓", true},
+      {"four bytes", "\xF0\x9F\x98\x80", true},
+      {"plain ASCII", "resultados.txt", false},
+      {"empty", "", false},
+      {"Windows-1252 bytes", "a\xF1o", false},
+      {"lead byte at the end", "a\xC3", false},
+      {"sequence cut short", "\xE2\x82", false},
+      {"continuation byte alone", "\x80x", false},
+      {"overlong two bytes", "\xC1\x81", false},
+      {"overlong three bytes", "\xE0\x80\x80", false},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp1252::IsUtf8(c.text), c.utf8) << c.name;
+}
+
 }  // namespace

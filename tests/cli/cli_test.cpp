@@ -116,7 +116,7 @@ TEST(Cli, RejectionsByCodeAgreeWithTheEntries) {
 TEST(Cli, ReadableReportEndsWithTheTableByCode) {
   const Salida s = Ejecuta("--fecha-proceso 20240615 " + Fixture("basico.txt"));
   const std::string tabla =
-      "Bytes leídos:       5626 de 5626\n"
+      "Bytes leídos:       5,626 de 5,626\n"
       "\n"
       "Rechazos por código:\n"
       " Entradas  Tipo  Código  Primera línea  Título\n"
@@ -145,11 +145,12 @@ TEST(Cli, ErrorsAndUsage) {
   } cases[] = {
       {"/no/existe.txt", 1, "No se pudo abrir el archivo /no/existe.txt\n"},
       {FIXTURES_DIR, 1, "No se pudo abrir el archivo " + std::string(FIXTURES_DIR) + "\n"},
-      {"", 2, "ARCHIVO is required"},
-      {"--fecha-proceso 20241301 x", 2, "--fecha-proceso"},
-      {"--fecha-proceso 2024 x", 2, "--fecha-proceso"},
-      {"--desconocida x", 2, "The following argument was not expected"},
-      {"--csv --json x", 2, "--json"},
+      {"", 2, "Falta el ARCHIVO que analizar.\n"},
+      {"--fecha-proceso 20241301 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"20241301\" no lo es.\n"},
+      {"--fecha-proceso 2024 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"2024\" no lo es.\n"},
+      {"--fecha-proceso " + Cita("") + " x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"\" no lo es.\n"},
+      {"--desconocida x", 2, "Argumento no esperado: --desconocida\n"},
+      {"--csv --json x", 2, "--json y --csv no se pueden usar juntas: elija una de las dos.\n"},
       {"--version", 0, std::string("analizador-cli ") + kVersion + "\n"},
   };
   for (const auto& c : cases) {
@@ -251,27 +252,29 @@ TEST(Cli, DamagedArchiveKeepsTheLinesReadAndWarnsOnce) {
   archive.resize(30 + 14 + 3000);  // header, name and the first lines of the stored data
   ArchivoTemporal f(archive, "dañado.zip");
   const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + f.Path());
-  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.status, 3);
   const std::string plain = Lee(Fixture("basico.jsonl"));
   // The entries of the five whole lines read, as in the plain file's analysis; the sixth line
   // is cut.
   const std::string entries = plain.substr(0, plain.find("{\"linea\":6,"));
   EXPECT_EQ(s.out.substr(0, entries.size()), entries);
   EXPECT_NE(s.out.find("\"lineas\":6,"), std::string::npos) << s.out;
-  EXPECT_NE(s.out.find("\"bytes_total\":5626,\"bytes_leidos\":3000,\"estado\":\"terminado\","
+  EXPECT_NE(s.out.find("\"bytes_total\":5626,\"bytes_leidos\":3000,\"estado\":\"incompleto\","
                        "\"miembro\":\"resultados.txt\",\"avisos\":[\"¡¡¡ El archivo ZIP parece estar dañado !!!\"],"
                        "\"por_codigo\":["),
             std::string::npos)
       << s.out;
 
   const Salida texto = Ejecuta(f.Path());
-  EXPECT_NE(texto.out.find("Aviso: ¡¡¡ El archivo ZIP parece estar dañado !!!\nMiembro comprimido: resultados.txt\n"),
+  EXPECT_EQ(texto.status, 3);
+  EXPECT_NE(texto.out.find("Aviso: ¡¡¡ El archivo ZIP parece estar dañado !!!\nMiembro comprimido: resultados.txt\n"
+                           "Análisis incompleto.\n"),
             std::string::npos)
       << texto.out;
 
-  // CSV has no summary: the rows, then the message on standard error.
+  // CSV has no summary: the rows, then the messages on standard error.
   const Salida csv = Ejecuta("--csv " + f.Path());
-  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(csv.status, 3);
   EXPECT_EQ(csv.out.rfind("\xEF\xBB\xBFLínea,", 0), 0u) << csv.out;
   const std::string aviso = "\r\nAviso: ¡¡¡ El archivo ZIP parece estar dañado !!!\n";
   ASSERT_GE(csv.out.size(), aviso.size());

@@ -8,6 +8,7 @@
 
 #include "archivo_temporal.h"
 #include "cp1252.h"
+#include "detalle.h"
 #include "ventana_falsa.h"
 #include "ventana_main.h"
 
@@ -251,6 +252,31 @@ TEST(Lista, SearchNarrowsTheListIgnoringCaseAndAccents) {
   v.t.Escribe("Buscar", "013");
   v.t.ClicOpcion("Mostrar", 2);
   EXPECT_EQ(v.Filas(), 0);
+}
+
+// A run that could not read everything says so at its end, and the meter keeps what was read.
+TEST(Abrir, ARunThatCouldNotReadEverythingEndsSayingSo) {
+  std::ifstream zip(FIXTURES_DIR "/zip/infozip_guardado.zip", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(zip)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 4000u);
+  ArchivoTemporal f(bytes.substr(0, 3000), "resultados.zip");  // the stored member broken off
+  Ventana v;
+  v.Analiza(f.Path());
+  const std::string final = v.Texto("Bytes_Actual");
+  EXPECT_TRUE(
+      final.starts_with("Análisis terminado con errores: el archivo ZIP está dañado; se leyeron "))
+      << final;
+  EXPECT_TRUE(final.ends_with(" bytes.")) << final;
+  ASSERT_FALSE(v.t.dialogos.mensajes.empty());
+  EXPECT_EQ(v.t.dialogos.mensajes.back(), final);
+  const auto& medidor = v.t.De("Progress");
+  EXPECT_LT(medidor.medidorValor, medidor.medidorMaximo);
+  EXPECT_EQ(medidor.medidorValor, v.main.Analizador().Resumen().nBytesLeidos);
+  // The line names what was read of what there was.
+  EXPECT_NE(
+      final.find(" de " + cp1252::ToUtf8(Agrupado(v.main.Analizador().Resumen().nBytesTotal)) +
+                 " bytes."),
+      std::string::npos);
 }
 
 TEST(Teclas, F1BringsTheInstructionsForward) {

@@ -4,6 +4,7 @@
 
 #include "archivo_temporal.h"
 #include "cp1252.h"
+#include "streams/apertura.h"
 #include "streams/fuente_trozos.h"
 #include "streams/zip_prueba.h"
 
@@ -12,39 +13,13 @@ namespace {
 using namespace zip_prueba;
 using V = std::vector<std::string>;
 
-const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"_w};
+using prueba::Apertura;
+using prueba::kDanado;
+using prueba::kSinArchivos;
 
-// What the run gets from opening a file and reading every line of what it hands back.
-struct Apertura {
-  bool comprimido = false;
-  bool leer = true;
-  std::string miembro;
-  std::int64_t total = 0;
-  V lines;
-  std::int64_t leidos = 0;
-  V mensajes;
-};
-
-Apertura Abre(const std::string& bytes) {
+Apertura Abre(const std::string& bytes, const std::atomic<bool>* cancelar = nullptr) {
   ArchivoTemporal f(bytes, "archivo.zip");
-  TStreamFile archivo;
-  archivo.nMax = 10000;
-  archivo.New(f.Path());
-  Apertura r;
-  ResultadosAbiertos a = AbreResultados(f.Path(), archivo, archivo.FileSize(),
-                                        [&r](std::string_view m) { r.mensajes.emplace_back(m); });
-  r.comprimido = a.lComprimido;
-  r.leer = a.lLeer;
-  r.miembro = a.cMiembro;
-  r.total = a.nTotal;
-  if (a.lLeer) {
-    a.lectura->nLineLenght = 3000;
-    r.lines = Lines(*a.lectura);
-  }
-  r.leidos = a.lectura->nPosition;
-  a.lectura->Close();
-  archivo.Close();
-  return r;
+  return prueba::AbreRuta(f.Path(), cancelar);
 }
 
 std::int64_t Size(const std::string& s) { return static_cast<std::int64_t>(s.size()); }
@@ -57,6 +32,12 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
   withSignature.insert(700, std::string("PK\x07\x08", 4) + std::string(12, 'z'));  // not a real descriptor
   const std::string emptyDirectory =
       LocalHeader(Local{.name = "d/", .method = 0, .flags = 8}) + DataDescriptor(0, 0, 0);
+  const std::string data = Deflate(kText);
+  const std::string longest = std::string(65534, 'n') + "x";
+  // Sizes in the local header although a descriptor follows, as bsdtar writes stored members.
+  const std::string storedWithSizes =
+      LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8, .compressed = kText.size(), .size = kText.size()}) +
+      kText + DataDescriptor(Crc(kText), kText.size(), kText.size()) + CentralDirectoryStart();
   struct Case {
     const char* name;
     std::string bytes;
@@ -66,7 +47,6 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
   } cases[] = {
       {"plain file", kText, false, "", kText},
       {"empty file", "", false, "", ""},
-      {"local header cut one byte short", Member("r.txt", "").substr(0, 30 + 4), false, "", ""},
       {"sizes in the local header", Member("r.txt", kText) + Member("b.txt", kOther), true, "r.txt", kText},
       {"stored member", Member("r.txt", kText, 0) + Member("b.txt", kOther, 0), true, "r.txt", kText},
       {"directories first, several members",
@@ -89,6 +69,22 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
        LocalHeader(Local{.name = "d/", .compressed = 2}) + Deflate("") + Member("d/r.txt", kText), true, "d/r.txt",
        kText},
       {"empty member", Member("vacio.txt", "") + Member("b.txt", kOther), true, "vacio.txt", ""},
+      {"split marker", "PK\x07\x08" + Member("r.txt", kText), true, "r.txt", kText},
+      {"split marker of a single piece", "PK00" + Member("r.txt", kText), true, "r.txt", kText},
+      {"name and extra field of 65,535 bytes each",
+       LocalHeader(Local{.name = longest, .crc = Crc(kText), .compressed = data.size(), .size = kText.size(),
+                         .extra = std::string(65535, 'e')}) +
+           data,
+       true, longest, kText},
+      {"UTF-8 name", LocalHeader(Local{.name = "d/año ✓.txt", .flags = 0x800, .crc = Crc(kText),
+                                       .compressed = data.size(), .size = kText.size()}) + data,
+       true, std::string("d/año ?.txt"_w), kText},
+      {"name that can only be UTF-8", Member("año.txt", kText), true, std::string("año.txt"_w), kText},
+      {"Windows-1252 name", Member("a\xF1o.txt", kText), true, "a\xF1o.txt", kText},
+      {"stored with a descriptor and its sizes in the local header", storedWithSizes, true, "r.txt", kText},
+      {"stored with its sizes in the central directory only", StoredSizesInTheDirectoryOnly(kText), true, "r.txt",
+       kText},
+      {"8-byte descriptor sizes without a Zip64 block", EightByteDescriptor(kText), true, "r.txt", kText},
   };
   for (const auto& c : cases) {
     const Apertura r = Abre(c.bytes);
@@ -96,6 +92,7 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
     EXPECT_EQ(r.miembro, c.miembro) << c.name;
     EXPECT_TRUE(r.leer) << c.name;
     EXPECT_EQ(r.total, c.comprimido ? Size(c.text) : Size(c.bytes)) << c.name;
+    EXPECT_EQ(r.totalFinal, r.total) << c.name;
     EXPECT_EQ(r.lines, Split(c.comprimido ? c.text : c.bytes)) << c.name;
     EXPECT_EQ(r.leidos, c.comprimido ? Size(c.text) : Size(c.bytes)) << c.name;
     EXPECT_EQ(r.mensajes, V{}) << c.name;
@@ -127,7 +124,16 @@ TEST(AbreResultados, MembersThatCannotBeReadSayWhy) {
       {"another compression method", bzip2, true,
        "El archivo comprimido usa un método de compresión que no se puede leer (método 12). Solo se pueden "
        "analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
-      {"directory before the central directory", Directory("d/") + CentralDirectoryStart(), false, kDanado},
+      {"local header cut one byte short", Member("r.txt", "").substr(0, 30 + 4), false, kDanado},
+      {"local header cut at 40 bytes",
+       LocalHeader(Local{.name = "resultados.txt", .extra = std::string(20, 'e')}).substr(0, 40), false, kDanado},
+      {"extra field cut short", LocalHeader(Local{.name = "r.txt", .extra = std::string(30000, 'e')}).substr(0, 20000),
+       false, kDanado},
+      {"empty archive", EndRecord(0, 0, 0), false, kSinArchivos},
+      {"folders and the central directory", Directory("d/") + Directory("d/e/") + CentralDirectoryStart(), false,
+       kSinArchivos},
+      {"folders and the end record", Directory("d/") + EndRecord(1, 0, 30), false, kSinArchivos},
+      {"directory before the central directory", Directory("d/") + CentralDirectoryStart(), false, kSinArchivos},
       {"directory followed by unknown bytes", Directory("d/") + "\x03" + Member("r.txt", kText), false, kDanado},
       {"directory and nothing else", Directory("d/"), false, kDanado},
       {"stored data of unknown length", LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8}) + kText, true,
@@ -151,18 +157,26 @@ TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
   Local wrongCrc = sound;
   wrongCrc.crc ^= 0x80000000;
   const Local streamed{.name = "r.txt", .flags = 8};
+  Local sizeZero = sound;
+  sizeZero.size = 0;
+  Local sizeHuge = sound;
+  sizeHuge.size = 0xFFFFFFFF;
+  sizeHuge.extra = Le(1, 2) + Le(8, 2) + Le(0x7FFFFFFFFFFFFFFF, 8);
   struct Case {
     const char* name;
     std::string bytes;
     bool allLines;
     std::int64_t total;
   } cases[] = {
+      {"size 0 in the local header", LocalHeader(sizeZero) + data, true, 0},
+      {"size 2^63-1 in the Zip64 block", LocalHeader(sizeHuge) + data, true, INT64_MAX},
       {"corrupt deflate data", LocalHeader(sound) + corrupt, false, Size(kText)},
       {"deflate data cut short", LocalHeader(sound) + data.substr(0, data.size() / 2), false, Size(kText)},
       {"wrong CRC in the local header", LocalHeader(wrongCrc) + data, true, Size(kText)},
       {"wrong CRC in the descriptor",
        LocalHeader(streamed) + data + DataDescriptor(Crc(kText) + 1, data.size(), kText.size()), true, Size(kText)},
       {"no descriptor", LocalHeader(streamed) + data, true, 0},
+      {"descriptor of another member", LocalHeader(streamed) + data + DataDescriptor(Crc(kOther), 30, 29), true, 0},
       {"descriptor cut short", LocalHeader(streamed) + data + DataDescriptor(Crc(kText), data.size(), 0).substr(0, 15),
        true, 0},
       {"no descriptor and the data cut short", LocalHeader(streamed) + data.substr(0, data.size() / 2), false, 0},
@@ -175,12 +189,31 @@ TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
     EXPECT_EQ(r.mensajes, V{kDanado}) << c.name;
     if (c.allLines) {
       EXPECT_EQ(r.lines, all) << c.name;
+      // The data were read to their end: the total is their true size, whatever was said.
+      EXPECT_EQ(r.totalFinal, Size(kText)) << c.name;
     } else {
+      // Never less than what was read, never more than was said.
+      EXPECT_GE(r.totalFinal, r.leidos) << c.name;
+      EXPECT_LE(r.totalFinal, std::max(c.total, r.leidos)) << c.name;
       EXPECT_GT(r.lines.size(), 100u) << c.name;
       EXPECT_LT(r.lines.size(), all.size() + 1) << c.name;
       EXPECT_LT(r.leidos, Size(kText)) << c.name;
       EXPECT_EQ(r.lines[50], all[50]) << c.name;
     }
+  }
+}
+
+// A stop asked for before or while the archive is opened ends the step without a word.
+TEST(AbreResultados, CancelledOpeningSaysNothingAndReadsNothing) {
+  const std::atomic<bool> cancelar{true};
+  for (const std::string& bytes :
+       {StoredSizesInTheDirectoryOnly(kText), EightByteDescriptor(kText), Member("r.txt", "").substr(0, 40),
+        LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8}) + kText,
+        LocalHeader(Local{.name = "resultados.txt", .extra = std::string(20, 'e')}).substr(0, 40)}) {
+    const Apertura r = Abre(bytes, &cancelar);
+    EXPECT_EQ(r.mensajes, V{});
+    EXPECT_FALSE(r.leer);
+    EXPECT_EQ(r.leidos, 0);
   }
 }
 

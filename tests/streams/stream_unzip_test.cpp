@@ -16,6 +16,7 @@ struct Reading {
   V lines;
   std::int64_t position = 0;
   bool damaged = false;
+  bool dataEnded = false;
   int reports = 0;
 };
 
@@ -39,6 +40,7 @@ Reading Read(const std::string& source, const MiembroZip& miembro, std::vector<s
   }
   r.position = unzip.nPosition;
   r.damaged = unzip.lDanado;
+  r.dataEnded = unzip.lFinDatos;
   return r;
 }
 
@@ -176,6 +178,84 @@ TEST(StreamUnZip, DataThatCannotBeReadToItsEnd) {
   }
 }
 
+// A member with a data descriptor: the bytes after the data must hold what the data gave, in one
+// of the descriptor's layouts, whether they come in one piece or byte by byte.
+TEST(StreamUnZip, TheDescriptorAfterTheDataIsCompared) {
+  using zip_prueba::Le;
+  const std::string text = VariedText(300);
+  const std::string data = Deflate(text);
+  const std::string firma("PK\x07\x08", 4);
+  const std::string crc = Le(Crc(text), 4);
+  const std::string next = std::string("PK\x01\x02", 4) + std::string(60, 'c');
+  const auto d4 = [&](std::uint64_t compressed, std::uint64_t size) { return Le(compressed, 4) + Le(size, 4); };
+  const auto d8 = [&](std::uint64_t compressed, std::uint64_t size) { return Le(compressed, 8) + Le(size, 8); };
+  const std::uint64_t c = data.size();
+  const std::uint64_t u = text.size();
+  struct Case {
+    const char* name;
+    int method;
+    std::string after;
+    bool damaged;
+  } cases[] = {
+      {"signature and 4-byte sizes", 8, firma + crc + d4(c, u) + next, false},
+      {"signature and 8-byte sizes", 8, firma + crc + d8(c, u) + next, false},
+      {"no signature, 4-byte sizes", 8, crc + d4(c, u) + next, false},
+      {"no signature, 8-byte sizes", 8, crc + d8(c, u), false},
+      {"stored member", 0, firma + Le(Crc(text), 4) + d4(u, u) + next, false},
+      {"CRC of other data", 8, firma + Le(Crc(text) ^ 4, 4) + d4(c, u) + next, true},
+      {"size of other data", 8, firma + crc + d4(c, u + 1) + next, true},
+      {"compressed size of other data", 8, firma + crc + d8(c - 1, u) + next, true},
+      {"no descriptor, the next record at once", 8, next, true},
+      {"the archive ends after the data", 8, "", true},
+      {"the archive ends inside the descriptor", 8, firma + crc + d4(c, u).substr(0, 7), true},
+  };
+  const V all = Split(text);
+  for (const auto& k : cases) {
+    const std::string source = (k.method == 0 ? text : data) + k.after;
+    MiembroZip m{k.method, std::nullopt, std::nullopt, std::nullopt, true};
+    if (k.method == 0) m.nComprimido = static_cast<std::int64_t>(text.size());
+    for (const auto& chunks : {std::vector<std::int64_t>{}, std::vector<std::int64_t>(20000, 1)}) {
+      const Reading r = Read(source, m, chunks);
+      EXPECT_EQ(r.lines, all) << k.name;
+      EXPECT_EQ(r.damaged, k.damaged) << k.name << ", pieces of " << (chunks.empty() ? "any size" : "one byte");
+      EXPECT_EQ(r.reports, k.damaged ? 1 : 0) << k.name;
+      EXPECT_TRUE(r.dataEnded) << k.name;
+    }
+  }
+}
+
+// Sizes that the archive states are compared with those of the data once they have ended.
+TEST(StreamUnZip, StatedSizesThatTheDataContradictAreDamage) {
+  const std::string text = VariedText(300);
+  const std::string data = Deflate(text);
+  const auto size = static_cast<std::int64_t>(text.size());
+  const auto compressed = static_cast<std::int64_t>(data.size());
+  const std::string next = "PK\x03\x04 the next member";
+  struct Case {
+    const char* name;
+    MiembroZip miembro;
+    bool damaged;
+  } cases[] = {
+      {"all as stated", MiembroZip{8, compressed, Crc(text), size}, false},
+      {"size 0", MiembroZip{8, compressed, Crc(text), 0}, true},
+      {"size 2^63-1", MiembroZip{8, compressed, Crc(text), INT64_MAX}, true},
+      {"size one byte short", MiembroZip{8, std::nullopt, std::nullopt, size - 1}, true},
+      {"compressed size beyond the deflate data", MiembroZip{8, compressed + 5, Crc(text), size}, true},
+      {"stored size other than the compressed one", MiembroZip{0, size, Crc(text), size + 1}, true},
+  };
+  for (const auto& c : cases) {
+    const Reading r = Read((c.miembro.nMetodo == 0 ? text : data) + next, c.miembro);
+    EXPECT_EQ(r.lines, Split(text)) << c.name;
+    EXPECT_EQ(r.damaged, c.damaged) << c.name;
+    EXPECT_EQ(r.reports, c.damaged ? 1 : 0) << c.name;
+    EXPECT_TRUE(r.dataEnded) << c.name;
+  }
+  // Data that break off never reach their end.
+  const Reading cut = Read(data.substr(0, data.size() / 2), MiembroZip{8, std::nullopt, std::nullopt, size});
+  EXPECT_TRUE(cut.damaged);
+  EXPECT_FALSE(cut.dataEnded);
+}
+
 TEST(StreamUnZip, HostileBytesEndTheStreamWithoutHarm) {
   std::mt19937 random(11);
   for (int round = 0; round < 200; ++round) {
@@ -214,6 +294,7 @@ TEST(StreamUnZip, InflaterFunctions) {
   EXPECT_EQ(TSTREAMUNZIP_INFLATE(h), 16);
   EXPECT_TRUE(TSTREAMUNZIP_ISFINISHED(h));
   EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, "more"), 0);  // finished, output still pending
+  EXPECT_EQ(TSTREAMUNZIP_REST(h), "");
   EXPECT_EQ(TSTREAMUNZIP_TAKEOUT(out, 10, h), 10);
   EXPECT_EQ(std::string(out, 10), "0123456789");
   EXPECT_EQ(TSTREAMUNZIP_TAKEOUT(out, 100, h), 6);
@@ -221,6 +302,17 @@ TEST(StreamUnZip, InflaterFunctions) {
   EXPECT_FALSE(TSTREAMUNZIP_ISPENDINGBUFFER(h));
   EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, "more"), -1);  // finished and nothing pending
   TSTREAMUNZIP_INFLATEEND(h);
+
+  // Bytes taken in after the end of the deflate data are kept aside, as they came.
+  h = TSTREAMUNZIP_INFLATEINIT();
+  EXPECT_EQ(TSTREAMUNZIP_REST(h), "");
+  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, data + "PK\x07\x08 after"), static_cast<std::int64_t>(data.size()) + 10);
+  EXPECT_EQ(TSTREAMUNZIP_INFLATE(h), 16);
+  EXPECT_TRUE(TSTREAMUNZIP_ISFINISHED(h));
+  EXPECT_EQ(TSTREAMUNZIP_TAKEOUT(out, 100, h), 16);
+  EXPECT_EQ(TSTREAMUNZIP_REST(h), "PK\x07\x08 after");
+  TSTREAMUNZIP_INFLATEEND(h);
+  EXPECT_EQ(TSTREAMUNZIP_REST(nullptr), "");
 
   // The input block takes no more than its room.
   h = TSTREAMUNZIP_INFLATEINIT();

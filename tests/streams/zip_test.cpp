@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "streams/fuente_trozos.h"
 #include "streams/zip_prueba.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(ZipHeader, TheTestDemandsTheWholeHeaderAndNothingMore) {
 }
 
 TEST(ZipHeader, LocalFieldsAreDecodedLittleEndian) {
-  const Local l{.name = "/dir/file.txt", .method = 8, .flags = 1 | 8 | 32, .crc = 0xFEDCBA98, .compressed = 0x01020304,
+  const Local l{.name = "/dir/file.txt", .method = 8, .flags = 1 | 8 | 32 | 0x800, .crc = 0xFEDCBA98, .compressed = 0x01020304,
                 .size = 0xA0B0C0D0, .extra = "EX", .time = 21135, .date = 22735, .version = 0x0314};
   TStreamBase s(LocalHeader(l) + "rest");
   const auto h = ZIP_GETHEADER(s);
@@ -63,14 +64,51 @@ TEST(ZipHeader, LocalFieldsAreDecodedLittleEndian) {
   EXPECT_TRUE(h->ENCRYPTED);
   EXPECT_TRUE(h->DESCRIPTOR);
   EXPECT_TRUE(h->PATCHED);
+  EXPECT_TRUE(h->UTF8);
   EXPECT_EQ(h->VERSIONHI, 0x14);
   EXPECT_EQ(h->VERSIONLO, 0x03);
   EXPECT_EQ(s.Left(), "rest");  // the stream stands at the member's data
 
-  TStreamBase plain(LocalHeader(Local{.name = "x", .method = 0, .flags = 2 | 4 | 16}));
+  TStreamBase plain(LocalHeader(Local{.name = "x", .method = 0, .flags = 2 | 4 | 16 | 0x400 | 0x1000}));
   const auto p = ZIP_GETHEADER(plain);
   ASSERT_TRUE(p);
-  EXPECT_FALSE(p->ENCRYPTED || p->DESCRIPTOR || p->PATCHED);
+  EXPECT_FALSE(p->ENCRYPTED || p->DESCRIPTOR || p->PATCHED || p->UTF8);
+}
+
+// Names and extra fields of any legal length, over a source whose pieces and buffer are far
+// smaller: the header is read in pieces as the source brings them.
+TEST(ZipHeader, FieldsLongerThanTheBufferAreReadInPieces) {
+  struct Case {
+    const char* name;
+    std::size_t nameLength, extraLength;
+    std::int64_t nMax;
+    std::vector<std::int64_t> chunks;
+  } cases[] = {
+      {"both at their longest", 65535, 65535, 10000, {}},
+      {"just over the buffer", 9000, 1001, 10000, {}},
+      {"tiny pieces", 3000, 2000, 64, {1, 7, 30, 2, 5}},
+      {"length field 65535 with a short name", 3, 65535, 10000, {4000}},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.nameLength - 1, 'n') + "x";
+    const std::string extra(c.extraLength, 'e');
+    ChunkStream s(LocalHeader(Local{.name = name, .extra = extra}) + "DATA", c.chunks);
+    s.nMax = c.nMax;
+    s.New();
+    const auto h = ZIP_GETHEADER(s);
+    ASSERT_TRUE(h) << c.name;
+    EXPECT_EQ(h->FILENAME, name) << c.name;
+    EXPECT_EQ(h->EXTRA, extra) << c.name;
+    EXPECT_EQ(s.nPosition, static_cast<std::int64_t>(30 + name.size() + extra.size())) << c.name;
+    FillAtLeast(s, 4);
+    EXPECT_EQ(s.Left(4), "DATA") << c.name;
+  }
+
+  // The source ends inside the extra field: no header.
+  const std::string header = LocalHeader(Local{.name = "r.txt", .extra = std::string(20000, 'e')});
+  ChunkStream cut(header.substr(0, header.size() - 1), {});
+  cut.New();
+  EXPECT_FALSE(ZIP_GETHEADER(cut));
 }
 
 TEST(ZipHeader, NamesLoseOneLeadingSlash) {
@@ -138,6 +176,15 @@ TEST(ZipHeader, CentralHeaderNeedsItsCommentBuffered) {
 
   TStreamBase local(LocalHeader(Local{.name = "a"}));
   EXPECT_FALSE(ZIP_ISCENTRALHEADER(local));
+
+  // A central header of a member beyond 4 GB keeps the local header's offset in its Zip64 block.
+  std::string far = CentralHeader("f", Le(1, 2) + Le(8, 2) + Le(0x123456789ULL, 8), "", 0xFFFFFFFF);
+  TStreamBase z(far);
+  auto z64 = ZIP_GETCENTRALHEADER(z);
+  ASSERT_TRUE(z64);
+  EXPECT_TRUE(ZipApplyZip64(*z64));
+  EXPECT_EQ(z64->OFFSETHEADER, 0x123456789LL);
+  EXPECT_EQ(z64->SIZE, 200);
 }
 
 TEST(ZipHeader, Zip64SizesReplaceOverflowedFields) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ajustes_prueba.h"
+#include "linea_resultados.h"
 #include "medidor.h"
 #include "rejilla.h"
 #include "texto_qt.h"
@@ -70,14 +71,6 @@ class AlBombear {
  private:
   TVentana& ventana_;
 };
-
-// A 700-character results line: record type, CURP, filler and the status area.
-inline std::string Linea(const std::string& tipo, const std::string& estado,
-                         const std::string& curp = "ABCD800101HDFRRR09") {
-  std::string linea = tipo + curp;
-  linea.resize(689, 'X');
-  return linea + estado;
-}
 
 // A results file in a temporary folder; lines end with CR LF.
 class Archivo {

@@ -1,0 +1,114 @@
+#include "ordenes.h"
+
+#include <CLI/CLI.hpp>
+
+#include "version.h"
+
+namespace {
+
+constexpr const char* kPie =
+    "\"-\" como ARCHIVO lee la entrada estándar; un nombre que empieza con \"-\" va después de "
+    "\"--\".\n"
+    "Estado de salida: 0 análisis terminado o cancelado con Ctrl-C, 1 no se pudo abrir el "
+    "archivo,\n"
+    "2 error en la línea de órdenes, 3 análisis incompleto (archivo ZIP dañado o que no se puede "
+    "leer,\n"
+    "error de lectura), 4 error al escribir la salida.";
+
+// The help text's labels; the group names are the options' own.
+void Etiquetas(CLI::App& app) {
+  auto formato = std::make_shared<CLI::Formatter>();
+  formato->label("Usage", "Uso");
+  formato->label("OPTIONS", "OPCIONES");
+  formato->label("Positionals", "Argumentos");
+  formato->label("REQUIRED", "OBLIGATORIO");
+  formato->label("TEXT", "TEXTO");
+  formato->column_width(28);
+  app.formatter(formato);
+}
+
+bool FechaValida(const std::string& fecha) {
+  return fecha.size() == 8 && fecha.find_first_not_of("0123456789") == std::string::npos &&
+         YearOf(DateFromDigits(fecha)) != 0;
+}
+
+// What went wrong, from the kind of error CLI11 found (its own words are English). Arguments
+// it could not place are named first: a file name taken for an option also leaves ARCHIVO missing.
+std::string Motivo(const CLI::ParseError& error, const CLI::App& app) {
+  std::string sobran;
+  int cuantos = 0;
+  for (const std::string& argumento : app.remaining()) {
+    if (argumento == "--") continue;
+    sobran += " " + argumento;
+    ++cuantos;
+  }
+  if (cuantos > 0)
+    return (cuantos > 1 ? "Argumentos no esperados:" : "Argumento no esperado:") + sobran;
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr)
+    return "Falta el ARCHIVO que analizar.";
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
+    return "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez.";
+  if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
+    return "--json y --csv no se pueden usar juntas: elija una de las dos.";
+  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
+    return "--json, --csv y --version no llevan ningún valor.";
+  return "La línea de órdenes no es válida.";
+}
+
+}  // namespace
+
+LecturaOrdenes LeeOrdenes(int argc, char** argv) {
+  CLI::App app{"Explica los rechazos de un archivo de resultados (texto o ZIP)."};
+  Etiquetas(app);
+  app.footer(kPie);
+  // On Windows the parser would take "/x" for an option; here it is a path from the root, the
+  // same command line on every platform.
+  app.allow_windows_style_options(false);
+  app.set_help_flag("-h,--help", "Muestra esta ayuda y termina")->group("Opciones");
+  LecturaOrdenes lectura;
+  Ordenes& o = lectura.ordenes;
+  std::string fecha;
+  app.set_version_flag("--version", std::string("analizador-cli ") + kVersion,
+                       "Muestra la versión y termina")
+      ->group("Opciones");
+  CLI::Option* opcionJson =
+      app.add_flag("--json", o.lJson,
+                   "Salida en JSON Lines: una entrada por línea y un resumen final")
+          ->group("Opciones");
+  app.add_flag("--csv", o.lCsv, "Salida en CSV para una hoja de cálculo: una fila por entrada")
+      ->excludes(opcionJson)
+      ->group("Opciones");
+  CLI::Option* opcionFecha =
+      app.add_option("--fecha-proceso", fecha,
+                     "Fecha que las reglas toman como hoy (por omisión, la de hoy)")
+          ->type_name("AAAAMMDD")
+          ->group("Opciones");
+  app.add_option("ARCHIVO", o.cArchivo, "Archivo de resultados a analizar (texto o ZIP)")
+      ->required()
+      ->type_name("");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    lectura.eQue = LecturaOrdenes::Que::kAyuda;
+    lectura.cTexto = app.help();
+    return lectura;
+  } catch (const CLI::CallForVersion& version) {
+    lectura.eQue = LecturaOrdenes::Que::kVersion;
+    lectura.cTexto = std::string(version.what()) + "\n";
+    return lectura;
+  } catch (const CLI::ParseError& error) {
+    lectura.eQue = LecturaOrdenes::Que::kError;
+    lectura.cTexto = Motivo(error, app) + "\n\n" + app.help();
+    return lectura;
+  }
+  if (opcionFecha->count() > 0) {
+    if (!FechaValida(fecha)) {
+      lectura.eQue = LecturaOrdenes::Que::kError;
+      lectura.cTexto = "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"" + fecha +
+                       "\" no lo es.\n\n" + app.help();
+      return lectura;
+    }
+    o.dFechaProceso = DateFromDigits(fecha);
+  }
+  return lectura;
+}

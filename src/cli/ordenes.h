@@ -1,0 +1,34 @@
+// The batch command's command line: its options, its help text and every usage error, in Spanish.
+// The parsing is CLI11's; the words it would show in English (labels of the help text, error
+// messages) are its own no more.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "texto.h"
+
+// Exit statuses of the batch command.
+inline constexpr int kSalidaBien = 0;          // read to its end, or stopped with Ctrl-C
+inline constexpr int kSalidaSinAbrir = 1;      // the file could not be opened
+inline constexpr int kSalidaUso = 2;           // the command line is wrong
+inline constexpr int kSalidaIncompleto = 3;    // something in the file kept it from being read whole
+inline constexpr int kSalidaEscritura = 4;     // the output could not be written
+
+struct Ordenes {
+  bool lJson = false;
+  bool lCsv = false;
+  std::optional<Date> dFechaProceso;  // the day the rules take as today, when given
+  std::string cArchivo;               // UTF-8; "-" is the standard input
+};
+
+// What the command line asks for: an analysis, the help text, or nothing but a usage error.
+struct LecturaOrdenes {
+  enum class Que { kAnalizar, kAyuda, kVersion, kError };
+  Que eQue = Que::kAnalizar;
+  Ordenes ordenes;
+  std::string cTexto;  // the help text, the version, or the error followed by the help text (UTF-8)
+};
+
+// `argv` as the console gives it (UTF-8 on every platform), the program's name first.
+LecturaOrdenes LeeOrdenes(int argc, char** argv);

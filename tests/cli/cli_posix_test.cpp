@@ -1,0 +1,286 @@
+// The batch command where POSIX makes the circumstances easy to arrange: pipes that stall, Ctrl-C
+// sent at a chosen moment, outputs that cannot be written, archives that arrive through a pipe.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "archivo_temporal.h"
+#include "cli/ejecuta.h"
+#include "streams/zip_prueba.h"
+
+extern char** environ;
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+std::string Fixture(const std::string& name) { return std::string(FIXTURES_DIR) + "/" + name; }
+
+std::string Lee(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Everything a descriptor gives until its writers have all gone.
+std::string LeeTodo(int fd) {
+  std::string out;
+  char buffer[65536];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  return out;
+}
+
+// The batch command started with its standard input, output and error on the descriptors given
+// (-1: left closed).
+struct Proceso {
+  pid_t pid = -1;
+
+  Proceso(const std::vector<std::string>& args, int entrada, int salida, int error) {
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    const int destinos[] = {0, 1, 2};
+    const int origenes[] = {entrada, salida, error};
+    for (int i = 0; i < 3; ++i) {
+      if (origenes[i] >= 0) {
+        posix_spawn_file_actions_adddup2(&acciones, origenes[i], destinos[i]);
+      } else {
+        posix_spawn_file_actions_addclose(&acciones, destinos[i]);
+      }
+    }
+    std::vector<std::string> todo{CLI_PATH};
+    todo.insert(todo.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : todo) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid, CLI_PATH, &acciones, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&acciones);
+  }
+
+  int Espera() const {
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+  }
+};
+
+struct Tubo {
+  int lee = -1, escribe = -1;
+  Tubo() {
+    int extremos[2];
+    if (pipe2(extremos, O_CLOEXEC) == 0) lee = extremos[0], escribe = extremos[1];
+  }
+  ~Tubo() {
+    Cierra(lee);
+    Cierra(escribe);
+  }
+  static void Cierra(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  void Escribe(const std::string& bytes) const {
+    for (std::size_t hecho = 0; hecho < bytes.size();) {
+      const ssize_t n = write(escribe, bytes.data() + hecho, bytes.size() - hecho);
+      if (n <= 0) return;
+      hecho += static_cast<std::size_t>(n);
+    }
+  }
+};
+
+std::string UltimaLinea(const std::string& out) {
+  const std::size_t fin = out.find_last_not_of('\n');
+  if (fin == std::string::npos) return "";
+  const std::size_t inicio = out.rfind('\n', fin);
+  return out.substr(inicio == std::string::npos ? 0 : inicio + 1, fin - (inicio == std::string::npos ? 0 : inicio));
+}
+
+// Ctrl-C while the command waits for a pipe that has stopped giving: at every stage of the run it
+// ends within 100 ms with the complete summary of what it had read.
+TEST(CliPosix, CtrlCOnAStalledPipeEndsTheRunAtOnce) {
+  using namespace zip_prueba;
+  const std::string basico = Lee(Fixture("basico.txt"));
+  const std::string miembro = StreamedMember("r.txt", basico);
+  struct Case {
+    const char* name;
+    std::string before;  // what the pipe brings before it stalls
+    const char* lineas;
+  } cases[] = {
+      {"between lines", basico.substr(0, 3 * 702), "\"lineas\":3,"},
+      {"inside the first line", basico.substr(0, 100), "\"lineas\":0,"},
+      {"inside the local header", miembro.substr(0, 20), "\"lineas\":0,"},
+      {"inside the member's data", miembro.substr(0, miembro.size() / 2), "\"estado\":\"cancelado\""},
+      {"before the descriptor", miembro.substr(0, miembro.size() - 16), "\"lineas\":9,"},
+  };
+  for (const auto& c : cases) {
+    Tubo entrada, salida;
+    Proceso p({"--json", "--fecha-proceso", "20240615", "-"}, entrada.lee, salida.escribe, salida.escribe);
+    ASSERT_GT(p.pid, 0);
+    Tubo::Cierra(entrada.lee);
+    Tubo::Cierra(salida.escribe);
+    entrada.Escribe(c.before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // read, then waiting
+    const auto antes = Reloj::now();
+    kill(p.pid, SIGINT);
+    const int estado = p.Espera();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - antes).count();
+    const std::string out = LeeTodo(salida.lee);
+    EXPECT_EQ(estado, 0) << c.name;
+    EXPECT_LT(ms, 100) << c.name;
+    const std::string resumen = UltimaLinea(out);
+    EXPECT_EQ(resumen.rfind("{\"resumen\":", 0), 0u) << c.name << "\n" << out;
+    EXPECT_NE(resumen.find("\"estado\":\"cancelado\""), std::string::npos) << c.name << "\n" << resumen;
+    EXPECT_NE(resumen.find(c.lineas), std::string::npos) << c.name << "\n" << resumen;
+    EXPECT_NE(resumen.find("\"avisos\":[]"), std::string::npos) << c.name << "\n" << resumen;
+  }
+}
+
+// An output that cannot be written: the command says so on its error output, with a status of its
+// own, and stops at the first block that fails instead of reading on for nobody: the input here is
+// a pipe that never ends.
+TEST(CliPosix, AnOutputThatCannotBeWrittenStopsTheRun) {
+  const std::string basico = Lee(Fixture("basico.txt"));
+  struct Case {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"full disk", "No space left on device"},
+      {"closed output", "Bad file descriptor"},
+      {"reader gone, SIGPIPE ignored", "Broken pipe"},
+  };
+  for (const auto& c : cases) {
+    Tubo entrada, error, lector;
+    int salida = -1;
+    const std::string caso = c.name;
+    if (caso == "full disk") salida = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (caso == "reader gone, SIGPIPE ignored") {
+      salida = lector.escribe;
+      Tubo::Cierra(lector.lee);
+    }
+    // The child inherits an ignored SIGPIPE.
+    struct sigaction ignora {}, previa {};
+    ignora.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignora, &previa);
+    Proceso p({"--json", "-"}, entrada.lee, salida, error.escribe);
+    sigaction(SIGPIPE, &previa, nullptr);
+    ASSERT_GT(p.pid, 0);
+    if (caso == "full disk") close(salida);
+    Tubo::Cierra(lector.escribe);
+    Tubo::Cierra(entrada.lee);
+    Tubo::Cierra(error.escribe);
+    // Lines with rejections, until the command stops reading.
+    std::thread escritor([&entrada, basico] {
+      signal(SIGPIPE, SIG_IGN);
+      for (int i = 0; i < 100000; ++i) {
+        if (write(entrada.escribe, basico.data(), basico.size()) <= 0) return;
+      }
+    });
+    const int estado = p.Espera();
+    Tubo::Cierra(entrada.escribe);
+    escritor.join();
+    EXPECT_EQ(estado, 4) << c.name;
+    EXPECT_EQ(LeeTodo(error.lee), std::string("Error al escribir la salida: ") + c.reason + "\n") << c.name;
+  }
+}
+
+// Runs `cat ARCHIVO | analizador-cli ARGS -`, the way the archive comes through a pipe.
+Salida PorTuberia(const std::string& archivo, const std::string& args) {
+  const std::string command = "cat " + Cita(archivo) + " | " + CLI_PATH + " " + args + " - 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// Every fixture archive, sound and then with one byte of its member's data changed, gives through
+// a pipe what it gives by name: the same entries, the same summary, the same status. Only a stored
+// member whose length nothing before its data says cannot come through a pipe.
+TEST(CliPosix, ArchivesThroughAPipeSayWhatTheySayByName) {
+  const std::string args = "--json --fecha-proceso 20240615";
+  int cambiados = 0;
+  for (const auto& entrada : std::filesystem::directory_iterator(Fixture("zip"))) {
+    if (entrada.path().extension() != ".zip") continue;
+    const std::string nombre = entrada.path().filename().string();
+    const std::string bytes = Lee(entrada.path().string());
+    const Salida porNombre = Ejecuta(args + " " + Cita(entrada.path().string()));
+    const Salida porTuberia = PorTuberia(entrada.path().string(), args);
+    if (nombre == "python_flujo_guardado.zip") {
+      EXPECT_EQ(porNombre.status, 0);
+      EXPECT_EQ(porTuberia.status, 3);
+      EXPECT_NE(porTuberia.out.find("No se puede leer el archivo comprimido desde una tubería"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(porTuberia.status, porNombre.status) << nombre;
+    EXPECT_EQ(porTuberia.out, porNombre.out) << nombre;
+
+    // One byte of the deflated data changed: damage, told alike both ways.
+    const std::size_t datos = bytes.rfind(std::string("PK\x03\x04", 4));
+    if (datos == std::string::npos || bytes[datos + 8] != 8) continue;
+    const std::size_t inicio = datos + 30 + static_cast<unsigned char>(bytes[datos + 26]) +
+                               256 * static_cast<unsigned char>(bytes[datos + 27]) +
+                               static_cast<unsigned char>(bytes[datos + 28]) +
+                               256 * static_cast<unsigned char>(bytes[datos + 29]);
+    if (inicio + 60 >= bytes.size()) continue;
+    std::string danado = bytes;
+    danado[inicio + 50] = static_cast<char>(danado[inicio + 50] ^ 0x20);
+    ArchivoTemporal f(danado, nombre);
+    const Salida d1 = Ejecuta(args + " " + Cita(f.Path()));
+    const Salida d2 = PorTuberia(f.Path(), args);
+    EXPECT_EQ(d1.status, 3) << nombre;
+    EXPECT_EQ(d2.status, 3) << nombre;
+    EXPECT_EQ(UltimaLinea(d2.out).substr(UltimaLinea(d2.out).find("\"estado\"")),
+              UltimaLinea(d1.out).substr(UltimaLinea(d1.out).find("\"estado\"")))
+        << nombre;
+    ++cambiados;
+  }
+  EXPECT_GE(cambiados, 10);  // the deflated fixtures, each changed once
+}
+
+// `command` run by the shell in the folder `dir`, its output and error together.
+Salida EnCarpeta(const std::string& dir, const std::string& command) {
+  FILE* pipe = popen(("cd " + Cita(dir) + " && " + command + " 2>&1").c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(CliPosix, StandardInputAndNamesThatBeginWithADash) {
+  const std::string esperado = Lee(Fixture("basico.jsonl"));
+  const std::string cli = std::string(CLI_PATH) + " --json --fecha-proceso 20240615";
+  ArchivoTemporal f(Lee(Fixture("basico.txt")), "-r.txt");
+  struct Case {
+    const char* name;
+    std::string command;
+    int status;
+    std::string out;
+  } cases[] = {
+      {"\"-\" reads a pipe", "cat -- -r.txt | " + cli + " -", 0, esperado},
+      {"\"-\" reads a redirected file", cli + " - < -r.txt", 0, esperado},
+      {"a name with a dash after \"--\"", cli + " -- -r.txt", 0, esperado},
+      {"\"-\" after \"--\" is still the standard input", "cat -- -r.txt | " + cli + " -- -", 0, esperado},
+      {"a name with a dash before \"--\" is an option", cli + " -r.txt", 2, "Argumento no esperado: -r.txt\n"},
+  };
+  for (const auto& c : cases) {
+    const Salida s = EnCarpeta(f.Dir().string(), c.command);
+    EXPECT_EQ(s.status, c.status) << c.name;
+    EXPECT_EQ(s.out.substr(0, c.out.size()), c.out) << c.name;
+  }
+}
+
+}  // namespace
