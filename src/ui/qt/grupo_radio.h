@@ -1,4 +1,5 @@
-// A radio group: options laid out left to right at a fixed spacing, each sized to its caption.
+// A radio group: options laid out left to right at a fixed spacing, each sized to its caption;
+// every option between the first and the last sits in the middle of the gap its neighbours leave.
 // Its value is the number of the checked option, 1-based.
 #pragma once
 

@@ -1,13 +1,19 @@
-// analizador: the window. It reads no arguments of its own; Qt's (such as -platform) are honoured.
+// analizador [ARCHIVO]: the window. A file named on the command line (or dropped on the program's
+// icon, which names it the same way) is put in the file box and analysed as soon as the window
+// shows. Qt's own arguments (such as -platform) are honoured and taken off first.
 //
-// Without a display the window cannot open; instead of Qt's bare failure the program says how to
-// go on: under a virtual X server, or with the batch command.
+// Qt's own texts (the message box's button, the file dialog, the context menus of text boxes) are
+// Spanish, as the window's are. Without a display the window cannot open; instead of Qt's bare
+// failure the program says how to go on: under a virtual X server, or with the batch command.
 #include <QApplication>
 #include <QByteArray>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "idioma_qt.h"
 #include "ventana_main.h"
+#include "ventana_qt.h"
 
 namespace {
 
@@ -60,8 +66,13 @@ int main(int argc, char** argv) {
   gAnterior = qInstallMessageHandler(AlMensajeQt);
   QApplication app(argc, argv);
   qInstallMessageHandler(gAnterior);
+  if (!TraduceQtAlEspanol(app))
+    std::fprintf(stderr, "analizador: no se encontraron las traducciones de Qt al español.\n");
 
-  TVentanaMain ventana;
-  ventana.New();
+  // The name as the bytes it was given: what the core's platform layer opens.
+  const std::string archivo = argc > 1 ? std::string(argv[1]) : std::string();
+  TVentanaQt qt;
+  TVentanaMain ventana(qt);
+  ventana.New(archivo);
   return 0;
 }

@@ -2,8 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "dialogos.h"
-
 THipervinculo::THipervinculo(const QString& texto, const QUrl& direccion, QWidget* padre)
     : QLabel(texto, padre), direccion_(direccion) {
   setTextFormat(Qt::PlainText);
@@ -18,7 +16,7 @@ THipervinculo::THipervinculo(const QString& texto, const QUrl& direccion, QWidge
 
 void THipervinculo::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-    Dialogos::Actual().AbreDireccion(direccion_);
+    if (alPulsar) alPulsar();
     e->accept();
     return;
   }

@@ -1,10 +1,11 @@
 // The results page: the filter, the grid's rows and cells, the selection that follows the newest
 // row, the detail text, the 1500-row limit and what the window keeps in memory.
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "prueba_ui.h"
 #include "grupo_radio.h"
+#include "prueba_ui.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::vector<std::string> Alternadas(int n) {
 }
 
 void Filtra(VentanaPrueba& v, int opcion) {
-  v.w.Radio(u"Mostrar").Opcion(opcion)->click();
+  v.qt.Radio("Mostrar").Opcion(opcion)->click();
 }
 
 void ClicFila(TRejilla& g, int fila) {
@@ -51,6 +52,8 @@ QString Encabezado(const QString& linea, const QString& tipo, const QString& cur
 
 class ResultadosTest : public QObject {
   Q_OBJECT
+
+  AjustesAparte ajustes_;
 
  private slots:
   void FiltroElegidoAntesDeLaCorrida_data() {
@@ -81,7 +84,7 @@ class ResultadosTest : public QObject {
   }
 
   void SoloLineasNoValidas() {
-    const Archivo a({"corta", Linea("0A", "01000000000")});
+    const Archivo a({"corta", Linea("0A", "01000000000"), Linea("01", "01000000000")});
     VentanaPrueba v;
     v.Analiza(a.Ruta());
     QCOMPARE(v.Grid().ItemCount(), 0);
@@ -94,6 +97,23 @@ class ResultadosTest : public QObject {
     QCOMPARE(v.Grid().ItemCount(), 2);
     Filtra(v, 1);
     QCOMPARE(v.Grid().ItemCount(), 0);
+  }
+
+  // A file none of whose lines has a known record type is said not to be a results file, and the
+  // filter turns to its not-valid lines.
+  void ArchivoQueNoEsDeResultados() {
+    const Archivo a({"corta", Linea("0A", "01000000000")});
+    VentanaPrueba v;
+    v.Analiza(a.Ruta());
+    QCOMPARE(v.dialogos.mensajes.size(), 1);
+    QVERIFY(
+        v.dialogos.mensajes.first().contains(QStringLiteral("no parece un archivo de resultados")));
+    QCOMPARE(v.C(u"Mostrar").Value().toInt(), 2);
+    QVERIFY(v.qt.Radio("Mostrar").Opcion(2)->isChecked());
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
+    QCOMPARE(Columna(v.Grid(), 5),
+             (QStringList{QStringLiteral("Tamaño distinto a 700 bytes."),
+                          QStringLiteral("El tipo de registro no es válido.")}));
   }
 
   void TextoDeDetalle() {
@@ -138,7 +158,7 @@ class ResultadosTest : public QObject {
     const Archivo a(Alternadas(10));
     VentanaPrueba v;
     Filtra(v, 3);
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       TRejilla& g = v.Grid();
       if (n == 1) {
         QCOMPARE(g.Value(), 1);  // the first row that arrives is selected
@@ -165,7 +185,7 @@ class ResultadosTest : public QObject {
     const Archivo a(lineas);
     VentanaPrueba v;
     TRejilla& g = v.Grid();
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n != 100) return;
       v.C(u"Tab").SetValue(4);
       QCoreApplication::processEvents();
@@ -188,7 +208,7 @@ class ResultadosTest : public QObject {
     TRejilla& g = v.Grid();
     bool visible = false;
     int filas = 0;
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n != 200) return;
       v.C(u"Tab").SetValue(4);
       QCoreApplication::processEvents();
@@ -239,7 +259,7 @@ class ResultadosTest : public QObject {
     const Archivo a(Alternadas(10));
     VentanaPrueba v;
     Filtra(v, 3);
-    AlBombear alBombear([&](int n) {
+    AlBombear alBombear(v.qt, [&](int n) {
       if (n == bombeo) Filtra(v, filtro);
     });
     v.Analiza(a.Ruta());
@@ -257,9 +277,9 @@ class ResultadosTest : public QObject {
     const Archivo a(Alternadas(1600));
     VentanaPrueba v;
     v.Analiza(a.Ruta());
-    QCOMPARE(v.Texto(u"Total"), QStringLiteral("  3,200"));
-    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("  1,600"));
-    QCOMPARE(v.Texto(u"Erroneas"), QStringLiteral("  1,600"));
+    QCOMPARE(v.Texto(u"Total"), QStringLiteral("3,200"));
+    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("1,600"));
+    QCOMPARE(v.Texto(u"Erroneas"), QStringLiteral("1,600"));
     TRejilla& g = v.Grid();
     QCOMPARE(g.ItemCount(), 1500);
     QCOMPARE(g.Celda(1, 1), QStringLiteral("1"));
@@ -267,6 +287,15 @@ class ResultadosTest : public QObject {
     QCOMPARE(g.Celda(1500, 1), QStringLiteral("2,999"));
     QCOMPARE(v.w.Analizador().aTodos.size(), std::size_t{3000});
     QCOMPARE(v.w.Lista().aPantalla.size(), std::size_t{1500});
+
+    // The notice under the list says so, whole on its two lines in the real font.
+    auto* aviso = static_cast<QLabel*>(v.C(u"Aviso").Widget());
+    QVERIFY2(aviso->text().startsWith(
+                 QStringLiteral("Se muestran las primeras 1,500 de 1,600 entradas.")),
+             qPrintable(aviso->text()));
+    QVERIFY(aviso->isVisible());
+    QVERIFY(aviso->wordWrap());
+    QVERIFY(aviso->heightForWidth(aviso->width()) <= aviso->height());
 
     // The selection followed to the last row, and the results page shows that row whole.
     QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
@@ -289,7 +318,7 @@ class ResultadosTest : public QObject {
     const Archivo a(Alternadas(1600));
     VentanaPrueba v;
     int filas = -1;
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n != 3100) return;
       Filtra(v, 2);
       filas = v.Grid().ItemCount();

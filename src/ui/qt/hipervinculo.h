@@ -1,14 +1,17 @@
-// A hyperlink: an underlined blue caption with the hand cursor; a click opens its address with
-// the system's handler for that kind of address.
+// A hyperlink: an underlined blue caption with the hand cursor; a left click on it runs
+// `alPulsar`, which opens its address through the window's dialogs.
 #pragma once
 
 #include <QLabel>
 #include <QUrl>
+#include <functional>
 
 class THipervinculo : public QLabel {
  public:
   THipervinculo(const QString& texto, const QUrl& direccion, QWidget* padre = nullptr);
   const QUrl& Direccion() const { return direccion_; }
+
+  std::function<void()> alPulsar;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;

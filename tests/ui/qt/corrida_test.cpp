@@ -8,17 +8,16 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-#include "prueba_ui.h"
 #include "grupo_radio.h"
+#include "prueba_ui.h"
 
 namespace {
 
 const QRegularExpression kHora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
 
-// "999,999": seven characters, right-aligned.
+// A counter as the window shows it: whole, grouped by thousands.
 QString Contador(int n) {
-  QString s = QLocale(QLocale::English).toString(n);
-  return s.rightJustified(7, u' ');
+  return QLocale(QLocale::English).toString(n);
 }
 
 QString Bytes(qint64 n) {
@@ -44,6 +43,8 @@ void Suelta(QWidget* destino, const QString& ruta) {
 
 class CorridaTest : public QObject {
   Q_OBJECT
+
+  AjustesAparte ajustes_;
 
  private slots:
   // The fixture the batch command is checked against: the window shows the same counters and
@@ -90,7 +91,7 @@ class CorridaTest : public QObject {
       if (o.contains(QStringLiteral("linea"))) entradas << o;
     }
     QVERIFY(entradas.size() > 2);
-    static_cast<QRadioButton*>(v.w.Radio(u"Mostrar").Opcion(3))->click();
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
     TRejilla& g = v.Grid();
     QCOMPARE(g.ItemCount(), entradas.size());
     for (int fila = 1; fila <= g.ItemCount(); ++fila) {
@@ -123,7 +124,7 @@ class CorridaTest : public QObject {
     const Archivo a(Rechazadas(5));
     VentanaPrueba v;
     int revisados = 0;
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n > 5) return;
       QCOMPARE(v.C(u"Tab").Value().toInt(), 3);
       QVERIFY(v.C(u"Detener").Visible());
@@ -149,7 +150,7 @@ class CorridaTest : public QObject {
   void PaginaFinalSoloDesdeAnalisis() {
     const Archivo a(Rechazadas(3));
     VentanaPrueba v;
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n == 2) v.C(u"Tab").SetValue(1);
     });
     v.Analiza(a.Ruta());
@@ -160,7 +161,7 @@ class CorridaTest : public QObject {
   void DetenerAMitad() {
     const Archivo a(Rechazadas(50));
     VentanaPrueba v;
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n == 5) QTest::mouseClick(v.C(u"Detener").Widget(), Qt::LeftButton);
     });
     v.Analiza(a.Ruta());
@@ -190,18 +191,18 @@ class CorridaTest : public QObject {
     const Archivo a(Rechazadas(40));
     VentanaPrueba v;
     bool visibleAlPedir = false;
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n != 3) return;
       if (salir) {
         QTest::mouseClick(v.C(u"Salir").Widget(), Qt::LeftButton);
       } else {
-        v.w.close();
+        v.Marco().close();
       }
-      visibleAlPedir = v.w.isVisible();
+      visibleAlPedir = v.Marco().isVisible();
     });
     v.Analiza(a.Ruta());
     QVERIFY(visibleAlPedir);  // the run still owns the window while it ends
-    QVERIFY(!v.w.isVisible());
+    QVERIFY(!v.Marco().isVisible());
     QVERIFY(v.dialogos.mensajes.isEmpty());
     QVERIFY(v.w.Analizador().Resumen().lCancelado);
     QCOMPARE(v.Texto(u"Total"), Contador(3));
@@ -209,27 +210,26 @@ class CorridaTest : public QObject {
     QVERIFY(!v.w.EnCurso());
   }
 
-  // A file that cannot be opened: the display is reset, the message names the trimmed path, the
-  // page stays, and the previous entries come back through the filter.
+  // A file that cannot be opened: the message names the trimmed path, the page stays, and the
+  // last run's counters and entries are left as they were.
   void ArchivoQueNoSeAbre() {
     const Archivo a(Rechazadas(4));
     VentanaPrueba v;
     v.Analiza(a.Ruta());
     QCOMPARE(v.Grid().ItemCount(), 4);
+    const QString total = v.Texto(u"Bytes_Total");
     const QString falta = a.Carpeta() + QStringLiteral("/no existe.txt");
     v.C(u"Tab").SetValue(2);
     v.Analiza(QStringLiteral("  ") + falta + QStringLiteral(" "));
     QCOMPARE(v.dialogos.mensajes.last(), QStringLiteral("No se pudo abrir el archivo ") + falta);
     QCOMPARE(v.C(u"Tab").Value().toInt(), 2);
-    QCOMPARE(v.Texto(u"Total"), QStringLiteral("0"));
-    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("0"));
-    QCOMPARE(v.Texto(u"L_Archivo1"), QString());
-    QCOMPARE(v.Texto(u"Bytes_Total"), QString());
-    QCOMPARE(v.Texto(u"Comentario"), QString());
-    QCOMPARE(v.Grid().ItemCount(), 0);
-    QVERIFY(kHora.match(v.Texto(u"Inicio")).hasMatch());
+    QCOMPARE(v.Texto(u"Total"), QStringLiteral("4"));
+    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("4"));
+    QCOMPARE(v.Texto(u"Bytes_Total"), total);
+    QCOMPARE(v.Grid().ItemCount(), 4);
     QVERIFY(v.C(u"Analizar").Enabled());
-    static_cast<QRadioButton*>(v.w.Radio(u"Mostrar").Opcion(3))->click();
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(1))->click();
     QCOMPARE(v.Grid().ItemCount(), 4);
   }
 
@@ -244,7 +244,7 @@ class CorridaTest : public QObject {
     QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo: ") + a.Ruta());
     QCOMPARE(v.Texto(u"Total"), Contador(2));
 
-    Suelta(&v.w, a.Ruta());
+    Suelta(&v.Marco(), a.Ruta());
     QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
     QVERIFY(v.C(u"Flecha").Visible());
     QTest::mouseClick(v.C(u"Analizar").Widget(), Qt::LeftButton);
@@ -258,9 +258,9 @@ class CorridaTest : public QObject {
     const Archivo otro(Rechazadas(1), QStringLiteral("otro.txt"));
     VentanaPrueba v;
     v.dialogos.respuesta = otro.Ruta();
-    AlBombear bombeo([&](int n) {
+    AlBombear bombeo(v.qt, [&](int n) {
       if (n != 2) return;
-      Suelta(&v.w, otro.Ruta());
+      Suelta(&v.Marco(), otro.Ruta());
       QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Return);
       QTest::mouseClick(v.C(u"B_Archivo").Widget(), Qt::LeftButton);
       QTest::mouseClick(v.C(u"Analizar").Widget(), Qt::LeftButton);
@@ -270,6 +270,29 @@ class CorridaTest : public QObject {
     QCOMPARE(v.dialogos.dialogos, 0);
     QCOMPARE(v.Texto(u"Archivo"), a.Ruta());
     QCOMPARE(v.Texto(u"Total"), Contador(6));
+  }
+
+  // `analizador ARCHIVO`: the name goes into the box and the run starts once the window's loop
+  // runs; the run's own message ends this test's loop.
+  void ArchivoNombradoAlIniciar() {
+    const Archivo a(Rechazadas(3), QStringLiteral("resultados ñ.txt"), QStringLiteral("Nómina"));
+    DialogosPrueba dialogos;
+    TVentanaQt qt;
+    qt.InstalaDialogos(&dialogos);
+    TVentanaMain w(qt);
+    w.Analizador().nBombeoMs = 0;
+    bool visibleAlEmpezar = false;
+    AlBombear bombeo(qt, [&](int n) {
+      if (n == 1) visibleAlEmpezar = qt.Marco().isVisible();
+    });
+    dialogos.alInformar = [&](const QString&) { qt.Release(); };
+    w.New(AUtf8(a.Ruta()));
+    QVERIFY(visibleAlEmpezar);
+    QCOMPARE(dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    QCOMPARE(DesdeUtf8(qt.Control("Archivo").Texto()), a.Ruta());
+    QCOMPARE(DesdeUtf8(qt.Control("Total").Texto()), Contador(3));
+    QCOMPARE(qt.Rejilla("Resultados").ItemCount(), 3);
+    QVERIFY(!qt.Marco().isVisible());
   }
 
   void ArchivoVacio() {
@@ -290,7 +313,7 @@ class CorridaTest : public QObject {
     VentanaPrueba v;
     v.Analiza(primero.Ruta());
     QCOMPARE(v.Grid().ItemCount(), 3);
-    static_cast<QRadioButton*>(v.w.Radio(u"Mostrar").Opcion(3))->click();
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
     v.Analiza(segundo.Ruta());
     QCOMPARE(v.C(u"Mostrar").Value().toInt(), 3);
     QCOMPARE(v.Grid().ItemCount(), 2);

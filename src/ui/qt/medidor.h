@@ -17,6 +17,8 @@ class TMedidor : public QProgressBar {
   void Fija(std::int64_t nValor, std::int64_t nMaximo);
   std::int64_t Valor() const { return valor_; }
   std::int64_t Maximo() const { return maximo_; }
+  // The whole percentage the meter shows.
+  int Porcentaje() const;
 
  private:
   std::int64_t valor_ = 0;

@@ -24,3 +24,8 @@ void TMedidor::Fija(std::int64_t nValor, std::int64_t nMaximo) {
   setRange(0, maximo);
   setValue(static_cast<int>(valor_ >> desplazamiento));
 }
+
+int TMedidor::Porcentaje() const {
+  // The bar's own scaled values: what it draws and writes.
+  return maximum() > 0 ? static_cast<int>(static_cast<qint64>(value()) * 100 / maximum()) : 0;
+}
