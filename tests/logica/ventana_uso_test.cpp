@@ -9,50 +9,28 @@
 #include "archivo_temporal.h"
 #include "cp1252.h"
 #include "detalle.h"
-#include "ventana_falsa.h"
-#include "ventana_main.h"
+#include "prueba_logica.h"
 
 namespace {
 
-std::string Linea(const std::string& tipo, const std::string& estado,
-                  const std::string& curp = "ABCD800101HDFRRR09") {
-  std::string linea = tipo + curp;
-  linea.resize(689, 'X');
-  return linea + estado;
+int Filas(const Ventana& v) {
+  return v.t.ItemCount("Resultados");
 }
-
-std::string Lineas(const std::vector<std::string>& lineas) {
-  std::string datos;
-  for (const std::string& l : lineas) datos += l + "\r\n";
-  return datos;
-}
-
-struct Ventana {
-  Ventana() { main.Construye(); }
-  TVentanaFalsa t;
-  TVentanaMain main{t};
-  std::string Texto(std::string_view nombre) const { return t.De(nombre).texto; }
-  void Analiza(const std::string& ruta) {
-    t.Escribe("Archivo", ruta);
-    t.Intro("Archivo");
-  }
-  int Filas() const { return static_cast<int>(t.De("Resultados").filas.size()); }
-};
 
 TEST(Aviso, SaysWhenAClassHoldsMoreEntriesThanTheListShows) {
   std::vector<std::string> lineas(1600, Linea("02", "02007000000"));
   lineas.insert(lineas.end(), 3, "corta");
-  ArchivoTemporal f(Lineas(lineas));
+  ArchivoTemporal f(Contenido(lineas));
   Ventana v;
   v.Analiza(f.Path());
-  EXPECT_EQ(v.Filas(), 1500);
+  EXPECT_EQ(Filas(v), 1500);
   const std::string aviso = v.Texto("Aviso");
   EXPECT_TRUE(aviso.starts_with("Se muestran las primeras 1,500 de 1,600 entradas.")) << aviso;
   EXPECT_NE(aviso.find("Exportar"), std::string::npos);
   EXPECT_NE(aviso.find("analizador-cli"), std::string::npos);
   // Three not-valid lines: all listed, nothing to say. All entries together pass the cap again.
   v.t.ClicOpcion("Mostrar", 2);
-  EXPECT_EQ(v.Filas(), 3);
+  EXPECT_EQ(Filas(v), 3);
   EXPECT_EQ(v.Texto("Aviso"), "");
   v.t.ClicOpcion("Mostrar", 3);
   EXPECT_TRUE(v.Texto("Aviso").starts_with("Se muestran las primeras 1,500 de 1,603 entradas."));
@@ -98,7 +76,7 @@ TEST(Rutas, ALongPathShowsTheFileNameAndTheWholePathInItsTooltip) {
   const auto carpeta = f.Dir() / std::string(150, 'c');
   std::filesystem::create_directories(carpeta);
   const std::string ruta = (carpeta / "resultados.txt").string();
-  std::ofstream(ruta, std::ios::binary) << Lineas({Linea("02", "01000000000")});
+  std::ofstream(ruta, std::ios::binary) << Contenido({Linea("02", "01000000000")});
   Ventana v;
   v.Analiza(ruta);
   const std::string mostrado = v.Texto("L_Archivo1");
@@ -117,25 +95,25 @@ TEST(Rutas, ALongPathShowsTheFileNameAndTheWholePathInItsTooltip) {
 }
 
 TEST(Abrir, AFileThatCannotBeOpenedLeavesThePreviousResults) {
-  ArchivoTemporal f(Lineas({Linea("02", "02007000000"), Linea("02", "02008000000")}));
+  ArchivoTemporal f(Contenido({Linea("02", "02007000000"), Linea("02", "02008000000")}));
   Ventana v;
   v.Analiza(f.Path());
-  ASSERT_EQ(v.Filas(), 2);
+  ASSERT_EQ(Filas(v), 2);
   const std::string total = v.Texto("Total"), bytes = v.Texto("Bytes_Total");
   v.Analiza(f.Path() + ".falta");
   EXPECT_EQ(v.t.dialogos.mensajes.back(), "No se pudo abrir el archivo " + f.Path() + ".falta");
-  EXPECT_EQ(v.Filas(), 2);
+  EXPECT_EQ(Filas(v), 2);
   EXPECT_EQ(v.Texto("Total"), total);
   EXPECT_EQ(v.Texto("Bytes_Total"), bytes);
   v.t.ClicOpcion("Mostrar", 3);
   v.t.ClicOpcion("Mostrar", 1);
-  EXPECT_EQ(v.Filas(), 2);
+  EXPECT_EQ(Filas(v), 2);
 }
 
 TEST(Abrir, ANameWithWildcardsRunsTheFirstMatchInNameOrder) {
-  ArchivoTemporal f(Lineas({Linea("02", "02007000000")}), "b-resultados.txt");
+  ArchivoTemporal f(Contenido({Linea("02", "02007000000")}), "b-resultados.txt");
   std::ofstream(f.Dir() / "a-resultados.txt", std::ios::binary)
-      << Lineas({Linea("01", "01000000000")});
+      << Contenido({Linea("01", "01000000000")});
   std::filesystem::create_directory(f.Dir() / "0-carpeta.txt");  // folders never match
   Ventana v;
   v.Analiza((f.Dir() / "*.txt").string());
@@ -146,7 +124,7 @@ TEST(Abrir, ANameWithWildcardsRunsTheFirstMatchInNameOrder) {
 
 // Dropping or choosing the name already in the box shows the arrow again after a run.
 TEST(Abrir, DroppingOrChoosingTheSameNameShowsTheArrowAgain) {
-  ArchivoTemporal f(Lineas({Linea("02", "01000000000")}));
+  ArchivoTemporal f(Contenido({Linea("02", "01000000000")}));
   Ventana v;
   v.Analiza(f.Path());
   ASSERT_FALSE(v.t.De("Flecha").visible);
@@ -163,7 +141,7 @@ TEST(Abrir, DroppingOrChoosingTheSameNameShowsTheArrowAgain) {
 
 // The open dialog starts in the folder of the last file opened, kept between runs of the program.
 TEST(Abrir, TheDialogStartsInTheFolderOfTheLastFileOpened) {
-  ArchivoTemporal f(Lineas({Linea("02", "01000000000")}));
+  ArchivoTemporal f(Contenido({Linea("02", "01000000000")}));
   std::string guardada;
   {
     Ventana v;
@@ -191,9 +169,9 @@ TEST(Abrir, AFileThatIsNotAResultsFileIsSaidSoAndItsLinesShown) {
   EXPECT_NE(v.t.dialogos.mensajes[0].find("no parece un archivo de resultados"), std::string::npos);
   EXPECT_EQ(v.t.De("Mostrar").valor, 2);
   EXPECT_EQ(v.t.De("Tab").valor, 4);
-  EXPECT_EQ(v.Filas(), 2);
+  EXPECT_EQ(Filas(v), 2);
   // A results file with some bad lines is not called foreign.
-  ArchivoTemporal g(Lineas({"basura", Linea("02", "01000000000")}));
+  ArchivoTemporal g(Contenido({"basura", Linea("02", "01000000000")}));
   Ventana w;
   w.Analiza(g.Path());
   EXPECT_EQ(w.t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
@@ -201,12 +179,12 @@ TEST(Abrir, AFileThatIsNotAResultsFileIsSaidSoAndItsLinesShown) {
 }
 
 TEST(Lista, SelectedRowsAndAllRowsAreCopiedAsTabSeparatedText) {
-  ArchivoTemporal f(Lineas({Linea("02", "02007000000"),
-                            Linea("04", "02008000000", std::string("NUÑE800101HDFRRR09"_w)),
-                            Linea("02", "02009000000")}));
+  ArchivoTemporal f(Contenido({Linea("02", "02007000000"),
+                               Linea("04", "02008000000", std::string("NUÑE800101HDFRRR09"_w)),
+                               Linea("02", "02009000000")}));
   Ventana v;
   v.Analiza(f.Path());
-  ASSERT_EQ(v.Filas(), 3);
+  ASSERT_EQ(Filas(v), 3);
   EXPECT_TRUE(v.t.De("Resultados").def.lVarias);
   EXPECT_TRUE(v.t.De("Resultados").def.aColumnas.back().lEstira);  // "Descripción" takes the width
   v.t.ClicFila("Resultados", 1);
@@ -226,13 +204,13 @@ TEST(Lista, SelectedRowsAndAllRowsAreCopiedAsTabSeparatedText) {
 }
 
 TEST(Lista, SearchNarrowsTheListIgnoringCaseAndAccents) {
-  ArchivoTemporal f(Lineas({Linea("02", "02007000000", std::string("GÓMEZ800101HDFRRR"_w)),
-                            Linea("02", "02013000000"), "corta",
-                            Linea("06", "02013000000", std::string("NUÑE800101HDFRRR09"_w))}));
+  ArchivoTemporal f(Contenido({Linea("02", "02007000000", std::string("GÓMEZ800101HDFRRR"_w)),
+                               Linea("02", "02013000000"), "corta",
+                               Linea("06", "02013000000", std::string("NUÑE800101HDFRRR09"_w))}));
   Ventana v;
   v.Analiza(f.Path());
   v.t.ClicOpcion("Mostrar", 3);
-  ASSERT_EQ(v.Filas(), 4);
+  ASSERT_EQ(Filas(v), 4);
   struct Caso {
     const char* busqueda;
     std::vector<std::string> lineas;  // the first column of the rows listed
@@ -249,13 +227,13 @@ TEST(Lista, SearchNarrowsTheListIgnoringCaseAndAccents) {
   for (const Caso& c : casos) {
     v.t.Escribe("Buscar", c.busqueda);
     std::vector<std::string> lineas;
-    for (int n = 1; n <= v.Filas(); ++n) lineas.push_back(v.t.Celda("Resultados", n, 1));
+    for (int n = 1; n <= Filas(v); ++n) lineas.push_back(v.t.Celda("Resultados", n, 1));
     EXPECT_EQ(lineas, c.lineas) << "'" << c.busqueda << "'";
   }
   // The search applies under the chosen filter.
   v.t.Escribe("Buscar", "013");
   v.t.ClicOpcion("Mostrar", 2);
-  EXPECT_EQ(v.Filas(), 0);
+  EXPECT_EQ(Filas(v), 0);
 }
 
 // A run that could not read everything says so at its end, and the meter keeps what was read.
