@@ -131,7 +131,7 @@ class TAnalizador {
   EstadoRechazo estado_;
   Rechazo rechazo_;  // the working values of the last explanation, written over for the next
   // The last entry handed out; written over for the next one when nobody else kept it, so a run
-  // whose entries are only written out (the batch command's) allocates nothing per entry.
+  // whose entries are only written out (the batch command's) makes no new entry per line.
   std::shared_ptr<const TResultado> entrada_;
   TResumen resumen_;
   std::int64_t nGuardadas_[3] = {0, 0, 0};
