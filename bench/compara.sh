@@ -3,6 +3,7 @@
 # (best of several runs each, after a warm-up so that the files are in the page cache):
 #   analizador-cli --json FILE  vs  wc -l FILE, on two files: ~200 MB with 8% of its lines
 #                                   rejected, and ~210 MB with 15% (a bad fortnight)  (target <= 1.6)
+#   analizador-cli --csv FILE   vs  analizador-cli --json FILE  (target ratio <= 1.2)
 #   analizador-cli --json ZIP   vs  unzip -p ZIP        (target ratio <= 1.3)
 #   the window's run, offscreen vs  analizador-cli --json FILE  (target ratio <= 1.15)
 # Usage: bench/compara.sh [MEGABYTES [MEGABYTES_15]]   (defaults 200 and 210)
@@ -56,6 +57,10 @@ printf '%-24s %24s %24s\n' "líneas / rechazadas" "$(lineas "$file") / $(rechaza
 printf '%-24s %22s s %22s s\n' "analizador-cli --json" "$t_cli" "$t_cli15"
 printf '%-24s %22s s %22s s\n' "wc -l" "$t_wc" "$t_wc15"
 printf '%-24s %24s %24s   (objetivo <= 1.6)\n' "razón" "$(ratio "$t_cli" "$t_wc")" "$(ratio "$t_cli15" "$t_wc15")"
+
+t_csv=$(best 5 "$cli" --csv "$file")
+printf '  analizador-cli --csv   %8s s\n  razón con --json       %8.2f (objetivo <= 1.2)\n' \
+  "$t_csv" "$(awk -v a="$t_csv" -v b="$t_cli" 'BEGIN { print a / b }')"
 
 printf 'Comprimido: %s (%s bytes)\n' "$zip" "$(stat -c %s "$zip")"
 t_zcli=$(best 3 "$cli" --json "$zip")

@@ -33,11 +33,9 @@ BENCHMARK(LineReader);
 
 class SinVista : public Vista {
  public:
-  void Muestra(std::string_view, std::string_view) override {}
-  void Medidor(std::int64_t, std::int64_t) override {}
   void Informa(std::string_view) override {}
   void Agrega(const std::shared_ptr<const TResultado>&) override {}
-  void Final(std::string_view, bool) override {}
+  void Final(const TProgreso&) override {}
 };
 
 void Classify(benchmark::State& state, const char* tipo, const char* estado) {

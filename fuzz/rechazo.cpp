@@ -15,14 +15,18 @@ namespace {
 
 class SinVista : public Vista {
  public:
-  void Muestra(std::string_view, std::string_view) override {}
-  void Medidor(std::int64_t, std::int64_t) override {}
   void Informa(std::string_view) override {}
   void Agrega(const std::shared_ptr<const TResultado>& e) override {
     if (e->nClase != 1 && e->nClase != 2) std::abort();
     if (e->cTipo.size() > 2 || e->cCurp.size() > 18) std::abort();
+    // A field lies within the 700 characters of a line; a not-valid line has none; the run keeps
+    // no entry here, so none carries its line.
+    if (e->nLargo < 0 || (e->nLargo > 0 && (e->nDesde < 1 || e->nDesde + e->nLargo - 1 > 700)))
+      std::abort();
+    if (e->nClase == 2 && e->nLargo != 0) std::abort();
+    if (!e->cLinea.empty()) std::abort();
   }
-  void Final(std::string_view, bool) override {}
+  void Final(const TProgreso&) override {}
 };
 
 }  // namespace

@@ -24,15 +24,13 @@ class VistaFuzz : public Vista {
  public:
   TAnalizador* analizador = nullptr;
   int mensajes = 0;
-  void Muestra(std::string_view, std::string_view) override {}
-  void Medidor(std::int64_t, std::int64_t) override {}
   void Informa(std::string_view) override { ++mensajes; }
   void Agrega(const std::shared_ptr<const TResultado>&) override {}
   // An archive may inflate to gigabytes of lines; a bounded prefix shows what the bytes do.
   void Bombea() override {
     if (analizador->nLinea > 20000) analizador->lCancelar = true;
   }
-  void Final(std::string_view, bool) override {}
+  void Final(const TProgreso&) override {}
 };
 
 std::string Ruta() {

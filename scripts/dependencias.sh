@@ -3,7 +3,7 @@
 # Usage: scripts/dependencias.sh [build|test|windows|all]
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev fonts-liberation libcli11-dev nlohmann-json3-dev)
+build=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev qt6-translations-l10n fonts-liberation libcli11-dev nlohmann-json3-dev)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev zip unzip libarchive-tools python3 xvfb xauth time
   clang-16 libclang-rt-16-dev)
 # The Windows build (cross compiler, zlib for it, Wine to run it) and what it takes from Linux

@@ -13,4 +13,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j 2
 scripts/test-sanitizers.sh
 if [ "${ANALIZADOR_WINDOWS:-1}" != 0 ]; then
   scripts/test-windows.sh "$build"
+  scripts/empaqueta.sh "$build" build-win
+else
+  scripts/empaqueta.sh "$build"
 fi

@@ -7,26 +7,21 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
-#include "dialogos.h"
-#include "ventana.h"
+#include "dialogos_mudos.h"
 #include "ventana_main.h"
+#include "ventana_qt.h"
 
 namespace {
 
 using Reloj = std::chrono::steady_clock;
-
-// Messages are answered at once and kept for the report.
-class DialogosMudos : public Dialogos {
- public:
-  void Informa(QWidget*, const QString& texto) override { mensajes << texto; }
-  QStringList mensajes;
-};
 
 double Segundos(Reloj::duration d) {
   return std::chrono::duration<double>(d).count();
@@ -61,6 +56,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window remembers the folder of the file it opens; this tool leaves the user's settings
+  // alone.
+  const QTemporaryDir ajustes;
+  qputenv("XDG_CONFIG_HOME", ajustes.path().toLocal8Bit());
   QApplication app(argc, argv);
   const QString archivo = QString::fromLocal8Bit(argv[1]);
   const QString cli = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(CLI_PATH);
@@ -69,22 +68,23 @@ int main(int argc, char** argv) {
   const double lote1 = CorreLote(cli, archivo);
 
   DialogosMudos dialogos;
-  Dialogos::Instala(&dialogos);
-  TVentanaMain ventana;
+  TVentanaQt qt;
+  qt.InstalaDialogos(&dialogos);
+  TVentanaMain ventana(qt);
   ventana.Construye();
-  ventana.show();
+  qt.Marco().show();
   QCoreApplication::processEvents();
 
   std::int64_t bombeos = 0;
   Reloj::duration hueco{};
   Reloj::time_point ultimo{};
-  ObservaMensajes([&] {
+  qt.ObservaMensajes([&] {
     const auto ahora = Reloj::now();
     hueco = std::max(hueco, ahora - ultimo);
     ultimo = ahora;
     ++bombeos;
   });
-  ventana.Control(u"Archivo").SetValue(archivo);
+  qt.Control("Archivo").SetTexto(argv[1]);
   // The best of three runs, like the batch command's best of two: a single run on a shared
   // machine says more about the machine than about the window.
   double tiempoVentana = 0;
@@ -95,8 +95,7 @@ int main(int argc, char** argv) {
     const double tiempo = Segundos(Reloj::now() - inicio);
     tiempoVentana = vez == 0 ? tiempo : std::min(tiempoVentana, tiempo);
   }
-  ObservaMensajes({});
-  Dialogos::Instala(nullptr);
+  qt.ObservaMensajes({});
 
   const double lote2 = CorreLote(cli, archivo);
   const double lote = lote1 < 0 ? lote2 : (lote2 < 0 ? lote1 : std::min(lote1, lote2));
@@ -108,7 +107,7 @@ int main(int argc, char** argv) {
               static_cast<long long>(r.nLineas), static_cast<long long>(r.nRechazadas),
               static_cast<long long>(r.nNoValidas));
   std::printf("mensaje final      %s\n",
-              qPrintable(dialogos.mensajes.value(dialogos.mensajes.size() - 1)));
+              dialogos.mensajes.empty() ? "" : dialogos.mensajes.back().c_str());
   std::printf("ventana            %.3f s\n", tiempoVentana);
   if (lote < 0) {
     std::printf("analizador-cli     no se pudo ejecutar (%s)\n", qPrintable(cli));

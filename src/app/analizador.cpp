@@ -2,23 +2,19 @@
 
 #include <chrono>
 
-#include "tiempo.h"
-#include "cp1252.h"
 #include "abre_resultados.h"
+#include "cp1252.h"
 #include "plataforma.h"
 #include "stream_file.h"
+#include "tiempo.h"
 
 namespace {
 
-constexpr std::string_view kContador = "999,999";
-constexpr std::string_view kBytes = "####,###,###";
 // The file is read in blocks of this size, straight into the stream's buffer.
 constexpr std::int64_t kBuffer = 256 * 1024;
 constexpr std::int64_t kLineaMaxima = 3000;
 constexpr std::size_t kLargoLinea = 700;
 constexpr std::uint32_t kPasadasPorLectura = 16;
-
-std::string Bytes(std::int64_t n) { return std::string(TrimLeft(GroupedNumber(n, kBytes))); }
 
 // Exactly the six record types "01" to "06": the two characters must read back as the same
 // two-digit number and lie between "01" and "06".
@@ -30,7 +26,8 @@ bool TipoValido(std::string_view cTipo) {
 }
 
 bool TresDigitos(std::string_view s) {
-  return s.size() == 3 && s[0] >= '0' && s[0] <= '9' && s[1] >= '0' && s[1] <= '9' && s[2] >= '0' && s[2] <= '9';
+  return s.size() == 3 && s[0] >= '0' && s[0] <= '9' && s[1] >= '0' && s[1] <= '9' && s[2] >= '0' &&
+         s[2] <= '9';
 }
 
 }  // namespace
@@ -40,8 +37,9 @@ void TAnalizador::IniciaContadores() {
   nErroneas = 0;
   nPosicion_ = 0;
   nGuardadas_[1] = nGuardadas_[2] = 0;
-  resumen_ = TResumen{};
-  resumen_.lAbierto = true;
+  porCodigo_.Limpia();
+  progreso_.resumen = TResumen{};
+  progreso_.resumen.lAbierto = true;
   estado_.cCurpEnUso.clear();
   estado_.lValidador = lValidador;
   estado_.dHoy = dFechaProceso ? *dFechaProceso : Today();
@@ -58,18 +56,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   lCancelar = false;
   lIncompleto_ = false;
   cMotivo_.clear();
-  for (const char* contador : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados"})
-    vista_.Muestra(contador, "0");
-  nInicio_ = XSECONDS(true);
-  nUltimoMostrado_ = 0;
-  vista_.Muestra("Inicio", XHORA(nInicio_));
-  vista_.Muestra("Tiempo", "00:00:00");
-  for (const char* etiqueta : {"Faltante", "Final", "Bytes_Actual", "Bytes_Total", "L_Archivo1", "L_Archivo2"})
-    vista_.Muestra(etiqueta, "");
-  vista_.Medidor(0, 0);
-  vista_.Reinicia();
-  resumen_ = TResumen{};
-
+  // A file that cannot be opened changes nothing of what the last run left: its entries, its
+  // counters and the display stay as they were.
   TStreamFile archivo;
   archivo.nMax = kBuffer;
   archivo.pCancelar = &lCancelar;
@@ -80,24 +68,31 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   const std::string cNombre = cp1252::FromUtf8(cArchivo);
   if (!archivo.IsActive()) {
     archivo.Close();
+    progreso_.resumen.lAbierto = false;
     vista_.Informa(std::string("No se pudo abrir el archivo ") + cNombre);
     return;
   }
+  progreso_ = TProgreso{};
+  progreso_.nInicio = XSECONDS(true);
+  vista_.Progreso(progreso_);
+  vista_.Reinicia();
+
   const std::int64_t nTamano = archivo.FileSize();
-  vista_.Muestra("L_Archivo1", "Archivo: " + cNombre);
+  progreso_.cArchivo = cNombre;
+  progreso_.resumen.lAbierto = true;
+  vista_.Progreso(progreso_);
 
   ResultadosAbiertos abiertos = AbreResultados(
       cArchivo, archivo, nTamano, [this](std::string_view m) { Falla(m); }, &lCancelar);
-  if (abiertos.lComprimido) vista_.Muestra("L_Archivo2", "Comprimido: " + abiertos.cMiembro);
   TStreamBase& lectura = *abiertos.lectura;
 
   aTodos.clear();
   vista_.Abierto();
   IniciaContadores();
-  resumen_.nBytesTotal = abiertos.nTotal;
-  resumen_.cMiembro = abiertos.cMiembro;
-  vista_.Muestra("Bytes_Total", "Total de bytes: " + Bytes(abiertos.nTotal));
-  vista_.Medidor(0, abiertos.nTotal);
+  progreso_.fase = TProgreso::Fase::kLeyendo;
+  progreso_.resumen.nBytesTotal = abiertos.nTotal;
+  progreso_.resumen.cMiembro = abiertos.lComprimido ? abiertos.cMiembro : std::string();
+  vista_.Progreso(progreso_);
   lectura.nLineLenght = kLineaMaxima;
 
   using Clock = std::chrono::steady_clock;
@@ -113,7 +108,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
       break;  // the fill that looked for the next line found the end
     }
     // Reading the clock costs as much as classifying a line, so it is read every few passes.
-    if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) && Clock::now() - ultimoBombeo >= intervalo) {
+    if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) &&
+        Clock::now() - ultimoBombeo >= intervalo) {
       Refresca();
       vista_.Bombea();
       ultimoBombeo = Clock::now();
@@ -122,86 +118,84 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   Refresca();
   vista_.Bombea();
 
-  resumen_.nBytesLeidos = lectura.nPosition;
-  resumen_.lCancelado = lCancelar;
-  resumen_.eEstado = lIncompleto_ ? EstadoFinal::kIncompleto
-                     : lCancelar  ? EstadoFinal::kCancelado
-                                  : EstadoFinal::kTerminado;
-  resumen_.cMotivo = cMotivo_;
-  resumen_.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, !lectura.IsActive() && archivo.nError == 0);
-  if (resumen_.nBytesTotal != abiertos.nTotal)
-    vista_.Muestra("Bytes_Total", "Total de bytes: " + Bytes(resumen_.nBytesTotal));
-  if (lCancelar) {
-    vista_.Muestra("Bytes_Actual",
-                   std::string("Análisis cancelado con "_w) + Bytes(lectura.nPosition) + std::string(" bytes leídos"_w));
-    vista_.Muestra("Faltante", "");
-    vista_.Muestra("Final", "");
-    vista_.Final("¡¡¡ Análisis cancelado !!!"_w, true);
+  TResumen& r = progreso_.resumen;
+  r.nBytesLeidos = lectura.nPosition;
+  r.lCancelado = lCancelar;
+  r.eEstado = lIncompleto_ ? EstadoFinal::kIncompleto
+              : lCancelar  ? EstadoFinal::kCancelado
+                           : EstadoFinal::kTerminado;
+  r.cMotivo = cMotivo_;
+  r.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, !lectura.IsActive() && archivo.nError == 0);
+  if (r.eEstado != EstadoFinal::kTerminado) {
+    // What was not read has no end to estimate.
+    progreso_.fase = lIncompleto_ ? TProgreso::Fase::kIncompleto : TProgreso::Fase::kCancelado;
+    progreso_.nFaltante.reset();
+    progreso_.nFinal.reset();
   } else {
-    vista_.Medidor(resumen_.nBytesTotal, resumen_.nBytesTotal);
-    vista_.Muestra("Bytes_Actual", "Análisis terminado."_w);
-    const std::int64_t transcurrido = XSECONDS() - nInicio_;
-    vista_.Muestra("Tiempo", XHORA(transcurrido));
-    vista_.Muestra("Faltante", "00:00:00");
-    vista_.Muestra("Final", XHORA(nInicio_ + transcurrido, true));
-    vista_.Final("Análisis terminado."_w, false);
+    progreso_.fase = TProgreso::Fase::kTerminado;
+    progreso_.nTranscurrido = XSECONDS() - progreso_.nInicio;
+    progreso_.nFaltante = 0;
+    progreso_.nFinal = progreso_.nInicio + progreso_.nTranscurrido;
   }
+  vista_.Progreso(progreso_);
+  vista_.Final(progreso_);
   lectura.Close();
   archivo.Close();
 }
 
+// The counters as they stand, and the times once a line was read and the clock moved on: the
+// elapsed time, and from the share of bytes read, the remaining time and the estimated end.
 void TAnalizador::Refresca() {
-  vista_.Muestra("Total", GroupedNumber(nLinea, kContador));
-  vista_.Muestra("Empleados", GroupedNumber(resumen_.nEmpleados, kContador));
-  vista_.Muestra("Validas", GroupedNumber(resumen_.nValidas, kContador));
-  vista_.Muestra("Rechazadas", GroupedNumber(resumen_.nRechazadas, kContador));
-  vista_.Muestra("NoAnalizadas", GroupedNumber(resumen_.nNoAnalizadas, kContador));
-  vista_.Muestra("Erroneas", GroupedNumber(nErroneas, kContador));
+  TResumen& r = progreso_.resumen;
+  r.nLineas = nLinea;
+  r.nNoValidas = nErroneas;
   estado_.dHoy = dFechaProceso ? *dFechaProceso : Today();
-  if (nLinea == 0) return;
-  vista_.Medidor(nPosicion_, resumen_.nBytesTotal);
-  vista_.Muestra("Bytes_Actual", Bytes(nPosicion_) + std::string(" bytes leídos"_w));
-
-  const std::int64_t transcurrido = XSECONDS() - nInicio_;
-  if (transcurrido == nUltimoMostrado_) return;
-  nUltimoMostrado_ = transcurrido;
-  vista_.Muestra("Tiempo", XHORA(transcurrido));
-  const std::int64_t estimado =
-      nPosicion_ == 0 ? 0
-                      : Truncate(static_cast<double>(transcurrido) * static_cast<double>(resumen_.nBytesTotal) /
-                                 static_cast<double>(nPosicion_));
-  vista_.Muestra("Faltante", XHORA(Larger<std::int64_t>(estimado - transcurrido, 0)));
-  vista_.Muestra("Final", XHORA(nInicio_ + estimado, true));
+  if (nLinea > 0) {
+    r.nBytesLeidos = nPosicion_;
+    const std::int64_t transcurrido = XSECONDS() - progreso_.nInicio;
+    if (transcurrido != progreso_.nTranscurrido) {
+      progreso_.nTranscurrido = transcurrido;
+      const std::int64_t estimado = nPosicion_ == 0 ? 0
+                                                    : Truncate(static_cast<double>(transcurrido) *
+                                                               static_cast<double>(r.nBytesTotal) /
+                                                               static_cast<double>(nPosicion_));
+      progreso_.nFaltante = Larger<std::int64_t>(estimado - transcurrido, 0);
+      progreso_.nFinal = progreso_.nInicio + estimado;
+    }
+  }
+  vista_.Progreso(progreso_);
 }
 
 void TAnalizador::Clasifica(std::string_view cLinea) {
   const std::string_view cTipo = LeftText(cLinea, 2);
   if (IsOneOf(cTipo, {"02", "04", "06"})) {
     estado_.cCurpEnUso.assign(SubText(cLinea, 3, 18));
-    ++resumen_.nEmpleados;
+    ++progreso_.resumen.nEmpleados;
   }
-  resumen_.nLineas = nLinea;
+  progreso_.resumen.nLineas = nLinea;
+  const bool tipoValido = TipoValido(cTipo);
+  if (tipoValido) ++progreso_.resumen.nReconocidas;
   if (cLinea.size() != kLargoLinea) {
     ReportaNoValida(cLinea, "Tamaño distinto a 700 bytes."_w);
     return;
   }
-  if (!TipoValido(cTipo)) {
+  if (!tipoValido) {
     ReportaNoValida(cLinea, "El tipo de registro no es válido."_w);
     return;
   }
   const std::string_view estado = SubText(cLinea, 690, 11);
   if (SameText(estado, "           ")) {
-    ++resumen_.nNoAnalizadas;
+    ++progreso_.resumen.nNoAnalizadas;
   } else if (SameText(estado, "01000000000")) {
-    ++resumen_.nValidas;
+    ++progreso_.resumen.nValidas;
   } else if (SameText(LeftText(estado, 2), "01")) {
     ReportaNoValida(cLinea, "La línea es válida, pero contiene códigos de rechazo."_w);
   } else if (SameText(LeftText(estado, 2), "02")) {
     if (SameText(SubText(estado, 3), "000000000")) {
-      ++resumen_.nValidas;
+      ++progreso_.resumen.nValidas;
     } else {
       ReportaCodigos(cLinea);
-      ++resumen_.nRechazadas;
+      ++progreso_.resumen.nRechazadas;
     }
   } else {
     ReportaNoValida(cLinea, "No contiene un código de estado."_w);
@@ -228,31 +222,57 @@ void TAnalizador::ReportaCodigos(std::string_view cLinea) {
 
 void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
   ExplicaRechazo(rechazo_, nCodigo, cLinea, estado_);
-  AgregaGrid(nCodigo, kClaseRechazo, rechazo_.cTipo, rechazo_.cCurp, rechazo_.cTitulo, rechazo_.cExplicacion);
+  ++progreso_.resumen.nCodigos;
+  TResultado& e = NuevaEntrada();
+  e.nCodigo = nCodigo;
+  e.nClase = kClaseRechazo;
+  e.cTitulo.assign(rechazo_.cTitulo);
+  e.cExplicacion.assign(rechazo_.cExplicacion);
+  e.cTipo.assign(rechazo_.cTipo);
+  e.cCurp.assign(rechazo_.cCurp);
+  e.nDesde = rechazo_.nDesde;
+  e.nLargo = rechazo_.nLargo;
+  Entrega(cLinea);
 }
 
 void TAnalizador::ReportaNoValida(std::string_view cLinea, std::string_view cTitulo) {
-  AgregaGrid(0, kClaseNoValida, LeftText(cLinea, 2), SubText(cLinea, 3, 18), cTitulo, "");
+  TResultado& e = NuevaEntrada();
+  e.nCodigo = 0;
+  e.nClase = kClaseNoValida;
+  e.cTitulo.assign(cTitulo);
+  e.cExplicacion.clear();
+  e.cTipo.assign(LeftText(cLinea, 2));
+  e.cCurp.assign(SubText(cLinea, 3, 18));
+  e.nDesde = e.nLargo = 0;
+  Entrega(cLinea);
   ++nErroneas;
-  resumen_.nNoValidas = nErroneas;
+  progreso_.resumen.nNoValidas = nErroneas;
 }
 
-void TAnalizador::AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp,
-                             std::string_view cTitulo, std::string_view cExplicacion) {
-  if (!entrada_ || entrada_.use_count() != 1) entrada_ = std::make_shared<const TResultado>();
-  // Made above as a mutable object, and held by no one else now.
-  auto& e = const_cast<TResultado&>(*entrada_);
+void TAnalizador::AgregaGrid(const TResultado& entrada, std::string_view cLinea) {
+  NuevaEntrada() = entrada;
+  Entrega(cLinea);
+}
+
+TResultado& TAnalizador::NuevaEntrada() {
+  if (!entrada_ || entrada_.use_count() != 1) entrada_ = std::make_shared<TResultado>();
+  return *entrada_;
+}
+
+void TAnalizador::Entrega(std::string_view cLinea) {
+  TResultado& e = *entrada_;
   e.nLinea = nLinea;
-  e.nCodigo = nCodigo;
-  e.nClase = nClase;
-  e.cTitulo.assign(cTitulo);
-  e.cExplicacion.assign(cExplicacion);
-  e.cTipo.assign(cTipo);
-  e.cCurp.assign(cCurp);
-  std::int64_t& guardadas = nGuardadas_[nClase == kClaseNoValida ? 2 : 1];
-  if (nGuardaPorClase < 0 || guardadas < nGuardaPorClase) {
+  std::int64_t& guardadas = nGuardadas_[e.nClase == kClaseNoValida ? 2 : 1];
+  const bool guarda = nGuardaPorClase < 0 || guardadas < nGuardaPorClase;
+  if (guarda) {
+    e.cLinea.assign(cLinea);
+  } else {
+    e.cLinea.clear();
+  }
+  if (guarda) {
     aTodos.push_back(entrada_);
     ++guardadas;
   }
+  porCodigo_.Cuenta(e);
   vista_.Agrega(entrada_);
 }

@@ -3,11 +3,10 @@
 // classified into a result entry.
 //
 // The run knows nothing of windows. Whoever shows it (the window, the batch command, a test)
-// implements `Vista`: labels set by control name with Windows-1252 text, the progress meter,
-// information messages, every entry as it is created, and a pump point where pending events may
-// run. The run pumps on a time budget, not after every line, and writes every label's current
-// value just before each pump, so what the user sees at a pump is what a per-line update would
-// have shown.
+// implements `Vista`: a typed record of the run's progress, information messages, every entry as
+// it is created, and a pump point where pending events may run. The run pumps on a time budget,
+// not after every line, and hands over its current state just before each pump, so what the user
+// sees at a pump is what a per-line update would have shown.
 #pragma once
 
 #include <atomic>
@@ -18,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "por_codigo.h"
 #include "rechazo.h"
 #include "texto.h"
 
@@ -30,31 +30,19 @@ struct TResultado {
   std::string cExplicacion;
   std::string cTipo;
   std::string cCurp;
+  // The field the code points at (1-based first position and width, as the explanation quotes
+  // them); a width of 0 when the code reads no field and on a not-valid line.
+  int nDesde = 0;
+  int nLargo = 0;
+  // The whole line, carried by the entries the run keeps (`nGuardaPorClase`) and empty on the
+  // others, so that entries handed on and dropped never copy their line.
+  std::string cLinea;
+
+  bool TieneCampo() const { return nLargo > 0; }
 };
 
 inline constexpr int kClaseRechazo = 1;
 inline constexpr int kClaseNoValida = 2;
-
-class Vista {
- public:
-  virtual ~Vista() = default;
-  // The text of a label by its control name.
-  virtual void Muestra(std::string_view cControl, std::string_view cValor) = 0;
-  // The progress meter: range 0 .. nMaximo.
-  virtual void Medidor(std::int64_t nValor, std::int64_t nMaximo) = 0;
-  // An information message; returns when the user has closed it.
-  virtual void Informa(std::string_view cMensaje) = 0;
-  // The display is reset for a new run (grid rows and detail box emptied).
-  virtual void Reinicia() {}
-  // The file is open: the last run's entries are dropped and the analysis page comes forward.
-  virtual void Abierto() {}
-  // Every entry, as soon as it is created.
-  virtual void Agrega(const std::shared_ptr<const TResultado>& entrada) = 0;
-  // Lets pending events run (the "Detener" button among them).
-  virtual void Bombea() {}
-  // The run's last message ("Análisis terminado." or the cancel notice).
-  virtual void Final(std::string_view cMensaje, bool lCancelado) = 0;
-};
 
 // How a run ended: read to the end of its file; stopped by the user; or kept from reading the
 // whole file by something found in it (a damaged archive, a member that cannot be read, an archive
@@ -69,15 +57,57 @@ struct TResumen {
   std::int64_t nNoAnalizadas = 0;
   std::int64_t nNoValidas = 0;
   std::int64_t nEmpleados = 0;
+  std::int64_t nCodigos = 0;     // rejection entries (one per code of a rejected line)
+  std::int64_t nReconocidas = 0;  // lines whose record type is one of "01" to "06"
   // The size of what was read: the true size once the data were read to their end, else the size
   // known at the start, never less than the bytes read.
   std::int64_t nBytesTotal = 0;
   std::int64_t nBytesLeidos = 0;
-  bool lAbierto = false;  // false when the file could not be opened
+  bool lAbierto = false;    // false when the file could not be opened
   bool lCancelado = false;  // the user stopped the run
   EstadoFinal eEstado = EstadoFinal::kTerminado;
-  std::string cMotivo;  // the first thing that made the run incomplete (Windows-1252), or ""
+  std::string cMotivo;   // the first thing that made the run incomplete (Windows-1252), or ""
   std::string cMiembro;  // the ZIP member read, or "" for a plain file
+};
+
+// The run's state as whoever shows it needs it. The run hands it over at every pump and once more
+// when the run ends; the window maps it to its labels, the batch command reads its counters.
+struct TProgreso {
+  enum class Fase {
+    kInicio,     // counters reset; the file is not open (yet)
+    kLeyendo,    // the file is open and being read
+    kTerminado,   // read to its end
+    kCancelado,   // stopped by the user
+    kIncompleto,  // ended before the end of the data by a fault `resumen.cMotivo` names
+  };
+  Fase fase = Fase::kInicio;
+  TResumen resumen;      // counters; during the run `nBytesLeidos` counts up to the last line taken
+  std::string cArchivo;  // the name opened (Windows-1252), "" until the file is open
+  std::int64_t nInicio = 0;        // the clock (XSECONDS) at the start
+  std::int64_t nTranscurrido = 0;  // seconds since the start, as last shown
+  // The estimated remaining seconds and the estimated end (clock seconds), once the run has read a
+  // line and a second has passed; the end of a completed run is its real end.
+  std::optional<std::int64_t> nFaltante;
+  std::optional<std::int64_t> nFinal;
+};
+
+class Vista {
+ public:
+  virtual ~Vista() = default;
+  // The run's state: at the start, once the file is open, at every pump and at the end.
+  virtual void Progreso(const TProgreso&) {}
+  // An information message; returns when the user has closed it.
+  virtual void Informa(std::string_view cMensaje) = 0;
+  // The display is reset for a new run (grid rows and detail box emptied).
+  virtual void Reinicia() {}
+  // The file is open: the last run's entries are dropped and the analysis page comes forward.
+  virtual void Abierto() {}
+  // Every entry, as soon as it is created.
+  virtual void Agrega(const std::shared_ptr<const TResultado>& entrada) = 0;
+  // Lets pending events run (the "Detener" button among them).
+  virtual void Bombea() {}
+  // The run has ended (completed, cancelled or incomplete); `progreso` is its last state.
+  virtual void Final(const TProgreso& progreso) = 0;
 };
 
 class TAnalizador {
@@ -108,8 +138,9 @@ class TAnalizador {
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
 
   void AnalizarArchivo2(const std::string& cArchivo);
-  void AgregaGrid(int nCodigo, int nClase, std::string_view cTipo, std::string_view cCurp, std::string_view cTitulo,
-                  std::string_view cExplicacion);
+  // Numbers the entry with the line in progress, keeps it (with a copy of `cLinea`) while its
+  // class has room, counts it and hands it to the view.
+  void AgregaGrid(const TResultado& entrada, std::string_view cLinea);
   void ReportaNoValida(std::string_view cLinea, std::string_view cTitulo);
   void ReportaRechazo(int nCodigo, std::string_view cLinea);
 
@@ -118,26 +149,30 @@ class TAnalizador {
   // Starts the counters of a run (exposed for tests).
   void IniciaContadores();
 
-  const TResumen& Resumen() const { return resumen_; }
+  const TResumen& Resumen() const { return progreso_.resumen; }
+  // The rejection entries of the whole run by record type and code, kept or not.
+  const TConteoCodigos& PorCodigo() const { return porCodigo_; }
+  const TProgreso& Progreso() const { return progreso_; }
 
  private:
   void Refresca();
-  void MuestraTiempos(bool lFinal);
   void ReportaCodigos(std::string_view cLinea);
   // Something keeps the file from being read whole: the user is told and the run ends incomplete.
   void Falla(std::string_view cMotivo);
 
   Vista& vista_;
   EstadoRechazo estado_;
+  // The entry handed out next: the last one written over when nobody else kept it, so a run whose
+  // entries are only written out (the batch command's) makes no new entry per line.
+  TResultado& NuevaEntrada();
+  void Entrega(std::string_view cLinea);
+
+  TProgreso progreso_;
+  TConteoCodigos porCodigo_;
   Rechazo rechazo_;  // the working values of the last explanation, written over for the next
-  // The last entry handed out; written over for the next one when nobody else kept it, so a run
-  // whose entries are only written out (the batch command's) makes no new entry per line.
-  std::shared_ptr<const TResultado> entrada_;
-  TResumen resumen_;
+  std::shared_ptr<TResultado> entrada_;
   std::int64_t nGuardadas_[3] = {0, 0, 0};
-  std::int64_t nInicio_ = 0;         // XSECONDS at the start of the run
-  std::int64_t nUltimoMostrado_ = 0;  // last elapsed time shown
-  std::int64_t nPosicion_ = 0;       // stream position before the last line taken
+  std::int64_t nPosicion_ = 0;  // stream position before the last line taken
   bool lIncompleto_ = false;
   std::string cMotivo_;
 };

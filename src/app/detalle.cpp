@@ -2,15 +2,13 @@
 
 #include "cp1252.h"
 
-namespace {
-
-std::string NumeroDeLinea(std::int64_t n) { return std::string(TrimLeft(GroupedNumber(n, "###,###"))); }
-
-}  // namespace
+std::string Agrupado(std::int64_t n) {
+  return std::string(TrimLeft(GroupedNumber(n, "###,###,###,###,###,###,###")));
+}
 
 std::string TextoDetalle(const TResultado& e) {
-  std::string texto = std::string("Línea "_w) + NumeroDeLinea(e.nLinea) + "     Tipo: " + e.cTipo + "     CURP: " +
-                      e.cCurp + "\r\n";
+  std::string texto = std::string("Línea "_w) + Agrupado(e.nLinea) + "     Tipo: " + e.cTipo +
+                      "     CURP: " + e.cCurp + "\r\n";
   if (e.nCodigo > 0) texto += std::string("Código "_w) + ZeroPadded(e.nCodigo, 3) + ": ";
   texto += e.cTitulo;
   if (!IsBlank(e.cExplicacion)) texto += "\r\n\r\n" + e.cExplicacion;
@@ -18,6 +16,6 @@ std::string TextoDetalle(const TResultado& e) {
 }
 
 std::array<std::string, 5> CeldasResultado(const TResultado& e) {
-  return {NumeroDeLinea(e.nLinea), e.cTipo, e.cCurp, e.nCodigo > 0 ? ZeroPadded(e.nCodigo, 3) : std::string(),
-          e.cTitulo};
+  return {Agrupado(e.nLinea), e.cTipo, e.cCurp,
+          e.nCodigo > 0 ? ZeroPadded(e.nCodigo, 3) : std::string(), e.cTitulo};
 }

@@ -6,6 +6,10 @@
 
 #include "analizador.h"
 
+// A counter, line number or byte count whole, with every thousands separator: "2,070,874,700".
+// The picture holds any 64-bit value, so no number is ever cut or starred.
+std::string Agrupado(std::int64_t n);
+
 // "Línea 1,234     Tipo: 02     CURP: ...\r\nCódigo 007: title\r\n\r\nexplanation"
 std::string TextoDetalle(const TResultado& e);
 

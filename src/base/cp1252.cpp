@@ -19,10 +19,14 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+void AppendUtf8(std::string& out, std::string_view text) {
+  for (const char b : text) AppendUtf8(out, ToUnicode(static_cast<unsigned char>(b)));
+}
+
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
-  for (const char b : text) AppendUtf8(out, ToUnicode(static_cast<unsigned char>(b)));
+  AppendUtf8(out, text);
   return out;
 }
 

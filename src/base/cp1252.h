@@ -41,6 +41,8 @@ constexpr int FromUnicode(char32_t c) {
 
 // Windows-1252 bytes as UTF-8.
 std::string ToUtf8(std::string_view text);
+// The same, appended to `out` (for writers that build their output in one buffer).
+void AppendUtf8(std::string& out, std::string_view text);
 
 // UTF-8 as Windows-1252 bytes; characters the code page lacks become '?', and malformed
 // sequences are taken byte by byte.

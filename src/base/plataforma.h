@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plataforma {
 
@@ -19,6 +20,15 @@ LocalTime Now();
 // True when `name` (which may hold the wildcards * and ?) matches at least one existing file that
 // is not a directory.
 bool MatchesFile(const std::string& name);
+
+// The first existing file (not a directory) that `pattern` matches, in name order, as the folder
+// part of the pattern followed by the file's name; "" when none matches. A name without wildcards
+// matches only itself.
+std::string FirstMatch(const std::string& pattern);
+
+// True when both names lead to one and the same existing file (links, other spellings and
+// relative names included).
+bool SameFile(const std::string& a, const std::string& b);
 
 // A file opened read-only that does not deny other processes read or write access. Handles are
 // positive; -1 means that the open failed.

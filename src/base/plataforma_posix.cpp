@@ -20,8 +20,13 @@ LocalTime Now() {
   const time_t seconds = tv.tv_sec;
   tm local{};
   localtime_r(&seconds, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-          local.tm_min,         local.tm_sec,     static_cast<int>(tv.tv_usec / 1000)};
+  return {local.tm_year + 1900,
+          local.tm_mon + 1,
+          local.tm_mday,
+          local.tm_hour,
+          local.tm_min,
+          local.tm_sec,
+          static_cast<int>(tv.tv_usec / 1000)};
 }
 
 namespace {
@@ -56,6 +61,35 @@ bool MatchesFile(const std::string& name) {
   return found;
 }
 
+std::string FirstMatch(const std::string& pattern) {
+  if (pattern.empty() || pattern.back() == '/') return {};
+  const auto slash = pattern.find_last_of('/');
+  const std::string leaf = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+  if (leaf.find_first_of("*?") == std::string::npos)
+    return IsRegularFile(pattern) ? pattern : std::string();
+  const std::string folder =
+      slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return {};
+  std::string first;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string entryName = entry->d_name;
+    if (entryName == "." || entryName == "..") continue;
+    if (fnmatch(leaf.c_str(), entryName.c_str(), FNM_NOESCAPE) != 0) continue;
+    if ((first.empty() || entryName < first) && IsRegularFile(folder + entryName))
+      first = entryName;
+  }
+  closedir(dir);
+  return first.empty() ? std::string() : folder + first;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 Handle OpenRead(const std::string& name) {
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return -1;
@@ -69,7 +103,9 @@ Handle OpenRead(const std::string& name) {
 }
 
 namespace {
-int Fd(Handle h) { return h == 1 ? 0 : static_cast<int>(h - 2); }
+int Fd(Handle h) {
+  return h == 1 ? 0 : static_cast<int>(h - 2);
+}
 }  // namespace
 
 // How long a wait for input goes without looking at the cancel flag. A signal that sets the flag
@@ -92,9 +128,15 @@ std::int64_t Read(Handle h, char* into, std::int64_t count, const std::atomic<bo
   }
 }
 
-std::int64_t SeekTo(Handle h, std::int64_t offset) { return lseek(Fd(h), offset, SEEK_SET); }
-std::int64_t SeekEnd(Handle h) { return lseek(Fd(h), 0, SEEK_END); }
-std::int64_t Offset(Handle h) { return lseek(Fd(h), 0, SEEK_CUR); }
+std::int64_t SeekTo(Handle h, std::int64_t offset) {
+  return lseek(Fd(h), offset, SEEK_SET);
+}
+std::int64_t SeekEnd(Handle h) {
+  return lseek(Fd(h), 0, SEEK_END);
+}
+std::int64_t Offset(Handle h) {
+  return lseek(Fd(h), 0, SEEK_CUR);
+}
 void Close(Handle h) {
   if (h > 1) close(Fd(h));
 }

@@ -80,6 +80,56 @@ bool MatchesFile(const std::string& name) {
   return found;
 }
 
+std::string FirstMatch(const std::string& pattern) {
+  if (EndsInSeparator(pattern)) return {};
+  const std::optional<std::wstring> wide = ApiName(pattern);
+  if (!wide) return {};
+  WIN32_FIND_DATAW entry{};
+  const HANDLE find = FindFirstFileW(wide->c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return {};
+  std::wstring first;
+  do {
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    const std::wstring found = entry.cFileName;
+    // Name order as the system sorts names: letters alike in either case.
+    if (first.empty() ||
+        CompareStringOrdinal(found.c_str(), -1, first.c_str(), -1, TRUE) == CSTR_LESS_THAN)
+      first = found;
+  } while (FindNextFileW(find, &entry));
+  FindClose(find);
+  if (first.empty()) return {};
+  // The folder as the pattern wrote it: up to its last separator or drive colon.
+  const auto end = pattern.find_last_of("\\/:");
+  return (end == std::string::npos ? std::string() : pattern.substr(0, end + 1)) +
+         utf16::ToUtf8(first);
+}
+
+namespace {
+
+// The volume and index that tell one file from every other, or nothing when it cannot be opened.
+std::optional<std::pair<DWORD, std::uint64_t>> FileIdentity(const std::string& name) {
+  const std::optional<std::wstring> wide = ApiName(name);
+  if (!wide) return std::nullopt;
+  const HANDLE h =
+      CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  if (!ok) return std::nullopt;
+  return std::make_pair(
+      info.dwVolumeSerialNumber,
+      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  const auto ia = FileIdentity(a);
+  return ia && ia == FileIdentity(b);
+}
+
 Handle OpenRead(const std::string& name) {
   if (EndsInSeparator(name)) return -1;
   const std::optional<std::wstring> wide = ApiName(name);

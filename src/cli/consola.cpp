@@ -13,6 +13,7 @@
 #include "utf16.h"
 #else
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -51,6 +52,17 @@ Consola::~Consola() {
     std::fflush(stderr);
     SetConsoleOutputCP(paginaPrevia_);
   }
+#endif
+}
+
+bool EsTerminal(std::FILE* flujo) {
+#ifdef _WIN32
+  // `_isatty` would take the NUL device for a terminal too; only a console has a console mode.
+  const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(flujo)));
+  DWORD modo = 0;
+  return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modo) != 0;
+#else
+  return isatty(fileno(flujo)) == 1;
 #endif
 }
 

@@ -2,6 +2,7 @@
 // as UTF-8 and the standard output and error as plain bytes, alike on every platform.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,3 +35,7 @@ class Consola {
   unsigned paginaPrevia_ = 0;  // the console's output code page before, 0 when not changed
 #endif
 };
+
+// Whether the stream is a terminal (on Windows, a console window) rather than a file, a pipe or a
+// device.
+bool EsTerminal(std::FILE* flujo);

@@ -142,7 +142,8 @@ std::size_t CotaObjetoJson(std::initializer_list<CampoJson> campos) {
   std::size_t cota = 2;
   for (const CampoJson& campo : campos) {
     const auto* texto = std::get_if<std::string_view>(&campo.valor);
-    cota += 1 + campo.clave.size() + 3 + (texto != nullptr ? CotaCadena(*texto) : kCotaNumero);
+    cota += 1 + campo.clave.size() + 3 +
+            (texto != nullptr ? CotaCadena(*texto) : kCotaNumero);  // null: 4
   }
   return cota;
 }
@@ -155,8 +156,10 @@ char* EscribeObjetoJson(char* out, std::initializer_list<CampoJson> campos) {
     out = EscribeClave(out, campo.clave);
     if (const auto* numero = std::get_if<std::int64_t>(&campo.valor)) {
       out = EscribeNumero(out, *numero);
+    } else if (const auto* texto = std::get_if<std::string_view>(&campo.valor)) {
+      out = EscribeCadena(out, *texto);
     } else {
-      out = EscribeCadena(out, std::get<std::string_view>(campo.valor));
+      for (const char c : std::string_view("null")) *out++ = c;
     }
   }
   if (separador == '{') *out++ = '{';

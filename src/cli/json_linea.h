@@ -21,10 +21,10 @@ void AnexaCadenaJson(std::string& out, std::string_view texto);
 void AnexaCampoJson(std::string& out, std::string_view clave, std::string_view texto);
 void AnexaCampoJson(std::string& out, std::string_view clave, std::int64_t numero);
 
-// One member of an object: its key and its value, a number or a Windows-1252 text.
+// One member of an object: its key and its value, a number, a Windows-1252 text or null.
 struct CampoJson {
   std::string_view clave;
-  std::variant<std::int64_t, std::string_view> valor;
+  std::variant<std::int64_t, std::string_view, std::nullptr_t> valor;
 };
 
 // The most bytes `EscribeObjetoJson` may write for `campos`.

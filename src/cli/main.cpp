@@ -1,16 +1,20 @@
 // analizador-cli: the analysis of a results file for scripts and servers.
 //
-//   analizador-cli [--json] [--fecha-proceso AAAAMMDD] ARCHIVO
+//   analizador-cli [--json | --csv] [--fecha-proceso AAAAMMDD] ARCHIVO
+//   analizador-cli --version
 //
-// Prints every result entry as it is created and then the counters, as a readable report or as
-// JSON Lines, in UTF-8. Ctrl-C stops the run after the line in progress, like "Detener", also
-// while it waits for a pipe. The exit status tells how the run ended (see ordenes.h).
+// Prints every result entry as it is created and then the counters and the rejections by code,
+// as a readable report or as JSON Lines, or the entries alone as CSV, in UTF-8. Ctrl-C stops the
+// run after the line in progress, like "Detener", also while it waits for a pipe. While the output
+// goes to a file or a pipe, a terminal on standard error shows the progress. The exit status tells
+// how the run ended (see ordenes.h).
 #include <cstdio>
 #include <string>
 
 #include "analizador.h"
 #include "consola.h"
 #include "ordenes.h"
+#include "progreso_terminal.h"
 #include "salida.h"
 
 namespace {
@@ -37,19 +41,26 @@ int main(int argc, char** argv) {
   }
   // A closed output would otherwise be found only at the first block written.
   if (const int error = Consola::ErrorSalida(); error != 0) return ErrorDeEscritura(error);
-  if (lectura.eQue == LecturaOrdenes::Que::kAyuda) {
+  if (lectura.eQue == LecturaOrdenes::Que::kAyuda ||
+      lectura.eQue == LecturaOrdenes::Que::kVersion) {
     const int error = EscribeTodo(1, lectura.cTexto);
     return error == 0 ? kSalidaBien : ErrorDeEscritura(error);
   }
 
   const Ordenes& o = lectura.ordenes;
-  Salida salida(1, o.lJson ? Salida::Formato::kJson : Salida::Formato::kTexto);
-  TAnalizador analizador(salida);
+  Salida salida(1, o.lJson  ? Salida::Formato::kJson
+                   : o.lCsv ? Salida::Formato::kCsv
+                            : Salida::Formato::kTexto);
+  // The progress line shares no terminal with the output: a report on the screen shows itself.
+  const bool progreso = EsTerminal(stderr) && !EsTerminal(stdout);
+  ProgresoTerminal medidor(salida, [](std::string_view texto) { EscribeTodo(2, texto); });
+  TAnalizador analizador(progreso ? static_cast<Vista&>(medidor) : salida);
   analizador.nGuardaPorClase = 0;  // entries are written out as they come, never kept
   analizador.dFechaProceso = o.dFechaProceso;
   analizador.lEntradaEstandar = o.cArchivo == "-";
-  // The window pumps to stay responsive; here a pump only costs time.
-  analizador.nBombeoMs = 1000;
+  // The window pumps to stay responsive; here a pump only costs time, unless it draws the
+  // progress line (twice as often as it is drawn, so that a drawing is never late by much).
+  analizador.nBombeoMs = progreso ? 50 : 1000;
   // Nobody reads the rest: the run stops at the first write that fails.
   salida.alFallar = [&analizador] { analizador.lCancelar = true; };
 
@@ -65,7 +76,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "No se pudo abrir el archivo %s\n", o.cArchivo.c_str());
     return kSalidaSinAbrir;
   }
-  salida.Resumen(resumen);
+  salida.Resumen(resumen, analizador.PorCodigo().Filas());
   if (!salida.Cierra()) return ErrorDeEscritura(salida.Error());
   return resumen.eEstado == EstadoFinal::kIncompleto ? kSalidaIncompleto : kSalidaBien;
 }

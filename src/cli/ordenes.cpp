@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "version.h"
+
 namespace {
 
 constexpr const char* kPie =
@@ -46,8 +48,10 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app) {
     return "Falta el ARCHIVO que analizar.";
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
     return "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez.";
+  if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
+    return "--json y --csv no se pueden usar juntas: elija una de las dos.";
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
-    return "--json no lleva ningún valor.";
+    return "--json, --csv y --version no llevan ningún valor.";
   return "La línea de órdenes no es válida.";
 }
 
@@ -64,7 +68,15 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
   LecturaOrdenes lectura;
   Ordenes& o = lectura.ordenes;
   std::string fecha;
-  app.add_flag("--json", o.lJson, "Salida en JSON Lines: una entrada por línea y un resumen final")
+  app.set_version_flag("--version", std::string("analizador-cli ") + kVersion,
+                       "Muestra la versión y termina")
+      ->group("Opciones");
+  CLI::Option* opcionJson =
+      app.add_flag("--json", o.lJson,
+                   "Salida en JSON Lines: una entrada por línea y un resumen final")
+          ->group("Opciones");
+  app.add_flag("--csv", o.lCsv, "Salida en CSV para una hoja de cálculo: una fila por entrada")
+      ->excludes(opcionJson)
       ->group("Opciones");
   CLI::Option* opcionFecha =
       app.add_option("--fecha-proceso", fecha,
@@ -79,6 +91,10 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
   } catch (const CLI::CallForHelp&) {
     lectura.eQue = LecturaOrdenes::Que::kAyuda;
     lectura.cTexto = app.help();
+    return lectura;
+  } catch (const CLI::CallForVersion& version) {
+    lectura.eQue = LecturaOrdenes::Que::kVersion;
+    lectura.cTexto = std::string(version.what()) + "\n";
     return lectura;
   } catch (const CLI::ParseError& error) {
     lectura.eQue = LecturaOrdenes::Que::kError;

@@ -17,16 +17,17 @@ inline constexpr int kSalidaEscritura = 4;   // the output could not be written
 
 struct Ordenes {
   bool lJson = false;
+  bool lCsv = false;
   std::optional<Date> dFechaProceso;  // the day the rules take as today, when given
   std::string cArchivo;               // UTF-8; "-" is the standard input
 };
 
 // What the command line asks for: an analysis, the help text, or nothing but a usage error.
 struct LecturaOrdenes {
-  enum class Que { kAnalizar, kAyuda, kError };
+  enum class Que { kAnalizar, kAyuda, kVersion, kError };
   Que eQue = Que::kAnalizar;
   Ordenes ordenes;
-  std::string cTexto;  // the help text, or the error followed by the help text (UTF-8)
+  std::string cTexto;  // the help text, the version, or the error followed by the help text (UTF-8)
 };
 
 // `argv` as the console gives it (UTF-8 on every platform), the program's name first.

@@ -14,6 +14,7 @@
 
 #include "cp1252.h"
 #include "detalle.h"
+#include "exporta.h"
 #include "json_linea.h"
 
 namespace {
@@ -57,6 +58,22 @@ const char* FraseEstado(EstadoFinal e) {
   return "Análisis terminado.";
 }
 
+// The code as the detail text writes it: three digits, or the malformed slot's negative number.
+std::string Codigo(int nCodigo) {
+  return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo);
+}
+
+// `texto` right-aligned in `ancho` characters.
+std::string Derecha(std::string texto, std::size_t ancho) {
+  if (texto.size() < ancho) texto.insert(0, ancho - texto.size(), ' ');
+  return texto;
+}
+
+// A count as the report shows it: whole, with every thousands separator.
+std::string Cifra(std::int64_t n) {
+  return Agrupado(n);
+}
+
 }  // namespace
 
 int EscribeTodo(int destino, std::string_view texto) {
@@ -82,16 +99,32 @@ void Salida::Informa(std::string_view cMensaje) {
   avisos_.push_back(cp1252::ToUtf8(cMensaje));
 }
 
+void Salida::Abierto() {
+  if (formato_ != Formato::kCsv) return;
+  fila_.clear();
+  AnexaEncabezadoCsv(fila_);
+  Escribe(fila_);
+}
+
 void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   const TResultado& e = *entrada;
-  if (formato_ == Formato::kJson) {
+  if (formato_ == Formato::kCsv) {
+    fila_.clear();
+    AnexaFilaCsv(fila_, e);
+    Escribe(fila_);
+  } else if (formato_ == Formato::kJson) {
+    using Valor = decltype(CampoJson::valor);
+    const Valor desde = e.TieneCampo() ? Valor(std::int64_t{e.nDesde}) : Valor(nullptr);
+    const Valor largo = e.TieneCampo() ? Valor(std::int64_t{e.nLargo}) : Valor(nullptr);
     const std::initializer_list<CampoJson> campos{{"linea", e.nLinea},
                                                   {"codigo", e.nCodigo},
                                                   {"clase", e.nClase},
                                                   {"tipo", e.cTipo},
                                                   {"curp", e.cCurp},
                                                   {"titulo", e.cTitulo},
-                                                  {"explicacion", e.cExplicacion}};
+                                                  {"explicacion", e.cExplicacion},
+                                                  {"desde", desde},
+                                                  {"largo", largo}};
     const std::size_t cota = CotaObjetoJson(campos) + 1;
     if (char* p = Hueco(cota)) {
       p = EscribeObjetoJson(p, campos);
@@ -108,7 +141,15 @@ void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   }
 }
 
-void Salida::Resumen(const TResumen& r) {
+void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodigo) {
+  if (formato_ == Formato::kCsv) {
+    Cierra();  // the rows before the messages, when both go to one place
+    std::string texto;
+    for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
+    if (r.eEstado == EstadoFinal::kCancelado) texto += std::string(FraseEstado(r.eEstado)) + "\n";
+    EscribeTodo(2, texto);
+    return;
+  }
   if (formato_ == Formato::kJson) {
     nlohmann::ordered_json resumen;
     resumen["lineas"] = r.nLineas;
@@ -123,6 +164,16 @@ void Salida::Resumen(const TResumen& r) {
     resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
                                             : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
     resumen["avisos"] = avisos_;
+    resumen["por_codigo"] = nlohmann::ordered_json::array();
+    for (const TFilaCodigo& f : porCodigo) {
+      nlohmann::ordered_json fila;
+      fila["tipo"] = cp1252::ToUtf8(f.cTipo);
+      fila["codigo"] = f.nCodigo;
+      fila["entradas"] = f.nEntradas;
+      fila["primera_linea"] = f.nPrimeraLinea;
+      fila["titulo"] = cp1252::ToUtf8(f.cTitulo);
+      resumen["por_codigo"].push_back(std::move(fila));
+    }
     nlohmann::ordered_json j;
     j["resumen"] = std::move(resumen);
     Escribe(j.dump() + "\n");
@@ -132,14 +183,22 @@ void Salida::Resumen(const TResumen& r) {
   for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
   if (!r.cMiembro.empty()) texto += "Miembro comprimido: " + cp1252::ToUtf8(r.cMiembro) + "\n";
   texto += FraseEstado(r.eEstado);
-  texto += "\nLíneas leídas:      " + std::to_string(r.nLineas);
-  texto += "\nVálidas:            " + std::to_string(r.nValidas);
-  texto += "\nRechazadas:         " + std::to_string(r.nRechazadas);
-  texto += "\nNo analizadas:      " + std::to_string(r.nNoAnalizadas);
-  texto += "\nNo válidas:         " + std::to_string(r.nNoValidas);
-  texto += "\nEmpleados:          " + std::to_string(r.nEmpleados);
-  texto += "\nBytes leídos:       " + std::to_string(r.nBytesLeidos) + " de " +
-           std::to_string(r.nBytesTotal) + "\n";
+  texto += "\nLíneas leídas:      " + Cifra(r.nLineas);
+  texto += "\nVálidas:            " + Cifra(r.nValidas);
+  texto += "\nRechazadas:         " + Cifra(r.nRechazadas);
+  texto += "\nNo analizadas:      " + Cifra(r.nNoAnalizadas);
+  texto += "\nNo válidas:         " + Cifra(r.nNoValidas);
+  texto += "\nEmpleados:          " + Cifra(r.nEmpleados);
+  texto += "\nBytes leídos:       " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
+  if (porCodigo.empty()) {
+    texto += "\nRechazos por código: ninguno.\n";
+  } else {
+    texto += "\nRechazos por código:\n Entradas  Tipo  Código  Primera línea  Título\n";
+    for (const TFilaCodigo& f : porCodigo)
+      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + cp1252::ToUtf8(f.cTipo) + "    " +
+               Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
+               cp1252::ToUtf8(f.cTitulo) + "\n";
+  }
   Escribe(texto);
 }
 

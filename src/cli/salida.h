@@ -1,4 +1,5 @@
-// What the batch command writes: every result entry as it is created, then the run's summary.
+// What the batch command writes: every result entry as it is created, then the run's summary
+// (a readable report or JSON Lines), or the entries alone as CSV.
 //
 // The output goes to a file descriptor in large blocks, written whole across short writes and
 // interrupted calls. Entries are formatted straight into the block, which nothing reallocates. The
@@ -23,18 +24,19 @@ std::string MensajeErrorEscritura(int error);
 
 class Salida : public Vista {
  public:
-  enum class Formato { kTexto, kJson };
+  enum class Formato { kTexto, kJson, kCsv };
   Salida(int destino, Formato formato) : destino_(destino), formato_(formato) {}
 
   std::function<void()> alFallar;
 
-  void Muestra(std::string_view, std::string_view) override {}
-  void Medidor(std::int64_t, std::int64_t) override {}
   void Informa(std::string_view cMensaje) override;
+  void Abierto() override;
   void Agrega(const std::shared_ptr<const TResultado>& entrada) override;
-  void Final(std::string_view, bool) override {}
+  void Final(const TProgreso&) override {}
 
-  void Resumen(const TResumen& resumen);
+  // The counters and the rejections by code. CSV has no place for them: its information
+  // messages and a final state other than "terminado" go to standard error instead.
+  void Resumen(const TResumen& resumen, const std::vector<TFilaCodigo>& porCodigo);
   // Writes what is buffered; false when the output could not be written, now or before.
   bool Cierra();
   // The error number of the write that failed, or 0.
@@ -53,5 +55,6 @@ class Salida : public Vista {
   std::unique_ptr<char[]> bloque_;
   std::size_t usado_ = 0;
   std::vector<std::string> avisos_;  // UTF-8
+  std::string fila_;                 // a CSV row, built before it goes into the block
   int error_ = 0;
 };

@@ -16,6 +16,8 @@ bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado)
     const Campo& campo = entrada.campo;
     if (!entrada.codigos.Tiene(r.nCodigo)) continue;
     if (campo.condicion == SoloConValidador && !estado.lValidador) continue;
+    r.nDesde = campo.nLargo > 0 ? entrada.nDesde : 0;
+    r.nLargo = campo.nLargo;
     std::string_view v = SubText(r.cLinea, entrada.nDesde, campo.nLargo);
     if (campo.valor == Trimmed) v = TrimRight(v);
     TituloDe(campo.titulo, v, r.cTitulo);

@@ -93,7 +93,9 @@ struct Entrada {
   Campo campo;
 };
 
-// Applies the first entry of `lista` for `r.nCodigo`; false when there is none.
+// Applies the first entry of `lista` for `r.nCodigo`: sets the field, the title and the
+// explanation (a rule that explains another field than its entry's points `r` at that one).
+// False when there is none.
 bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado);
 
 // Explainers of the shared rules.

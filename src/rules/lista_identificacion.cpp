@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr int kDesdeFecha = 25;  // the transmission date, eight characters
+constexpr int kDesdeFecha = 25;  // the transmission date
+constexpr int kLargoFecha = 8;
 constexpr std::string_view kTituloDestino =
     "Clave de entidad destino incorrecta. Debe ser '0000001'."_w;
 constexpr std::string_view kTituloFecha = "Fecha de transmisión incorrecta."_w;
@@ -28,12 +29,15 @@ std::string FechaTransmision(const Regla&, std::string_view v, Rechazo&, EstadoR
   return out;
 }
 
-// A wrong destination key is reported as such; a right one means the fault is the date.
+// A wrong destination key is reported as such; a right one means the fault is the date, and the
+// entry points at the date.
 std::string DestinoOFecha(const Regla& regla, std::string_view v, Rechazo& r,
                           EstadoRechazo& estado) {
   if (!SameText(v, "0000001")) return ExplicaEntre(regla, v, r, estado);
   r.cTitulo = kTituloFecha;
-  return FechaTransmision(regla, SubText(r.cLinea, kDesdeFecha, 8), r, estado);
+  r.nDesde = kDesdeFecha;
+  r.nLargo = kLargoFecha;
+  return FechaTransmision(regla, SubText(r.cLinea, kDesdeFecha, kLargoFecha), r, estado);
 }
 
 constexpr Regla EnVezDe(std::string_view cAntes) {
@@ -56,7 +60,7 @@ constexpr Entrada kIdentificacion[] = {
     {6, 16, {2, Raw, Fijo("Entidad destino incorrecta. Debe ser '03'."_w),
              EnVezDe("En el registro de identificación, las posiciones 16 y 17 deben ser '03' (el destino del archivo es KIRDUNA), en vez de '"_w)}},
     {7, 18, {7, Raw, Fijo(kTituloDestino), {.explica = DestinoOFecha, .cFrase = kDestinoAntes, .cOtraFrase = "'."}}},
-    {8, kDesdeFecha, {8, Raw, Fijo(kTituloFecha), {.explica = FechaTransmision}}},
+    {8, kDesdeFecha, {kLargoFecha, Raw, Fijo(kTituloFecha), {.explica = FechaTransmision}}},
     {203, 18, {7, Raw, Fijo(kTituloDestino), EnVezDe(kDestinoAntes)}},
 };
 // clang-format on

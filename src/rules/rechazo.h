@@ -27,6 +27,10 @@ struct Rechazo {
   std::string cExplicacion;
   std::string cTipo;  // positions 1-2
   std::string cCurp;  // positions 3-20 as the line holds them; empty for type "01"
+  // The field the code points at, as its list defines it: the first position and the width
+  // (trailing blanks count). A width of 0 means none: the code reads no field, or no list knows it.
+  int nDesde = 0;
+  int nLargo = 0;
 };
 
 // A code list: applies its entry for `r.nCodigo` to `r` and returns true, or returns false and

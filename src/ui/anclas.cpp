@@ -1,15 +1,20 @@
 #include "anclas.h"
 
-#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <string>
 
-Ancla LeeAncla(QStringView texto) {
-  if (texto.trimmed().isEmpty()) return {};
-  const QString t = texto.toString().toUpper();
+Ancla LeeAncla(std::string_view texto) {
+  std::string t;
+  for (const char c : texto)
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (t.empty()) return {};
   Ancla a;
-  a.arriba = t.contains(u"TOP");
-  a.izquierda = t.contains(u"LEFT");
-  a.abajo = t.contains(u"BOTTOM");
-  a.derecha = t.contains(u"RIGHT");
+  a.arriba = t.find("TOP") != std::string::npos;
+  a.izquierda = t.find("LEFT") != std::string::npos;
+  a.abajo = t.find("BOTTOM") != std::string::npos;
+  a.derecha = t.find("RIGHT") != std::string::npos;
   return a;
 }
 
@@ -26,10 +31,11 @@ void Eje(int& inicio, int& largo, int crecimiento, bool cerca, bool lejos) {
 
 }  // namespace
 
-QRect Reubica(const QRect& inicial, const QSize& referencia, const QSize& actual,
-              const Ancla& ancla) {
-  int x = inicial.x(), w = inicial.width(), y = inicial.y(), h = inicial.height();
-  Eje(x, w, actual.width() - referencia.width(), ancla.izquierda, ancla.derecha);
-  Eje(y, h, actual.height() - referencia.height(), ancla.arriba, ancla.abajo);
-  return QRect(x, y, qMax(w, 0), qMax(h, 0));
+Rect Reubica(const Rect& inicial, Medida referencia, Medida actual, const Ancla& ancla) {
+  Rect r = inicial;
+  Eje(r.x, r.nAncho, actual.nAncho - referencia.nAncho, ancla.izquierda, ancla.derecha);
+  Eje(r.y, r.nAlto, actual.nAlto - referencia.nAlto, ancla.arriba, ancla.abajo);
+  r.nAncho = std::max(r.nAncho, 0);
+  r.nAlto = std::max(r.nAlto, 0);
+  return r;
 }

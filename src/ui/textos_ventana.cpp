@@ -1,12 +1,12 @@
 #include "textos_ventana.h"
 
-QString TituloVentana() {
-  return QStringLiteral("Analizador de resultados de la validación");
+std::string TituloVentana() {
+  return std::string("Analizador de resultados de la validación");
 }
 
-QString TextoLeame() {
+std::string TextoLeame() {
   return TituloVentana() +
-         QStringLiteral(
+         std::string(
              "\n\n"
              "Este programa explica el archivo de resultados que devuelve el servicio de "
              "validación de "
@@ -32,8 +32,8 @@ QString TextoLeame() {
              "consulta del Gobierno de México con la liga de abajo.");
 }
 
-QString TextoInstrucciones() {
-  return QStringLiteral(
+std::string TextoInstrucciones() {
+  return std::string(
       "1. Escriba en el cuadro Archivo la ruta completa del archivo de resultados, búsquelo con el "
       "botón \"...\" o arrástrelo sobre la ventana. Si el archivo existe, aparece en rojo la "
       "indicación \"Iniciar el análisis\".\n\n"
@@ -51,10 +51,10 @@ QString TextoInstrucciones() {
       "Análisis siempre incluyen todo el archivo.");
 }
 
-QString LigaTexto() {
-  return QStringLiteral("Consulte una CURP en gob.mx/curp");
+std::string LigaTexto() {
+  return std::string("Consulte una CURP en gob.mx/curp");
 }
 
-QString LigaDireccion() {
-  return QStringLiteral("https://www.gob.mx/curp/");
+std::string LigaDireccion() {
+  return std::string("https://www.gob.mx/curp/");
 }

@@ -1,11 +1,11 @@
-// The window's own texts: its title, the read-me and instructions pages and the link under the
-// read-me.
+// The window's own texts (UTF-8): its title, the read-me and instructions pages and the link under
+// the read-me.
 #pragma once
 
-#include <QString>
+#include <string>
 
-QString TituloVentana();
-QString TextoLeame();
-QString TextoInstrucciones();
-QString LigaTexto();
-QString LigaDireccion();
+std::string TituloVentana();
+std::string TextoLeame();
+std::string TextoInstrucciones();
+std::string LigaTexto();
+std::string LigaDireccion();

@@ -1,164 +1,90 @@
 #include "ventana.h"
 
-#include <QApplication>
-#include <QDropEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScreen>
-#include <QTabWidget>
-
-#include "grupo_radio.h"
-#include "hipervinculo.h"
-#include "medidor.h"
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-QFont gFuente;
-bool gHayFuente = false;
-std::function<void()> gObservador;
-
-// The tab control places its pages once it has laid itself out, so that the pages' offset below
-// the tabs is known.
-class TPestanas : public QTabWidget {
- public:
-  using QTabWidget::QTabWidget;
-  std::function<void()> alAcomodar;
-
- protected:
-  void resizeEvent(QResizeEvent* e) override {
-    QTabWidget::resizeEvent(e);
-    if (alAcomodar) alAcomodar();
-  }
-  void showEvent(QShowEvent* e) override {
-    QTabWidget::showEvent(e);
-    if (alAcomodar) alAcomodar();
-  }
-};
-
-// A one-line text box whose Enter key (without Shift, Ctrl or Alt) runs an action.
-class TCajaTexto : public QLineEdit {
- public:
-  using QLineEdit::QLineEdit;
-  std::function<void()> alIntro;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const auto modificadores =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (intro && modificadores == Qt::NoModifier && alIntro) {
-      e->accept();
-      alIntro();
-      return;
-    }
-    QLineEdit::keyPressEvent(e);
-  }
-};
-
-QRect Medida(QWidget* w, QRect sitio) {
-  if (sitio.width() == kAuto || sitio.height() == kAuto) {
-    const QSize hint = w->sizeHint();
-    if (sitio.width() == kAuto) sitio.setWidth(hint.width());
-    if (sitio.height() == kAuto) sitio.setHeight(hint.height());
-  }
-  return sitio;
+std::string Minusculas(std::string_view texto) {
+  std::string s(texto);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 }  // namespace
 
 // ---- TControl ----
 
-QWidget* TControl::Widget() const {
-  return ventana_->controles_.at(static_cast<std::size_t>(indice_)).widget;
+std::string TControl::Texto() const {
+  return ventana_->LeeTexto(indice_);
 }
-
-QVariant TControl::Value() const {
-  const auto& c = ventana_->controles_.at(static_cast<std::size_t>(indice_));
-  switch (c.tipo) {
-    case TipoControl::kEtiqueta:
-    case TipoControl::kHipervinculo:
-      return static_cast<QLabel*>(c.widget)->text();
-    case TipoControl::kTexto:
-      return static_cast<QLineEdit*>(c.widget)->text();
-    case TipoControl::kBoton:
-      return static_cast<QPushButton*>(c.widget)->text();
-    case TipoControl::kEdicion:
-      // Line breaks of an edit are CR LF.
-      return static_cast<QPlainTextEdit*>(c.widget)->toPlainText().replace(u'\n',
-                                                                           QStringLiteral("\r\n"));
-    case TipoControl::kPestanas:
-      return static_cast<QTabWidget*>(c.widget)->currentIndex() + 1;
-    case TipoControl::kMedidor:
-      return static_cast<qlonglong>(static_cast<TMedidor*>(c.widget)->Valor());
-    case TipoControl::kRadio:
-      return static_cast<TGrupoRadio*>(c.widget)->Value();
-    case TipoControl::kRejilla:
-      return static_cast<TRejilla*>(c.widget)->Value();
-  }
-  return {};
+void TControl::SetTexto(const std::string& cTexto) {
+  ventana_->EscribeTexto(indice_, cTexto);
 }
-
-void TControl::SetValue(const QVariant& valor) {
-  const auto& c = ventana_->controles_.at(static_cast<std::size_t>(indice_));
-  switch (c.tipo) {
-    case TipoControl::kEtiqueta:
-    case TipoControl::kHipervinculo:
-      static_cast<QLabel*>(c.widget)->setText(valor.toString());
-      break;
-    case TipoControl::kTexto:
-      static_cast<QLineEdit*>(c.widget)->setText(valor.toString());
-      break;
-    case TipoControl::kBoton:
-      static_cast<QPushButton*>(c.widget)->setText(valor.toString());
-      break;
-    case TipoControl::kEdicion:
-      static_cast<QPlainTextEdit*>(c.widget)->setPlainText(valor.toString());
-      break;
-    case TipoControl::kPestanas:
-      static_cast<QTabWidget*>(c.widget)->setCurrentIndex(valor.toInt() - 1);
-      break;
-    case TipoControl::kMedidor: {
-      auto* m = static_cast<TMedidor*>(c.widget);
-      m->Fija(valor.toLongLong(), m->Maximo());
-      break;
-    }
-    case TipoControl::kRadio:
-      static_cast<TGrupoRadio*>(c.widget)->SetValue(valor.toInt());
-      break;
-    case TipoControl::kRejilla:
-      static_cast<TRejilla*>(c.widget)->SetValue(valor.toInt());
-      break;
-  }
+int TControl::Valor() const {
+  return ventana_->LeeValor(indice_);
 }
-
+void TControl::SetValor(int n) {
+  ventana_->EscribeValor(indice_, n);
+}
 bool TControl::Visible() const {
-  return !Widget()->isHidden();
+  return ventana_->EsVisible(indice_);
 }
 bool TControl::Enabled() const {
-  return Widget()->isEnabled();
+  return ventana_->EsActivo(indice_);
 }
 void TControl::Show() {
-  Widget()->show();
+  ventana_->FijaVisible(indice_, true);
 }
 void TControl::Hide() {
-  Widget()->hide();
+  ventana_->FijaVisible(indice_, false);
 }
 void TControl::Enable() {
-  Widget()->setEnabled(true);
+  ventana_->FijaActivo(indice_, true);
 }
 void TControl::Disable() {
-  Widget()->setEnabled(false);
+  ventana_->FijaActivo(indice_, false);
 }
 void TControl::SetFocus() {
-  Widget()->setFocus(Qt::OtherFocusReason);
+  ventana_->Enfoca(indice_);
 }
-
 void TControl::Click() {
-  if (auto* b = qobject_cast<QPushButton*>(Widget())) b->click();
+  ventana_->Pulsa(indice_);
+}
+void TControl::FijaMedidor(std::int64_t nValor, std::int64_t nMaximo) {
+  ventana_->Medidor(indice_, nValor, nMaximo);
+}
+void TControl::AddItem(std::vector<std::string> fila) {
+  ventana_->AgregaFila(indice_, std::move(fila));
+}
+void TControl::DeleteAllItems() {
+  ventana_->VaciaFilas(indice_);
+}
+int TControl::ItemCount() const {
+  return ventana_->Filas(indice_);
+}
+std::string TControl::Celda(int nFila, int nColumna) const {
+  return ventana_->LeeCelda(indice_, nFila, nColumna);
+}
+std::vector<int> TControl::FilasElegidas() const {
+  return ventana_->FilasElegidas(indice_);
+}
+void TControl::SetAyuda(const std::string& cTexto) {
+  ventana_->FijaAyuda(indice_, cTexto);
+}
+void TControl::SetMenu(std::vector<OpcionMenu> opciones) {
+  ventana_->FijaMenu(indice_, std::move(opciones));
+}
+void TControl::SetPorDefecto() {
+  ventana_->FijaPorDefecto(indice_);
+}
+void TControl::Selecciona(int nDesde, int nLargo) {
+  ventana_->SeleccionaTexto(indice_, nDesde, nLargo);
+}
+void TControl::AseguraVisible(int nFila) {
+  ventana_->MuestraFila(indice_, nFila);
 }
 
 // ---- TVentana ----
@@ -166,275 +92,231 @@ void TControl::Click() {
 TVentana::TVentana() = default;
 TVentana::~TVentana() = default;
 
-void TVentana::FuenteDefecto(const QString& familia, int puntos) {
-  // Where the Windows dialog font is missing, a face of similar width keeps captions within the
-  // places the window gives them.
-  if (familia.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0)
-    QFont::insertSubstitutions(
-        familia, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                  QStringLiteral("Arimo"), QStringLiteral("Arial")});
-  gFuente = QFont(familia, puntos);
-  gHayFuente = true;
+void TVentana::FuenteDefecto(const std::string& cFamilia, int nPuntos) {
+  FijaFuente(cFamilia, nPuntos);
 }
 
-void TVentana::DefineVentana(const QString& nombre, const QString& titulo, int ancho, int alto,
-                             std::function<void()> alRedimensionar) {
-  setObjectName(nombre);
-  setWindowTitle(titulo);
-  if (gHayFuente) setFont(gFuente);
-  resize(ancho, alto);
-  referencia_ = QSize(ancho, alto);
+void TVentana::DefineVentana(const std::string& cNombre, const std::string& cTitulo, int nAncho,
+                             int nAlto, std::function<void()> alRedimensionar) {
+  referencia_ = cliente_ = Medida{nAncho, nAlto};
   alRedimensionar_ = std::move(alRedimensionar);
+  CreaVentana(cNombre, cTitulo, referencia_);
 }
 
-int TVentana::Agrega(const QString& nombre, TipoControl tipo, QWidget* widget, QWidget* en,
-                     QRect sitio, const QString& ancla) {
-  Q_ASSERT_X(!Existe(nombre), "TVentana", "two controls with one name");
-  widget->setObjectName(nombre);
-  controles_.push_back({nombre, tipo, widget, en, Medida(widget, sitio), LeeAncla(ancla)});
-  const int indice = static_cast<int>(controles_.size()) - 1;
-  porNombre_.insert(nombre.toLower(), indice);
-  AcomodaUno(controles_.back());
-  return indice;
-}
-
-QLabel* TVentana::DefineEtiqueta(const QString& nombre, QWidget* en, QRect sitio,
-                                 const QString& texto, Qt::Alignment alineacion,
-                                 const QString& ancla) {
-  auto* l = new QLabel(en != nullptr ? en : this);
-  l->setTextFormat(Qt::PlainText);
-  l->setAlignment(alineacion | Qt::AlignTop);
-  l->setText(texto);
-  Agrega(nombre, TipoControl::kEtiqueta, l, en, sitio, ancla);
-  return l;
-}
-
-QLineEdit* TVentana::DefineTexto(const QString& nombre, QWidget* en, QRect sitio,
-                                 const QString& ancla, std::function<void()> alCambiar,
-                                 std::function<void()> alIntro) {
-  auto* t = new TCajaTexto(en != nullptr ? en : this);
-  // Files dropped here go to the window, which decides what to do with them.
-  t->setAcceptDrops(false);
-  t->alIntro = std::move(alIntro);
-  if (alCambiar) connect(t, &QLineEdit::textChanged, this, [f = std::move(alCambiar)] { f(); });
-  Agrega(nombre, TipoControl::kTexto, t, en, sitio, ancla);
-  return t;
-}
-
-QPushButton* TVentana::DefineBoton(const QString& nombre, QWidget* en, QRect sitio,
-                                   const QString& texto, const QString& ancla,
-                                   std::function<void()> accion) {
-  auto* b = new QPushButton(texto, en != nullptr ? en : this);
-  b->setAutoDefault(false);
-  if (accion) connect(b, &QPushButton::clicked, this, [f = std::move(accion)] { f(); });
-  Agrega(nombre, TipoControl::kBoton, b, en, sitio, ancla);
-  return b;
-}
-
-QTabWidget* TVentana::DefinePestanas(const QString& nombre, QWidget* en, QRect sitio,
-                                     const QStringList& paginas, const QString& ancla) {
-  auto* t = new TPestanas(en != nullptr ? en : this);
-  for (const QString& titulo : paginas) {
-    auto* pagina = new QWidget;
-    t->addTab(pagina, titulo);
-    pestanaDePagina_.insert(pagina, t);
+int TVentana::Indice(std::string_view cNombre) const {
+  const auto it = porNombre_.find(Minusculas(cNombre));
+  if (it == porNombre_.end()) {
+    std::fprintf(stderr, "No existe el control %.*s\n", static_cast<int>(cNombre.size()),
+                 cNombre.data());
+    std::abort();
   }
-  t->alAcomodar = [this, t] { AcomodaPaginas(t); };
-  Agrega(nombre, TipoControl::kPestanas, t, en, sitio, ancla);
-  return t;
+  return it->second;
 }
 
-QWidget* TVentana::Pagina(const QString& pestanas, int n) {
-  auto* t = static_cast<QTabWidget*>(Control(pestanas).Widget());
-  return t->widget(n - 1);
+bool TVentana::Existe(std::string_view cNombre) const {
+  return porNombre_.count(Minusculas(cNombre)) != 0;
 }
 
-QPlainTextEdit* TVentana::DefineEdicion(const QString& nombre, QWidget* en, QRect sitio,
-                                        const QString& texto, const QString& ancla, bool lParada) {
-  auto* e = new QPlainTextEdit(en != nullptr ? en : this);
-  e->setReadOnly(true);
-  e->setAcceptDrops(false);
-  e->setFocusPolicy(lParada ? Qt::StrongFocus : Qt::ClickFocus);
-  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  e->setPlainText(texto);
-  Agrega(nombre, TipoControl::kEdicion, e, en, sitio, ancla);
-  return e;
+TipoControl TVentana::Tipo(std::string_view cNombre) const {
+  return RegistroDe(Indice(cNombre)).tipo;
 }
 
-THipervinculo* TVentana::DefineHipervinculo(const QString& nombre, QWidget* en, QPoint sitio,
-                                            const QString& texto, const QUrl& direccion,
-                                            const QString& ancla) {
-  auto* h = new THipervinculo(texto, direccion, en != nullptr ? en : this);
-  Agrega(nombre, TipoControl::kHipervinculo, h, en, QRect(sitio, QSize(kAuto, kAuto)), ancla);
-  return h;
+TControl TVentana::Control(std::string_view cNombre) {
+  return TControl(this, Indice(cNombre));
 }
 
-TMedidor* TVentana::DefineMedidor(const QString& nombre, QWidget* en, QRect sitio,
-                                  const QString& ancla) {
-  auto* m = new TMedidor(en != nullptr ? en : this);
-  Agrega(nombre, TipoControl::kMedidor, m, en, sitio, ancla);
-  return m;
-}
-
-TGrupoRadio* TVentana::DefineRadio(const QString& nombre, QWidget* en, QPoint sitio,
-                                   const QStringList& opciones, int separacion, int valor,
-                                   std::function<void()> alCambiar) {
-  auto* g = new TGrupoRadio(opciones, separacion, en != nullptr ? en : this);
-  g->SetValue(valor);
-  g->alCambiar = std::move(alCambiar);
-  Agrega(nombre, TipoControl::kRadio, g, en, QRect(sitio, g->size()), {});
-  return g;
-}
-
-TRejilla* TVentana::DefineRejilla(const QString& nombre, QWidget* en, QRect sitio,
-                                  const QList<ColumnaRejilla>& columnas, const QString& ancla,
-                                  std::function<void(int)> alCambiar) {
-  auto* r = new TRejilla(columnas, en != nullptr ? en : this);
-  r->alCambiar = std::move(alCambiar);
-  Agrega(nombre, TipoControl::kRejilla, r, en, sitio, ancla);
-  return r;
-}
-
-int TVentana::Indice(QStringView nombre) const {
-  const auto it = porNombre_.constFind(nombre.toString().toLower());
-  if (it == porNombre_.constEnd()) qFatal("No existe el control %s", qPrintable(nombre.toString()));
-  return it.value();
-}
-
-bool TVentana::Existe(QStringView nombre) const {
-  return porNombre_.contains(nombre.toString().toLower());
-}
-
-TControl TVentana::Control(QStringView nombre) {
-  return TControl(this, Indice(nombre));
-}
-
-TRejilla& TVentana::Rejilla(QStringView nombre) {
-  return *static_cast<TRejilla*>(Control(nombre).Widget());
-}
-
-TMedidor& TVentana::MedidorDe(QStringView nombre) {
-  return *static_cast<TMedidor*>(Control(nombre).Widget());
-}
-
-TGrupoRadio& TVentana::Radio(QStringView nombre) {
-  return *static_cast<TGrupoRadio*>(Control(nombre).Widget());
-}
-
-QRect TVentana::Sitio(QStringView nombre) {
-  return controles_.at(static_cast<std::size_t>(Indice(nombre))).sitio;
-}
-
-void TVentana::Coloca(QStringView nombre, QRect sitio) {
-  Registro& c = controles_.at(static_cast<std::size_t>(Indice(nombre)));
-  c.sitio = sitio;
-  AcomodaUno(c);
-}
-
-void TVentana::AcomodaUno(const Registro& c) {
-  if (c.contenedor == nullptr) {
-    c.widget->setGeometry(Reubica(c.sitio, referencia_, size(), c.ancla));
-    return;
+void TVentana::Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla) {
+  if (Existe(d.cNombre)) {
+    std::fprintf(stderr, "Dos controles se llaman %s\n", d.cNombre.c_str());
+    std::abort();
   }
-  QTabWidget* pestanas = pestanaDePagina_.value(c.contenedor);
-  const Registro& duena = controles_.at(static_cast<std::size_t>(Indice(pestanas->objectName())));
-  // Page controls are placed relative to the tab control; the page begins below the tabs.
-  const QPoint desplazamiento = c.contenedor->mapTo(pestanas, QPoint(0, 0));
-  const QRect sitio = Reubica(c.sitio, duena.sitio.size(), pestanas->size(), c.ancla);
-  c.widget->setGeometry(sitio.translated(-desplazamiento));
+  if (en != kEnVentana) {
+    const PaginaDefinida& p = paginas_.at(static_cast<std::size_t>(en));
+    d.nPestanas = p.nPestanas;
+    d.nPagina = p.nPagina;
+  }
+  const int i = Controles();
+  controles_.push_back({d.cNombre, d.tipo, d.nPestanas, d.nPagina, sitio, LeeAncla(cAncla)});
+  porNombre_.emplace(Minusculas(d.cNombre), i);
+  Crea(i, d);
+  if (sitio.nAncho == kAuto || sitio.nAlto == kAuto) {
+    const Medida natural = Natural(i);
+    Rect& r = controles_.back().sitio;
+    if (r.nAncho == kAuto) r.nAncho = natural.nAncho;
+    if (r.nAlto == kAuto) r.nAlto = natural.nAlto;
+  }
+  Acomoda(i);
 }
 
-void TVentana::AcomodaVentana() {
-  for (const Registro& c : controles_)
-    if (c.contenedor == nullptr) AcomodaUno(c);
+void TVentana::DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
+                              const std::string& cTexto, Alineacion alineacion,
+                              const std::string& cAncla, EstiloEtiqueta estilo) {
+  Definicion d{TipoControl::kEtiqueta, cNombre};
+  d.cTexto = cTexto;
+  d.alineacion = alineacion;
+  d.estilo = estilo;
+  Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::AcomodaPaginas(QTabWidget* pestanas) {
-  for (const Registro& c : controles_)
-    if (c.contenedor != nullptr && pestanaDePagina_.value(c.contenedor) == pestanas) AcomodaUno(c);
+void TVentana::DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio,
+                           const std::string& cAncla, std::function<void()> alCambiar,
+                           std::function<void()> alIntro) {
+  Definicion d{TipoControl::kTexto, cNombre};
+  d.alCambiar = std::move(alCambiar);
+  d.alIntro = std::move(alIntro);
+  Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  AcomodaVentana();
+void TVentana::DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio,
+                           const std::string& cTexto, const std::string& cAncla,
+                           std::function<void()> accion) {
+  Definicion d{TipoControl::kBoton, cNombre};
+  d.cTexto = cTexto;
+  d.alPulsar = std::move(accion);
+  Define(std::move(d), en, sitio, cAncla);
+}
+
+void TVentana::DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
+                              const std::vector<std::string>& paginas, const std::string& cAncla) {
+  Definicion d{TipoControl::kPestanas, cNombre};
+  d.aOpciones = paginas;
+  Define(std::move(d), en, sitio, cAncla);
+}
+
+Contenedor TVentana::Pagina(std::string_view cPestanas, int n) {
+  const int i = Indice(cPestanas);
+  for (std::size_t k = 0; k < paginas_.size(); ++k)
+    if (paginas_[k].nPestanas == i && paginas_[k].nPagina == n) return static_cast<Contenedor>(k);
+  paginas_.push_back({i, n});
+  return static_cast<Contenedor>(paginas_.size() - 1);
+}
+
+void TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
+                             const std::string& cTexto, const std::string& cAncla, bool lParada,
+                             EstiloEdicion estilo) {
+  Definicion d{TipoControl::kEdicion, cNombre};
+  d.cTexto = cTexto;
+  d.lParada = lParada;
+  d.lDesplaza = estilo.lDesplaza;
+  d.lMonoespaciada = estilo.lMonoespaciada;
+  Define(std::move(d), en, sitio, cAncla);
+}
+
+void TVentana::DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
+                                  const std::string& cTexto, const std::string& cDireccion,
+                                  const std::string& cAncla) {
+  Definicion d{TipoControl::kHipervinculo, cNombre};
+  d.cTexto = cTexto;
+  d.cDireccion = cDireccion;
+  Define(std::move(d), en, Rect{sitio.x, sitio.y, kAuto, kAuto}, cAncla);
+}
+
+void TVentana::DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
+                             const std::string& cAncla) {
+  Define(Definicion{TipoControl::kMedidor, cNombre}, en, sitio, cAncla);
+}
+
+void TVentana::DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
+                           const std::vector<std::string>& opciones, int nSeparacion, int nValor,
+                           std::function<void()> alCambiar) {
+  Definicion d{TipoControl::kRadio, cNombre};
+  d.aOpciones = opciones;
+  d.nSeparacion = nSeparacion;
+  d.nValor = nValor;
+  d.alCambiar = std::move(alCambiar);
+  Define(std::move(d), en, Rect{sitio.x, sitio.y, kAuto, kAuto}, {});
+}
+
+void TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
+                             const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
+                             std::function<void(int)> alCambiar, OpcionesRejilla opciones) {
+  Definicion d{TipoControl::kRejilla, cNombre};
+  d.aColumnas = columnas;
+  d.alCambiarFila = std::move(alCambiar);
+  d.lVarias = opciones.lVarias;
+  d.alActivarFila = std::move(opciones.alActivarFila);
+  d.alCopiar = std::move(opciones.alCopiar);
+  Define(std::move(d), en, sitio, cAncla);
+}
+
+Rect TVentana::Sitio(std::string_view cNombre) const {
+  return RegistroDe(Indice(cNombre)).sitio;
+}
+
+void TVentana::Coloca(std::string_view cNombre, Rect sitio) {
+  const int i = Indice(cNombre);
+  controles_.at(static_cast<std::size_t>(i)).sitio = sitio;
+  Acomoda(i);
+}
+
+Rect TVentana::Lugar(int i) const {
+  const Registro& c = RegistroDe(i);
+  if (c.nPestanas < 0) return Reubica(c.sitio, referencia_, cliente_, c.ancla);
+  // A page's controls follow the tab control, which follows the window.
+  const Registro& pestanas = RegistroDe(c.nPestanas);
+  const Rect ahora = Lugar(c.nPestanas);
+  return Reubica(c.sitio, Medida{pestanas.sitio.nAncho, pestanas.sitio.nAlto},
+                 Medida{ahora.nAncho, ahora.nAlto}, c.ancla);
+}
+
+void TVentana::Acomoda(int i) {
+  Mueve(i, Lugar(i));
+}
+
+void TVentana::Redimensionada(Medida cliente) {
+  cliente_ = cliente;
+  for (int i = 0; i < Controles(); ++i) Acomoda(i);
   if (alRedimensionar_) alRedimensionar_();
 }
 
-int TVentana::AnchoExterior() const {
-  return frameGeometry().width();
-}
-int TVentana::AltoExterior() const {
-  return frameGeometry().height();
+void TVentana::FijaMedidor(std::string_view cNombre, std::int64_t nValor, std::int64_t nMaximo) {
+  Medidor(Indice(cNombre), nValor, nMaximo);
 }
 
-// The minimum outer size; Qt bounds the client area, so the frame is taken off.
-void TVentana::MinWidth(int ancho) {
-  setMinimumWidth(ancho - (frameGeometry().width() - width()));
+void TVentana::AddItem(std::string_view cRejilla, std::vector<std::string> fila) {
+  AgregaFila(Indice(cRejilla), std::move(fila));
 }
-void TVentana::MinHeight(int alto) {
-  setMinimumHeight(alto - (frameGeometry().height() - height()));
+void TVentana::DeleteAllItems(std::string_view cRejilla) {
+  VaciaFilas(Indice(cRejilla));
+}
+int TVentana::ItemCount(std::string_view cRejilla) const {
+  return Filas(Indice(cRejilla));
+}
+std::string TVentana::Celda(std::string_view cRejilla, int nFila, int nColumna) const {
+  return LeeCelda(Indice(cRejilla), nFila, nColumna);
+}
+void TVentana::AseguraVisible(std::string_view cRejilla, int nFila) {
+  MuestraFila(Indice(cRejilla), nFila);
 }
 
-void TVentana::AcceptFiles(std::function<void(const QStringList&)> alSoltar) {
+void TVentana::MinWidth(int nAncho) {
+  minimo_.nAncho = nAncho;
+  FijaMinimoExterior(minimo_);
+}
+
+void TVentana::MinHeight(int nAlto) {
+  minimo_.nAlto = nAlto;
+  FijaMinimoExterior(minimo_);
+}
+
+void TVentana::AcceptFiles(std::function<void(const std::vector<std::string>&)> alSoltar) {
   alSoltar_ = std::move(alSoltar);
-  setAcceptDrops(static_cast<bool>(alSoltar_));
+  AceptaArchivos(static_cast<bool>(alSoltar_));
 }
 
-namespace {
-
-QStringList ArchivosLocales(const QMimeData* datos) {
-  QStringList rutas;
-  if (datos == nullptr) return rutas;
-  for (const QUrl& url : datos->urls())
-    if (url.isLocalFile()) rutas << url.toLocalFile();
-  return rutas;
+void TVentana::Soltados(const std::vector<std::string>& rutas) {
+  if (alSoltar_ && !rutas.empty()) alSoltar_(rutas);
 }
 
-}  // namespace
-
-void TVentana::dragEnterEvent(QDragEnterEvent* e) {
-  if (alSoltar_ && !ArchivosLocales(e->mimeData()).isEmpty()) e->acceptProposedAction();
+bool TVentana::PideCerrar() {
+  return !alCerrar_ || alCerrar_();
 }
 
-void TVentana::dragMoveEvent(QDragMoveEvent* e) {
-  if (alSoltar_ && !ArchivosLocales(e->mimeData()).isEmpty()) e->acceptProposedAction();
+void TVentana::ProcesaMensajes() {
+  Bombea();
+  if (observador_) observador_();
 }
 
-void TVentana::dropEvent(QDropEvent* e) {
-  const QStringList rutas = ArchivosLocales(e->mimeData());
-  if (!alSoltar_ || rutas.isEmpty()) return;
-  e->acceptProposedAction();
-  alSoltar_(rutas);
-}
-
-void TVentana::Centra() {
-  QScreen* pantalla = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (pantalla == nullptr) return;
-  QRect marco = frameGeometry();
-  marco.moveCenter(pantalla->availableGeometry().center());
-  move(marco.topLeft());
-}
-
-void TVentana::Activa() {
-  show();
-  QApplication::exec();
-}
-
-void TVentana::Release() {
-  close();
-}
-
-void TVentana::ReDraw() {
-  update();
-}
-
-void ProcesaMensajes() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (gObservador) gObservador();
-}
-
-void ObservaMensajes(std::function<void()> observador) {
-  gObservador = std::move(observador);
+Dialogos& TVentana::Dialogo() {
+  return dialogos_ != nullptr ? *dialogos_ : DialogosPropios();
 }

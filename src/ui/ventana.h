@@ -1,34 +1,27 @@
-// The toolkit layer: a window whose controls are created by name and found later by that name,
-// ignoring case, with the few properties and operations the program uses.
+// The window toolkit layer, written once for every toolkit: a window whose controls are created by
+// name and found later by that name, ignoring case, with the few properties and operations the
+// program uses.
 //
-// Geometry is in pixels, as defined: a window-level control is placed relative to the window's
-// client area, a control of a tab page relative to the tab control's top-left corner (the page
-// itself begins below the tabs). Each control keeps its defined place and its anchor; whenever
-// its container changes size, the control is placed again from those (see anclas.h).
+// `TVentana` keeps what every toolkit shares: the register of controls by name, their defined
+// places and anchors, and the placing of every control whenever its container changes size. A
+// toolkit (Qt on Linux, Windows' own controls on Windows, a fake one in the tests) derives from it
+// and implements the primitives at the bottom: create a control, read and write its value, move
+// it, pump messages, talk to the user outside the window.
+//
+// Texts are UTF-8 everywhere in this layer. Geometry is in pixels, as defined: a window-level
+// control is placed relative to the window's client area, a control of a tab page relative to the
+// tab control's top-left corner (the page itself begins below the tabs).
 #pragma once
 
-#include <QHash>
-#include <QList>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-#include <QUrl>
-#include <QVariant>
-#include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "anclas.h"
-#include "rejilla.h"
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class TGrupoRadio;
-class THipervinculo;
-class TMedidor;
 
 enum class TipoControl {
   kEtiqueta,
@@ -42,18 +35,122 @@ enum class TipoControl {
   kRejilla
 };
 
+enum class Alineacion { kIzquierda, kDerecha, kCentro };
+
 // A width or height of 0 sizes the control to its caption.
 inline constexpr int kAuto = 0;
 
+// The container a control is defined in: the window itself, or a tab page from `Pagina`.
+using Contenedor = int;
+inline constexpr Contenedor kEnVentana = -1;
+
+// How a label looks beyond its text.
+struct EstiloEtiqueta {
+  bool lNegrita = false;
+  bool lRoja = false;
+  bool lAjuste = false;  // long text wraps onto further lines
+};
+
+// How an edit box shows its text beyond the defaults (read-only, wrapped, the window's font).
+struct EstiloEdicion {
+  bool lDesplaza = false;
+  bool lMonoespaciada = false;
+};
+
+// A grid's behaviour beyond single selection.
+struct OpcionesRejilla {
+  bool lVarias = false;                    // several rows can be selected
+  std::function<void(int)> alActivarFila;  // a row double-clicked, or Enter on it
+  std::function<void()> alCopiar;          // Ctrl+C
+};
+
+struct ColumnaRejilla {
+  std::string cTitulo;
+  int nAncho = 0;
+  Alineacion alineacion = Alineacion::kIzquierda;
+  bool lEstira = false;  // takes the width the grid gains beyond its defined width
+};
+
+// One entry of the open-file dialog's filter list: the text shown and the patterns it stands for,
+// separated by ";" as in "*.zip;*.txt".
+struct FiltroArchivo {
+  std::string cDescripcion;
+  std::string cPatrones;
+};
+
+// One entry of a context menu: its caption ("&" marks the access key) and what it does.
+struct OpcionMenu {
+  std::string cTexto;
+  std::function<void()> accion;
+};
+
+// Keys the window answers wherever the focus is.
+enum class Tecla { kF1 };
+
+// The toolkit's conversations with the user outside the window: the information box, the
+// open-file dialog and the opening of an address with the system's handler. Each toolkit brings
+// its own; tests install one that answers at once, without a real modal loop.
+class Dialogos {
+ public:
+  virtual ~Dialogos() = default;
+  // An information box with an empty title and an OK button, system-modal; returns when closed.
+  virtual void Informa(const std::string& cTexto) = 0;
+  // The open-file dialog on the first filter, for one existing file, leaving the process's
+  // current folder unchanged; it opens in `cCarpeta` when that is given. Returns the full path,
+  // or "" when the user cancels.
+  virtual std::string PideArchivo(const std::string& cTitulo,
+                                  const std::vector<FiltroArchivo>& filtros,
+                                  const std::string& cCarpeta = {}) = 0;
+  // The save-file dialog on the first filter, proposing `cNombre` (a full path or a bare name);
+  // it asks before replacing an existing file. Returns the full path, or "" when cancelled.
+  virtual std::string GuardaArchivo(const std::string& cTitulo,
+                                    const std::vector<FiltroArchivo>& filtros,
+                                    const std::string& cNombre) = 0;
+  // Opens an address with the system's handler for its kind.
+  virtual void AbreDireccion(const std::string& cDireccion) = 0;
+};
+
+// What a definition hands the toolkit, by kind of control. Fields a kind does not use stay empty.
+struct Definicion {
+  Definicion(TipoControl t, std::string nombre) : tipo(t), cNombre(std::move(nombre)) {}
+  TipoControl tipo;
+  std::string cNombre;
+  // The container: the window, or page `nPagina` (1-based) of the tab control with index
+  // `nPestanas`.
+  int nPestanas = -1;
+  int nPagina = 0;
+  std::string cTexto;  // caption, value, link caption
+  Alineacion alineacion = Alineacion::kIzquierda;
+  EstiloEtiqueta estilo;
+  bool lParada = true;          // an edit box takes the focus with Tab
+  bool lDesplaza = false;       // an edit box scrolls long lines across instead of wrapping them
+  bool lMonoespaciada = false;  // an edit box in the system's fixed-width font
+  bool lVarias = false;         // a grid lets several rows be selected
+  std::vector<std::string> aOpciones;  // tab pages or radio options
+  int nSeparacion = 0;                 // radio: distance between the starts of two options
+  int nValor = 0;                      // radio: the option checked at first
+  std::vector<ColumnaRejilla> aColumnas;
+  std::string cDireccion;                  // link
+  std::function<void()> alCambiar;         // text box, radio group
+  std::function<void()> alIntro;           // text box: Enter without Shift, Ctrl or Alt
+  std::function<void()> alPulsar;          // button
+  std::function<void(int)> alCambiarFila;  // grid: the selected row, 1-based, 0 for none
+  std::function<void(int)> alActivarFila;  // grid: a row double-clicked (or Enter on it)
+  std::function<void()> alCopiar;          // grid: Ctrl+C
+};
+
 class TVentana;
 
-// A control found by name. `Value` is the text of a label, text box, button or edit; the page
-// (1-based) of a tab control; the checked option of a radio group; the selected row of a grid;
-// the position of a progress meter.
+// A control found by name. `Texto` is the text of a label, text box, button, edit (line breaks
+// CR LF) or link; `Valor` is the page (1-based) of a tab control, the checked option of a radio
+// group, the selected row of a grid (1-based, 0 when none).
 class TControl {
  public:
-  QVariant Value() const;
-  void SetValue(const QVariant& valor);
+  std::string Texto() const;
+  void SetTexto(const std::string& cTexto);
+  int Valor() const;
+  void SetValor(int n);
+
   bool Visible() const;
   bool Enabled() const;
   void Show();
@@ -61,8 +158,33 @@ class TControl {
   void Enable();
   void Disable();
   void SetFocus();
+  // Runs the button's action, as a click would.
   void Click();
-  QWidget* Widget() const;
+
+  // The progress meter: value and maximum (64-bit: byte totals pass 2^31).
+  void FijaMedidor(std::int64_t nValor, std::int64_t nMaximo);
+
+  // Grid rows: a row of one text per column; rows and columns 1-based.
+  void AddItem(std::vector<std::string> fila);
+  void DeleteAllItems();
+  int ItemCount() const;
+  std::string Celda(int nFila, int nColumna) const;
+  // Scrolls row n until it is wholly visible.
+  void AseguraVisible(int nFila);
+  // The selected rows of a grid, ascending; the current one (`Valor`) among them.
+  std::vector<int> FilasElegidas() const;
+
+  // The tooltip shown over the control; "" for none.
+  void SetAyuda(const std::string& cTexto);
+  // The control's context menu; empty for none.
+  void SetMenu(std::vector<OpcionMenu> opciones);
+  // The button Enter presses wherever the focus is in the window.
+  void SetPorDefecto();
+  // An edit box: selects `nLargo` characters from character `nDesde` (0-based; a line break
+  // counts as one) and scrolls them into view.
+  void Selecciona(int nDesde, int nLargo);
+
+  int Indice() const { return indice_; }
 
  private:
   friend class TVentana;
@@ -71,103 +193,209 @@ class TControl {
   int indice_;
 };
 
-class TVentana : public QWidget {
+class TVentana {
+  friend class TControl;
+
  public:
   TVentana();
-  ~TVentana() override;
+  virtual ~TVentana();
+  TVentana(const TVentana&) = delete;
+  TVentana& operator=(const TVentana&) = delete;
 
-  // The font of every window defined afterwards and of its controls.
-  static void FuenteDefecto(const QString& familia, int puntos);
+  // The font of the window and of every control defined afterwards.
+  void FuenteDefecto(const std::string& cFamilia, int nPuntos);
 
   // Names the window and gives its title and client size. `alRedimensionar` runs after the
   // controls have followed a resize.
-  void DefineVentana(const QString& nombre, const QString& titulo, int ancho, int alto,
+  void DefineVentana(const std::string& cNombre, const std::string& cTitulo, int nAncho, int nAlto,
                      std::function<void()> alRedimensionar = {});
 
-  // Definitions. `en` is nullptr for the window itself or a page from `Pagina`.
-  QLabel* DefineEtiqueta(const QString& nombre, QWidget* en, QRect sitio, const QString& texto,
-                         Qt::Alignment alineacion = Qt::AlignLeft, const QString& ancla = {});
-  QLineEdit* DefineTexto(const QString& nombre, QWidget* en, QRect sitio, const QString& ancla,
-                         std::function<void()> alCambiar, std::function<void()> alIntro);
-  QPushButton* DefineBoton(const QString& nombre, QWidget* en, QRect sitio, const QString& texto,
-                           const QString& ancla, std::function<void()> accion);
-  QTabWidget* DefinePestanas(const QString& nombre, QWidget* en, QRect sitio,
-                             const QStringList& paginas, const QString& ancla);
-  QPlainTextEdit* DefineEdicion(const QString& nombre, QWidget* en, QRect sitio,
-                                const QString& texto, const QString& ancla, bool lParada);
-  THipervinculo* DefineHipervinculo(const QString& nombre, QWidget* en, QPoint sitio,
-                                    const QString& texto, const QUrl& direccion,
-                                    const QString& ancla);
-  TMedidor* DefineMedidor(const QString& nombre, QWidget* en, QRect sitio, const QString& ancla);
-  TGrupoRadio* DefineRadio(const QString& nombre, QWidget* en, QPoint sitio,
-                           const QStringList& opciones, int separacion, int valor,
-                           std::function<void()> alCambiar);
-  TRejilla* DefineRejilla(const QString& nombre, QWidget* en, QRect sitio,
-                          const QList<ColumnaRejilla>& columnas, const QString& ancla,
-                          std::function<void(int)> alCambiar);
+  // Definitions. `en` is `kEnVentana` or a page from `Pagina`. A radio group's options are laid
+  // out left to right `nSeparacion` apart, each sized to its caption, and every option between the
+  // first and the last sits in the middle of the gap its neighbours leave.
+  void DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
+                      const std::string& cTexto, Alineacion alineacion = Alineacion::kIzquierda,
+                      const std::string& cAncla = {}, EstiloEtiqueta estilo = {});
+  void DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cAncla,
+                   std::function<void()> alCambiar, std::function<void()> alIntro);
+  void DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
+                   const std::string& cAncla, std::function<void()> accion);
+  void DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
+                      const std::vector<std::string>& paginas, const std::string& cAncla);
+  void DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
+                     const std::string& cTexto, const std::string& cAncla, bool lParada,
+                     EstiloEdicion estilo = {});
+  void DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
+                          const std::string& cTexto, const std::string& cDireccion,
+                          const std::string& cAncla);
+  void DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
+                     const std::string& cAncla);
+  void DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
+                   const std::vector<std::string>& opciones, int nSeparacion, int nValor,
+                   std::function<void()> alCambiar);
+  void DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
+                     const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
+                     std::function<void(int)> alCambiar, OpcionesRejilla opciones = {});
 
   // Page n (1-based) of a tab control, to define controls on.
-  QWidget* Pagina(const QString& pestanas, int n);
+  Contenedor Pagina(std::string_view cPestanas, int n);
+
+  // A key that runs `accion` wherever the focus is in the window.
+  void Atajo(Tecla tecla, std::function<void()> accion) { FijaAtajo(tecla, std::move(accion)); }
+  // Text put on the clipboard.
+  void Copia(const std::string& cTexto) { CopiaTexto(cTexto); }
+  // What the program remembers between runs (the folder of the last file opened): a value per
+  // key, kept where the platform keeps a user's settings. "" when never saved.
+  std::string Ajuste(const std::string& cClave) const { return LeeAjuste(cClave); }
+  void GuardaAjuste(const std::string& cClave, const std::string& cValor) {
+    EscribeAjuste(cClave, cValor);
+  }
 
   // A control by name, ignoring case. An unknown name is a programming error and stops the program.
-  TControl Control(QStringView nombre);
-  TRejilla& Rejilla(QStringView nombre);
-  TMedidor& MedidorDe(QStringView nombre);
-  TGrupoRadio& Radio(QStringView nombre);
-  bool Existe(QStringView nombre) const;
+  TControl Control(std::string_view cNombre);
+  bool Existe(std::string_view cNombre) const;
+  TipoControl Tipo(std::string_view cNombre) const;
 
-  // The defined place of a control (before anchoring) and a new one.
-  QRect Sitio(QStringView nombre);
-  void Coloca(QStringView nombre, QRect sitio);
+  // The defined place of a control (before anchoring) and a new one; where it is now.
+  Rect Sitio(std::string_view cNombre) const;
+  Rect SitioActual(std::string_view cNombre) const { return Lugar(Indice(cNombre)); }
+  void Coloca(std::string_view cNombre, Rect sitio);
 
-  int AnchoExterior() const;
-  int AltoExterior() const;
-  void MinWidth(int ancho);
-  void MinHeight(int alto);
+  // The progress meter: fills (value - 0) / maximum of its width and writes that share as a whole
+  // percentage followed by "%"; an empty range shows 0%. Both are 64-bit: byte totals pass 2^31.
+  void FijaMedidor(std::string_view cNombre, std::int64_t nValor, std::int64_t nMaximo);
 
-  // Files dropped on the window run `alSoltar` with their local paths, in the order given.
-  void AcceptFiles(std::function<void(const QStringList&)> alSoltar);
+  // Grid rows: a row of one text per column; `Celda` row and column 1-based.
+  void AddItem(std::string_view cRejilla, std::vector<std::string> fila);
+  void DeleteAllItems(std::string_view cRejilla);
+  int ItemCount(std::string_view cRejilla) const;
+  std::string Celda(std::string_view cRejilla, int nFila, int nColumna) const;
+  // Scrolls row n (1-based) until it is wholly visible.
+  void AseguraVisible(std::string_view cRejilla, int nFila);
 
-  void Centra();
+  // The outer size of the window (frame included) and the smallest outer size it may take.
+  Medida Exterior() const { return TamanoExterior(); }
+  void MinWidth(int nAncho);
+  void MinHeight(int nAlto);
+
+  // Files dropped on the window run `alSoltar` with their paths (UTF-8), in the order given.
+  void AcceptFiles(std::function<void(const std::vector<std::string>&)> alSoltar);
+  // Asked when the user closes the window (close box, system menu, Alt+F4): true lets it close.
+  void AlCerrar(std::function<bool()> puedeCerrar) { alCerrar_ = std::move(puedeCerrar); }
+
+  void Centra() { CentraVentana(); }
   // Shows the window and runs the message loop until the window is closed.
-  void Activa();
+  void Activa() { Ejecuta(); }
+  // Runs `tarea` from the message loop, after the events pending now (or once the loop starts).
+  void Encola(std::function<void()> tarea) { EncolaTarea(std::move(tarea)); }
   // Closes the window; the message loop ends.
-  void Release();
-  void ReDraw();
+  void Release() { Cierra(); }
+  void ReDraw() { Redibuja(); }
+
+  // Lets every pending event run, then returns; then runs the observer, if any (for measurements
+  // and tests).
+  void ProcesaMensajes();
+  void ObservaMensajes(std::function<void()> observador) { observador_ = std::move(observador); }
+
+  // The dialogs in use: the toolkit's own unless another object was installed (not owned).
+  Dialogos& Dialogo();
+  void InstalaDialogos(Dialogos* d) { dialogos_ = d; }
+
+  // The width and height a text takes in the window's font (bold when asked), on one line.
+  Medida MideTexto(const std::string& cTexto, bool lNegrita = false) const {
+    return Mide(cTexto, lNegrita);
+  }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void dragEnterEvent(QDragEnterEvent* e) override;
-  void dragMoveEvent(QDragMoveEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
-
- private:
-  friend class TControl;
   struct Registro {
-    QString nombre;
+    std::string cNombre;
     TipoControl tipo;
-    QWidget* widget;
-    QWidget* contenedor;  // nullptr: the window; otherwise a tab page
-    QRect sitio;
+    int nPestanas = -1;  // -1: the window; otherwise the tab control's index and the page
+    int nPagina = 0;
+    Rect sitio;
     Ancla ancla;
   };
 
-  int Agrega(const QString& nombre, TipoControl tipo, QWidget* widget, QWidget* en, QRect sitio,
-             const QString& ancla);
-  int Indice(QStringView nombre) const;
-  void AcomodaUno(const Registro& c);
-  void AcomodaVentana();
-  void AcomodaPaginas(QTabWidget* pestanas);
+  const Registro& RegistroDe(int i) const { return controles_.at(static_cast<std::size_t>(i)); }
+  int Controles() const { return static_cast<int>(controles_.size()); }
+  int Indice(std::string_view cNombre) const;
+  // The place of control i in its container's coordinates for the container's current size
+  // (the window's client area, or the tab control for a page's controls).
+  Rect Lugar(int i) const;
+
+  // What the toolkit calls: the client area changed size (every control is placed again);
+  // files were dropped; the user asks to close (returns whether the window may close).
+  void Redimensionada(Medida cliente);
+  void Soltados(const std::vector<std::string>& rutas);
+  bool PideCerrar();
+
+  // ---- The toolkit's primitives ----
+  virtual void CreaVentana(const std::string& cNombre, const std::string& cTitulo,
+                           Medida cliente) = 0;
+  virtual void FijaFuente(const std::string& cFamilia, int nPuntos) = 0;
+  // Creates control i as `d` defines it. Its place is set afterwards with `Mueve`.
+  virtual void Crea(int i, const Definicion& d) = 0;
+  // The size a control takes for its caption (for `kAuto` widths and heights).
+  virtual Medida Natural(int i) const = 0;
+  // Places control i; `r` is relative to its container as `Lugar` gives it.
+  virtual void Mueve(int i, Rect r) = 0;
+  virtual std::string LeeTexto(int i) const = 0;
+  virtual void EscribeTexto(int i, const std::string& cTexto) = 0;
+  virtual int LeeValor(int i) const = 0;
+  // Also raises the control's change event when the value differs from the last one reported.
+  virtual void EscribeValor(int i, int n) = 0;
+  virtual bool EsVisible(int i) const = 0;
+  virtual void FijaVisible(int i, bool lVisible) = 0;
+  virtual bool EsActivo(int i) const = 0;
+  virtual void FijaActivo(int i, bool lActivo) = 0;
+  virtual void Enfoca(int i) = 0;
+  virtual void Pulsa(int i) = 0;
+  virtual void Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) = 0;
+  virtual void AgregaFila(int i, std::vector<std::string> fila) = 0;
+  virtual void VaciaFilas(int i) = 0;
+  virtual int Filas(int i) const = 0;
+  virtual std::string LeeCelda(int i, int nFila, int nColumna) const = 0;
+  virtual void MuestraFila(int i, int nFila) = 0;
+  virtual Medida TamanoExterior() const = 0;
+  virtual Medida TamanoCliente() const = 0;
+  virtual void FijaMinimoExterior(Medida minimo) = 0;
+  virtual void AceptaArchivos(bool lAcepta) = 0;
+  virtual void CentraVentana() = 0;
+  virtual void Ejecuta() = 0;
+  virtual void EncolaTarea(std::function<void()> tarea) = 0;
+  virtual void Cierra() = 0;
+  virtual void Redibuja() = 0;
+  virtual void Bombea() = 0;
+  virtual Dialogos& DialogosPropios() = 0;
+  virtual Medida Mide(const std::string& cTexto, bool lNegrita) const = 0;
+  virtual std::vector<int> FilasElegidas(int i) const = 0;
+  virtual void FijaAyuda(int i, const std::string& cTexto) = 0;
+  virtual void FijaMenu(int i, std::vector<OpcionMenu> opciones) = 0;
+  virtual void FijaPorDefecto(int i) = 0;
+  virtual void SeleccionaTexto(int i, int nDesde, int nLargo) = 0;
+  virtual void FijaAtajo(Tecla tecla, std::function<void()> accion) = 0;
+  virtual void CopiaTexto(const std::string& cTexto) = 0;
+  virtual std::string LeeAjuste(const std::string& cClave) const = 0;
+  virtual void EscribeAjuste(const std::string& cClave, const std::string& cValor) = 0;
+
+ private:
+  void Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla);
+  void Acomoda(int i);
+
+  struct PaginaDefinida {
+    int nPestanas;
+    int nPagina;
+  };
+  std::vector<PaginaDefinida> paginas_;  // Contenedor n is paginas_[n]
 
   std::vector<Registro> controles_;
-  QHash<QString, int> porNombre_;
-  QHash<QWidget*, QTabWidget*> pestanaDePagina_;
-  QSize referencia_;
+  std::unordered_map<std::string, int> porNombre_;  // lower-case name -> index
+  Medida referencia_;                               // the client size the window was defined with
+  Medida cliente_;                                  // the client size now
+  Medida minimo_;
   std::function<void()> alRedimensionar_;
-  std::function<void(const QStringList&)> alSoltar_;
+  std::function<void(const std::vector<std::string>&)> alSoltar_;
+  std::function<bool()> alCerrar_;
+  std::function<void()> observador_;
+  Dialogos* dialogos_ = nullptr;
 };
-
-// Lets every pending event run, then returns.
-void ProcesaMensajes();
-// Runs after every `ProcesaMensajes` (for measurements and tests); an empty function removes it.
-void ObservaMensajes(std::function<void()> observador);

@@ -1,258 +1,643 @@
 #include "ventana_main.h"
 
-#include <QCloseEvent>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <algorithm>
 
+#include "archivo_salida.h"
+#include "cp1252.h"
+#include "detalle.h"
+#include "exporta.h"
+#include "plataforma.h"
 #include "texto.h"
-#include "dialogos.h"
-#include "grupo_radio.h"
-#include "hipervinculo.h"
-#include "medidor.h"
-#include "texto_qt.h"
 #include "textos_ventana.h"
+#include "tiempo.h"
 
 namespace {
 
 // The window keeps the first entries of each class that its grid can ever list.
 constexpr std::int64_t kGuardaPorClase = TListaResultados::kFilasMaximas;
 
-const QList<FiltroArchivo>& Filtros() {
-  static const QList<FiltroArchivo> filtros = {
-      {QStringLiteral("Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)"),
-       QStringLiteral("*.zip;*.txt;*.acep;*.rech")},
-      {QStringLiteral("Archivos comprimidos (*.zip)"), QStringLiteral("*.zip")},
-      {QStringLiteral("Archivos de texto (*.txt;*.acep;*.rech)"),
-       QStringLiteral("*.txt;*.acep;*.rech")},
-      {QStringLiteral("Todos los archivos"), QStringLiteral("*.*")},
+// The client area the window is defined with, which is also its smallest size.
+constexpr int kAncho = 640;
+constexpr int kAlto = 500;
+// The tab control, and the width of the controls on its pages (10 pixels of margin each side).
+constexpr Rect kPestanas{10, 40, kAncho - 20, kAlto - 90};
+constexpr int kAnchoPagina = kPestanas.nAncho - 20;
+
+// The controls that start a run, off while one is in progress.
+constexpr const char* kControlesDeArchivo[] = {"Analizar", "Archivo", "B_Archivo", "Exportar"};
+
+// The setting that remembers the folder of the last file opened.
+constexpr const char* kAjusteCarpeta = "carpeta";
+
+const std::vector<FiltroArchivo>& Filtros() {
+  static const std::vector<FiltroArchivo> filtros = {
+      {"Archivos de movimientos (*.zip;*.txt;*.acep;*.rech)", "*.zip;*.txt;*.acep;*.rech"},
+      {"Archivos comprimidos (*.zip)", "*.zip"},
+      {"Archivos de texto (*.txt;*.acep;*.rech)", "*.txt;*.acep;*.rech"},
+      {"Todos los archivos", "*.*"},
   };
   return filtros;
 }
 
+// The folder part of a file name (with its separator), or "" for a bare name.
+std::string Carpeta(const std::string& cArchivo) {
+  const auto fin = cArchivo.find_last_of("/\\");
+  return fin == std::string::npos ? std::string() : cArchivo.substr(0, fin + 1);
+}
+
+// ---- The "Análisis" page: each label, where it sits and what it shows of the run's progress ----
+
+using Progreso = TProgreso;
+using Fase = TProgreso::Fase;
+
+std::string Utf8(std::string_view cp1252Texto) {
+  return cp1252::ToUtf8(cp1252Texto);
+}
+std::string Numero(std::int64_t n) {
+  return Utf8(Agrupado(n));
+}
+std::string Hora(const std::optional<std::int64_t>& n, bool lDia = false) {
+  return n ? XHORA(*n, lDia) : std::string();
+}
+
+bool Abierto(const Progreso& p) {
+  return p.fase != Fase::kInicio;
+}
+
+// What kept a run from reading the whole file, as the middle of a sentence: "el archivo ZIP está
+// dañado".
+std::string Motivo(const Progreso& p) {
+  std::string motivo = Utf8(p.resumen.cMotivo);
+  if (motivo.find("dañado") != std::string::npos) return "el archivo ZIP está dañado";
+  const auto inicio = motivo.find_first_not_of("¡ ");
+  motivo = inicio == std::string::npos ? std::string() : motivo.substr(inicio);
+  while (!motivo.empty() && (motivo.back() == '!' || motivo.back() == '.' || motivo.back() == ' '))
+    motivo.pop_back();
+  if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z')
+    motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a');
+  return motivo.empty() ? "no se pudo leer todo el archivo" : motivo;
+}
+
+// The end of a run that could not read everything says so, and how much it read.
+std::string TerminadoConErrores(const Progreso& p) {
+  return "Análisis terminado con errores: " + Motivo(p) + "; se leyeron " +
+         Numero(p.resumen.nBytesLeidos) + " de " + Numero(p.resumen.nBytesTotal) + " bytes.";
+}
+
+std::string BytesActual(const Progreso& p) {
+  switch (p.fase) {
+    case Fase::kIncompleto:
+      return TerminadoConErrores(p);
+    case Fase::kInicio:
+      return {};
+    case Fase::kLeyendo:
+      return p.resumen.nLineas > 0 ? Numero(p.resumen.nBytesLeidos) + " bytes leídos"
+                                   : std::string();
+    case Fase::kTerminado:
+      return "Análisis terminado.";
+    case Fase::kCancelado:
+      return "Análisis cancelado con " + Numero(p.resumen.nBytesLeidos) + " bytes leídos";
+  }
+  return {};
+}
+
+// The widest texts each value label must show whole: any 64-bit count, three-digit hours.
+constexpr const char* kNumeroMayor = "9,223,372,036,854,775,807";
+constexpr const char* kHoraMayor = "999:59:59";
+
+enum class Columna { kContadores, kTiempos };
+
+struct EtiquetaAnalisis {
+  const char* cNombre;
+  const char* cTitulo;  // the caption at its left
+  Columna columna;
+  int nFila;  // 0-based within its column
+  std::string (*valor)(const Progreso&);
+};
+
+// The counters, right-aligned under one another, and the times beside them.
+const EtiquetaAnalisis kEtiquetas[] = {
+    {"Validas", "Líneas válidas", Columna::kContadores, 0,
+     [](const Progreso& p) { return Numero(p.resumen.nValidas); }},
+    {"Rechazadas", "Líneas rechazadas", Columna::kContadores, 1,
+     [](const Progreso& p) { return Numero(p.resumen.nRechazadas); }},
+    {"NoAnalizadas", "Líneas no analizadas", Columna::kContadores, 2,
+     [](const Progreso& p) { return Numero(p.resumen.nNoAnalizadas); }},
+    {"Erroneas", "Líneas no válidas", Columna::kContadores, 3,
+     [](const Progreso& p) { return Numero(p.resumen.nNoValidas); }},
+    {"Total", "Total de líneas", Columna::kContadores, 4,
+     [](const Progreso& p) { return Numero(p.resumen.nLineas); }},
+    {"Empleados", "Empleados en el archivo", Columna::kContadores, 5,
+     [](const Progreso& p) { return Numero(p.resumen.nEmpleados); }},
+    {"Inicio", "Hora de inicio", Columna::kTiempos, 0,
+     [](const Progreso& p) { return XHORA(p.nInicio); }},
+    {"Tiempo", "Tiempo transcurrido", Columna::kTiempos, 1,
+     [](const Progreso& p) { return XHORA(p.nTranscurrido); }},
+    {"Faltante", "Tiempo faltante estimado", Columna::kTiempos, 2,
+     [](const Progreso& p) { return Hora(p.nFaltante); }},
+    {"Final", "Hora de término", Columna::kTiempos, 3,
+     [](const Progreso& p) { return Hora(p.nFinal, true); }},
+};
+
+// The lines as wide as the page, without caption, under the counters.
+struct LineaAnalisis {
+  const char* cNombre;
+  Alineacion alineacion;
+  int nLineas;  // lines of text it has room for; more than one wraps
+  std::string (*valor)(const Progreso&);
+};
+const LineaAnalisis kLineas[] = {
+    {"Bytes_Actual", Alineacion::kIzquierda, 2, BytesActual},
+    {"Bytes_Total", Alineacion::kDerecha, 1,
+     [](const Progreso& p) {
+       return Abierto(p) ? "Total de bytes: " + Numero(p.resumen.nBytesTotal) : std::string();
+     }},
+};
+
+// The file and the member: a caption and a name, or nothing.
+std::pair<std::string, std::string> Archivo(const Progreso& p) {
+  if (!Abierto(p) && p.cArchivo.empty()) return {};
+  return {"Archivo: ", Utf8(p.cArchivo)};
+}
+std::pair<std::string, std::string> Miembro(const Progreso& p) {
+  if (p.resumen.cMiembro.empty()) return {};
+  return {"Comprimido: ", Utf8(p.resumen.cMiembro)};
+}
+
+// The meter: the bytes read of the total; full once the whole file has been read.
+void MuestraMedidor(TControl medidor, const Progreso& p) {
+  const std::int64_t total = p.fase == Fase::kInicio ? 0 : p.resumen.nBytesTotal;
+  const std::int64_t leidos = p.fase == Fase::kTerminado ? total : p.resumen.nBytesLeidos;
+  medidor.FijaMedidor(leidos, total);
+}
+
+void PonTexto(TControl control, const std::string& texto) {
+  if (control.Texto() != texto) control.SetTexto(texto);
+}
+
+// The length in bytes of the UTF-8 character that begins at `i`.
+std::size_t LargoCaracter(const std::string& s, std::size_t i) {
+  std::size_t n = 1;
+  while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
 }  // namespace
 
-TVentanaMain::TVentanaMain() : analizador_(*this), lista_(*this, analizador_.aTodos) {
+std::string AbreviaEnMedio(const std::string& cTexto, int nAncho,
+                           const std::function<int(const std::string&)>& mide) {
+  if (mide(cTexto) <= nAncho) return cTexto;
+  static const std::string kPuntos = "…";
+  // Character boundaries, so that no cut splits a character.
+  std::vector<std::size_t> cortes;
+  for (std::size_t i = 0; i < cTexto.size(); i += LargoCaracter(cTexto, i)) cortes.push_back(i);
+  cortes.push_back(cTexto.size());
+  const std::size_t n = cortes.size() - 1;  // characters
+  // The end kept whole: from the last separator (the file's name), or less when even that does not
+  // fit; then as much of the beginning as fits before it.
+  const auto separador = cTexto.find_last_of("/\\");
+  std::size_t desdeFinal = 0;  // first character of the end kept
+  if (separador != std::string::npos)
+    while (desdeFinal < n && cortes[desdeFinal] < separador) ++desdeFinal;
+  auto prueba = [&](std::size_t inicio, std::size_t fin) {
+    return cTexto.substr(0, cortes[inicio]) + kPuntos + cTexto.substr(cortes[fin]);
+  };
+  while (desdeFinal < n && mide(prueba(0, desdeFinal)) > nAncho) ++desdeFinal;
+  std::size_t inicio = 0;
+  while (inicio + 1 < desdeFinal && mide(prueba(inicio + 1, desdeFinal)) <= nAncho) ++inicio;
+  return prueba(inicio, desdeFinal);
+}
+
+TVentanaMain::TVentanaMain(TVentana& ventana)
+    : ventana_(ventana),
+      analizador_(*this),
+      lista_(ventana, analizador_.aTodos, analizador_.Resumen()) {
   analizador_.nGuardaPorClase = kGuardaPorClase;
 }
 
 TVentanaMain::~TVentanaMain() = default;
 
-void TVentanaMain::New() {
+void TVentanaMain::New(const std::string& cArchivo) {
   Construye();
-  Centra();
-  Activa();
+  ventana_.Centra();
+  if (!cArchivo.empty()) {
+    ventana_.Encola([this, cArchivo] {
+      ventana_.Control("Archivo").SetTexto(cArchivo);
+      AnalizarArchivo();
+    });
+  }
+  ventana_.Activa();
 }
 
 void TVentanaMain::Construye() {
-  FuenteDefecto(QStringLiteral("MS Sans Serif"), 9);
-  DefineVentana(QStringLiteral("Main"), TituloVentana(), 500, 395, [this] { ReDraw(); });
-  MinWidth(AnchoExterior());
-  MinHeight(AltoExterior());
-  AcceptFiles([this](const QStringList& rutas) { AlSoltar(rutas); });
+  TVentana& v = ventana_;
+  v.FuenteDefecto("MS Sans Serif", 9);
+  v.DefineVentana("Main", TituloVentana(), kAncho, kAlto, [this] {
+    MuestraArchivo();
+    ventana_.ReDraw();
+  });
+  v.MinWidth(v.Exterior().nAncho);
+  v.MinHeight(v.Exterior().nAlto);
+  v.AcceptFiles([this](const std::vector<std::string>& rutas) { AlSoltar(rutas); });
+  v.AlCerrar([this] { return PuedeCerrar(); });
+  v.Atajo(Tecla::kF1, [this] { ventana_.Control("Tab").SetValor(2); });
 
-  DefineEtiqueta(QStringLiteral("L_Archivo"), nullptr, {10, 12, kAuto, kAuto},
-                 QStringLiteral("Archivo:"));
-  DefineTexto(
-      QStringLiteral("Archivo"), nullptr, {55, 10, 415, 19}, QStringLiteral("TOPLEFTRIGHT"),
+  v.DefineEtiqueta("L_Archivo", kEnVentana, {10, 12, kAuto, kAuto}, "Archivo:");
+  v.DefineTexto(
+      "Archivo", kEnVentana, {55, 10, kAncho - 85, 19}, "TOPLEFTRIGHT",
       [this] { AlCambiarArchivo(); },
       [this] {
-        if (Control(u"Analizar").Enabled()) Control(u"Analizar").Click();
+        if (ventana_.Control("Analizar").Enabled()) ventana_.Control("Analizar").Click();
       });
-  DefineBoton(QStringLiteral("B_Archivo"), nullptr, {475, 10, 15, 19}, QStringLiteral("..."),
-              QStringLiteral("TOPRIGHT"), [this] { SeleccionarArchivo(); });
-  DefinePestanas(QStringLiteral("Tab"), nullptr, {10, 40, 480, 310},
-                 {QStringLiteral("Léame Primero"), QStringLiteral("Instrucciones"),
-                  QStringLiteral("Análisis"), QStringLiteral("Resultados")},
-                 QStringLiteral("TOPLEFTBOTTOMRIGHT"));
+  v.DefineBoton("B_Archivo", kEnVentana, {kAncho - 25, 10, 15, 19}, "...", "TOPRIGHT",
+                [this] { SeleccionarArchivo(); });
+  v.DefinePestanas("Tab", kEnVentana, kPestanas,
+                   {"Léame Primero", "Instrucciones", "Análisis", "Resultados", "Resumen"},
+                   "TOPLEFTBOTTOMRIGHT");
 
-  QWidget* leame = Pagina(QStringLiteral("Tab"), 1);
-  DefineEdicion(QStringLiteral("L_LEAME"), leame, {10, 30, 460, 240}, TextoLeame(),
-                QStringLiteral("TOPLEFTBOTTOMRIGHT"), false);
-  DefineHipervinculo(QStringLiteral("HYPERLINK"), leame, {470, 280}, LigaTexto(),
-                     QUrl(LigaDireccion()), QStringLiteral("BOTTOMRIGHT"));
-  QRect liga = Sitio(u"HYPERLINK");
-  liga.moveLeft(470 - liga.width());
-  Coloca(u"HYPERLINK", liga);
+  const Contenedor leame = v.Pagina("Tab", 1);
+  v.DefineEdicion("L_LEAME", leame, {10, 30, kAnchoPagina, kPestanas.nAlto - 70}, TextoLeame(),
+                  "TOPLEFTBOTTOMRIGHT", false);
+  v.DefineHipervinculo("HYPERLINK", leame, {10 + kAnchoPagina, kPestanas.nAlto - 30}, LigaTexto(),
+                       LigaDireccion(), "BOTTOMRIGHT");
+  Rect liga = v.Sitio("HYPERLINK");
+  liga.x = 10 + kAnchoPagina - liga.nAncho;
+  v.Coloca("HYPERLINK", liga);
 
-  DefineEdicion(QStringLiteral("L_INSTRUCCIONES"), Pagina(QStringLiteral("Tab"), 2),
-                {10, 30, 460, 270}, TextoInstrucciones(), QStringLiteral("TOPLEFTBOTTOMRIGHT"),
-                false);
-  DefinePaginaAnalisis(Pagina(QStringLiteral("Tab"), 3));
-  DefinePaginaResultados(Pagina(QStringLiteral("Tab"), 4));
+  v.DefineEdicion("L_INSTRUCCIONES", v.Pagina("Tab", 2),
+                  {10, 30, kAnchoPagina, kPestanas.nAlto - 40}, TextoInstrucciones(),
+                  "TOPLEFTBOTTOMRIGHT", false);
+  DefinePaginaAnalisis(v.Pagina("Tab", 3));
+  DefinePaginaResultados(v.Pagina("Tab", 4));
+  DefinePaginaResumen(v.Pagina("Tab", 5));
 
-  DefineBoton(QStringLiteral("Detener"), nullptr, {10, 360, 70, 25}, QStringLiteral("Detener"),
-              QStringLiteral("BOTTOMLEFT"), [this] { analizador_.lCancelar = true; });
-  Control(u"Detener").Hide();
+  const int botones = kAlto - 35;
+  v.DefineBoton("Detener", kEnVentana, {10, botones, 70, 25}, "&Detener", "BOTTOMLEFT",
+                [this] { Detiene(); });
+  v.Control("Detener").Hide();
 
-  QLabel* flecha = DefineEtiqueta(QStringLiteral("Flecha"), nullptr, {0, 0, kAuto, kAuto},
-                                  QStringLiteral("Iniciar el análisis ---->"), Qt::AlignLeft,
-                                  QStringLiteral("BOTTOMRIGHT"));
-  QFont negrita = flecha->font();
-  negrita.setBold(true);
-  flecha->setFont(negrita);
-  flecha->setWordWrap(false);
-  QPalette rojo = flecha->palette();
-  rojo.setColor(QPalette::WindowText, QColor(255, 0, 0));
-  flecha->setPalette(rojo);
-  const QSize medida = flecha->sizeHint();
-  Coloca(u"Flecha", QRect(310 - medida.width(), 360 + (25 - medida.height()) / 2, medida.width(),
-                          medida.height()));
-  flecha->hide();
+  v.DefineEtiqueta("Flecha", kEnVentana, {0, 0, kAuto, kAuto}, "Iniciar el análisis ---->",
+                   Alineacion::kIzquierda, "BOTTOMRIGHT",
+                   EstiloEtiqueta{.lNegrita = true, .lRoja = true});
+  const Rect flecha = v.Sitio("Flecha");
+  v.Coloca("Flecha", {kAncho - 190 - flecha.nAncho, botones + (25 - flecha.nAlto) / 2,
+                      flecha.nAncho, flecha.nAlto});
+  v.Control("Flecha").Hide();
 
-  DefineBoton(QStringLiteral("Analizar"), nullptr, {320, 360, 70, 25}, QStringLiteral("Analizar"),
-              QStringLiteral("BOTTOMRIGHT"), [this] { AnalizarArchivo(); });
-  DefineBoton(QStringLiteral("Salir"), nullptr, {420, 360, 70, 25}, QStringLiteral("Salir"),
-              QStringLiteral("BOTTOMRIGHT"), [this] { Release(); });
+  v.DefineBoton("Analizar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Analizar", "BOTTOMRIGHT",
+                [this] { AnalizarArchivo(); });
+  // "Salir" closes as the close box does: during a run, once the run has ended.
+  v.DefineBoton("Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT",
+                [this] {
+                  if (PuedeCerrar()) ventana_.Release();
+                });
+  // Enter anywhere in the window (a chosen file, the focus on a button) starts the analysis.
+  v.Control("Analizar").SetPorDefecto();
 }
 
-void TVentanaMain::DefinePaginaAnalisis(QWidget* p) {
-  const QString arribaLados = QStringLiteral("TOPLEFTRIGHT");
-  DefineEtiqueta(QStringLiteral("L_Archivo1"), p, {10, 30, 460, 29}, QStringLiteral("Archivo:"),
-                 Qt::AlignLeft, arribaLados)
-      ->setWordWrap(true);
-  DefineEtiqueta(QStringLiteral("L_Archivo2"), p, {10, 60, 460, 29}, QString(), Qt::AlignLeft,
-                 arribaLados)
-      ->setWordWrap(true);
+// The page is laid out from the widths its texts take in the window's font, so that every caption
+// and every value, up to the largest 64-bit count, shows whole.
+void TVentanaMain::DefinePaginaAnalisis(Contenedor p) {
+  TVentana& v = ventana_;
+  auto ancho = [&](const std::string& texto) { return v.MideTexto(texto).nAncho; };
+  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
+  const int paso = alto + 2;
 
-  struct Par {
-    const char* nombre;
-    QString titulo;
-    int col, row;
-    Qt::Alignment alineacion;
-  };
-  const Par pares[] = {
-      {"Validas", QStringLiteral("Líneas válidas"), 10, 100, Qt::AlignRight},
-      {"Rechazadas", QStringLiteral("Líneas rechazadas"), 10, 120, Qt::AlignRight},
-      {"NoAnalizadas", QStringLiteral("Líneas no analizadas"), 10, 140, Qt::AlignRight},
-      {"Erroneas", QStringLiteral("Líneas no válidas"), 10, 160, Qt::AlignRight},
-      {"Total", QStringLiteral("Total de líneas"), 10, 180, Qt::AlignRight},
-      {"Empleados", QStringLiteral("Empleados en el archivo"), 10, 200, Qt::AlignRight},
-      {"Inicio", QStringLiteral("Hora de inicio"), 240, 100, Qt::AlignLeft},
-      {"Tiempo", QStringLiteral("Tiempo transcurrido"), 240, 120, Qt::AlignLeft},
-      {"Faltante", QStringLiteral("Tiempo faltante estimado"), 240, 140, Qt::AlignLeft},
-      {"Final", QStringLiteral("Hora de término"), 240, 160, Qt::AlignLeft},
-  };
-  for (const Par& par : pares) {
-    const QString nombre = QString::fromLatin1(par.nombre);
-    DefineEtiqueta(QStringLiteral("L_") + nombre, p, {par.col, par.row, kAuto, kAuto}, par.titulo);
-    DefineEtiqueta(nombre, p, {par.col + 130, par.row, 50, 19}, QString(), par.alineacion);
+  int titulos[2] = {0, 0};
+  for (const EtiquetaAnalisis& e : kEtiquetas)
+    titulos[static_cast<int>(e.columna)] =
+        std::max(titulos[static_cast<int>(e.columna)], ancho(e.cTitulo));
+  const int valores[2] = {ancho(kNumeroMayor) + 6, ancho(kHoraMayor) + 6};
+  const int columnas[2] = {10, 10 + titulos[0] + 10 + valores[0] + 20};
+
+  v.DefineEtiqueta("L_Archivo1", p, {10, 30, kAnchoPagina, alto},
+                   "Archivo:", Alineacion::kIzquierda, "TOPLEFTRIGHT");
+  v.DefineEtiqueta("L_Archivo2", p, {10, 30 + paso, kAnchoPagina, alto}, "", Alineacion::kIzquierda,
+                   "TOPLEFTRIGHT");
+
+  const int arriba = 40 + 3 * paso;
+  for (const EtiquetaAnalisis& e : kEtiquetas) {
+    const int c = static_cast<int>(e.columna);
+    const int y = arriba + e.nFila * paso;
+    v.DefineEtiqueta(std::string("L_") + e.cNombre, p, {columnas[c], y, titulos[c], alto},
+                     e.cTitulo);
+    v.DefineEtiqueta(e.cNombre, p, {columnas[c] + titulos[c] + 10, y, valores[c], alto}, "",
+                     c == 0 ? Alineacion::kDerecha : Alineacion::kIzquierda);
   }
 
-  DefineMedidor(QStringLiteral("Progress"), p, {10, 240, 460, 19}, arribaLados);
-  DefineEtiqueta(QStringLiteral("Bytes_Actual"), p, {10, 270, 230, 19}, QString(), Qt::AlignLeft);
-  DefineEtiqueta(QStringLiteral("Bytes_Total"), p, {320, 270, 150, 19}, QString(), Qt::AlignRight,
-                 QStringLiteral("TOPRIGHT"));
+  int y = arriba + 6 * paso + 15;
+  v.DefineMedidor("Progress", p, {10, y, kAnchoPagina, 19}, "TOPLEFTRIGHT");
+  y += 19 + 10;
+  for (const LineaAnalisis& l : kLineas) {
+    v.DefineEtiqueta(l.cNombre, p, {10, y, kAnchoPagina, alto * l.nLineas}, "", l.alineacion,
+                     "TOPLEFTRIGHT", EstiloEtiqueta{.lAjuste = l.nLineas > 1});
+    y += alto * l.nLineas + 2;
+  }
 }
 
-void TVentanaMain::DefinePaginaResultados(QWidget* p) {
-  TGrupoRadio* mostrar = DefineRadio(
-      QStringLiteral("Mostrar"), p, {10, 30},
-      {QStringLiteral("Rechazados"), QStringLiteral("Líneas no válidas"), QStringLiteral("Todos")},
-      120, 1, [this] { lista_.AjustaResultados(); });
-  // The second option sits in the middle of the gap between the first and the third.
-  const QRect r1 = mostrar->Opcion(1)->geometry(), r2 = mostrar->Opcion(2)->geometry(),
-              r3 = mostrar->Opcion(3)->geometry();
-  mostrar->Opcion(2)->move(r1.x() + r1.width() + (r3.x() - r1.x() - r1.width() - r2.width()) / 2,
-                           r2.y());
+void TVentanaMain::DefinePaginaResultados(Contenedor p) {
+  TVentana& v = ventana_;
+  const int fondo = kPestanas.nAlto - 6;  // the lowest pixel the page's controls may reach
+  v.DefineRadio("Mostrar", p, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 140, 1,
+                [this] {
+                  lista_.QuitaFiltroCodigo();
+                  lista_.AjustaResultados();
+                });
+  const int caja = 160;
+  v.DefineTexto("Buscar", p, {10 + kAnchoPagina - caja, 28, caja, 19}, "TOPRIGHT",
+                [this] { lista_.Busca(ventana_.Control("Buscar").Texto()); }, {});
+  const int anchoBuscar = v.MideTexto("Buscar:").nAncho;
+  v.DefineEtiqueta("L_Buscar", p, {10 + kAnchoPagina - caja - 6 - anchoBuscar, 30, anchoBuscar, 19},
+                   "Buscar:", Alineacion::kIzquierda, "TOPRIGHT");
 
-  DefineRejilla(QStringLiteral("Resultados"), p, {10, 60, 460, 110},
-                {{QStringLiteral("Línea"), 50, Qt::AlignRight},
-                 {QStringLiteral("T."), 30, Qt::AlignLeft},
-                 {QStringLiteral("CURP"), 160, Qt::AlignLeft},
-                 {QStringLiteral("Cód"), 32, Qt::AlignRight},
-                 {QStringLiteral("Descripción"), 250, Qt::AlignLeft}},
-                QStringLiteral("TOPLEFTBOTTOMRIGHT"), [this](int n) { lista_.MuestraAyuda(n); });
-  DefineEtiqueta(QStringLiteral("L_Comentario"), p, {10, 180, kAuto, kAuto},
-                 QStringLiteral("Observaciones:"), Qt::AlignLeft, QStringLiteral("BOTTOMLEFT"));
-  DefineEdicion(QStringLiteral("Comentario"), p, {10, 200, 460, 100}, QString(),
-                QStringLiteral("BOTTOMLEFTRIGHT"), true);
+  // From the bottom up: the entry's line with its ruler, the detail, the notice and "Exportar…".
+  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
+  const int lineaY = fondo - 52, comentarioY = lineaY - 4 - 64, tituloY = comentarioY - 16;
+  const int avisoY = tituloY - 4 - 2 * alto;
+  const int boton = std::max(100, v.MideTexto("Exportar…").nAncho + 24);
+
+  const int lineaAncho = v.MideTexto("9,999,999,999").nAncho + 12;
+  const int fijas = lineaAncho + 30 + 160 + 36 + 20;  // 20: the vertical scroll bar
+  v.DefineRejilla(
+      "Resultados", p, {10, 58, kAnchoPagina, avisoY - 4 - 58},
+      {{"Línea", lineaAncho, Alineacion::kDerecha},
+       {"T.", 30, Alineacion::kIzquierda},
+       {"CURP", 160, Alineacion::kIzquierda},
+       {"Cód", 36, Alineacion::kDerecha},
+       {"Descripción", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
+      "TOPLEFTBOTTOMRIGHT", [this](int n) { lista_.MuestraAyuda(n); },
+      OpcionesRejilla{.lVarias = true, .alActivarFila = {}, .alCopiar = [this] {
+                        ventana_.Copia(lista_.TextoFilas(false));
+                      }});
+  ventana_.Control("Resultados")
+      .SetMenu({{"&Copiar", [this] { ventana_.Copia(lista_.TextoFilas(false)); }},
+                {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }},
+                {"E&xportar…", [this] { Exportar(); }}});
+
+  v.DefineEtiqueta("Aviso", p, {10, avisoY, kAnchoPagina - boton - 10, 2 * alto}, "",
+                   Alineacion::kIzquierda, "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
+  v.DefineBoton("Exportar", p, {10 + kAnchoPagina - boton, avisoY, boton, 25}, "E&xportar…",
+                "BOTTOMRIGHT", [this] { Exportar(); });
+  v.DefineEtiqueta("L_Comentario", p, {10, tituloY, kAuto, kAuto},
+                   "Observaciones:", Alineacion::kIzquierda, "BOTTOMLEFT");
+  v.DefineEdicion("Comentario", p, {10, comentarioY, kAnchoPagina, 64}, "", "BOTTOMLEFTRIGHT",
+                  true);
+  v.DefineEdicion("Linea", p, {10, lineaY, kAnchoPagina, 52}, "", "BOTTOMLEFTRIGHT", true,
+                  EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
+}
+
+// The rejections counted by record type and code over the whole file, most common first. A double
+// click lists that code's entries on the results page.
+void TVentanaMain::DefinePaginaResumen(Contenedor p) {
+  TVentana& v = ventana_;
+  const int numero = v.MideTexto("9,999,999,999").nAncho + 12;
+  const int fijas = 40 + 40 + 2 * numero + 20;
+  v.DefineRejilla(
+      "PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36},
+      {{"Tipo", 40, Alineacion::kIzquierda},
+       {"Cód", 40, Alineacion::kDerecha},
+       {"Entradas", numero, Alineacion::kDerecha},
+       {"Primera línea", numero, Alineacion::kDerecha},
+       {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
+      "TOPLEFTBOTTOMRIGHT", {},
+      OpcionesRejilla{
+          .lVarias = false, .alActivarFila = [this](int n) { MuestraCodigo(n); }, .alCopiar = {}});
+}
+
+void TVentanaMain::LlenaResumen() {
+  TControl rejilla = ventana_.Control("PorCodigo");
+  rejilla.DeleteAllItems();
+  aPorCodigo_ = analizador_.PorCodigo().Filas();
+  for (const TFilaCodigo& f : aPorCodigo_)
+    rejilla.AddItem({Utf8(f.cTipo), f.nCodigo > 0 ? ZeroPadded(f.nCodigo, 3) : std::string(),
+                     Numero(f.nEntradas), Numero(f.nPrimeraLinea), Utf8(f.cTitulo)});
+}
+
+void TVentanaMain::MuestraCodigo(int n) {
+  if (n < 1 || static_cast<std::size_t>(n) > aPorCodigo_.size()) return;
+  const TFilaCodigo& f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
+  ventana_.Control("Mostrar").SetValor(kClaseRechazo);
+  lista_.FiltraCodigo(f.cTipo, f.nCodigo);
+  ventana_.Control("Tab").SetValor(4);
+  ventana_.Control("Resultados").SetFocus();
 }
 
 // ---- Events ----
 
 void TVentanaMain::AlCambiarArchivo() {
-  const bool existe = FileExists(NombreNativo(Control(u"Archivo").Value().toString()));
-  if (existe) {
-    Control(u"Flecha").Show();
+  TControl flecha = ventana_.Control("Flecha");
+  if (FileExists(ventana_.Control("Archivo").Texto())) {
+    flecha.Show();
   } else {
-    Control(u"Flecha").Hide();
+    flecha.Hide();
   }
 }
 
-void TVentanaMain::AlSoltar(const QStringList& rutas) {
-  if (!Control(u"Analizar").Enabled()) return;
-  Control(u"Archivo").SetValue(QDir::toNativeSeparators(rutas.first()));
-  Control(u"Analizar").SetFocus();
+// A dropped or chosen name is news even when the box already held it: the arrow is judged again.
+void TVentanaMain::AlSoltar(const std::vector<std::string>& rutas) {
+  if (rutas.empty() || !ventana_.Control("Analizar").Enabled()) return;
+  ventana_.Control("Archivo").SetTexto(rutas.front());
+  AlCambiarArchivo();
+  ventana_.Control("Analizar").SetFocus();
 }
 
 void TVentanaMain::SeleccionarArchivo() {
-  const QString elegido = QDir::toNativeSeparators(Dialogos::Actual().PideArchivo(
-      this, QStringLiteral("Seleccione el archivo a analizar"), Filtros()));
-  const std::string nombre = NombreNativo(elegido);
-  if (!IsBlank(nombre)) Control(u"Archivo").SetValue(elegido);
-  if (FileExists(nombre)) Control(u"Analizar").SetFocus();
+  const std::string elegido = ventana_.Dialogo().PideArchivo(
+      "Seleccione el archivo a analizar", Filtros(), ventana_.Ajuste(kAjusteCarpeta));
+  if (!IsBlank(elegido)) {
+    ventana_.Control("Archivo").SetTexto(elegido);
+    AlCambiarArchivo();
+  }
+  if (FileExists(elegido)) ventana_.Control("Analizar").SetFocus();
 }
 
 void TVentanaMain::AnalizarArchivo() {
-  const std::string nombre = NombreNativo(Control(u"Archivo").Value().toString());
-  const std::string_view recortado = TrimBoth(nombre);
-  if (IsBlank(recortado)) {
-    Informa("Seleccione el archivo que se va a analizar.");
+  const std::string texto = ventana_.Control("Archivo").Texto();
+  std::string nombre(TrimBoth(texto));
+  if (IsBlank(nombre)) {
+    InformaUtf8("Seleccione el archivo que se va a analizar.");
     return;
   }
-  for (const char16_t* c : {u"Analizar", u"Archivo", u"B_Archivo"}) Control(c).Disable();
-  Control(u"Flecha").Hide();
-  Control(u"Detener").Show();
-
-  enCurso_ = true;
-  analizador_.AnalizarArchivo2(std::string(recortado));
-  enCurso_ = false;
-
-  Control(u"Detener").Hide();
-  for (const char16_t* c : {u"Analizar", u"Archivo", u"B_Archivo"}) Control(c).Enable();
-  if (cerrar_) {
-    cerrar_ = false;
-    Release();
+  // A name with wildcards stands for the first file it matches, in name order.
+  if (nombre.find_first_of("*?") != std::string::npos) {
+    const std::string primero = plataforma::FirstMatch(nombre);
+    if (!primero.empty()) {
+      nombre = primero;
+      ventana_.Control("Archivo").SetTexto(nombre);
+    }
   }
+  Corre(analizador_, [&] {
+    analizador_.AnalizarArchivo2(nombre);
+    if (!analizador_.Resumen().lAbierto) return;
+    cAnalizado_ = nombre;
+    const std::string carpeta = Carpeta(nombre);
+    if (!carpeta.empty()) ventana_.GuardaAjuste(kAjusteCarpeta, carpeta);
+  });
 }
 
-void TVentanaMain::closeEvent(QCloseEvent* e) {
-  if (!enCurso_) {
-    TVentana::closeEvent(e);
+// One run at a time: the file controls and "Exportar…" off and "Detener" on while it reads; a
+// close asked for meanwhile is carried out once it has ended.
+bool TVentanaMain::Corre(TAnalizador& analizador, const std::function<void()>& corrida) {
+  for (const char* c : kControlesDeArchivo) ventana_.Control(c).Disable();
+  ventana_.Control("Flecha").Hide();
+  ventana_.Control("Detener").Show();
+  enCurso_ = true;
+  activo_ = &analizador;
+  corrida();
+  activo_ = nullptr;
+  enCurso_ = false;
+  ventana_.Control("Detener").Hide();
+  for (const char* c : kControlesDeArchivo) ventana_.Control(c).Enable();
+  if (!cerrar_) return true;
+  cerrar_ = false;
+  ventana_.Release();
+  return false;
+}
+
+void TVentanaMain::Detiene() {
+  if (activo_ != nullptr) activo_->lCancelar = true;
+}
+
+bool TVentanaMain::PuedeCerrar() {
+  if (!enCurso_) return true;
+  Detiene();
+  cerrar_ = true;
+  return false;
+}
+
+namespace {
+
+// What an export shows of its run: the progress on the analysis page; every entry goes to the CSV
+// and nowhere else, so the list and the detail keep the last analysis.
+class VistaExporta : public Vista {
+ public:
+  VistaExporta(TVentanaMain& ventana, TExportaCsv& csv) : ventana_(ventana), csv_(csv) {}
+  void Progreso(const TProgreso& p) override { ventana_.Progreso(p); }
+  void Informa(std::string_view) override {}  // the analysis already said it
+  void Agrega(const std::shared_ptr<const TResultado>& e) override { csv_.Agrega(*e); }
+  void Bombea() override { ventana_.Bombea(); }
+  void Final(const TProgreso& p) override { final_ = p; }
+
+  const TProgreso& Ultimo() const { return final_; }
+
+ private:
+  TVentanaMain& ventana_;
+  TExportaCsv& csv_;
+  TProgreso final_;
+};
+
+// The name proposed for the export: the analysed file's, with ".csv" for its extension.
+std::string NombreCsv(const std::string& cAnalizado) {
+  const auto carpeta = cAnalizado.find_last_of("/\\");
+  const auto punto = cAnalizado.find_last_of('.');
+  const bool extension =
+      punto != std::string::npos && (carpeta == std::string::npos || punto > carpeta + 1);
+  return (extension ? cAnalizado.substr(0, punto) : cAnalizado) + ".csv";
+}
+
+}  // namespace
+
+void TVentanaMain::Exportar() {
+  if (enCurso_) return;
+  if (cAnalizado_.empty()) {
+    InformaUtf8("Analice primero un archivo; después podrá exportar todas sus entradas.");
     return;
   }
-  analizador_.lCancelar = true;
-  cerrar_ = true;
-  e->ignore();
+  const std::string destino = ventana_.Dialogo().GuardaArchivo(
+      "Exportar las entradas", {{"Archivos CSV (*.csv)", "*.csv"}, {"Todos los archivos", "*.*"}},
+      NombreCsv(cAnalizado_));
+  if (IsBlank(destino)) return;
+  if (destino == cAnalizado_ || plataforma::SameFile(destino, cAnalizado_)) {
+    InformaUtf8("No se puede exportar sobre el archivo analizado: elija otro nombre.");
+    return;
+  }
+  // The rows go to a file beside the chosen one, which takes its name only when everything was
+  // written: a cancelled or failed export leaves no half file, nor spoils the one it replaces.
+  ArchivoDeSalida salida(destino);
+  if (!salida.Abierto()) {
+    InformaUtf8("No se pudo crear el archivo " + destino + ".");
+    return;
+  }
+  TExportaCsv csv([&salida](std::string_view bloque) { return salida.Escribe(bloque); });
+  VistaExporta vista(*this, csv);
+  TAnalizador corrida(vista);
+  corrida.nGuardaPorClase = 0;
+  corrida.dFechaProceso = analizador_.dFechaProceso;
+  corrida.nBombeoMs = analizador_.nBombeoMs;
+  // The export shows its progress on the analysis page, then the user is back where they were.
+  const int pagina = ventana_.Control("Tab").Valor();
+  ventana_.Control("Tab").SetValor(3);
+  if (!Corre(corrida, [&] { corrida.AnalizarArchivo2(cAnalizado_); })) return;  // closed
+  ventana_.Control("Tab").SetValor(pagina);
+
+  const TProgreso& fin = vista.Ultimo();
+  if (!corrida.Resumen().lAbierto) {
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + ".");
+    return;
+  }
+  if (fin.fase == TProgreso::Fase::kCancelado) {
+    salida.Descarta();
+    InformaUtf8("Exportación cancelada: no se guardó el archivo.");
+    return;
+  }
+  const bool escrito = csv.Termina() && salida.Cierra();
+  if (!escrito) {
+    salida.Descarta();
+    InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla());
+    return;
+  }
+  std::string mensaje = "Se exportaron " + Numero(csv.Filas()) + " entradas a " + destino + ".";
+  if (fin.fase == TProgreso::Fase::kIncompleto)
+    mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
+  InformaUtf8(mensaje);
 }
 
 // ---- What the run shows ----
 
-void TVentanaMain::Muestra(std::string_view cControl, std::string_view cValor) {
-  Control(QString::fromLatin1(cControl.data(), static_cast<qsizetype>(cControl.size())))
-      .SetValue(Desde1252(cValor));
+void TVentanaMain::MuestraArchivo() {
+  if (!lMostrado_) return;  // "Archivo:" until a run shows its file
+  const std::pair<const char*, std::pair<std::string, std::string>> lineas[] = {
+      {"L_Archivo1", Archivo(ultimo_)}, {"L_Archivo2", Miembro(ultimo_)}};
+  auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
+  for (const auto& [nombre, texto] : lineas) {
+    const auto& [titulo, ruta] = texto;
+    TControl etiqueta = ventana_.Control(nombre);
+    const int ancho = ventana_.SitioActual(nombre).nAncho - mide(titulo);
+    PonTexto(etiqueta, ruta.empty() ? titulo : titulo + AbreviaEnMedio(ruta, ancho, mide));
+    etiqueta.SetAyuda(titulo + ruta);
+  }
 }
 
-void TVentanaMain::Medidor(std::int64_t nValor, std::int64_t nMaximo) {
-  MedidorDe(u"Progress").Fija(nValor, nMaximo);
+void TVentanaMain::Progreso(const TProgreso& progreso) {
+  ultimo_ = progreso;
+  lMostrado_ = true;
+  for (const EtiquetaAnalisis& e : kEtiquetas)
+    PonTexto(ventana_.Control(e.cNombre), e.valor(progreso));
+  for (const LineaAnalisis& l : kLineas) PonTexto(ventana_.Control(l.cNombre), l.valor(progreso));
+  MuestraArchivo();
+  MuestraMedidor(ventana_.Control("Progress"), progreso);
+  lista_.ActualizaAviso();
+}
+
+void TVentanaMain::InformaUtf8(const std::string& cMensaje) {
+  if (cerrar_) return;
+  ventana_.Dialogo().Informa(cMensaje);
 }
 
 void TVentanaMain::Informa(std::string_view cMensaje) {
-  if (cerrar_) return;
-  Dialogos::Actual().Informa(this, Desde1252(cMensaje));
+  InformaUtf8(cp1252::ToUtf8(cMensaje));
 }
 
 void TVentanaMain::Reinicia() {
-  Control(u"Comentario").SetValue(QString());
-  Rejilla(u"Resultados").DeleteAllItems();
+  ventana_.Control("Comentario").SetTexto({});
+  ventana_.Control("Resultados").DeleteAllItems();
+  ventana_.Control("PorCodigo").DeleteAllItems();
+  aPorCodigo_.clear();
 }
 
 void TVentanaMain::Abierto() {
   lista_.aPantalla.clear();
-  Control(u"Tab").SetValue(3);
+  ventana_.Control("Tab").SetValor(3);
 }
 
 void TVentanaMain::Agrega(const std::shared_ptr<const TResultado>& entrada) {
@@ -261,16 +646,35 @@ void TVentanaMain::Agrega(const std::shared_ptr<const TResultado>& entrada) {
 
 void TVentanaMain::Bombea() {
   lista_.MuestraPendiente();
-  ProcesaMensajes();
+  ventana_.ProcesaMensajes();
 }
 
-void TVentanaMain::Final(std::string_view cMensaje, bool lCancelado) {
+void TVentanaMain::Final(const TProgreso& progreso) {
   lista_.MuestraPendiente();
+  LlenaResumen();
   if (cerrar_) return;
-  Informa(cMensaje);
-  if (lCancelado || Control(u"Tab").Value().toInt() != 3) return;
-  Control(u"Tab").SetValue(4);
-  Control(u"Resultados").SetFocus();
-  TRejilla& rejilla = Rejilla(u"Resultados");
-  if (rejilla.Value() > 0) rejilla.AseguraVisible(rejilla.Value() - 1);
+  const bool cancelado = progreso.fase == TProgreso::Fase::kCancelado;
+  const bool incompleto = progreso.fase == TProgreso::Fase::kIncompleto;
+  // A file none of whose lines begins with a known record type is not a results file: the user is
+  // told so, and the results page shows those lines.
+  const bool ajeno =
+      !cancelado && progreso.resumen.nLineas > 0 && progreso.resumen.nReconocidas == 0;
+  if (cancelado) {
+    InformaUtf8("¡¡¡ Análisis cancelado !!!");
+  } else if (incompleto) {
+    InformaUtf8(TerminadoConErrores(progreso));
+  } else if (ajeno) {
+    InformaUtf8(
+        "Análisis terminado. El archivo no parece un archivo de resultados: ninguna de sus líneas "
+        "empieza con un "
+        "tipo de registro conocido (01 a 06).");
+  } else {
+    InformaUtf8("Análisis terminado.");
+  }
+  if (ajeno) ventana_.Control("Mostrar").SetValor(kClaseNoValida);
+  if (cancelado || (ventana_.Control("Tab").Valor() != 3 && !ajeno)) return;
+  ventana_.Control("Tab").SetValor(4);
+  TControl rejilla = ventana_.Control("Resultados");
+  rejilla.SetFocus();
+  if (rejilla.Valor() > 0) rejilla.AseguraVisible(rejilla.Valor());
 }

@@ -1,22 +1,27 @@
-// The window "Main": the file box with its browse button, the four tab pages (read-me,
-// instructions, analysis counters and progress, results) and the Detener, Analizar and Salir
-// buttons. It frames and shows the analysis run: the run writes to it through `Vista`.
+// The window "Main": the file box with its browse button, the tab pages (read-me, instructions,
+// analysis counters and progress, results) and the Detener, Analizar and Salir buttons. It frames
+// and shows the analysis run: the run writes to it through `Vista`.
+//
+// The logic is written once over the toolkit layer (`TVentana`); the program hands it the window
+// of the platform's toolkit.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "analizador.h"
 #include "resultados.h"
 #include "ventana.h"
 
-class TVentanaMain : public TVentana, public Vista {
+class TVentanaMain : public Vista {
  public:
-  TVentanaMain();
+  explicit TVentanaMain(TVentana& ventana);
   ~TVentanaMain() override;
 
-  // Builds the window, centres it and runs its message loop until it is closed.
-  void New();
+  // Builds the window, centres it and runs its message loop until it is closed. A file name given
+  // here is put in the file box and analysed as soon as the window shows.
+  void New(const std::string& cArchivo = {});
   // Sets the default font and builds the window with all its controls (the first step of `New`).
   void Construye();
 
@@ -24,34 +29,57 @@ class TVentanaMain : public TVentana, public Vista {
   void SeleccionarArchivo();
   // The action of "Analizar" and of Enter in the file box: frames one run.
   void AnalizarArchivo();
+  // Files dropped on the window.
+  void AlSoltar(const std::vector<std::string>& rutas);
 
+  TVentana& Ventana() { return ventana_; }
   TAnalizador& Analizador() { return analizador_; }
   TListaResultados& Lista() { return lista_; }
   bool EnCurso() const { return enCurso_; }
 
   // What the run shows.
-  void Muestra(std::string_view cControl, std::string_view cValor) override;
-  void Medidor(std::int64_t nValor, std::int64_t nMaximo) override;
+  void Progreso(const TProgreso& progreso) override;
   void Informa(std::string_view cMensaje) override;
   void Reinicia() override;
   void Abierto() override;
   void Agrega(const std::shared_ptr<const TResultado>& entrada) override;
   void Bombea() override;
-  void Final(std::string_view cMensaje, bool lCancelado) override;
-
- protected:
-  // Closing during a run stops it like "Detener"; the window closes when the run has ended, with
-  // no final message, so no control disappears under the run.
-  void closeEvent(QCloseEvent* e) override;
+  void Final(const TProgreso& progreso) override;
 
  private:
-  void DefinePaginaAnalisis(QWidget* pagina);
-  void DefinePaginaResultados(QWidget* pagina);
+  void DefinePaginaAnalisis(Contenedor pagina);
+  void DefinePaginaResultados(Contenedor pagina);
+  void DefinePaginaResumen(Contenedor pagina);
+  // The summary page's rows from the run's count by code; a row's entries on the results page.
+  void LlenaResumen();
+  void MuestraCodigo(int n);
+  // "Exportar…": every entry of the last file analysed, written as CSV to a file the user names.
+  void Exportar();
+  // "Detener" and closing stop whichever run is in progress (an analysis or an export).
+  void Detiene();
+  // Runs `corrida` as the run in progress; false when the window was closed meanwhile.
+  bool Corre(TAnalizador& analizador, const std::function<void()>& corrida);
   void AlCambiarArchivo();
-  void AlSoltar(const QStringList& rutas);
+  // The file and member lines: shortened in the middle to fit, whole in their tooltips.
+  void MuestraArchivo();
+  // Closing during a run stops it like "Detener"; the window closes when the run has ended, with
+  // no final message, so no control disappears under the run.
+  bool PuedeCerrar();
+  void InformaUtf8(const std::string& cMensaje);
 
+  TVentana& ventana_;
   TAnalizador analizador_;
   TListaResultados lista_;
+  TAnalizador* activo_ = nullptr;        // the run in progress, if any
+  std::string cAnalizado_;               // the last file a run opened
+  std::vector<TFilaCodigo> aPorCodigo_;  // the summary page's rows
+  TProgreso ultimo_;                     // the last state the run showed
+  bool lMostrado_ = false;               // whether any run has shown its state yet
   bool enCurso_ = false;
   bool cerrar_ = false;
 };
+
+// `cTexto` (UTF-8) shortened in the middle with "…" until `mide` finds it no wider than `nAncho`,
+// keeping its end (a file's name) whole as long as it can: "/home/ana/…/resultados.txt".
+std::string AbreviaEnMedio(const std::string& cTexto, int nAncho,
+                           const std::function<int(const std::string&)>& mide);

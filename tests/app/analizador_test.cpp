@@ -113,19 +113,21 @@ TEST(Run, CountsShowsAndEndsAFile) {
   EXPECT_EQ(r.nNoAnalizadas, 1);
   EXPECT_EQ(r.nNoValidas, 1);
   EXPECT_EQ(r.nEmpleados, 2);
+  EXPECT_EQ(r.nCodigos, 2);  // code 012 and the malformed second slot
+  EXPECT_EQ(r.nReconocidas, 4);  // all but the empty line
   EXPECT_EQ(r.nBytesTotal, static_cast<std::int64_t>(data.size()));
   EXPECT_EQ(r.nBytesLeidos, static_cast<std::int64_t>(data.size()));
   EXPECT_FALSE(r.lCancelado);
   EXPECT_EQ(a.aTodos.size(), 3u);
-  EXPECT_EQ(vista.etiquetas["Total"], "      5");
-  EXPECT_EQ(vista.etiquetas["Validas"], "      2");
-  EXPECT_EQ(vista.etiquetas["Erroneas"], "      1");
-  EXPECT_EQ(vista.etiquetas["Bytes_Total"], "Total de bytes: 2,807");
-  EXPECT_EQ(vista.etiquetas["Bytes_Actual"], "Análisis terminado."_w);
-  EXPECT_EQ(vista.etiquetas["Faltante"], "00:00:00");
-  EXPECT_EQ(vista.etiquetas["L_Archivo1"], "Archivo: " + f.Path());
-  EXPECT_EQ(vista.final, "Análisis terminado."_w);
-  EXPECT_EQ(vista.valor, vista.maximo);
+  // The view's last state is the run's: the counters, the real end time and nothing remaining.
+  EXPECT_EQ(vista.finales, 1);
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(vista.progreso.resumen.nLineas, 5);
+  EXPECT_EQ(vista.progreso.resumen.nNoValidas, 1);
+  EXPECT_EQ(vista.progreso.resumen.nBytesTotal, 2807);
+  EXPECT_EQ(vista.final.cArchivo, f.Path());
+  EXPECT_EQ(vista.final.nFaltante, 0);
+  EXPECT_EQ(vista.final.nFinal, vista.final.nInicio + vista.final.nTranscurrido);
   EXPECT_TRUE(vista.mensajes.empty());
   EXPECT_GE(vista.bombeos, 1);
 }
@@ -136,8 +138,8 @@ TEST(Run, EmptyFileCompletesAtOnce) {
   TAnalizador a(vista);
   a.AnalizarArchivo2(f.Path());
   EXPECT_EQ(a.Resumen().nLineas, 0);
-  EXPECT_EQ(vista.etiquetas["Bytes_Total"], "Total de bytes: 0");
-  EXPECT_EQ(vista.final, "Análisis terminado."_w);
+  EXPECT_EQ(vista.final.resumen.nBytesTotal, 0);
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
 }
 
 TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
@@ -151,7 +153,10 @@ TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
   EXPECT_FALSE(a.Resumen().lAbierto);
   ASSERT_EQ(vista.mensajes.size(), 1u);
   EXPECT_EQ(vista.mensajes[0], "No se pudo abrir el archivo " + f.Path() + ".falta");
-  EXPECT_EQ(vista.etiquetas["Total"], "0");
+  // The display keeps the last run's state: nothing was reset and no end was announced.
+  EXPECT_EQ(vista.progreso.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(vista.progreso.resumen.nLineas, 1);
+  EXPECT_EQ(vista.finales, 1);
 }
 
 // A view that presses "Detener" at its first pump.
@@ -180,9 +185,10 @@ TEST(Run, CancelKeepsWhatWasStored) {
   EXPECT_EQ(a.Resumen().nLineas, vista.lineasAlDetener);
   EXPECT_EQ(a.Resumen().nLineas, 1);
   EXPECT_EQ(a.aTodos.size(), 1u);
-  EXPECT_EQ(vista.final, "¡¡¡ Análisis cancelado !!!"_w);
-  EXPECT_EQ(vista.etiquetas["Bytes_Actual"], "Análisis cancelado con 701 bytes leídos"_w);
-  EXPECT_EQ(vista.etiquetas["Faltante"], "");
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kCancelado);
+  EXPECT_EQ(vista.final.resumen.nBytesLeidos, 701);
+  EXPECT_FALSE(vista.final.nFaltante.has_value());
+  EXPECT_FALSE(vista.final.nFinal.has_value());
 }
 
 // A view that cuts the file short at its first pump, as another program might while it is read.
@@ -204,7 +210,7 @@ TEST(Run, AFileThatShrinksWhileReadEndsWhereItNowEnds) {
   a.nBombeoMs = 0;
   a.AnalizarArchivo2(f.Path());
   EXPECT_FALSE(a.Resumen().lCancelado);
-  EXPECT_EQ(vista.final, "Análisis terminado."_w);
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
   // What was read before the cut is analysed; the run ends without reading past the new end.
   EXPECT_GT(a.Resumen().nLineas, 3);
   EXPECT_LT(a.Resumen().nLineas, 4000);
@@ -226,6 +232,47 @@ TEST(Run, KeepsOnlyTheFirstEntriesOfEachClassWhenAsked) {
   int rechazos = 0;
   for (const auto& e : a.aTodos) rechazos += e->nClase == 1;
   EXPECT_EQ(rechazos, 10);
+}
+
+// Every entry points at its field; the entries the run keeps carry their whole line, the others
+// (all of them in the batch command, which keeps none) carry none.
+TEST(Run, EntriesCarryTheirFieldAndTheKeptOnesTheirLine) {
+  const std::string primera = Linea("02", "02013000000");
+  const std::string tercera = Linea("02", "02013064000");
+  ArchivoTemporal f(primera + "\n" + "corta\n" + tercera + "\n");
+  struct Esperada {
+    std::int64_t linea;
+    int codigo, desde, largo;
+    std::string cLinea;
+  };
+  struct Case {
+    std::int64_t guarda;
+    std::vector<Esperada> entradas;
+  } cases[] = {
+      {2,
+       {{1, 13, 207, 8, primera}, {2, 0, 0, 0, "corta"}, {3, 13, 207, 8, tercera}, {3, 64, 0, 0, ""}}},
+      {0, {{1, 13, 207, 8, ""}, {2, 0, 0, 0, ""}, {3, 13, 207, 8, ""}, {3, 64, 0, 0, ""}}},
+      {-1,
+       {{1, 13, 207, 8, primera}, {2, 0, 0, 0, "corta"}, {3, 13, 207, 8, tercera}, {3, 64, 0, 0, tercera}}},
+  };
+  for (const auto& c : cases) {
+    VistaPrueba vista;
+    TAnalizador a(vista);
+    a.nGuardaPorClase = c.guarda;
+    a.AnalizarArchivo2(f.Path());
+    ASSERT_EQ(vista.entradas.size(), c.entradas.size()) << c.guarda;
+    for (std::size_t i = 0; i < c.entradas.size(); ++i) {
+      const TResultado& e = *vista.entradas[i];
+      const Esperada& x = c.entradas[i];
+      EXPECT_EQ(e.nLinea, x.linea) << c.guarda << " " << i;
+      EXPECT_EQ(e.nCodigo, x.codigo) << c.guarda << " " << i;
+      EXPECT_EQ(e.nDesde, x.desde) << c.guarda << " " << i;
+      EXPECT_EQ(e.nLargo, x.largo) << c.guarda << " " << i;
+      EXPECT_EQ(e.TieneCampo(), x.largo > 0) << c.guarda << " " << i;
+      EXPECT_EQ(e.cLinea, x.cLinea) << c.guarda << " " << i;
+    }
+    for (const auto& kept : a.aTodos) EXPECT_FALSE(kept->cLinea.empty()) << c.guarda;
+  }
 }
 
 TEST(Tiempo, XHoraFormats) {
@@ -256,14 +303,32 @@ TEST(Tiempo, XSecondsSurvivesMidnight) {
 }
 
 TEST(Detalle, TextAndCells) {
-  TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01"};
+  TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01", 0, 0, ""};
   EXPECT_EQ(TextoDetalle(e), "L\xEDnea 1,234     Tipo: 02     CURP: CURP18CARACTERES01\r\nC\xF3" "digo 007: T\xEDtulo\r\n\r\nExpl.");
   const auto cells = CeldasResultado(e);
   EXPECT_EQ(cells[0], "1,234");
   EXPECT_EQ(cells[3], "007");
-  TResultado slot{3, -2, 1, "T", " \r\n\t", "02", ""};
+  TResultado slot{3, -2, 1, "T", " \r\n\t", "02", "", 0, 0, ""};
   EXPECT_EQ(TextoDetalle(slot), "L\xEDnea 3     Tipo: 02     CURP: \r\nT");
   EXPECT_EQ(CeldasResultado(slot)[3], "");
+}
+
+// Line numbers, counters and byte counts keep every digit and separator up to 64-bit values.
+TEST(Detalle, BigNumbersWhole) {
+  struct Caso {
+    std::int64_t n;
+    const char* texto;
+  };
+  const Caso casos[] = {{0, "0"},
+                        {999, "999"},
+                        {1'000'000, "1,000,000"},
+                        {1'234'567, "1,234,567"},
+                        {2'070'874'700, "2,070,874,700"},
+                        {INT64_MAX, "9,223,372,036,854,775,807"}};
+  for (const Caso& c : casos) EXPECT_EQ(Agrupado(c.n), c.texto);
+  TResultado e{1'200'000, 7, 1, "T", "", "02", "C", 0, 0, ""};
+  EXPECT_EQ(CeldasResultado(e)[0], "1,200,000");
+  EXPECT_TRUE(TextoDetalle(e).starts_with("L\xEDnea 1,200,000     Tipo"));
 }
 
 }  // namespace

@@ -42,15 +42,14 @@ TEST(RunZip, ShowsTheMemberAndItsSizeAndFindsWhatThePlainFileHolds) {
   Analiza(Fixture("basico.txt"), plain);
   Corrida zip;
   Analiza(Fixture("zip/infozip_flujo.zip"), zip);
-  EXPECT_EQ(zip.vista.etiquetas["L_Archivo2"], "Comprimido: carpeta/sub/resultados.txt");
-  EXPECT_EQ(zip.vista.etiquetas["Bytes_Total"], "Total de bytes: 5,626");
-  EXPECT_EQ(zip.vista.maximo, 5626);
-  EXPECT_EQ(zip.vista.final, "Análisis terminado."_w);
+  EXPECT_EQ(zip.vista.final.resumen.cMiembro, "carpeta/sub/resultados.txt");
+  EXPECT_EQ(zip.vista.final.resumen.nBytesTotal, 5626);
+  EXPECT_EQ(zip.vista.final.fase, TProgreso::Fase::kTerminado);
   EXPECT_TRUE(zip.vista.mensajes.empty());
   EXPECT_EQ(Titulos(zip.vista), Titulos(plain.vista));
   EXPECT_EQ(zip.resumen.nBytesLeidos, 5626);
   EXPECT_EQ(zip.resumen.nLineas, plain.resumen.nLineas);
-  EXPECT_EQ(plain.vista.etiquetas["L_Archivo2"], "");
+  EXPECT_EQ(plain.vista.final.resumen.cMiembro, "");
 }
 
 TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
@@ -65,7 +64,8 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   EXPECT_LT(c.resumen.nBytesLeidos, static_cast<std::int64_t>(text.size()));
   // No size was given, and the data broke off: the total is what they gave.
   EXPECT_EQ(c.resumen.nBytesTotal, c.resumen.nBytesLeidos);
-  EXPECT_EQ(c.vista.etiquetas["Bytes_Total"], "Total de bytes: " + std::string(TrimLeft(GroupedNumber(c.resumen.nBytesLeidos, "####,###,###"))));
+  EXPECT_EQ(c.vista.final.resumen.nBytesTotal, c.resumen.nBytesLeidos);
+  EXPECT_EQ(c.vista.final.fase, TProgreso::Fase::kIncompleto);
   EXPECT_EQ(c.resumen.eEstado, EstadoFinal::kIncompleto);
   EXPECT_EQ(c.resumen.cMotivo, "¡¡¡ El archivo ZIP parece estar dañado !!!"_w);
 }
@@ -124,9 +124,10 @@ TEST(RunZip, AStopDuringTheOpeningIsKept) {
   const std::string bytes = StreamedMember("r.txt", text) + CentralDirectoryStart();
   struct VistaQueDetieneAlAbrir : VistaPrueba {
     TAnalizador* a = nullptr;
-    void Muestra(std::string_view c, std::string_view v) override {
-      VistaPrueba::Muestra(c, v);
-      if (c == "L_Archivo1") a->lCancelar = true;  // the file is open, the archive not yet read
+    void Progreso(const TProgreso& p) override {
+      VistaPrueba::Progreso(p);
+      // The file is open, the archive not yet read.
+      if (p.fase == TProgreso::Fase::kInicio && !p.cArchivo.empty()) a->lCancelar = true;
     }
   } vista;
   ArchivoTemporal f(bytes, "resultados.zip");
@@ -137,7 +138,7 @@ TEST(RunZip, AStopDuringTheOpeningIsKept) {
   EXPECT_EQ(a.Resumen().nLineas, 0);
   EXPECT_EQ(a.Resumen().nBytesLeidos, 0);
   EXPECT_TRUE(vista.mensajes.empty());
-  EXPECT_EQ(vista.final, "¡¡¡ Análisis cancelado !!!"_w);
+  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kCancelado);
 
   // The next run starts afresh.
   VistaPrueba otra;
@@ -153,7 +154,7 @@ TEST(RunZip, AnEncryptedMemberIsNamedAndNotRead) {
   Analiza(LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789", c);
   ASSERT_EQ(c.vista.mensajes.size(), 1u);
   EXPECT_NE(c.vista.mensajes[0].find("cifrado"), std::string::npos);
-  EXPECT_EQ(c.vista.etiquetas["L_Archivo2"], "Comprimido: r.txt");
+  EXPECT_EQ(c.vista.final.resumen.cMiembro, "r.txt");
   EXPECT_EQ(c.resumen.nLineas, 0);
   EXPECT_EQ(c.resumen.nBytesLeidos, 0);
   EXPECT_TRUE(c.vista.entradas.empty());

@@ -7,9 +7,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "archivo_temporal.h"
 #include "cli/ejecuta.h"
+#include "version.h"
 
 namespace {
 
@@ -39,6 +44,99 @@ TEST(Cli, ReadableReportEndsWithTheCounters) {
   EXPECT_EQ(s.out.find('\r'), std::string::npos);
 }
 
+// A fixture that needs every rule of the format: the byte order mark and the header, quotes
+// doubled, commas and line breaks inside quotes, the field columns empty or not, a not-valid line.
+TEST(Cli, CsvOfAFixtureIsExact) {
+  const Salida s = Ejecuta("--csv --fecha-proceso 20240615 " + Fixture("exporta.txt"));
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.out,
+            "\xEF\xBB\xBFLínea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
+            "1,7,1,01,,Fecha de transmisión incorrecta.,\"En el registro de identificación, fecha de "
+            "transmisión '        ' (posiciones 25 a 32) no es válida. Debe especificar una fecha, en "
+            "formato AAAAMMDD.\",25,8\r\n"
+            "2,2,1,02,\"GOMA8001\"\"1HDFRR,01\",\"La clave CURP 'GOMA8001\"\"1HDFRR,01' es incorrecta.\","
+            "\"Las posiciones 5 a 10 del CURP deben ser números.\r\nLas posiciones 12 a 16 del CURP deben "
+            "ser letras.\",3,18\r\n"
+            "2,5,1,02,\"GOMA8001\"\"1HDFRR,01\",\"El apellido paterno 'PÉREZ, LÓPEZ' no es válido.\","
+            "El apellido paterno contiene caracteres no válidos.,42,50\r\n"
+            "3,0,2,06,GOMA800101HDFRRR01,Tamaño distinto a 700 bytes.,,,\r\n");
+}
+
+// The table by code against the entries it counts: every rejection entry once, the first line and
+// title of each record type and code, and the order.
+TEST(Cli, RejectionsByCodeAgreeWithTheEntries) {
+  const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture("reglas.txt"));
+  ASSERT_EQ(s.status, 0);
+  std::vector<nlohmann::json> entradas;
+  nlohmann::json resumen;
+  std::istringstream lineas(s.out);
+  for (std::string linea; std::getline(lineas, linea);) {
+    nlohmann::json j = nlohmann::json::parse(linea);
+    if (j.contains("resumen"))
+      resumen = j["resumen"];
+    else
+      entradas.push_back(std::move(j));
+  }
+  const nlohmann::json& tabla = resumen["por_codigo"];
+  ASSERT_TRUE(tabla.is_array());
+  // The top rows, and the order of two rows with the same count.
+  EXPECT_EQ(tabla[0], nlohmann::json::parse(
+                          R"({"tipo":"03","codigo":2,"entradas":2,"primera_linea":3,"titulo":"Cambió la clave CURP del detalle de alta."})"));
+  EXPECT_EQ(tabla[1]["codigo"], 44);
+  EXPECT_EQ(tabla[2], nlohmann::json::parse(
+                          R"({"tipo":"01","codigo":2,"entradas":1,"primera_linea":2,"titulo":"Identificador de servicio incorrecto. Debe ser '01'."})"));
+  std::int64_t contadas = 0;
+  for (std::size_t i = 0; i < tabla.size(); ++i) {
+    const nlohmann::json& fila = tabla[i];
+    contadas += fila["entradas"].get<std::int64_t>();
+    std::int64_t entradasDeFila = 0;
+    const nlohmann::json* primera = nullptr;
+    for (const nlohmann::json& e : entradas) {
+      if (e["clase"] != 1 || e["tipo"] != fila["tipo"] || e["codigo"] != fila["codigo"]) continue;
+      if (++entradasDeFila == 1) primera = &e;
+    }
+    EXPECT_EQ(entradasDeFila, fila["entradas"]) << fila;
+    ASSERT_NE(primera, nullptr) << fila;
+    EXPECT_EQ((*primera)["linea"], fila["primera_linea"]) << fila;
+    EXPECT_EQ((*primera)["titulo"], fila["titulo"]) << fila;
+    if (i > 0) {
+      const nlohmann::json& antes = tabla[i - 1];
+      const auto clave = [](const nlohmann::json& f) {
+        return std::make_tuple(-f["entradas"].get<std::int64_t>(), f["tipo"].get<std::string>(), f["codigo"].get<int>());
+      };
+      EXPECT_LT(clave(antes), clave(fila)) << antes << " / " << fila;
+    }
+  }
+  std::int64_t rechazos = 0;
+  for (const nlohmann::json& e : entradas) rechazos += e["clase"] == 1;
+  EXPECT_EQ(contadas, rechazos);
+  EXPECT_GT(rechazos, 50);
+}
+
+TEST(Cli, ReadableReportEndsWithTheTableByCode) {
+  const Salida s = Ejecuta("--fecha-proceso 20240615 " + Fixture("basico.txt"));
+  const std::string tabla =
+      "Bytes leídos:       5,626 de 5,626\n"
+      "\n"
+      "Rechazos por código:\n"
+      " Entradas  Tipo  Código  Primera línea  Título\n"
+      "        1  02       099              2  Error código 099\n"
+      "        1  02       500              2  Error código 500\n"
+      "        1  03        -1              3  El primer código de error no es válido.\n"
+      "        1  03       001              3  El tipo de registro no es correcto.\n"
+      "        1  03       048              3  El registro tiene una longitud diferente de 700 caracteres.\n";
+  ASSERT_GE(s.out.size(), tabla.size());
+  EXPECT_EQ(s.out.substr(s.out.size() - tabla.size()), tabla) << s.out;
+
+  std::string aceptada(700, ' ');
+  aceptada.replace(0, 2, "01").replace(689, 11, "01000000000");
+  ArchivoTemporal sinRechazos(aceptada + "\n");
+  const Salida vacia = Ejecuta(sinRechazos.Path());
+  EXPECT_NE(vacia.out.find("Válidas:            1\n"), std::string::npos) << vacia.out;
+  const std::string ninguno = "\nRechazos por código: ninguno.\n";
+  EXPECT_EQ(vacia.out.substr(vacia.out.size() - ninguno.size()), ninguno) << vacia.out;
+}
+
 TEST(Cli, ErrorsAndUsage) {
   struct Case {
     std::string args;
@@ -52,6 +150,8 @@ TEST(Cli, ErrorsAndUsage) {
       {"--fecha-proceso 2024 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"2024\" no lo es.\n"},
       {"--fecha-proceso " + Cita("") + " x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"\" no lo es.\n"},
       {"--desconocida x", 2, "Argumento no esperado: --desconocida\n"},
+      {"--csv --json x", 2, "--json y --csv no se pueden usar juntas: elija una de las dos.\n"},
+      {"--version", 0, std::string("analizador-cli ") + kVersion + "\n"},
   };
   for (const auto& c : cases) {
     const Salida s = Ejecuta(c.args);
@@ -160,7 +260,8 @@ TEST(Cli, DamagedArchiveKeepsTheLinesReadAndWarnsOnce) {
   EXPECT_EQ(s.out.substr(0, entries.size()), entries);
   EXPECT_NE(s.out.find("\"lineas\":6,"), std::string::npos) << s.out;
   EXPECT_NE(s.out.find("\"bytes_total\":5626,\"bytes_leidos\":3000,\"estado\":\"incompleto\","
-                       "\"miembro\":\"resultados.txt\",\"avisos\":[\"¡¡¡ El archivo ZIP parece estar dañado !!!\"]}}"),
+                       "\"miembro\":\"resultados.txt\",\"avisos\":[\"¡¡¡ El archivo ZIP parece estar dañado !!!\"],"
+                       "\"por_codigo\":["),
             std::string::npos)
       << s.out;
 
@@ -170,6 +271,14 @@ TEST(Cli, DamagedArchiveKeepsTheLinesReadAndWarnsOnce) {
                            "Análisis incompleto.\n"),
             std::string::npos)
       << texto.out;
+
+  // CSV has no summary: the rows, then the messages on standard error.
+  const Salida csv = Ejecuta("--csv " + f.Path());
+  EXPECT_EQ(csv.status, 3);
+  EXPECT_EQ(csv.out.rfind("\xEF\xBB\xBFLínea,", 0), 0u) << csv.out;
+  const std::string aviso = "\r\nAviso: ¡¡¡ El archivo ZIP parece estar dañado !!!\n";
+  ASSERT_GE(csv.out.size(), aviso.size());
+  EXPECT_EQ(csv.out.substr(csv.out.size() - aviso.size()), aviso) << csv.out;
 }
 
 }  // namespace

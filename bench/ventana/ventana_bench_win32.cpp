@@ -1,0 +1,181 @@
+// ventana_bench_win32 ARCHIVO [ANALIZADOR_CLI]
+//
+// The Windows window's run of ARCHIVO, as the user would start it (the file box and "Analizar"),
+// against the batch command `analizador-cli.exe --json ARCHIVO` on the same file: both times,
+// their ratio and the longest time between two pumps of the window's messages (how long the
+// window went without answering the user). Made to run under Wine on a virtual display
+// (bench/ventana/windows.sh).
+#include <windows.h>
+// After <windows.h>, which it builds on.
+#include <shellapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "utf16.h"
+#include "ventana_main.h"
+#include "ventana_win32.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// Messages are answered at once and kept for the report.
+class DialogosMudos : public Dialogos {
+ public:
+  void Informa(const std::string& texto) override { mensajes.push_back(texto); }
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                          const std::string&) override {
+    return {};
+  }
+  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                            const std::string&) override {
+    return {};
+  }
+  void AbreDireccion(const std::string&) override {}
+  std::vector<std::string> mensajes;
+};
+
+double Segundos(Reloj::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// The batch command's time, its output thrown away; a negative time when it failed.
+double CorreLote(const std::wstring& cli, const std::wstring& archivo) {
+  std::wstring orden = L"\"" + cli + L"\" --json \"" + archivo + L"\"";
+  SECURITY_ATTRIBUTES heredable{sizeof(heredable), nullptr, TRUE};
+  HANDLE nulo = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &heredable,
+                            OPEN_EXISTING, 0, nullptr);
+  STARTUPINFOW inicio{};
+  inicio.cb = sizeof(inicio);
+  inicio.dwFlags = STARTF_USESTDHANDLES;
+  inicio.hStdOutput = inicio.hStdError = nulo;
+  inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  PROCESS_INFORMATION proceso{};
+  const auto t0 = Reloj::now();
+  if (!CreateProcessW(nullptr, orden.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                      nullptr, &inicio, &proceso)) {
+    CloseHandle(nulo);
+    return -1;
+  }
+  WaitForSingleObject(proceso.hProcess, INFINITE);
+  const double tiempo = Segundos(Reloj::now() - t0);
+  DWORD salida = 1;
+  GetExitCodeProcess(proceso.hProcess, &salida);
+  CloseHandle(proceso.hProcess);
+  CloseHandle(proceso.hThread);
+  CloseHandle(nulo);
+  return salida == 0 ? tiempo : -1;
+}
+
+// Reads the file once so that both runs find it in the system's cache.
+void Calienta(const std::wstring& archivo) {
+  HANDLE f = CreateFileW(archivo.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return;
+  std::vector<char> bloque(1 << 20);
+  DWORD leidos = 0;
+  while (ReadFile(f, bloque.data(), static_cast<DWORD>(bloque.size()), &leidos, nullptr) &&
+         leidos > 0) {
+  }
+  CloseHandle(f);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  int argc = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr || argc < 2) {
+    std::fprintf(stderr, "uso: ventana_bench_win32 ARCHIVO [ANALIZADOR_CLI]\n");
+    return 2;
+  }
+  const std::wstring archivo = argv[1];
+  const std::wstring cli = argc > 2 ? std::wstring(argv[2]) : utf16::FromUtf8(CLI_PATH).value();
+  Calienta(archivo);
+  const double lote1 = CorreLote(cli, archivo);
+
+  TVentanaWin32 ventana;
+  DialogosMudos dialogos;
+  ventana.InstalaDialogos(&dialogos);
+  TVentanaMain principal(ventana);
+  principal.Construye();
+  ventana.Centra();
+  ShowWindow(ventana.Hwnd(), SW_SHOWNORMAL);
+  ventana.ProcesaMensajes();
+
+  // What bringing a page forward costs, painting included: the "Análisis" page, as each run
+  // brings it forward before its first pump (the best of three).
+  double pagina = 0;
+  for (int k = 0; k < 3; ++k) {
+    ventana.Control("Tab").SetValor(1);
+    ventana.ProcesaMensajes();
+    const auto t0 = Reloj::now();
+    ventana.Control("Tab").SetValor(3);
+    ventana.ProcesaMensajes();
+    RedrawWindow(ventana.Hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const double t = Segundos(Reloj::now() - t0);
+    pagina = k == 0 ? t : std::min(pagina, t);
+  }
+
+  std::int64_t bombeos = 0;
+  Reloj::duration hueco{};
+  Reloj::time_point ultimo{};
+  std::vector<std::string> largos;  // the gaps past 100 ms: which pump of which run, how long
+  int vez = 0;
+  std::int64_t enEsta = 0;
+  ventana.ObservaMensajes([&] {
+    const auto ahora = Reloj::now();
+    hueco = std::max(hueco, ahora - ultimo);
+    if (ahora - ultimo > std::chrono::milliseconds(100))
+      largos.push_back(std::to_string(vez + 1) + "." + std::to_string(enEsta + 1) + ": " +
+                       std::to_string(static_cast<int>(Segundos(ahora - ultimo) * 1000)) + " ms");
+    ultimo = ahora;
+    ++bombeos;
+    ++enEsta;
+  });
+  ventana.Control("Archivo").SetTexto(utf16::ToUtf8(archivo));
+  // The best of two runs, like the batch command's: a single run on a shared machine says more
+  // about the machine than about the window.
+  double tiempoVentana = 0;
+  for (vez = 0; vez < 2; ++vez) {
+    enEsta = 0;
+    const auto inicio = Reloj::now();
+    ultimo = inicio;
+    principal.AnalizarArchivo();
+    const double tiempo = Segundos(Reloj::now() - inicio);
+    tiempoVentana = vez == 0 ? tiempo : std::min(tiempoVentana, tiempo);
+  }
+  ventana.ObservaMensajes({});
+
+  const double lote2 = CorreLote(cli, archivo);
+  const double lote = lote1 < 0 ? lote2 : (lote2 < 0 ? lote1 : std::min(lote1, lote2));
+
+  const TResumen& r = principal.Analizador().Resumen();
+  std::printf("archivo            %s\n", utf16::ToUtf8(archivo).c_str());
+  std::printf("bytes              %lld\n", static_cast<long long>(r.nBytesTotal));
+  std::printf("lineas             %lld (rechazadas %lld, no validas %lld)\n",
+              static_cast<long long>(r.nLineas), static_cast<long long>(r.nRechazadas),
+              static_cast<long long>(r.nNoValidas));
+  std::printf("mensaje final      %s\n",
+              dialogos.mensajes.empty() ? "" : dialogos.mensajes.back().c_str());
+  std::printf("ventana            %.3f s\n", tiempoVentana);
+  if (lote < 0) {
+    std::printf("analizador-cli     no se pudo ejecutar (%s)\n", utf16::ToUtf8(cli).c_str());
+  } else {
+    std::printf("analizador-cli     %.3f s  (%.3f y %.3f)\n", lote, lote1, lote2);
+    std::printf("ventana / cli      %.3f\n", tiempoVentana / lote);
+  }
+  std::printf("bombeos            %lld\n", static_cast<long long>(bombeos));
+  std::printf("hueco mas largo    %.1f ms (entre dos bombeos, incluido uno de ellos)\n",
+              Segundos(hueco) * 1000.0);
+  std::printf("traer una pagina   %.1f ms (la de Analisis, pintada)\n", pagina * 1000.0);
+  std::printf("huecos de mas de 100 ms (corrida.bombeo: tiempo)\n");
+  for (const std::string& l : largos) std::printf("  %s\n", l.c_str());
+  std::fflush(stdout);
+  LocalFree(argv);
+  return 0;
+}

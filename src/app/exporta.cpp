@@ -1,0 +1,76 @@
+#include "exporta.h"
+
+#include "cp1252.h"
+
+namespace {
+
+constexpr std::size_t kBloque = 1 << 16;
+
+void AnexaNumero(std::string& out, std::int64_t n) {
+  out += std::to_string(n);
+  out += ',';
+}
+
+// A Windows-1252 text as a UTF-8 field, between quotes only when it needs them.
+void AnexaTexto(std::string& out, std::string_view texto) {
+  if (texto.find_first_of(",\"\r\n") == std::string_view::npos) {
+    cp1252::AppendUtf8(out, texto);
+  } else {
+    out += '"';
+    for (std::size_t desde = 0;;) {
+      const std::size_t comilla = texto.find('"', desde);
+      cp1252::AppendUtf8(out, texto.substr(desde, comilla - desde));
+      if (comilla == std::string_view::npos) break;
+      out += "\"\"";
+      desde = comilla + 1;
+    }
+    out += '"';
+  }
+  out += ',';
+}
+
+}  // namespace
+
+void AnexaEncabezadoCsv(std::string& out) {
+  // Written as it goes out: UTF-8.
+  out +=
+      "\xEF\xBB\xBF"
+      "Línea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n";
+}
+
+void AnexaFilaCsv(std::string& out, const TResultado& e) {
+  AnexaNumero(out, e.nLinea);
+  AnexaNumero(out, e.nCodigo);
+  AnexaNumero(out, e.nClase);
+  AnexaTexto(out, e.cTipo);
+  AnexaTexto(out, e.cCurp);
+  AnexaTexto(out, e.cTitulo);
+  AnexaTexto(out, e.cExplicacion);
+  if (e.TieneCampo()) {
+    AnexaNumero(out, e.nDesde);
+    out += std::to_string(e.nLargo);
+  } else {
+    out += ',';
+  }
+  out += "\r\n";
+}
+
+TExportaCsv::TExportaCsv(Escritor escribe) : escribe_(std::move(escribe)) {
+  AnexaEncabezadoCsv(buffer_);
+}
+
+void TExportaCsv::Agrega(const TResultado& entrada) {
+  AnexaFilaCsv(buffer_, entrada);
+  ++nFilas_;
+  if (buffer_.size() >= kBloque) Pasa();
+}
+
+bool TExportaCsv::Termina() {
+  Pasa();
+  return !lError_;
+}
+
+void TExportaCsv::Pasa() {
+  if (!buffer_.empty() && !lError_ && !escribe_(buffer_)) lError_ = true;
+  buffer_.clear();
+}

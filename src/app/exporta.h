@@ -1,0 +1,45 @@
+// The entries as CSV, for a spreadsheet: RFC 4180 (comma separators, CR LF line ends, a field
+// that holds a comma, a quote or a line break written between quotes with its quotes doubled),
+// in UTF-8 with a byte order mark so that a spreadsheet reads the accents right. One row per
+// entry, in the order the run creates them; explanations keep their line breaks inside quotes.
+//
+// Rows are appended to the caller's buffer one at a time, so that a writer passes them on in
+// blocks and its memory stays the same whatever the number of entries. The batch command writes
+// them to its standard output; `TExportaCsv` writes them wherever its caller says (a file).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "analizador.h"
+
+// The byte order mark and the header row.
+void AnexaEncabezadoCsv(std::string& out);
+
+// One entry: line, code, class, record type, CURP, title, explanation, and the field's first
+// position and width (both empty when the entry points at no field).
+void AnexaFilaCsv(std::string& out, const TResultado& e);
+
+// The header, then one row per entry, handed to `escribe` in blocks of some tens of kilobytes.
+class TExportaCsv {
+ public:
+  // Takes a block of the text; false when it could not be written.
+  using Escritor = std::function<bool(std::string_view bloque)>;
+
+  explicit TExportaCsv(Escritor escribe);
+  void Agrega(const TResultado& entrada);
+  // Hands on what is left; false when any block could not be written.
+  bool Termina();
+
+  std::int64_t Filas() const { return nFilas_; }
+
+ private:
+  void Pasa();
+
+  Escritor escribe_;
+  std::string buffer_;
+  std::int64_t nFilas_ = 0;
+  bool lError_ = false;
+};

@@ -1,0 +1,35 @@
+// The rejections of a run counted by record type and code: which faults are most common. Every
+// rejection entry of the file counts, kept or not, so the table covers the whole file while the
+// run keeps only a few entries.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TResultado;
+
+// One record type and code: how many entries, and the first of them.
+struct TFilaCodigo {
+  std::string cTipo;
+  int nCodigo = 0;
+  std::int64_t nEntradas = 0;
+  std::int64_t nPrimeraLinea = 0;
+  std::string cTitulo;  // the first entry's (titles may quote the line's value)
+};
+
+class TConteoCodigos {
+ public:
+  void Limpia();
+  // Counts a rejection entry (class 1); entries of other classes are not counted.
+  void Cuenta(const TResultado& entrada);
+  // The rows, most entries first, then by record type and code.
+  std::vector<TFilaCodigo> Filas() const;
+  bool Vacio() const { return filas_.empty(); }
+
+ private:
+  std::map<std::pair<std::string, int>, std::size_t> indice_;  // into `filas_`
+  std::vector<TFilaCodigo> filas_;                             // in order of first appearance
+};

@@ -1,0 +1,95 @@
+#include "progreso_terminal.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "tiempo.h"
+
+namespace {
+
+// The unit that suits the file's size: kB, MB or GB (powers of ten).
+struct Unidad {
+  double nBytes;
+  const char* cNombre;
+};
+
+Unidad UnidadPara(std::int64_t nTotal) {
+  if (nTotal >= 1'000'000'000) return {1e9, "GB"};
+  if (nTotal >= 1'000'000) return {1e6, "MB"};
+  return {1e3, "kB"};
+}
+
+std::string Decimal(double n) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.1f", n);
+  return texto;
+}
+
+}  // namespace
+
+std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSegundos,
+                          std::string_view cFinal) {
+  const Unidad u = UnidadPara(nTotal);
+  std::string linea;
+  if (nTotal > 0) {
+    const auto por =
+        static_cast<int>(100.0 * static_cast<double>(nLeidos) / static_cast<double>(nTotal));
+    const std::string cien = std::to_string(por < 0 ? 0 : por > 100 ? 100 : por);
+    linea = std::string(3 - cien.size(), ' ') + cien + " %";
+  } else {
+    linea = (cFinal.empty() ? " -- %" : "100 %");
+  }
+  linea += "  " + Decimal(static_cast<double>(nLeidos) / u.nBytes) + " de " +
+           Decimal(static_cast<double>(nTotal) / u.nBytes) + " " + u.cNombre;
+  // Below a twentieth of a second the speed says little.
+  const bool lVelocidad = nSegundos >= 0.05 && nLeidos > 0;
+  const double velocidad = lVelocidad ? static_cast<double>(nLeidos) / nSegundos : 0;
+  linea += "  " + (lVelocidad ? Decimal(velocidad / u.nBytes) : std::string("--")) + " " +
+           u.cNombre + "/s";
+  if (!cFinal.empty()) {
+    linea += "  " + std::string(cFinal) + " en " + XHORA(std::llround(nSegundos));
+  } else if (lVelocidad) {
+    const double faltan = static_cast<double>(nTotal > nLeidos ? nTotal - nLeidos : 0) / velocidad;
+    linea += "  faltan " + XHORA(static_cast<std::int64_t>(std::ceil(faltan)));
+  } else {
+    linea += "  faltan --:--:--";
+  }
+  return linea;
+}
+
+void ProgresoTerminal::Progreso(const TProgreso& p) {
+  interior_.Progreso(p);
+  if (p.fase != TProgreso::Fase::kLeyendo) return;  // the end is drawn by `Final`
+  const Reloj::time_point ahora = ahora_();
+  if (!lLeyendo_) {
+    lLeyendo_ = true;
+    inicio_ = ahora;
+  } else if (ahora - ultimo_ < kIntervalo) {
+    return;
+  }
+  ultimo_ = ahora;
+  Dibuja(LineaProgreso(p.resumen.nBytesLeidos, p.resumen.nBytesTotal, Segundos(ahora)), false);
+}
+
+void ProgresoTerminal::Final(const TProgreso& p) {
+  if (lLeyendo_) {
+    const bool cancelado = p.fase == TProgreso::Fase::kCancelado;
+    Dibuja(LineaProgreso(p.resumen.nBytesLeidos, p.resumen.nBytesTotal, Segundos(ahora_()),
+                         cancelado ? "cancelado" : "terminado"),
+           true);
+    lLeyendo_ = false;
+  }
+  interior_.Final(p);
+}
+
+void ProgresoTerminal::Dibuja(const std::string& linea, bool lFinal) {
+  std::string texto = "\r" + linea;
+  if (linea.size() < nAncho_) texto.append(nAncho_ - linea.size(), ' ');
+  nAncho_ = lFinal ? 0 : linea.size();
+  if (lFinal) texto += '\n';
+  escribe_(texto);
+}
+
+double ProgresoTerminal::Segundos(Reloj::time_point t) const {
+  return std::chrono::duration<double>(t - inicio_).count();
+}

@@ -1,0 +1,26 @@
+// Dialogs that answer at once and show nothing, for the programs that run the window without a
+// user (the screenshot tool, the window benchmark, tests): messages and opened addresses are kept,
+// the file dialogs are cancelled.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ventana.h"
+
+class DialogosMudos : public Dialogos {
+ public:
+  void Informa(const std::string& cTexto) override { mensajes.push_back(cTexto); }
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                          const std::string&) override {
+    return {};
+  }
+  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
+                            const std::string&) override {
+    return {};
+  }
+  void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
+
+  std::vector<std::string> mensajes;
+  std::vector<std::string> direcciones;
+};

@@ -1,0 +1,108 @@
+#include "dialogos_qt.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+#include "texto_qt.h"
+
+namespace {
+
+// Qt separates the patterns of one filter with spaces and reads them from the last parenthesis
+// of the filter's text; the dialog then hides that parenthesis (HideNameFilterDetails), so the
+// user reads the description exactly as written.
+QString FiltroQt(const FiltroArchivo& f) {
+  QStringList patrones;
+  for (const QString& p : DesdeUtf8(f.cPatrones).split(u';', Qt::SkipEmptyParts)) {
+    const QString limpio = p.trimmed();
+    patrones << (limpio == u"*.*" ? QStringLiteral("*") : limpio);
+  }
+  return DesdeUtf8(f.cDescripcion) + QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) +
+         QLatin1Char(')');
+}
+
+// A dialog on these filters, the first one chosen.
+QFileDialog* DialogoConFiltros(QWidget* padre, const QString& titulo,
+                               const std::vector<FiltroArchivo>& filtros) {
+  auto* dialogo = new QFileDialog(padre, titulo);
+  dialogo->setOption(QFileDialog::HideNameFilterDetails, true);
+  QStringList lista;
+  for (const FiltroArchivo& f : filtros) lista << FiltroQt(f);
+  dialogo->setNameFilters(lista);
+  if (!lista.isEmpty()) dialogo->selectNameFilter(lista.first());
+  return dialogo;
+}
+
+// The extension of a filter's first pattern ("*.csv" gives "csv"); "" when it names none.
+QString Extension(const FiltroArchivo& f) {
+  const QString primero = DesdeUtf8(f.cPatrones).split(u';', Qt::SkipEmptyParts).value(0).trimmed();
+  if (!primero.startsWith(u"*.")) return {};
+  const QString extension = primero.mid(2);
+  return extension.contains(u'*') || extension.contains(u'?') ? QString() : extension;
+}
+
+// The first file chosen in a dialog the user accepted, as the core opens it; "" otherwise.
+std::string Elegido(QFileDialog& dialogo) {
+  if (dialogo.exec() != QDialog::Accepted) return {};
+  const QStringList elegidos = dialogo.selectedFiles();
+  return elegidos.isEmpty() ? std::string() : NombreNativo(elegidos.first());
+}
+
+}  // namespace
+
+void DialogosQt::Informa(const std::string& cTexto) {
+  QMessageBox caja(QMessageBox::Information, QString(), DesdeUtf8(cTexto), QMessageBox::Ok, padre_);
+  // Qt has no system-wide modality; the box blocks every window of the program.
+  caja.setWindowModality(Qt::ApplicationModal);
+  caja.exec();
+}
+
+std::string DialogosQt::PideArchivo(const std::string& cTitulo,
+                                    const std::vector<FiltroArchivo>& filtros,
+                                    const std::string& cCarpeta) {
+  std::unique_ptr<QFileDialog> dialogo(
+      CreaDialogoArchivo(padre_, DesdeUtf8(cTitulo), filtros, DesdeUtf8(cCarpeta)));
+  return Elegido(*dialogo);
+}
+
+std::string DialogosQt::GuardaArchivo(const std::string& cTitulo,
+                                      const std::vector<FiltroArchivo>& filtros,
+                                      const std::string& cNombre) {
+  std::unique_ptr<QFileDialog> dialogo(
+      CreaDialogoGuardar(padre_, DesdeUtf8(cTitulo), filtros, DesdeUtf8(cNombre)));
+  return Elegido(*dialogo);
+}
+
+void DialogosQt::AbreDireccion(const std::string& cDireccion) {
+  QDesktopServices::openUrl(QUrl(DesdeUtf8(cDireccion)));
+}
+
+QFileDialog* CreaDialogoArchivo(QWidget* padre, const QString& titulo,
+                                const std::vector<FiltroArchivo>& filtros, const QString& carpeta) {
+  QFileDialog* dialogo = DialogoConFiltros(padre, titulo, filtros);
+  dialogo->setFileMode(QFileDialog::ExistingFile);
+  dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+  if (!carpeta.isEmpty() && QFileInfo(carpeta).isDir()) dialogo->setDirectory(carpeta);
+  return dialogo;
+}
+
+QFileDialog* CreaDialogoGuardar(QWidget* padre, const QString& titulo,
+                                const std::vector<FiltroArchivo>& filtros, const QString& nombre) {
+  QFileDialog* dialogo = DialogoConFiltros(padre, titulo, filtros);
+  dialogo->setFileMode(QFileDialog::AnyFile);
+  dialogo->setAcceptMode(QFileDialog::AcceptSave);
+  // Qt asks before replacing an existing file unless told not to; it is said here all the same.
+  dialogo->setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (!filtros.empty()) dialogo->setDefaultSuffix(Extension(filtros.front()));
+  // A name with a folder opens the dialog in that folder; a bare name, where Qt opens it.
+  const QFileInfo propuesto(nombre);
+  if (propuesto.fileName() != nombre && propuesto.dir().exists())
+    dialogo->setDirectory(propuesto.absolutePath());
+  if (!nombre.isEmpty()) dialogo->selectFile(propuesto.fileName());
+  return dialogo;
+}

@@ -1,0 +1,677 @@
+// The controls: how each kind is created on Windows, placed, read and written.
+
+#include <algorithm>
+
+#include "interno_win32.h"
+
+namespace {
+
+// Labels and links draw themselves (alignment, wrapping, colour and the page's background);
+// every other control is the system's.
+constexpr DWORD kHijo = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+UINT FormatoColumna(Alineacion a) {
+  switch (a) {
+    case Alineacion::kDerecha:
+      return LVCFMT_RIGHT;
+    case Alineacion::kCentro:
+      return LVCFMT_CENTER;
+    case Alineacion::kIzquierda:
+      break;
+  }
+  return LVCFMT_LEFT;
+}
+
+// An edit shows CR LF as a line break and nothing else: a lone LF becomes CR LF.
+std::wstring LineasDeEdicion(std::wstring texto) {
+  std::wstring r;
+  r.reserve(texto.size() + texto.size() / 16);
+  for (std::size_t k = 0; k < texto.size(); ++k) {
+    if (texto[k] == L'\n' && (k == 0 || texto[k - 1] != L'\r')) r += L'\r';
+    r += texto[k];
+  }
+  return r;
+}
+
+// The whole percentage of value over maximum, exact for any 64-bit pair.
+int Porcentaje(std::int64_t valor, std::int64_t maximo) {
+  if (maximo <= 0) return 0;
+  __extension__ using Ancho = unsigned __int128;  // value * 100 does not fit in 64 bits
+  return static_cast<int>(static_cast<Ancho>(valor) * 100 / static_cast<Ancho>(maximo));
+}
+
+}  // namespace
+
+HWND TVentanaWin32::Contenedor(const Definicion& d) const {
+  if (d.nPestanas < 0) return hwnd_;
+  return C(d.nPestanas).partes.at(static_cast<std::size_t>(d.nPagina) - 1);
+}
+
+void TVentanaWin32::Crea(int i, const Definicion& d) {
+  auto elemento = std::make_unique<Elemento>();
+  Elemento& c = *elemento;
+  c.tipo = d.tipo;
+  c.padre = Contenedor(d);
+  c.nPestanas = d.nPestanas;
+  c.estilo = d.estilo;
+  c.alineacion = d.alineacion;
+  c.cDireccion = d.cDireccion;
+  c.alCambiar = d.alCambiar;
+  c.alIntro = d.alIntro;
+  c.alPulsar = d.alPulsar;
+  c.alCambiarFila = d.alCambiarFila;
+  c.alActivarFila = d.alActivarFila;
+  c.alCopiar = d.alCopiar;
+  c.lVarias = d.lVarias;
+  c.lMonoespaciada = d.lMonoespaciada;
+  controles_.push_back(std::move(elemento));
+
+  const HINSTANCE instancia = GetModuleHandleW(nullptr);
+  const std::wstring texto = win32::Amplia(d.cTexto);
+  auto nuevo = [&](DWORD estiloExt, const wchar_t* clase, const std::wstring& titulo,
+                   DWORD estilo) {
+    // Every control but a radio group's later options starts a group of its own, so that the
+    // arrow keys move only within a radio group.
+    HWND h = CreateWindowExW(estiloExt, clase, titulo.c_str(), estilo, 0, 0, 0, 0, c.padre,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(siguienteId_++)),
+                             instancia, nullptr);
+    porHwnd_[h] = i;
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FuenteDe(c)), FALSE);
+    // What the toolkit adds to the system's controls: keys, the hand over a link, the meter's
+    // text, context menus.
+    SetWindowSubclass(h, ProcControl, static_cast<UINT_PTR>(i), reinterpret_cast<DWORD_PTR>(this));
+    // Created in order, kept in order: the Tab key follows the order of the definitions.
+    SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return h;
+  };
+
+  switch (d.tipo) {
+    case TipoControl::kEtiqueta:
+      c.h = nuevo(0, L"STATIC", texto, kHijo | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX);
+      break;
+    case TipoControl::kHipervinculo:
+      c.h = nuevo(0, L"STATIC", texto, kHijo | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX | SS_NOTIFY);
+      break;
+    case TipoControl::kTexto:
+      c.h = nuevo(WS_EX_CLIENTEDGE, L"EDIT", L"", kHijo | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL);
+      break;
+    case TipoControl::kBoton:
+      c.h = nuevo(0, L"BUTTON", texto, kHijo | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON);
+      break;
+    case TipoControl::kEdicion:
+      // Long lines wrap, or scroll across when asked; a selection shows without the focus too.
+      c.h =
+          nuevo(WS_EX_CLIENTEDGE, L"EDIT", LineasDeEdicion(texto),
+                kHijo | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_NOHIDESEL |
+                    (d.lDesplaza ? WS_HSCROLL | ES_AUTOHSCROLL : 0) | (d.lParada ? WS_TABSTOP : 0));
+      break;
+    case TipoControl::kPestanas: {
+      c.h = nuevo(0, WC_TABCONTROLW, L"", kHijo | WS_GROUP | WS_TABSTOP);
+      for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
+        std::wstring titulo = win32::Amplia(d.aOpciones[k]);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = titulo.data();
+        SendMessageW(c.h, TCM_INSERTITEMW, k, reinterpret_cast<LPARAM>(&item));
+      }
+      // Each page is a window of its own just after the tab control, in the order of the tabs.
+      HWND anterior = c.h;
+      for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
+        HWND pagina = CreateWindowExW(
+            WS_EX_CONTROLPARENT, L"AnalizadorPagina", L"",
+            WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (k == 0 ? WS_VISIBLE : 0), 0, 0, 0, 0,
+            c.padre, nullptr, instancia, this);
+        SetWindowPos(pagina, anterior, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        anterior = pagina;
+        porHwnd_[pagina] = i;
+        c.partes.push_back(pagina);
+      }
+      break;
+    }
+    case TipoControl::kMedidor:
+      c.h = nuevo(0, PROGRESS_CLASSW, L"0%", kHijo | WS_GROUP | PBS_SMOOTH);
+      SendMessageW(c.h, PBM_SETRANGE32, 0, 1);
+      break;
+    case TipoControl::kRadio: {
+      c.nSeparacion = d.nSeparacion;
+      for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
+        const DWORD grupo = k == 0 ? WS_GROUP | WS_TABSTOP : 0;
+        HWND opcion =
+            nuevo(0, L"BUTTON", win32::Amplia(d.aOpciones[k]), kHijo | grupo | BS_AUTORADIOBUTTON);
+        c.partes.push_back(opcion);
+      }
+      c.h = c.partes.empty() ? nullptr : c.partes.front();
+      MideRadio(i);
+      if (d.nValor >= 1 && static_cast<std::size_t>(d.nValor) <= c.partes.size())
+        SendMessageW(c.partes[static_cast<std::size_t>(d.nValor) - 1], BM_SETCHECK, BST_CHECKED, 0);
+      c.reportado = LeeValor(i);
+      break;
+    }
+    case TipoControl::kRejilla: {
+      c.columnas = d.aColumnas;
+      c.h = nuevo(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                  kHijo | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
+                      (c.lVarias ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
+      // Its header's notices, which the list view hands on, are the grid's too.
+      porHwnd_[reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0))] = i;
+      SendMessageW(c.h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                   LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+      // The first column of a list view is always aligned left: an empty one of no width comes
+      // first and stays there, so that every real column, the first included, has its alignment.
+      LVCOLUMNW vacia{};
+      vacia.mask = LVCF_WIDTH;
+      SendMessageW(c.h, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&vacia));
+      for (std::size_t k = 0; k < c.columnas.size(); ++k) {
+        std::wstring titulo = win32::Amplia(c.columnas[k].cTitulo);
+        LVCOLUMNW columna{};
+        columna.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        columna.fmt = static_cast<int>(FormatoColumna(c.columnas[k].alineacion));
+        columna.cx = Escala(c.columnas[k].nAncho);
+        columna.pszText = titulo.data();
+        columna.iSubItem = static_cast<int>(k) + 1;
+        SendMessageW(c.h, LVM_INSERTCOLUMNW, k + 1, reinterpret_cast<LPARAM>(&columna));
+      }
+      break;
+    }
+  }
+}
+
+void TVentanaWin32::AjustaFuente(int i) {
+  Elemento& c = C(i);
+  const auto fuente = reinterpret_cast<WPARAM>(FuenteDe(c));
+  if (c.tipo == TipoControl::kRadio) {
+    for (HWND opcion : c.partes) SendMessageW(opcion, WM_SETFONT, fuente, TRUE);
+    MideRadio(i);
+    return;
+  }
+  SendMessageW(c.h, WM_SETFONT, fuente, TRUE);
+  if (c.tipo == TipoControl::kRejilla)
+    for (std::size_t k = 0; k < c.columnas.size(); ++k)
+      SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.columnas[k].nAncho));
+}
+
+// ---- Sizes and places ----
+
+Medida TVentanaWin32::TextoNatural(HWND h, HFONT fuente) const {
+  const std::wstring texto = win32::TextoDe(h);
+  HDC dc = GetDC(h);
+  const HGDIOBJ antes = SelectObject(dc, fuente);
+  RECT r{0, 0, 0, 0};
+  if (!texto.empty())
+    DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &r, DT_CALCRECT | DT_NOPREFIX);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, antes);
+  ReleaseDC(h, dc);
+  return {Desescala(r.right - r.left), Desescala(std::max<int>(r.bottom - r.top, tm.tmHeight))};
+}
+
+void TVentanaWin32::MideRadio(int i) {
+  Elemento& c = C(i);
+  c.tamanos.clear();
+  // The round box, the gap after it and the caption, as the system draws a radio button.
+  const int caja = Desescala(GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi_));
+  for (HWND opcion : c.partes) {
+    const Medida t = TextoNatural(opcion, fuentes_->normal);
+    c.tamanos.push_back({caja + 6 + t.nAncho + 2, std::max(t.nAlto, caja) + 4});
+  }
+}
+
+Medida TVentanaWin32::Natural(int i) const {
+  const Elemento& c = C(i);
+  switch (c.tipo) {
+    case TipoControl::kEtiqueta:
+    case TipoControl::kHipervinculo:
+      return TextoNatural(c.h, FuenteDe(c));
+    case TipoControl::kBoton: {
+      const Medida t = TextoNatural(c.h, FuenteDe(c));
+      return {t.nAncho + 16, t.nAlto + 10};
+    }
+    case TipoControl::kTexto: {
+      const Medida t = Mide("Ag", false);
+      return {120, t.nAlto + 8};
+    }
+    case TipoControl::kRadio: {
+      if (c.tamanos.empty()) return {};
+      int alto = 0;
+      for (const Medida& t : c.tamanos) alto = std::max(alto, t.nAlto);
+      const int ultimo = static_cast<int>(c.tamanos.size()) - 1;
+      return {ultimo * c.nSeparacion + c.tamanos.back().nAncho, alto};
+    }
+    default:
+      return {100, 20};
+  }
+}
+
+RECT TVentanaWin32::Fisico(const Elemento& c, Rect r) const {
+  RECT f{Escala(r.x), Escala(r.y), Escala(r.Derecha()), Escala(r.Abajo())};
+  if (c.nPestanas >= 0) {
+    // Defined relative to the tab control; the page begins at its display area.
+    const RECT& area = C(c.nPestanas).area;
+    OffsetRect(&f, -area.left, -area.top);
+  }
+  return f;
+}
+
+void TVentanaWin32::Mueve(int i, Rect r) {
+  Elemento& c = C(i);
+  c.lugar = r;
+  if (c.tipo == TipoControl::kRadio) {
+    ColocaRadio(i);
+    return;
+  }
+  const RECT f = Fisico(c, r);
+  SetWindowPos(c.h, nullptr, f.left, f.top, f.right - f.left, f.bottom - f.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (c.tipo == TipoControl::kRejilla) {
+    // A stretching column takes the width the grid gains beyond its defined width.
+    const int gana = std::max(0, r.nAncho - RegistroDe(i).sitio.nAncho);
+    for (std::size_t k = 0; k < c.columnas.size(); ++k)
+      if (c.columnas[k].lEstira)
+        SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.columnas[k].nAncho + gana));
+  }
+  if (c.tipo != TipoControl::kPestanas) return;
+
+  // The pages cover the display area; the tab control's own window leaves it out, so that the
+  // pages below it show there.
+  RECT area{0, 0, f.right - f.left, f.bottom - f.top};
+  SendMessageW(c.h, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  area.right = std::max(area.right, area.left);
+  area.bottom = std::max(area.bottom, area.top);
+  const bool desplazada = area.left != c.area.left || area.top != c.area.top;
+  c.area = area;
+  HRGN region = CreateRectRgn(0, 0, f.right - f.left, f.bottom - f.top);
+  HRGN hueco = CreateRectRgn(area.left, area.top, area.right, area.bottom);
+  CombineRgn(region, region, hueco, RGN_DIFF);
+  DeleteObject(hueco);
+  SetWindowRgn(c.h, region, TRUE);  // the window owns the region from here on
+  for (HWND pagina : c.partes)
+    SetWindowPos(pagina, nullptr, f.left + area.left, f.top + area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The pages' controls are defined relative to the tab control, so they move with the page's
+  // offset (which changes only with the font or the scale).
+  if (desplazada)
+    for (int j = 0; j < Controles(); ++j)
+      if (C(j).nPestanas == i) Mueve(j, Lugar(j));
+}
+
+void TVentanaWin32::ColocaRadio(int i) {
+  Elemento& c = C(i);
+  // Options left to right, `nSeparacion` apart; every option between the first and the last sits
+  // in the middle of the gap its neighbours leave.
+  const int n = static_cast<int>(c.partes.size());
+  int finAnterior = 0;
+  for (int k = 0; k < n; ++k) {
+    const Medida t = c.tamanos[static_cast<std::size_t>(k)];
+    int x = c.lugar.x + k * c.nSeparacion;
+    if (k > 0 && k < n - 1) {
+      const int siguiente = c.lugar.x + (k + 1) * c.nSeparacion;
+      x = finAnterior + (siguiente - finAnterior - t.nAncho) / 2;
+    }
+    finAnterior = x + t.nAncho;
+    const RECT f = Fisico(c, Rect{x, c.lugar.y, t.nAncho, t.nAlto});
+    SetWindowPos(c.partes[static_cast<std::size_t>(k)], nullptr, f.left, f.top, f.right - f.left,
+                 f.bottom - f.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+// ---- Texts and values ----
+
+std::string TVentanaWin32::LeeTexto(int i) const {
+  const Elemento& c = C(i);
+  switch (c.tipo) {
+    case TipoControl::kRadio:
+    case TipoControl::kRejilla:
+    case TipoControl::kPestanas:
+      return {};
+    default:
+      return win32::Estrecha(win32::TextoDe(c.h));
+  }
+}
+
+void TVentanaWin32::EscribeTexto(int i, const std::string& cTexto) {
+  Elemento& c = C(i);
+  switch (c.tipo) {
+    case TipoControl::kRadio:
+    case TipoControl::kRejilla:
+    case TipoControl::kPestanas:
+    case TipoControl::kMedidor:
+      return;
+    default:
+      break;
+  }
+  const std::wstring texto = c.tipo == TipoControl::kEdicion
+                                 ? LineasDeEdicion(win32::Amplia(cTexto))
+                                 : win32::Amplia(cTexto);
+  // The same text again changes nothing: no change event, no painting.
+  if (texto == win32::TextoDe(c.h)) return;
+  if (c.tipo == TipoControl::kEtiqueta || c.tipo == TipoControl::kHipervinculo) {
+    // A label draws itself: its text is kept and painted with the rest at the next pump, rather
+    // than at once as the system's label would.
+    DefWindowProcW(c.h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texto.c_str()));
+    InvalidateRect(c.h, nullptr, FALSE);
+    return;
+  }
+  SetWindowTextW(c.h, texto.c_str());
+}
+
+int TVentanaWin32::LeeValor(int i) const {
+  const Elemento& c = C(i);
+  switch (c.tipo) {
+    case TipoControl::kPestanas:
+      return static_cast<int>(SendMessageW(c.h, TCM_GETCURSEL, 0, 0)) + 1;
+    case TipoControl::kRadio:
+      for (std::size_t k = 0; k < c.partes.size(); ++k)
+        if (SendMessageW(c.partes[k], BM_GETCHECK, 0, 0) == BST_CHECKED)
+          return static_cast<int>(k) + 1;
+      return 0;
+    case TipoControl::kRejilla:
+      return FilaActual(i);
+    case TipoControl::kMedidor:
+      return Porcentaje(c.nValor, c.nMaximo);
+    default:
+      return 0;
+  }
+}
+
+void TVentanaWin32::EscribeValor(int i, int n) {
+  Elemento& c = C(i);
+  switch (c.tipo) {
+    case TipoControl::kPestanas:
+      if (n < 1 || n > static_cast<int>(c.partes.size())) return;
+      SendMessageW(c.h, TCM_SETCURSEL, static_cast<WPARAM>(n - 1), 0);
+      MuestraPagina(i);
+      return;
+    case TipoControl::kRadio:
+      if (n < 1 || n > static_cast<int>(c.partes.size())) return;
+      for (std::size_t k = 0; k < c.partes.size(); ++k)
+        SendMessageW(c.partes[k], BM_SETCHECK,
+                     static_cast<int>(k) == n - 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+      RevisaRadio(i);
+      return;
+    case TipoControl::kRejilla:
+      // The selection is the grid's at once (its value and its change event); the list view
+      // shows it at the next pump, with the rows added meanwhile.
+      c.nElegida = n >= 1 && n <= static_cast<int>(c.filas.size()) ? n : 0;
+      Pendiente(i);
+      RevisaFila(i);
+      return;
+    case TipoControl::kMedidor:
+      Medidor(i, n, c.nMaximo);
+      return;
+    default:
+      return;
+  }
+}
+
+void TVentanaWin32::RevisaRadio(int i) {
+  Elemento& c = C(i);
+  const int valor = LeeValor(i);
+  if (valor == c.reportado) return;
+  c.reportado = valor;
+  if (c.alCambiar && !cerrando_) c.alCambiar();
+}
+
+void TVentanaWin32::RevisaFila(int i) {
+  Elemento& c = C(i);
+  const int valor = LeeValor(i);
+  if (valor == c.reportado) return;
+  c.reportado = valor;
+  if (c.alCambiarFila && !cerrando_) c.alCambiarFila(valor);
+}
+
+void TVentanaWin32::MuestraPagina(int i) {
+  Elemento& c = C(i);
+  const int elegida = static_cast<int>(SendMessageW(c.h, TCM_GETCURSEL, 0, 0));
+  const bool visible = (GetWindowLongW(c.h, GWL_STYLE) & WS_VISIBLE) != 0;
+  HWND foco = GetFocus();
+  for (std::size_t k = 0; k < c.partes.size(); ++k) {
+    const bool mostrar = visible && static_cast<int>(k) == elegida;
+    // The focus does not stay in a page that is put away.
+    if (!mostrar && foco != nullptr && IsChild(c.partes[k], foco)) SetFocus(c.h);
+    ShowWindow(c.partes[k], mostrar ? SW_SHOWNA : SW_HIDE);
+  }
+}
+
+void TVentanaWin32::SeleccionaTexto(int i, int nDesde, int nLargo) {
+  const Elemento& c = C(i);
+  if (c.tipo != TipoControl::kEdicion && c.tipo != TipoControl::kTexto) return;
+  // The edit counts CR LF as two characters; the window logic, a line break as one.
+  const std::wstring texto = win32::TextoDe(c.h);
+  auto posicion = [&](int n) {
+    std::size_t k = 0;
+    for (int contados = 0; k < texto.size() && contados < n; ++contados)
+      k += texto.compare(k, 2, L"\r\n") == 0 ? 2 : 1;
+    return static_cast<LPARAM>(k);
+  };
+  const LPARAM desde = posicion(std::max(nDesde, 0));
+  const LPARAM hasta = posicion(std::max(nDesde, 0) + std::max(nLargo, 0));
+  SendMessageW(c.h, EM_SETSEL, static_cast<WPARAM>(desde), hasta);
+  SendMessageW(c.h, EM_SCROLLCARET, 0, 0);
+}
+
+// ---- Meter ----
+
+void TVentanaWin32::Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) {
+  Elemento& c = C(i);
+  c.nMaximo = std::max<std::int64_t>(nMaximo, 0);
+  c.nValor = std::clamp<std::int64_t>(nValor, 0, c.nMaximo);
+  // The bar's range is an int: both are scaled down by the same power of two.
+  int desplazamiento = 0;
+  while ((c.nMaximo >> desplazamiento) > INT_MAX) ++desplazamiento;
+  const int maximo = c.nMaximo == 0 ? 1 : static_cast<int>(c.nMaximo >> desplazamiento);
+  SendMessageW(c.h, PBM_SETRANGE32, 0, maximo);
+  SendMessageW(c.h, PBM_SETPOS, static_cast<WPARAM>(c.nValor >> desplazamiento), 0);
+  const std::wstring texto = std::to_wstring(Porcentaje(c.nValor, c.nMaximo)) + L"%";
+  // The bar repaints itself when its position moves; the text, when the percentage changes.
+  if (texto != win32::TextoDe(c.h)) {
+    SetWindowTextW(c.h, texto.c_str());
+    InvalidateRect(c.h, nullptr, FALSE);
+  }
+}
+
+// ---- Grid ----
+
+void TVentanaWin32::AgregaFila(int i, std::vector<std::string> fila) {
+  Elemento& c = C(i);
+  std::vector<std::wstring> celdas;
+  celdas.reserve(fila.size());
+  for (const std::string& celda : fila) celdas.push_back(win32::Amplia(celda));
+  c.filas.push_back(std::move(celdas));
+  Pendiente(i);
+}
+
+void TVentanaWin32::Pendiente(int i) {
+  // The list view learns the grid's rows and selection once per pump, however many rows came and
+  // however often the selection moved: each change of its length redraws its scroll bar at once.
+  Elemento& c = C(i);
+  if (c.lPendiente) return;
+  c.lPendiente = true;
+  PostMessageW(hwnd_, kCuentaFilas, static_cast<WPARAM>(i), 0);
+}
+
+void TVentanaWin32::AplicaFilas(int i) {
+  Elemento& c = C(i);
+  if (!c.lPendiente) return;
+  c.lPendiente = false;
+  c.lCallado = true;
+  SendMessageW(c.h, LVM_SETITEMCOUNT, c.filas.size(), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  if (c.nElegida >= 0) {
+    const int n = c.nElegida;
+    c.nElegida = -1;
+    LVITEMW estado{};
+    estado.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&estado));
+    if (n > 0) {
+      estado.state = LVIS_SELECTED | LVIS_FOCUSED;
+      SendMessageW(c.h, LVM_SETITEMSTATE, static_cast<WPARAM>(n - 1),
+                   reinterpret_cast<LPARAM>(&estado));
+      SendMessageW(c.h, LVM_SETSELECTIONMARK, 0, n - 1);
+      // A hidden grid, as while a run fills it behind another page, is not scrolled now.
+      if (IsWindowVisible(c.h))
+        SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(n - 1), FALSE);
+    }
+  }
+  c.lCallado = false;
+}
+
+void TVentanaWin32::VaciaFilas(int i) {
+  Elemento& c = C(i);
+  c.filas.clear();
+  c.nElegida = 0;
+  Pendiente(i);
+  RevisaFila(i);
+}
+
+int TVentanaWin32::FilaActual(int i) const {
+  const Elemento& c = C(i);
+  if (c.nElegida >= 0) return c.nElegida;  // not yet shown by the list view
+  // The current row is the focused one while it is selected; otherwise the first selected.
+  const auto enfocada =
+      static_cast<int>(SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  if (enfocada >= 0 &&
+      (SendMessageW(c.h, LVM_GETITEMSTATE, static_cast<WPARAM>(enfocada), LVIS_SELECTED) &
+       LVIS_SELECTED) != 0)
+    return enfocada + 1;
+  return static_cast<int>(
+             SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) +
+         1;
+}
+
+std::vector<int> TVentanaWin32::FilasElegidas(int i) const {
+  const Elemento& c = C(i);
+  if (c.tipo != TipoControl::kRejilla) return {};
+  if (c.nElegida >= 0) return c.nElegida > 0 ? std::vector<int>{c.nElegida} : std::vector<int>{};
+  std::vector<int> filas;
+  for (int k = -1; (k = static_cast<int>(SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(k),
+                                                      LVNI_SELECTED))) >= 0;)
+    filas.push_back(k + 1);
+  return filas;
+}
+
+int TVentanaWin32::Filas(int i) const {
+  return static_cast<int>(C(i).filas.size());
+}
+
+std::string TVentanaWin32::LeeCelda(int i, int nFila, int nColumna) const {
+  const Elemento& c = C(i);
+  if (nFila < 1 || nFila > static_cast<int>(c.filas.size())) return {};
+  const auto& fila = c.filas[static_cast<std::size_t>(nFila) - 1];
+  if (nColumna < 1 || nColumna > static_cast<int>(fila.size())) return {};
+  return win32::Estrecha(fila[static_cast<std::size_t>(nColumna) - 1]);
+}
+
+void TVentanaWin32::MuestraFila(int i, int nFila) {
+  AplicaFilas(i);
+  const Elemento& c = C(i);
+  if (nFila >= 1 && nFila <= static_cast<int>(c.filas.size()))
+    SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(nFila - 1), FALSE);
+}
+
+// ---- Visibility, enabling, focus, clicks ----
+
+bool TVentanaWin32::EsVisible(int i) const {
+  return (GetWindowLongW(C(i).h, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void TVentanaWin32::FijaVisible(int i, bool lVisible) {
+  Elemento& c = C(i);
+  if (c.tipo == TipoControl::kRadio) {
+    for (HWND opcion : c.partes) ShowWindow(opcion, lVisible ? SW_SHOWNA : SW_HIDE);
+    return;
+  }
+  if (!lVisible && GetFocus() == c.h) {
+    if (HWND siguiente = GetNextDlgTabItem(hwnd_, c.h, FALSE); siguiente != c.h)
+      SetFocus(siguiente);
+  }
+  ShowWindow(c.h, lVisible ? SW_SHOWNA : SW_HIDE);
+  if (c.tipo == TipoControl::kPestanas) MuestraPagina(i);
+}
+
+bool TVentanaWin32::EsActivo(int i) const {
+  return IsWindowEnabled(C(i).h) != FALSE;
+}
+
+void TVentanaWin32::FijaActivo(int i, bool lActivo) {
+  Elemento& c = C(i);
+  const std::vector<HWND> ventanas =
+      c.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
+  for (HWND h : ventanas) {
+    // A control that is disabled with the focus hands it on to the next one, so the keyboard
+    // still reaches the window.
+    if (!lActivo && GetFocus() == h) {
+      if (HWND siguiente = GetNextDlgTabItem(hwnd_, h, FALSE); siguiente != h) SetFocus(siguiente);
+    }
+    EnableWindow(h, lActivo ? TRUE : FALSE);
+  }
+}
+
+void TVentanaWin32::Enfoca(int i) {
+  const Elemento& c = C(i);
+  HWND h = c.h;
+  if (c.tipo == TipoControl::kRadio) {
+    const int valor = LeeValor(i);
+    if (valor > 0) h = c.partes[static_cast<std::size_t>(valor) - 1];
+  }
+  SetFocus(h);
+}
+
+void TVentanaWin32::Pulsa(int i) {
+  const Elemento& c = C(i);
+  const bool visible = (GetWindowLongW(c.h, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (c.tipo == TipoControl::kBoton && visible && IsWindowEnabled(c.h) && c.alPulsar) c.alPulsar();
+}
+
+// ---- What some controls do beyond the system's ----
+
+LRESULT CALLBACK TVentanaWin32::ProcControl(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
+                                            DWORD_PTR datos) {
+  auto* v = reinterpret_cast<TVentanaWin32*>(datos);
+  if (m == WM_NCDESTROY) {
+    RemoveWindowSubclass(h, ProcControl, id);
+    return DefSubclassProc(h, m, w, l);
+  }
+  return v->Subclase(static_cast<int>(id), h, m, w, l);
+}
+
+LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
+  const Elemento& c = C(i);
+  if (m == WM_CONTEXTMENU && !c.menu.empty()) {
+    MuestraMenu(i, h, l);
+    return 0;
+  }
+  switch (c.tipo) {
+    case TipoControl::kTexto: {
+      const bool intro = w == VK_RETURN;
+      const bool solo =
+          GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+      // The box keeps Enter from the dialog navigation and runs its action instead.
+      if (m == WM_GETDLGCODE && l != 0 && reinterpret_cast<const MSG*>(l)->wParam == VK_RETURN &&
+          c.alIntro)
+        return DefSubclassProc(h, m, w, l) | DLGC_WANTALLKEYS;
+      if (m == WM_KEYDOWN && intro && solo && c.alIntro) {
+        c.alIntro();
+        return 0;
+      }
+      // A one-line box would beep at the character Enter leaves.
+      if (m == WM_CHAR && (w == L'\r' || w == L'\n') && c.alIntro) return 0;
+      break;
+    }
+    case TipoControl::kHipervinculo:
+      if (m == WM_SETCURSOR) {
+        SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+        return TRUE;
+      }
+      break;
+    case TipoControl::kMedidor:
+      if (m == WM_ERASEBKGND) return 1;
+      if (m == WM_PAINT) {
+        PintaMedidor(i, h);
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(h, m, w, l);
+}

@@ -1,0 +1,82 @@
+// What the files of the Windows toolkit share: the state kept for each control, the fonts, and
+// the conversions between the layer's UTF-8 texts and the API's UTF-16 ones.
+#pragma once
+
+#include <windows.h>
+// After <windows.h>, which they build on.
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ventana_win32.h"
+
+struct TVentanaWin32::Elemento {
+  TipoControl tipo;
+  HWND h = nullptr;          // the control; a radio group's first option
+  HWND padre = nullptr;      // the window or the page it was created in
+  int nPestanas = -1;        // the tab control whose page holds it, or -1
+  std::vector<HWND> partes;  // a radio group's options; a tab control's pages
+  Rect lugar;                // where it was last put, in its container's defined pixels
+
+  EstiloEtiqueta estilo;
+  Alineacion alineacion = Alineacion::kIzquierda;
+  std::string cDireccion;
+  std::function<void()> alCambiar;
+  std::function<void()> alIntro;
+  std::function<void()> alPulsar;
+  std::function<void(int)> alCambiarFila;
+  std::function<void(int)> alActivarFila;  // grid: a row double-clicked, or Enter on it
+  std::function<void()> alCopiar;          // grid: Ctrl+C
+  std::vector<OpcionMenu> menu;            // the context menu, empty for none
+  std::wstring ayuda;                      // the tooltip's text, empty for none
+  bool lVarias = false;                    // grid: several rows can be selected
+  bool lMonoespaciada = false;             // edit: the fixed-width font
+
+  int reportado = 0;        // radio group, grid: the value the change event last reported
+  bool lCallado = false;    // grid: selection notices are ignored while it changes it itself
+  bool lPendiente = false;  // grid: the list view has yet to learn its rows or selection
+  int nElegida = -1;        // grid: the selected row the list view has yet to show, -1 for none
+
+  int nSeparacion = 0;          // radio group
+  std::vector<Medida> tamanos;  // radio group: each option's natural size
+  RECT area{};                  // tab control: the display area in its own coordinates
+
+  std::int64_t nValor = 0;   // meter
+  std::int64_t nMaximo = 0;  // meter
+
+  std::vector<ColumnaRejilla> columnas;          // grid
+  std::vector<std::vector<std::wstring>> filas;  // grid: the rows it shows
+};
+
+struct TVentanaWin32::Fuentes {
+  explicit Fuentes(UINT dpi);
+  ~Fuentes();
+  Fuentes(const Fuentes&) = delete;
+  Fuentes& operator=(const Fuentes&) = delete;
+  HFONT normal = nullptr;
+  HFONT negrita = nullptr;
+  HFONT subrayada = nullptr;
+  HFONT fija = nullptr;   // fixed-width, as tall as the message font
+  HDC medidor = nullptr;  // where texts are measured, holding one of these fonts
+  HGDIOBJ inicial = nullptr;
+};
+
+// Messages the toolkit posts to its own window.
+inline constexpr UINT kRevisaFila = WM_APP + 1;   // look at a grid's selection again
+inline constexpr UINT kTarea = WM_APP + 2;        // run the next queued task
+inline constexpr UINT kCuentaFilas = WM_APP + 3;  // show a grid's new rows and selection
+
+namespace win32 {
+
+// UTF-8 to UTF-16; a byte that is not UTF-8 becomes U+FFFD rather than losing the text.
+std::wstring Amplia(std::string_view utf8);
+std::string Estrecha(std::wstring_view wide);
+std::wstring TextoDe(HWND h);
+
+}  // namespace win32

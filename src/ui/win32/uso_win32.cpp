@@ -1,0 +1,149 @@
+// What makes the window handy day to day: tooltips, context menus, the button Enter presses, keys
+// that work wherever the focus is, the clipboard, and the settings kept between runs (in the
+// user's part of the registry).
+#include <cstring>
+
+#include "interno_win32.h"
+
+namespace {
+
+constexpr wchar_t kClaveAjustes[] = L"Software\\Analizador";
+
+}  // namespace
+
+void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
+  Elemento& c = C(i);
+  if (ayudas_ == nullptr) {
+    ayudas_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    // Long texts (a full path) wrap instead of crossing the screen.
+    SendMessageW(ayudas_, TTM_SETMAXTIPWIDTH, 0, Escala(500));
+  }
+  std::wstring texto = win32::Amplia(cTexto);
+  // The window logic sets it again at every pump of a run; only a new text reaches the tooltip.
+  if (texto == c.ayuda) return;
+  c.ayuda = texto;
+  const std::vector<HWND> ventanas =
+      c.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
+  for (HWND h : ventanas) {
+    TTTOOLINFOW herramienta{};
+    herramienta.cbSize = sizeof(herramienta);
+    herramienta.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    herramienta.hwnd = GetParent(h);
+    herramienta.uId = reinterpret_cast<UINT_PTR>(h);
+    const bool existe =
+        SendMessageW(ayudas_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&herramienta)) != FALSE;
+    if (texto.empty()) {
+      if (existe) SendMessageW(ayudas_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&herramienta));
+      continue;
+    }
+    herramienta.lpszText = texto.data();
+    SendMessageW(ayudas_, existe ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
+                 reinterpret_cast<LPARAM>(&herramienta));
+    // A label lets the mouse through to its container unless it asks for notices.
+    if (c.tipo == TipoControl::kEtiqueta)
+      SetWindowLongW(h, GWL_STYLE, GetWindowLongW(h, GWL_STYLE) | SS_NOTIFY);
+  }
+}
+
+void TVentanaWin32::FijaMenu(int i, std::vector<OpcionMenu> opciones) {
+  C(i).menu = std::move(opciones);
+}
+
+void TVentanaWin32::MuestraMenu(int i, HWND h, LPARAM donde) {
+  const Elemento& c = C(i);
+  HMENU menu = CreatePopupMenu();
+  for (std::size_t k = 0; k < c.menu.size(); ++k)
+    AppendMenuW(menu, MF_STRING, k + 1, win32::Amplia(c.menu[k].cTexto).c_str());
+  POINT punto{static_cast<short>(LOWORD(donde)), static_cast<short>(HIWORD(donde))};
+  if (donde == -1) {
+    // From the keyboard (Shift+F10, the menu key): at the control, or at a grid's current row.
+    RECT r{};
+    GetClientRect(h, &r);
+    const int fila = c.tipo == TipoControl::kRejilla ? FilaActual(i) : 0;
+    if (fila > 0) {
+      RECT item{};
+      item.left = LVIR_BOUNDS;
+      SendMessageW(h, LVM_GETITEMRECT, static_cast<WPARAM>(fila - 1),
+                   reinterpret_cast<LPARAM>(&item));
+      r.top = item.top;
+    }
+    punto = {r.left + Escala(8), r.top + Escala(8)};
+    ClientToScreen(h, &punto);
+  }
+  const auto elegida = static_cast<std::size_t>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, punto.x, punto.y, 0, hwnd_, nullptr));
+  DestroyMenu(menu);
+  // The menu is copied first: its action may define a new one.
+  if (elegida >= 1 && elegida <= c.menu.size()) {
+    const std::function<void()> accion = c.menu[elegida - 1].accion;
+    if (accion) accion();
+  }
+}
+
+void TVentanaWin32::FijaPorDefecto(int i) {
+  const Elemento& c = C(i);
+  if (c.tipo != TipoControl::kBoton) return;
+  // The previous default button goes back to a plain one; this one shows the default's frame.
+  for (const auto& otro : controles_)
+    if (otro->tipo == TipoControl::kBoton && otro->h != c.h && GetDlgCtrlID(otro->h) == porDefecto_)
+      SendMessageW(otro->h, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  porDefecto_ = GetDlgCtrlID(c.h);
+  SendMessageW(c.h, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void TVentanaWin32::FijaAtajo(Tecla tecla, std::function<void()> accion) {
+  switch (tecla) {
+    case Tecla::kF1:
+      alF1_ = std::move(accion);
+      break;
+  }
+}
+
+bool TVentanaWin32::EsAtajo(const MSG& m) {
+  if (m.message != WM_KEYDOWN || m.wParam != VK_F1 || !alF1_ || hwnd_ == nullptr) return false;
+  if (m.hwnd != hwnd_ && !IsChild(hwnd_, m.hwnd)) return false;
+  alF1_();
+  return true;
+}
+
+void TVentanaWin32::CopiaTexto(const std::string& cTexto) {
+  // Text on the Windows clipboard breaks its lines with CR LF.
+  std::wstring texto;
+  for (const wchar_t ch : win32::Amplia(cTexto)) {
+    if (ch == L'\n' && (texto.empty() || texto.back() != L'\r')) texto += L'\r';
+    texto += ch;
+  }
+  if (!OpenClipboard(hwnd_)) return;
+  EmptyClipboard();
+  const std::size_t bytes = (texto.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memoria = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::memcpy(GlobalLock(memoria), texto.c_str(), bytes);
+    GlobalUnlock(memoria);
+    if (SetClipboardData(CF_UNICODETEXT, memoria) == nullptr) GlobalFree(memoria);
+  }
+  CloseClipboard();
+}
+
+std::string TVentanaWin32::LeeAjuste(const std::string& cClave) const {
+  const std::wstring clave = win32::Amplia(cClave);
+  DWORD bytes = 0;
+  if (RegGetValueW(HKEY_CURRENT_USER, kClaveAjustes, clave.c_str(), RRF_RT_REG_SZ, nullptr, nullptr,
+                   &bytes) != ERROR_SUCCESS ||
+      bytes == 0)
+    return {};
+  std::wstring valor(bytes / sizeof(wchar_t), L'\0');
+  if (RegGetValueW(HKEY_CURRENT_USER, kClaveAjustes, clave.c_str(), RRF_RT_REG_SZ, nullptr,
+                   valor.data(), &bytes) != ERROR_SUCCESS)
+    return {};
+  valor.resize(wcsnlen(valor.c_str(), valor.size()));
+  return win32::Estrecha(valor);
+}
+
+void TVentanaWin32::EscribeAjuste(const std::string& cClave, const std::string& cValor) {
+  const std::wstring valor = win32::Amplia(cValor);
+  RegSetKeyValueW(HKEY_CURRENT_USER, kClaveAjustes, win32::Amplia(cClave).c_str(), REG_SZ,
+                  valor.c_str(), static_cast<DWORD>((valor.size() + 1) * sizeof(wchar_t)));
+}

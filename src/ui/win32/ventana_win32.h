@@ -1,0 +1,160 @@
+// The window toolkit on Windows' own controls: labels and buttons, edit boxes, a tab control whose
+// pages are windows of their own, a progress bar that writes its percentage, radio buttons, a
+// report-style list view over the rows it keeps, and a label that acts as a link.
+//
+// Every control uses the system's message font. Geometry is defined in pixels at 96 dots per inch
+// and scaled by the window's own DPI (the program is aware of the DPI of each monitor), so the
+// window logic never sees the scale. Texts cross the Windows API as UTF-16.
+//
+// A tab control's pages are child windows placed over its display area, below it in the Z order
+// (so that Tab reaches the tabs before the page), while the tab control's window region leaves the
+// display area out. Each page paints the tab control's own background, so pages look as the
+// system draws them.
+#pragma once
+
+#include <windows.h>
+// After <windows.h>, which it builds on.
+#include <commctrl.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ventana.h"
+
+class TVentanaWin32 : public TVentana {
+ public:
+  TVentanaWin32();
+  ~TVentanaWin32() override;
+
+  // The top-level window, and the window of a control by name: the control itself, option
+  // `nParte` (1-based) of a radio group, or page `nParte` of a tab control. For tests and tools
+  // that drive the window with messages.
+  HWND Hwnd() const { return hwnd_; }
+  HWND HwndDe(std::string_view cNombre, int nParte = 0) const;
+  // The tooltip window the controls' help texts live in (none until one is set).
+  HWND HwndAyudas() const { return ayudas_; }
+  // The window's dots per inch and the scale it gives to defined geometry (DPI / 96).
+  UINT Dpi() const { return dpi_; }
+
+  struct Elemento;  // one control's windows and state
+  struct Fuentes;   // the message font and its variants at the window's DPI
+
+ protected:
+  void CreaVentana(const std::string& cNombre, const std::string& cTitulo, Medida cliente) override;
+  void FijaFuente(const std::string& cFamilia, int nPuntos) override;
+  void Crea(int i, const Definicion& d) override;
+  Medida Natural(int i) const override;
+  void Mueve(int i, Rect r) override;
+  std::string LeeTexto(int i) const override;
+  void EscribeTexto(int i, const std::string& cTexto) override;
+  int LeeValor(int i) const override;
+  void EscribeValor(int i, int n) override;
+  bool EsVisible(int i) const override;
+  void FijaVisible(int i, bool lVisible) override;
+  bool EsActivo(int i) const override;
+  void FijaActivo(int i, bool lActivo) override;
+  void Enfoca(int i) override;
+  void Pulsa(int i) override;
+  void Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) override;
+  void AgregaFila(int i, std::vector<std::string> fila) override;
+  void VaciaFilas(int i) override;
+  int Filas(int i) const override;
+  std::string LeeCelda(int i, int nFila, int nColumna) const override;
+  void MuestraFila(int i, int nFila) override;
+  Medida TamanoExterior() const override;
+  Medida TamanoCliente() const override;
+  void FijaMinimoExterior(Medida minimo) override;
+  void AceptaArchivos(bool lAcepta) override;
+  void CentraVentana() override;
+  void Ejecuta() override;
+  void EncolaTarea(std::function<void()> tarea) override;
+  void Cierra() override;
+  void Redibuja() override;
+  void Bombea() override;
+  Dialogos& DialogosPropios() override;
+  Medida Mide(const std::string& cTexto, bool lNegrita) const override;
+  std::vector<int> FilasElegidas(int i) const override;
+  void FijaAyuda(int i, const std::string& cTexto) override;
+  void FijaMenu(int i, std::vector<OpcionMenu> opciones) override;
+  void FijaPorDefecto(int i) override;
+  void SeleccionaTexto(int i, int nDesde, int nLargo) override;
+  void FijaAtajo(Tecla tecla, std::function<void()> accion) override;
+  void CopiaTexto(const std::string& cTexto) override;
+  std::string LeeAjuste(const std::string& cClave) const override;
+  void EscribeAjuste(const std::string& cClave, const std::string& cValor) override;
+
+ private:
+  struct Fondo {
+    HBITMAP mapa = nullptr;
+    HBRUSH pincel = nullptr;
+  };
+
+  static void RegistraClases();
+  static LRESULT CALLBACK ProcVentana(HWND h, UINT m, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK ProcPagina(HWND h, UINT m, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK ProcControl(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
+                                      DWORD_PTR datos);
+  LRESULT Mensaje(HWND h, UINT m, WPARAM w, LPARAM l);
+  // What the window and the pages share: commands, notifications and colours of their controls.
+  bool MensajeDeControl(HWND padre, UINT m, WPARAM w, LPARAM l, LRESULT& resultado);
+  bool Notificacion(int i, const NMHDR* aviso, LRESULT& resultado);
+  LRESULT Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l);
+
+  Elemento& C(int i) { return *controles_.at(static_cast<std::size_t>(i)); }
+  const Elemento& C(int i) const { return *controles_.at(static_cast<std::size_t>(i)); }
+  int IndiceDe(HWND h) const;
+  HWND Contenedor(const Definicion& d) const;
+  HFONT FuenteDe(const Elemento& c) const;
+  void AjustaFuente(int i);
+  int Escala(int n) const;
+  int Desescala(int n) const;
+  // A place in defined pixels as pixels of the control's parent window.
+  RECT Fisico(const Elemento& c, Rect r) const;
+  Medida TextoNatural(HWND h, HFONT fuente) const;
+  void MideRadio(int i);
+  void ColocaRadio(int i);
+  void RevisaRadio(int i);
+  void RevisaFila(int i);
+  int FilaActual(int i) const;
+  void MuestraMenu(int i, HWND h, LPARAM donde);
+  // A key of `FijaAtajo` for this window: runs its action and says so.
+  bool EsAtajo(const MSG& m);
+  void Pendiente(int i);
+  void AplicaFilas(int i);
+  void MuestraPagina(int i);
+
+  HBRUSH FondoDe(HWND contenedor);
+  void DibujaEtiqueta(int i, const DRAWITEMSTRUCT& dibujo);
+  void PintaMedidor(int i, HWND h);
+  void PintaFondoPagina(HWND pagina, HDC dc);
+  HBRUSH PincelPagina(HWND pagina);
+  void OlvidaFondo(HWND pagina);
+
+  void CambiaDpi(UINT dpi, const RECT& sugerido);
+  void Olvida();
+
+  HWND hwnd_ = nullptr;
+  UINT dpi_ = 96;
+  bool creando_ = false;
+  bool cerrando_ = false;
+  int siguienteId_ = 100;  // control identifiers; 1 and 2 are the dialog keys' own
+  std::unique_ptr<Fuentes> fuentes_;
+  std::vector<std::unique_ptr<Elemento>> controles_;
+  std::unordered_map<HWND, int> porHwnd_;   // a control's windows and pages -> its index
+  std::unordered_map<HWND, Fondo> fondos_;  // each page's background, as a brush
+  Medida minimo_;
+  HWND enfocado_ = nullptr;  // the control that had the focus when the window was left
+  std::deque<std::function<void()>> tareas_;
+  static constexpr ULONGLONG kPintura = 90;  // ms between two pumps that paint
+  ULONGLONG ultimaPintura_ = 0;
+  int porDefecto_ = 0;          // the identifier of the button Enter presses, 0 for none
+  HWND ayudas_ = nullptr;       // the tooltips of every control
+  std::function<void()> alF1_;  // queued for the message loop
+  std::unique_ptr<Dialogos> dialogos_;
+};

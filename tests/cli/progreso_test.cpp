@@ -1,0 +1,115 @@
+// The progress line of the batch command: its text, and how often it is drawn.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/vista_prueba.h"
+#include "progreso_terminal.h"
+
+namespace {
+
+TEST(Progreso, LineText) {
+  struct Case {
+    const char* name;
+    std::int64_t leidos, total;
+    double segundos;
+    const char* final;
+    std::string linea;
+  } cases[] = {
+      {"at the start: no speed yet", 0, 200'000'000, 0.0, "",
+       "  0 %  0.0 de 200.0 MB  -- MB/s  faltan --:--:--"},
+      {"too soon for a speed", 1'000'000, 200'000'000, 0.01, "",
+       "  0 %  1.0 de 200.0 MB  -- MB/s  faltan --:--:--"},
+      {"a quarter: time left rounded up", 50'000'000, 200'000'000, 0.5, "",
+       " 25 %  50.0 de 200.0 MB  100.0 MB/s  faltan 00:00:02"},
+      {"percent rounded down", 199'999'999, 200'000'000, 2.0, "",
+       " 99 %  200.0 de 200.0 MB  100.0 MB/s  faltan 00:00:01"},
+      {"gigabytes", 1'500'000'000, 3'000'000'000, 5.0, "",
+       " 50 %  1.5 de 3.0 GB  0.3 GB/s  faltan 00:00:05"},
+      {"completed: the time it took", 200'000'000, 200'000'000, 2.4, "terminado",
+       "100 %  200.0 de 200.0 MB  83.3 MB/s  terminado en 00:00:02"},
+      {"cancelled", 70'000'000, 200'000'000, 1.0, "cancelado",
+       " 35 %  70.0 de 200.0 MB  70.0 MB/s  cancelado en 00:00:01"},
+      {"a small file in kilobytes", 5'626, 5'626, 0.001, "terminado",
+       "100 %  5.6 de 5.6 kB  -- kB/s  terminado en 00:00:00"},
+      {"an empty file", 0, 0, 0.0, "terminado",
+       "100 %  0.0 de 0.0 kB  -- kB/s  terminado en 00:00:00"},
+      {"a file that grew while read", 300, 200, 1.0, "",
+       "100 %  0.3 de 0.2 kB  0.3 kB/s  faltan 00:00:00"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LineaProgreso(c.leidos, c.total, c.segundos, c.final), c.linea) << c.name;
+}
+
+// A clock the test moves by hand.
+ProgresoTerminal::Reloj::time_point gAhora{};
+ProgresoTerminal::Reloj::time_point Ahora() {
+  return gAhora;
+}
+
+TProgreso Leyendo(std::int64_t leidos) {
+  TProgreso p;
+  p.fase = TProgreso::Fase::kLeyendo;
+  p.resumen.nBytesTotal = 1'000'000;
+  p.resumen.nBytesLeidos = leidos;
+  return p;
+}
+
+void Mueve(int ms) {
+  gAhora = ProgresoTerminal::Reloj::time_point{} + std::chrono::milliseconds(ms);
+}
+
+// Progress records every 10 ms for a second: the first is drawn at once, then one every 100 ms at
+// most, in place; the end is drawn always and ends the line. The view behind sees every call.
+TEST(Progreso, DrawsAtMostTenTimesASecondAndEndsTheLine) {
+  std::string terminal;
+  VistaPrueba interior;
+  ProgresoTerminal medidor(
+      interior, [&](std::string_view t) { terminal += t; }, &Ahora);
+  Mueve(0);
+  medidor.Progreso(TProgreso{});
+  EXPECT_EQ(terminal, "");  // nothing until the file is read
+  for (int ms = 0; ms < 1000; ms += 10) {
+    Mueve(ms);
+    medidor.Progreso(Leyendo(ms * 1000));
+  }
+  medidor.Agrega(std::make_shared<const TResultado>());
+  const std::string texto = terminal;
+  int dibujos = 0;
+  for (const char c : texto) dibujos += c == '\r';
+  EXPECT_EQ(dibujos, 10) << texto;
+  EXPECT_EQ(texto.substr(texto.rfind('\r')), "\r 90 %  0.9 de 1.0 MB  1.0 MB/s  faltan 00:00:01");
+  EXPECT_EQ(texto.find('\n'), std::string::npos);
+
+  Mueve(2990);
+  TProgreso fin = Leyendo(1'000'000);
+  fin.fase = TProgreso::Fase::kTerminado;
+  medidor.Progreso(fin);
+  medidor.Final(fin);
+  EXPECT_EQ(terminal.substr(texto.size()),
+            "\r100 %  1.0 de 1.0 MB  0.3 MB/s  terminado en 00:00:03\n");
+
+  EXPECT_EQ(interior.progresos, 102);
+  EXPECT_EQ(interior.entradas.size(), 1u);
+  EXPECT_EQ(interior.finales, 1);
+}
+
+// A line shorter than the one on screen blanks what the longer one leaves.
+TEST(Progreso, AShorterLineBlanksTheRestOfTheLongerOne) {
+  std::string terminal;
+  VistaPrueba interior;
+  ProgresoTerminal medidor(
+      interior, [&](std::string_view t) { terminal += t; }, &Ahora);
+  Mueve(0);
+  medidor.Progreso(Leyendo(0));
+  Mueve(100);
+  medidor.Progreso(Leyendo(999'000));
+  Mueve(10'000);
+  medidor.Progreso(Leyendo(999'500));
+  EXPECT_EQ(terminal,
+            "\r  0 %  0.0 de 1.0 MB  -- MB/s  faltan --:--:--"
+            "\r 99 %  1.0 de 1.0 MB  10.0 MB/s  faltan 00:00:01"
+            "\r 99 %  1.0 de 1.0 MB  0.1 MB/s  faltan 00:00:01 ");
+}
+
+}  // namespace

@@ -1,0 +1,403 @@
+// A toolkit that exists only in memory, so that the window's logic can be driven and checked with
+// no window system: every control keeps its text, value, place, visibility and rows; events run
+// as a real toolkit runs them; the user's actions (typing, clicking a button, a row or a tab,
+// scrolling, dropping files, closing) are methods of the test, and reach only a control the user
+// can see and use, as with a real window. A closed window is gone: what the program does to its
+// controls afterwards is counted, for the tests to see. Text widths are a fixed 6 pixels per byte
+// of UTF-8 (7 in bold), 13 pixels high.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ventana.h"
+
+// Records every information box and opened address; the open-file dialog returns `respuesta`.
+class DialogosFalsos : public Dialogos {
+ public:
+  void Informa(const std::string& cTexto) override {
+    mensajes.push_back(cTexto);
+    if (alInformar) alInformar(cTexto);
+  }
+  std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
+                          const std::string& cCarpeta) override {
+    titulo = cTitulo;
+    filtros = f;
+    carpeta = cCarpeta;
+    ++dialogos;
+    return respuesta;
+  }
+  std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
+                            const std::string& cNombre) override {
+    titulo = cTitulo;
+    filtros = f;
+    propuesto = cNombre;
+    ++dialogos;
+    return respuestaGuardar;
+  }
+  void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
+
+  std::vector<std::string> mensajes;
+  std::function<void(const std::string&)> alInformar;
+  std::string respuesta;
+  std::string respuestaGuardar;
+  std::string titulo;
+  std::string carpeta;    // the folder the open dialog was asked to start in
+  std::string propuesto;  // the name the save dialog proposed
+  std::vector<FiltroArchivo> filtros;
+  int dialogos = 0;
+  std::vector<std::string> direcciones;
+};
+
+class TVentanaFalsa : public TVentana {
+ public:
+  static constexpr Medida kMarco{8, 30};  // what the frame adds to the client area
+
+  TVentanaFalsa() { InstalaDialogos(&dialogos); }
+
+  DialogosFalsos dialogos;
+  std::string cTitulo;
+  std::string cFuente;
+  bool lVisible = false;
+  bool lCerrada = false;
+  int nCiclos = 0;      // times `Bombea` ran
+  int nTrasCerrar = 0;  // changes the program made to controls after the window closed
+  Medida minimo;
+  std::string portapapeles;
+  std::map<std::string, std::string> ajustes;
+  std::map<Tecla, std::function<void()>> atajos;
+
+  struct Estado {
+    Definicion def{TipoControl::kEtiqueta, ""};
+    Rect lugar;
+    std::string texto;
+    int valor = 0;
+    int reportado = 0;  // grid: the row last reported to the change event
+    bool visible = true;
+    bool activo = true;
+    std::vector<std::vector<std::string>> filas;
+    std::int64_t medidorValor = 0;
+    std::int64_t medidorMaximo = 100;
+    int visibleFila = 0;        // grid: the row last scrolled into view
+    std::vector<int> elegidas;  // grid: the selected rows besides the current one
+    std::string ayuda;
+    std::vector<OpcionMenu> menu;
+    bool porDefecto = false;
+    int selDesde = -1, selLargo = 0;  // edit: the selection
+  };
+
+  const Estado& De(std::string_view nombre) const {
+    return estados_.at(static_cast<std::size_t>(Indice(nombre)));
+  }
+  Estado& De(std::string_view nombre) {
+    return estados_.at(static_cast<std::size_t>(Indice(nombre)));
+  }
+  // Where the control is now, in its container's coordinates.
+  Rect LugarDe(std::string_view nombre) const { return De(nombre).lugar; }
+  std::string Enfocado() const {
+    return enfocado_ < 0 ? std::string() : RegistroDe(enfocado_).cNombre;
+  }
+  // Whether the control can be seen: itself visible, and on the page shown if it is on a page.
+  bool AlaVista(std::string_view nombre) const {
+    const int i = Indice(nombre);
+    const Registro& r = RegistroDe(i);
+    if (!estados_[static_cast<std::size_t>(i)].visible) return false;
+    return r.nPestanas < 0 || estados_[static_cast<std::size_t>(r.nPestanas)].valor == r.nPagina;
+  }
+  // The meter's text, as the real meters write it.
+  std::string Porcentaje(std::string_view nombre) const {
+    const Estado& e = De(nombre);
+    if (e.medidorMaximo <= 0) return "0%";
+    return std::to_string(static_cast<int>(static_cast<long double>(e.medidorValor) * 100 /
+                                           static_cast<long double>(e.medidorMaximo))) +
+           "%";
+  }
+
+  // Whether the user can reach the control: the window open, the control at view and enabled.
+  bool AlAlcance(std::string_view nombre) const {
+    return !lCerrada && AlaVista(nombre) && De(nombre).activo;
+  }
+
+  // ---- The user: each action is lost on a control out of reach ----
+  void Escribe(std::string_view nombre, const std::string& texto) {
+    if (AlAlcance(nombre)) EscribeTexto(Indice(nombre), texto);
+  }
+  void Intro(std::string_view nombre) {
+    const Estado& e = De(nombre);
+    if (AlAlcance(nombre) && e.def.alIntro) e.def.alIntro();
+  }
+  void ClicBoton(std::string_view nombre) {
+    if (AlAlcance(nombre)) Pulsa(Indice(nombre));
+  }
+  // Row 0 takes the selection away (Ctrl and a click on the selected row).
+  void ClicFila(std::string_view rejilla, int fila) {
+    if (AlAlcance(rejilla)) EscribeValor(Indice(rejilla), fila);
+  }
+  void ClicOpcion(std::string_view radio, int opcion) {
+    if (AlAlcance(radio)) EscribeValor(Indice(radio), opcion);
+  }
+  void ClicPestana(std::string_view pestanas, int pagina) {
+    if (AlAlcance(pestanas)) EscribeValor(Indice(pestanas), pagina);
+  }
+  // The scroll bar: row `fila` comes into view; the selection stays.
+  void Desplaza(std::string_view rejilla, int fila) {
+    if (AlAlcance(rejilla)) De(rejilla).visibleFila = fila;
+  }
+  void Suelta(const std::vector<std::string>& rutas) {
+    if (!lCerrada) Soltados(rutas);
+  }
+  // Ctrl+click: adds a row to the selection, making it the current one.
+  void CtrlClicFila(std::string_view rejilla, int fila) {
+    if (!AlAlcance(rejilla)) return;
+    Estado& e = De(rejilla);
+    if (e.valor > 0) e.elegidas.push_back(e.valor);
+    EscribeValor(Indice(rejilla), fila);
+  }
+  void DobleClicFila(std::string_view rejilla, int fila) {
+    ClicFila(rejilla, fila);
+    if (De(rejilla).def.alActivarFila) De(rejilla).def.alActivarFila(fila);
+  }
+  void CtrlC(std::string_view rejilla) {
+    if (De(rejilla).def.alCopiar) De(rejilla).def.alCopiar();
+  }
+  void PulsaTecla(::Tecla t) {
+    if (atajos.count(t)) atajos[t]();
+  }
+  // Chooses the option of a control's context menu whose caption (without "&") is `texto`.
+  bool Menu(std::string_view control, std::string_view texto) {
+    for (const OpcionMenu& o : De(control).menu) {
+      std::string sin;
+      for (char c : o.cTexto)
+        if (c != '&') sin += c;
+      if (sin == texto) {
+        o.accion();
+        return true;
+      }
+    }
+    return false;
+  }
+  // The close box: true when the window closed.
+  bool CierraUsuario() {
+    if (lCerrada || !PideCerrar()) return false;
+    Cierra();
+    return true;
+  }
+  void Redimensiona(Medida exterior) {
+    exterior_ =
+        Medida{std::max(exterior.nAncho, minimo.nAncho), std::max(exterior.nAlto, minimo.nAlto)};
+    Redimensionada(Medida{exterior_.nAncho - kMarco.nAncho, exterior_.nAlto - kMarco.nAlto});
+  }
+  // Runs what the message loop has queued.
+  void CorreCola() {
+    while (!cola_.empty()) {
+      auto tarea = std::move(cola_.front());
+      cola_.pop_front();
+      tarea();
+    }
+  }
+
+ protected:
+  void CreaVentana(const std::string&, const std::string& titulo, Medida cliente) override {
+    cTitulo = titulo;
+    exterior_ = Medida{cliente.nAncho + kMarco.nAncho, cliente.nAlto + kMarco.nAlto};
+  }
+  void FijaFuente(const std::string& familia, int) override { cFuente = familia; }
+  void Crea(int i, const Definicion& d) override {
+    if (static_cast<std::size_t>(i) >= estados_.size())
+      estados_.resize(static_cast<std::size_t>(i) + 1);
+    Estado& e = estados_[static_cast<std::size_t>(i)];
+    e.def = d;
+    e.texto = d.cTexto;
+    if (d.tipo == TipoControl::kRadio) e.valor = d.nValor;
+    if (d.tipo == TipoControl::kPestanas) e.valor = 1;
+  }
+  Medida Natural(int i) const override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    if (e.def.tipo == TipoControl::kRadio) {
+      const std::string& ultima = e.def.aOpciones.back();
+      return Medida{e.def.nSeparacion * static_cast<int>(e.def.aOpciones.size() - 1) + 20 +
+                        Mide(ultima, false).nAncho,
+                    16};
+    }
+    return Mide(e.texto, e.def.estilo.lNegrita);
+  }
+  void Mueve(int i, Rect r) override { estados_.at(static_cast<std::size_t>(i)).lugar = r; }
+  std::string LeeTexto(int i) const override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    if (e.def.tipo != TipoControl::kEdicion) return e.texto;
+    std::string crlf;  // line breaks of an edit read back as CR LF
+    for (std::size_t k = 0; k < e.texto.size(); ++k) {
+      if (e.texto[k] == '\n' && (k == 0 || e.texto[k - 1] != '\r')) crlf += '\r';
+      crlf += e.texto[k];
+    }
+    return crlf;
+  }
+  void EscribeTexto(int i, const std::string& texto) override {
+    Estado& e = Cambia(i);
+    if (e.texto == texto) return;
+    e.texto = texto;
+    e.selDesde = -1;  // new text drops the selection
+    e.selLargo = 0;
+    if (e.def.tipo == TipoControl::kTexto && e.def.alCambiar) e.def.alCambiar();
+  }
+  int LeeValor(int i) const override { return estados_.at(static_cast<std::size_t>(i)).valor; }
+  void EscribeValor(int i, int n) override {
+    Estado& e = Cambia(i);
+    switch (e.def.tipo) {
+      case TipoControl::kRadio:
+        if (n < 1 || n > static_cast<int>(e.def.aOpciones.size()) || n == e.valor) return;
+        e.valor = n;
+        if (e.def.alCambiar) e.def.alCambiar();
+        return;
+      case TipoControl::kRejilla:
+        e.elegidas.erase(
+            std::remove_if(e.elegidas.begin(), e.elegidas.end(),
+                           [&](int f) { return f > static_cast<int>(e.filas.size()); }),
+            e.elegidas.end());
+        e.valor = (n >= 1 && n <= static_cast<int>(e.filas.size())) ? n : 0;
+        if (e.valor > 0) e.visibleFila = e.valor;
+        Reporta(e);
+        return;
+      case TipoControl::kPestanas:
+        if (n >= 1 && n <= static_cast<int>(e.def.aOpciones.size())) e.valor = n;
+        return;
+      default:
+        e.valor = n;
+    }
+  }
+  bool EsVisible(int i) const override { return estados_.at(static_cast<std::size_t>(i)).visible; }
+  void FijaVisible(int i, bool v) override {
+    Cambia(i).visible = v;
+    if (!v && enfocado_ == i) enfocado_ = -1;
+  }
+  bool EsActivo(int i) const override { return estados_.at(static_cast<std::size_t>(i)).activo; }
+  void FijaActivo(int i, bool a) override {
+    Cambia(i).activo = a;
+    if (!a && enfocado_ == i) enfocado_ = -1;
+  }
+  // As a real toolkit does, the focus goes only to a control at view and enabled.
+  void Enfoca(int i) override {
+    Cambia(i);
+    if (AlaVista(RegistroDe(i).cNombre) && estados_.at(static_cast<std::size_t>(i)).activo)
+      enfocado_ = i;
+  }
+  void Pulsa(int i) override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    if (e.activo && e.visible && e.def.alPulsar) e.def.alPulsar();
+  }
+  void Medidor(int i, std::int64_t v, std::int64_t m) override {
+    Estado& e = Cambia(i);
+    e.medidorMaximo = m;
+    e.medidorValor = std::clamp<std::int64_t>(v, 0, std::max<std::int64_t>(m, 0));
+  }
+  void AgregaFila(int i, std::vector<std::string> fila) override {
+    Cambia(i).filas.push_back(std::move(fila));
+  }
+  void VaciaFilas(int i) override {
+    Estado& e = Cambia(i);
+    e.filas.clear();
+    e.elegidas.clear();
+    e.valor = 0;
+    e.visibleFila = 0;
+    Reporta(e);
+  }
+  int Filas(int i) const override {
+    return static_cast<int>(estados_.at(static_cast<std::size_t>(i)).filas.size());
+  }
+  std::string LeeCelda(int i, int f, int c) const override {
+    return estados_.at(static_cast<std::size_t>(i))
+        .filas.at(static_cast<std::size_t>(f - 1))
+        .at(static_cast<std::size_t>(c - 1));
+  }
+  void MuestraFila(int i, int f) override { Cambia(i).visibleFila = f; }
+  Medida TamanoExterior() const override { return exterior_; }
+  Medida TamanoCliente() const override {
+    return Medida{exterior_.nAncho - kMarco.nAncho, exterior_.nAlto - kMarco.nAlto};
+  }
+  void FijaMinimoExterior(Medida m) override { minimo = m; }
+  void AceptaArchivos(bool) override {}
+  void CentraVentana() override {}
+  void Ejecuta() override {
+    lVisible = true;
+    CorreCola();
+  }
+  void EncolaTarea(std::function<void()> tarea) override { cola_.push_back(std::move(tarea)); }
+  void Cierra() override {
+    lVisible = false;
+    lCerrada = true;
+  }
+  void Redibuja() override {}
+  void Bombea() override {
+    ++nCiclos;
+    CorreCola();
+  }
+  Dialogos& DialogosPropios() override { return dialogos; }
+  Medida Mide(const std::string& texto, bool negrita) const override {
+    return Medida{static_cast<int>(texto.size()) * (negrita ? 7 : 6), 13};
+  }
+
+  std::vector<int> FilasElegidas(int i) const override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    std::vector<int> filas = e.elegidas;
+    if (e.valor > 0) filas.push_back(e.valor);
+    std::sort(filas.begin(), filas.end());
+    filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
+    return filas;
+  }
+  void FijaAyuda(int i, const std::string& texto) override {
+    estados_.at(static_cast<std::size_t>(i)).ayuda = texto;
+  }
+  void FijaMenu(int i, std::vector<OpcionMenu> opciones) override {
+    estados_.at(static_cast<std::size_t>(i)).menu = std::move(opciones);
+  }
+  void FijaPorDefecto(int i) override {
+    for (Estado& e : estados_) e.porDefecto = false;
+    estados_.at(static_cast<std::size_t>(i)).porDefecto = true;
+  }
+  void SeleccionaTexto(int i, int desde, int largo) override {
+    Estado& e = estados_.at(static_cast<std::size_t>(i));
+    e.selDesde = desde;
+    e.selLargo = largo;
+  }
+  void FijaAtajo(::Tecla t, std::function<void()> accion) override {
+    atajos[t] = std::move(accion);
+  }
+  void CopiaTexto(const std::string& texto) override { portapapeles = texto; }
+  std::string LeeAjuste(const std::string& clave) const override {
+    const auto it = ajustes.find(clave);
+    return it == ajustes.end() ? std::string() : it->second;
+  }
+  void EscribeAjuste(const std::string& clave, const std::string& valor) override {
+    ajustes[clave] = valor;
+  }
+
+ private:
+  // The state of control i, for a change the program makes to it.
+  Estado& Cambia(int i) {
+    if (lCerrada) ++nTrasCerrar;
+    return estados_.at(static_cast<std::size_t>(i));
+  }
+  void Reporta(Estado& e) {
+    if (e.valor == e.reportado) return;
+    e.reportado = e.valor;
+    if (e.def.alCambiarFila) e.def.alCambiarFila(e.valor);
+  }
+
+  std::vector<Estado> estados_;
+  std::deque<std::function<void()>> cola_;
+  Medida exterior_;
+  int enfocado_ = -1;
+};
+
+inline std::ostream& operator<<(std::ostream& o, const Rect& r) {
+  return o << "{" << r.x << ", " << r.y << ", " << r.nAncho << ", " << r.nAlto << "}";
+}
+inline std::ostream& operator<<(std::ostream& o, const Medida& m) {
+  return o << m.nAncho << "x" << m.nAlto;
+}

@@ -1,0 +1,261 @@
+// The window's logic over a toolkit that exists only in memory: the window as defined, a run from
+// the file box with what it shows, "Detener", closing during a run, a file named at start.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <regex>
+
+#include "archivo_temporal.h"
+#include "prueba_logica.h"
+#include "textos_ventana.h"
+
+namespace {
+
+TEST(VentanaMain, IsDefinedWithEveryControlInItsPlace) {
+  Ventana v;
+  EXPECT_EQ(v.t.cTitulo, TituloVentana());
+  EXPECT_EQ(v.t.cFuente, "MS Sans Serif");
+  // The smallest size is the size the window was defined with.
+  EXPECT_EQ(v.t.minimo, v.t.Exterior());
+  EXPECT_EQ(v.t.LugarDe("Tab").Derecha() + 10,
+            v.t.Exterior().nAncho - TVentanaFalsa::kMarco.nAncho);
+  // Controls of the window end 10 pixels before its right edge; those of a page, 10 pixels before
+  // the tab control's.
+  const int derecha = v.t.LugarDe("Tab").nAncho - 10;
+  for (const char* n : {"L_LEAME", "HYPERLINK", "L_INSTRUCCIONES", "Progress", "Bytes_Total",
+                        "Buscar", "Resultados", "Comentario"})
+    EXPECT_EQ(v.t.LugarDe(n).Derecha(), derecha) << n;
+  // The arrow ends 10 pixels before "Analizar", which ends 30 before "Salir".
+  EXPECT_EQ(v.t.LugarDe("Flecha").Derecha() + 10, v.t.LugarDe("Analizar").x);
+  EXPECT_EQ(v.t.LugarDe("Analizar").Derecha() + 30, v.t.LugarDe("Salir").x);
+  EXPECT_TRUE(v.t.De("Flecha").def.estilo.lNegrita);
+  EXPECT_FALSE(v.t.De("Flecha").visible);
+  EXPECT_FALSE(v.t.De("Detener").visible);
+  EXPECT_TRUE(v.t.De("Analizar").porDefecto);
+  EXPECT_EQ(v.t.De("Mostrar").valor, 1);
+  EXPECT_EQ(v.t.De("Tab").valor, 1);
+  EXPECT_EQ(v.Texto("L_Archivo1"), "Archivo:");
+  // Access keys on the buttons.
+  EXPECT_EQ(v.Texto("Analizar"), "&Analizar");
+  EXPECT_EQ(v.Texto("Detener"), "&Detener");
+  EXPECT_EQ(v.Texto("Salir"), "&Salir");
+}
+
+// Every label of the analysis page shows the widest text it can ever hold whole, at the smallest
+// size: captions, any 64-bit count, three-digit hours, and the longest byte lines.
+TEST(VentanaMain, EveryAnalysisLabelHoldsItsWidestText) {
+  Ventana v;
+  auto ancho = [&](const std::string& t) { return v.t.MideTexto(t).nAncho; };
+  const std::string numero = "9,223,372,036,854,775,807";
+  struct Caso {
+    std::string nombre;
+    std::string texto;
+    int lineas;
+  };
+  std::vector<Caso> casos = {
+      {"Bytes_Actual", "Análisis cancelado con " + numero + " bytes leídos", 2},
+      {"Bytes_Total", "Total de bytes: " + numero, 1},
+  };
+  for (const char* n : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados"})
+    casos.push_back({n, numero, 1});
+  for (const char* n : {"Inicio", "Tiempo", "Faltante", "Final"})
+    casos.push_back({n, "999:59:59", 1});
+  for (const char* n : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados",
+                        "Inicio", "Tiempo", "Faltante", "Final"}) {
+    const std::string titulo = std::string("L_") + n;
+    casos.push_back({titulo, v.Texto(titulo), 1});
+    // A caption ends before its value begins.
+    EXPECT_LT(v.t.LugarDe(titulo).Derecha(), v.t.LugarDe(n).x) << n;
+  }
+  for (const Caso& c : casos) {
+    const Rect r = v.t.LugarDe(c.nombre);
+    EXPECT_LE(ancho(c.texto), r.nAncho * c.lineas) << c.nombre;
+    EXPECT_GE(r.nAlto, c.lineas * v.t.MideTexto("Áy").nAlto) << c.nombre;
+    EXPECT_LE(r.Derecha(), v.t.LugarDe("Tab").nAncho - 10) << c.nombre;
+  }
+}
+
+TEST(VentanaMain, ControlsFollowTheirAnchorsWhenTheWindowGrows) {
+  Ventana v;
+  std::map<std::string, Rect> antes;
+  const char* nombres[] = {"Archivo", "B_Archivo",  "Tab",        "Salir",
+                           "Detener", "Resultados", "Comentario", "Bytes_Total",
+                           "Validas", "Buscar",     "Aviso",      "L_Archivo1"};
+  for (const char* n : nombres) antes[n] = v.t.LugarDe(n);
+  v.t.Redimensiona(Medida{v.t.Exterior().nAncho + 100, v.t.Exterior().nAlto + 50});
+  struct Caso {
+    const char* nombre;
+    int dx, dy, dAncho, dAlto;
+  };
+  const Caso casos[] = {
+      {"Archivo", 0, 0, 100, 0},      // stretches across
+      {"B_Archivo", 100, 0, 0, 0},    // follows the right edge
+      {"Tab", 0, 0, 100, 50},         // stretches both ways
+      {"Salir", 100, 50, 0, 0},       // bottom right
+      {"Detener", 0, 50, 0, 0},       // bottom left
+      {"Resultados", 0, 0, 100, 50},  // on a page: follows the tab control
+      {"Comentario", 0, 50, 100, 0},  // bottom, stretched across
+      {"Aviso", 0, 50, 100, 0},      {"Bytes_Total", 0, 0, 100, 0}, {"L_Archivo1", 0, 0, 100, 0},
+      {"Buscar", 100, 0, 0, 0},      {"Validas", 0, 0, 0, 0},  // stays
+  };
+  for (const Caso& c : casos) {
+    const Rect a = antes[c.nombre];
+    EXPECT_EQ(v.t.LugarDe(c.nombre),
+              (Rect{a.x + c.dx, a.y + c.dy, a.nAncho + c.dAncho, a.nAlto + c.dAlto}))
+        << c.nombre;
+  }
+  // It cannot be made smaller than defined.
+  v.t.Redimensiona(Medida{100, 100});
+  EXPECT_EQ(v.t.LugarDe("Tab"), antes["Tab"]);
+}
+
+// The fixture the batch command is checked against: the window shows the same counters and
+// entries, and every entry's detail text.
+TEST(VentanaMain, ARunFromTheFileBoxShowsWhatTheBatchCommandWrites) {
+  const std::string ruta = FIXTURES_DIR "/basico.txt";
+  Ventana v;
+  v.Analiza(ruta);
+  EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
+  const std::pair<const char*, const char*> etiquetas[] = {
+      {"Total", "9"},
+      {"Validas", "2"},
+      {"Rechazadas", "2"},
+      {"NoAnalizadas", "1"},
+      {"Erroneas", "4"},
+      {"Empleados", "4"},
+      {"Faltante", "00:00:00"},
+      {"L_Archivo2", ""},
+      {"Bytes_Total", "Total de bytes: 5,626"},
+      {"Bytes_Actual", "Análisis terminado."},
+  };
+  for (const auto& [nombre, texto] : etiquetas) EXPECT_EQ(v.Texto(nombre), texto) << nombre;
+  EXPECT_EQ(v.Texto("L_Archivo1"), "Archivo: " + ruta);
+  const std::regex hora("^\\d\\d:\\d\\d:\\d\\d$");
+  for (const char* n : {"Inicio", "Tiempo", "Final"})
+    EXPECT_TRUE(std::regex_match(v.Texto(n), hora)) << n;
+  EXPECT_EQ(v.t.Porcentaje("Progress"), "100%");
+  // The results page comes forward with the grid focused; the run's controls are back.
+  EXPECT_EQ(v.t.De("Tab").valor, 4);
+  EXPECT_EQ(v.t.Enfocado(), "Resultados");
+  EXPECT_FALSE(v.t.De("Detener").visible);
+  for (const char* n : {"Analizar", "Archivo", "B_Archivo"}) EXPECT_TRUE(v.t.De(n).activo) << n;
+
+  std::ifstream jsonl(FIXTURES_DIR "/basico.jsonl");
+  std::vector<nlohmann::json> entradas;
+  for (std::string l; std::getline(jsonl, l);) {
+    const auto o = nlohmann::json::parse(l);
+    if (o.contains("linea")) entradas.push_back(o);
+  }
+  ASSERT_GT(entradas.size(), 2u);
+  v.t.ClicOpcion("Mostrar", 3);
+  ASSERT_EQ(v.t.ItemCount("Resultados"), static_cast<int>(entradas.size()));
+  for (int fila = 1; fila <= static_cast<int>(entradas.size()); ++fila) {
+    const auto& e = entradas[static_cast<std::size_t>(fila - 1)];
+    const int codigo = e["codigo"];
+    std::string cod = codigo > 0 ? std::to_string(codigo) : "";
+    if (codigo > 0) cod.insert(0, 3 - cod.size(), '0');
+    const std::string linea = std::to_string(e["linea"].get<int>());
+    const std::vector<std::string> celdas = {linea, e["tipo"], e["curp"], cod, e["titulo"]};
+    EXPECT_EQ(v.t.De("Resultados").filas[static_cast<std::size_t>(fila - 1)], celdas);
+    std::string detalle = "Línea " + linea + "     Tipo: " + e["tipo"].get<std::string>() +
+                          "     CURP: " + e["curp"].get<std::string>() + "\r\n";
+    if (codigo > 0) detalle += "Código " + cod + ": ";
+    detalle += e["titulo"].get<std::string>();
+    const std::string explicacion = e["explicacion"];
+    if (explicacion.find_first_not_of(" \t\r\n") != std::string::npos)
+      detalle += "\r\n\r\n" + explicacion;
+    v.t.ClicFila("Resultados", fila);
+    EXPECT_EQ(v.t.Control("Comentario").Texto(), detalle) << "fila " << fila;
+  }
+}
+
+TEST(VentanaMain, DetenerStopsTheRunAfterTheLineInProgress) {
+  std::string datos;
+  for (int i = 0; i < 50; ++i) datos += Linea("02", "02007000000") + "\r\n";
+  ArchivoTemporal f(datos);
+  Ventana v;
+  v.main.Analizador().nBombeoMs = 0;  // a pump after every pass
+  int bombeos = 0;
+  v.t.ObservaMensajes([&] {
+    // The run's controls while it reads: the file controls off, "Detener" on, page 3 shown.
+    EXPECT_TRUE(v.t.AlaVista("Detener"));
+    EXPECT_FALSE(v.t.De("Analizar").activo);
+    EXPECT_EQ(v.t.De("Tab").valor, 3);
+    if (++bombeos == 5) v.t.Control("Detener").Click();
+  });
+  v.Analiza(f.Path());
+  EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"¡¡¡ Análisis cancelado !!!"});
+  // One line a pass: the fifth pump finds five lines read, and no further line is read.
+  EXPECT_EQ(v.Texto("Total"), "5");
+  EXPECT_EQ(v.main.Analizador().Resumen().nLineas, 5);
+  EXPECT_EQ(v.Texto("Bytes_Actual"), "Análisis cancelado con 3,510 bytes leídos");
+  EXPECT_EQ(v.Texto("Faltante"), "");
+  EXPECT_EQ(v.Texto("Final"), "");
+  EXPECT_TRUE(std::regex_match(v.Texto("Tiempo"), std::regex("^\\d\\d:\\d\\d:\\d\\d$")));
+  // The entries of the lines read are listed and kept.
+  EXPECT_EQ(v.t.ItemCount("Resultados"), 5);
+  EXPECT_EQ(v.main.Analizador().aTodos.size(), 5u);
+  // A cancelled run stays on the analysis page; the file controls are back.
+  EXPECT_EQ(v.t.De("Tab").valor, 3);
+  EXPECT_FALSE(v.t.De("Detener").visible);
+  for (const char* n : {"Analizar", "Archivo", "B_Archivo"}) EXPECT_TRUE(v.t.AlAlcance(n)) << n;
+}
+
+// Closing the window during a run (the close box or "Salir") stops it; no message is shown, and
+// the window closes once the run has ended, without the run touching it afterwards. Without a run
+// either closes at once.
+TEST(VentanaMain, ClosingDuringARunStopsItAndClosesAfterwards) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(TVentanaFalsa&)> cierra;
+  };
+  const Caso casos[] = {
+      {"the close box", [](TVentanaFalsa& t) { t.CierraUsuario(); }},
+      {"Salir", [](TVentanaFalsa& t) { t.ClicBoton("Salir"); }},
+  };
+  std::string datos;
+  for (int i = 0; i < 50; ++i) datos += Linea("02", "02007000000") + "\r\n";
+  ArchivoTemporal f(datos);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana v;
+    v.main.Analizador().nBombeoMs = 0;
+    bool cerroDurante = true;
+    v.t.ObservaMensajes([&] {
+      if (v.t.nCiclos != 3) return;
+      c.cierra(v.t);
+      cerroDurante = v.t.lCerrada;
+    });
+    v.Analiza(f.Path());
+    EXPECT_FALSE(cerroDurante);  // the run still owned the window
+    EXPECT_TRUE(v.t.lCerrada);
+    EXPECT_EQ(v.t.nTrasCerrar, 0);
+    EXPECT_TRUE(v.t.dialogos.mensajes.empty());
+    EXPECT_TRUE(v.main.Analizador().Resumen().lCancelado);
+    EXPECT_FALSE(v.main.EnCurso());
+    // The line in progress was finished: three lines read and listed.
+    EXPECT_EQ(v.Texto("Total"), "3");
+    EXPECT_EQ(v.t.ItemCount("Resultados"), 3);
+
+    Ventana w;
+    c.cierra(w.t);
+    EXPECT_TRUE(w.t.lCerrada);
+  }
+}
+
+// A name on the command line is put in the box and analysed once the window shows.
+TEST(VentanaMain, AFileNamedAtStartIsAnalysed) {
+  TVentanaFalsa t;
+  TVentanaMain main(t);
+  main.New(FIXTURES_DIR "/basico.txt");
+  EXPECT_TRUE(t.lVisible);
+  EXPECT_EQ(t.De("Archivo").texto, FIXTURES_DIR "/basico.txt");
+  EXPECT_EQ(t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
+  EXPECT_EQ(t.De("Total").texto, "9");
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// The run as the window shows it: started from the file box, by a drop or by "Analizar"; the
+// labels at pump points and at the end; the pages; "Detener"; closing the window mid-run.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include "grupo_radio.h"
+#include "prueba_ui.h"
+
+namespace {
+
+const QRegularExpression kHora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+
+// A counter as the window shows it: whole, grouped by thousands.
+QString Contador(int n) {
+  return QLocale(QLocale::English).toString(n);
+}
+
+QString Bytes(qint64 n) {
+  return QLocale(QLocale::English).toString(n);
+}
+
+std::vector<std::string> Rechazadas(int n) {
+  std::vector<std::string> lineas;
+  for (int i = 0; i < n; ++i) lineas.push_back(Linea("02", "02007000000"));
+  return lineas;
+}
+
+void Suelta(QWidget* destino, const QString& ruta) {
+  QMimeData datos;
+  datos.setUrls({QUrl::fromLocalFile(ruta)});
+  QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(destino, &entra);
+  QDropEvent suelta(QPoint(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(destino, &suelta);
+}
+
+}  // namespace
+
+class CorridaTest : public QObject {
+  Q_OBJECT
+
+  AjustesAparte ajustes_;
+
+ private slots:
+  // The fixture the batch command is checked against: the window shows the same counters and
+  // entries.
+  void ArchivoDeLaCajaConIntro() {
+    const QString ruta = QStringLiteral(FIXTURES_DIR "/basico.txt");
+    VentanaPrueba v;
+    v.Analiza(ruta);
+
+    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    QCOMPARE(v.Texto(u"Total"), Contador(9));
+    QCOMPARE(v.Texto(u"Validas"), Contador(2));
+    QCOMPARE(v.Texto(u"Rechazadas"), Contador(2));
+    QCOMPARE(v.Texto(u"NoAnalizadas"), Contador(1));
+    QCOMPARE(v.Texto(u"Erroneas"), Contador(4));
+    QCOMPARE(v.Texto(u"Empleados"), Contador(4));
+    QCOMPARE(v.Texto(u"Bytes_Total"), QStringLiteral("Total de bytes: 5,626"));
+    QCOMPARE(v.Texto(u"Bytes_Actual"), QStringLiteral("Análisis terminado."));
+    QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo: ") + ruta);
+    QCOMPARE(v.Texto(u"L_Archivo2"), QString());
+    for (const char16_t* n : {u"Inicio", u"Tiempo", u"Final"})
+      QVERIFY(kHora.match(v.Texto(n)).hasMatch());
+    QCOMPARE(v.Texto(u"Faltante"), QStringLiteral("00:00:00"));
+    QCOMPARE(static_cast<QProgressBar*>(v.C(u"Progress").Widget())->text(), QStringLiteral("100%"));
+
+    // The results page comes forward with the grid focused; the run's controls are back.
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
+    QCOMPARE(QApplication::focusWidget(), v.C(u"Resultados").Widget());
+    QVERIFY(!v.C(u"Detener").Visible());
+    for (const char16_t* n : {u"Analizar", u"Archivo", u"B_Archivo"}) QVERIFY(v.C(n).Enabled());
+    // The arrow stays hidden until the name is edited, although the file exists.
+    QVERIFY(!v.C(u"Flecha").Visible());
+    QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Space);
+    QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Backspace);
+    QVERIFY(v.C(u"Flecha").Visible());
+
+    // Every entry, as the batch command writes it, is a row of the grid under "Todos" and its
+    // detail text.
+    QFile jsonl(QStringLiteral(FIXTURES_DIR "/basico.jsonl"));
+    QVERIFY(jsonl.open(QIODevice::ReadOnly));
+    QList<QJsonObject> entradas;
+    for (const QByteArray& l : jsonl.readAll().split('\n')) {
+      const QJsonObject o = QJsonDocument::fromJson(l).object();
+      if (o.contains(QStringLiteral("linea"))) entradas << o;
+    }
+    QVERIFY(entradas.size() > 2);
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
+    TRejilla& g = v.Grid();
+    QCOMPARE(g.ItemCount(), entradas.size());
+    for (int fila = 1; fila <= g.ItemCount(); ++fila) {
+      const QJsonObject& e = entradas[fila - 1];
+      const int codigo = e[QStringLiteral("codigo")].toInt();
+      const QString linea = QString::number(e[QStringLiteral("linea")].toInt());
+      const QString tipo = e[QStringLiteral("tipo")].toString(),
+                    curp = e[QStringLiteral("curp")].toString();
+      const QString titulo = e[QStringLiteral("titulo")].toString();
+      const QString explicacion = e[QStringLiteral("explicacion")].toString();
+      const QString cod = codigo > 0 ? QString::number(codigo).rightJustified(3, u'0') : QString();
+      QCOMPARE(g.Celda(fila, 1), linea);
+      QCOMPARE(g.Celda(fila, 2), tipo);
+      QCOMPARE(g.Celda(fila, 3), curp);
+      QCOMPARE(g.Celda(fila, 4), cod);
+      QCOMPARE(g.Celda(fila, 5), titulo);
+      QString detalle = QStringLiteral("Línea ") + linea + QStringLiteral("     Tipo: ") + tipo +
+                        QStringLiteral("     CURP: ") + curp + QStringLiteral("\r\n");
+      if (codigo > 0) detalle += QStringLiteral("Código ") + cod + QStringLiteral(": ");
+      detalle += titulo;
+      if (!explicacion.trimmed().isEmpty()) detalle += QStringLiteral("\r\n\r\n") + explicacion;
+      g.SetValue(fila);
+      QCOMPARE(v.Texto(u"Comentario"), detalle);
+    }
+  }
+
+  // At each pump point the labels show the values of that moment; the analysis page is shown and
+  // the file controls are disabled.
+  void EtiquetasEnCadaBombeo() {
+    const Archivo a(Rechazadas(5));
+    VentanaPrueba v;
+    int revisados = 0;
+    AlBombear bombeo(v.qt, [&](int n) {
+      if (n > 5) return;
+      QCOMPARE(v.C(u"Tab").Value().toInt(), 3);
+      QVERIFY(v.C(u"Detener").Visible());
+      QVERIFY(!v.C(u"Flecha").Visible());
+      for (const char16_t* c : {u"Analizar", u"Archivo", u"B_Archivo"}) QVERIFY(!v.C(c).Enabled());
+      QCOMPARE(v.Texto(u"Total"), Contador(n));
+      QCOMPARE(v.Texto(u"Rechazadas"), Contador(n));
+      QCOMPARE(v.Texto(u"Empleados"), Contador(n));
+      QCOMPARE(v.Texto(u"Validas"), Contador(0));
+      // The bytes consumed before the line in progress.
+      QCOMPARE(v.Texto(u"Bytes_Actual"), Bytes(702LL * (n - 1)) + QStringLiteral(" bytes leídos"));
+      QCOMPARE(v.Texto(u"Bytes_Total"), QStringLiteral("Total de bytes: 3,510"));
+      QCOMPARE(v.C(u"Progress").Value().toLongLong(), 702LL * (n - 1));
+      QCOMPARE(v.Grid().ItemCount(), n);
+      ++revisados;
+    });
+    v.Analiza(a.Ruta());
+    QCOMPARE(revisados, 5);
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
+  }
+
+  // The results page comes forward only when the analysis page is still shown at the end.
+  void PaginaFinalSoloDesdeAnalisis() {
+    const Archivo a(Rechazadas(3));
+    VentanaPrueba v;
+    AlBombear bombeo(v.qt, [&](int n) {
+      if (n == 2) v.C(u"Tab").SetValue(1);
+    });
+    v.Analiza(a.Ruta());
+    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
+  }
+
+  void DetenerAMitad() {
+    const Archivo a(Rechazadas(50));
+    VentanaPrueba v;
+    AlBombear bombeo(v.qt, [&](int n) {
+      if (n == 5) QTest::mouseClick(v.C(u"Detener").Widget(), Qt::LeftButton);
+    });
+    v.Analiza(a.Ruta());
+    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("¡¡¡ Análisis cancelado !!!")});
+    // The line in progress is finished: five lines read, 3,510 bytes.
+    QCOMPARE(v.Texto(u"Total"), Contador(5));
+    QCOMPARE(v.Texto(u"Bytes_Actual"), QStringLiteral("Análisis cancelado con 3,510 bytes leídos"));
+    QCOMPARE(v.Texto(u"Faltante"), QString());
+    QCOMPARE(v.Texto(u"Final"), QString());
+    QVERIFY(kHora.match(v.Texto(u"Tiempo")).hasMatch());
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 3);
+    QCOMPARE(v.Grid().ItemCount(), 5);
+    QCOMPARE(v.w.Analizador().aTodos.size(), std::size_t{5});
+    QVERIFY(!v.C(u"Detener").Visible());
+    QVERIFY(v.C(u"Analizar").Enabled());
+  }
+
+  // Closing the window mid-run (close box or "Salir") stops the run; no message is shown and the
+  // window closes once the run has ended.
+  void CerrarDuranteLaCorrida_data() {
+    QTest::addColumn<bool>("salir");
+    QTest::newRow("cuadro de cierre") << false;
+    QTest::newRow("Salir") << true;
+  }
+  void CerrarDuranteLaCorrida() {
+    QFETCH(bool, salir);
+    const Archivo a(Rechazadas(40));
+    VentanaPrueba v;
+    bool visibleAlPedir = false;
+    AlBombear bombeo(v.qt, [&](int n) {
+      if (n != 3) return;
+      if (salir) {
+        QTest::mouseClick(v.C(u"Salir").Widget(), Qt::LeftButton);
+      } else {
+        v.Marco().close();
+      }
+      visibleAlPedir = v.Marco().isVisible();
+    });
+    v.Analiza(a.Ruta());
+    QVERIFY(visibleAlPedir);  // the run still owns the window while it ends
+    QVERIFY(!v.Marco().isVisible());
+    QVERIFY(v.dialogos.mensajes.isEmpty());
+    QVERIFY(v.w.Analizador().Resumen().lCancelado);
+    QCOMPARE(v.Texto(u"Total"), Contador(3));
+    QCOMPARE(v.Grid().ItemCount(), 3);
+    QVERIFY(!v.w.EnCurso());
+  }
+
+  // A file that cannot be opened: the message names the trimmed path, the page stays, and the
+  // last run's counters and entries are left as they were.
+  void ArchivoQueNoSeAbre() {
+    const Archivo a(Rechazadas(4));
+    VentanaPrueba v;
+    v.Analiza(a.Ruta());
+    QCOMPARE(v.Grid().ItemCount(), 4);
+    const QString total = v.Texto(u"Bytes_Total");
+    const QString falta = a.Carpeta() + QStringLiteral("/no existe.txt");
+    v.C(u"Tab").SetValue(2);
+    v.Analiza(QStringLiteral("  ") + falta + QStringLiteral(" "));
+    QCOMPARE(v.dialogos.mensajes.last(), QStringLiteral("No se pudo abrir el archivo ") + falta);
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 2);
+    QCOMPARE(v.Texto(u"Total"), QStringLiteral("4"));
+    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("4"));
+    QCOMPARE(v.Texto(u"Bytes_Total"), total);
+    QCOMPARE(v.Grid().ItemCount(), 4);
+    QVERIFY(v.C(u"Analizar").Enabled());
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(1))->click();
+    QCOMPARE(v.Grid().ItemCount(), 4);
+  }
+
+  // Names with accents, ñ and spaces, typed with blanks around them, dropped or chosen.
+  void NombresConAcentos() {
+    const Archivo a(Rechazadas(2), QStringLiteral("resultados ñ.acep"),
+                    QStringLiteral("Nómina 2024"));
+    VentanaPrueba v;
+    v.C(u"Archivo").SetValue(QStringLiteral(" ") + a.Ruta() + QStringLiteral("  "));
+    QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Return);
+    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo: ") + a.Ruta());
+    QCOMPARE(v.Texto(u"Total"), Contador(2));
+
+    Suelta(&v.Marco(), a.Ruta());
+    QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
+    QVERIFY(v.C(u"Flecha").Visible());
+    QTest::mouseClick(v.C(u"Analizar").Widget(), Qt::LeftButton);
+    QCOMPARE(v.dialogos.mensajes.size(), 2);
+    QCOMPARE(v.Texto(u"Total"), Contador(2));
+  }
+
+  // While a run is in progress, drops, Enter and the browse button change nothing.
+  void NadaIniciaOtraCorrida() {
+    const Archivo a(Rechazadas(6));
+    const Archivo otro(Rechazadas(1), QStringLiteral("otro.txt"));
+    VentanaPrueba v;
+    v.dialogos.respuesta = otro.Ruta();
+    AlBombear bombeo(v.qt, [&](int n) {
+      if (n != 2) return;
+      Suelta(&v.Marco(), otro.Ruta());
+      QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Return);
+      QTest::mouseClick(v.C(u"B_Archivo").Widget(), Qt::LeftButton);
+      QTest::mouseClick(v.C(u"Analizar").Widget(), Qt::LeftButton);
+    });
+    v.Analiza(a.Ruta());
+    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    QCOMPARE(v.dialogos.dialogos, 0);
+    QCOMPARE(v.Texto(u"Archivo"), a.Ruta());
+    QCOMPARE(v.Texto(u"Total"), Contador(6));
+  }
+
+  // `analizador ARCHIVO`: the name goes into the box and the run starts once the window's loop
+  // runs; the run's own message ends this test's loop.
+  void ArchivoNombradoAlIniciar() {
+    const Archivo a(Rechazadas(3), QStringLiteral("resultados ñ.txt"), QStringLiteral("Nómina"));
+    DialogosPrueba dialogos;
+    TVentanaQt qt;
+    qt.InstalaDialogos(&dialogos);
+    TVentanaMain w(qt);
+    w.Analizador().nBombeoMs = 0;
+    bool visibleAlEmpezar = false;
+    AlBombear bombeo(qt, [&](int n) {
+      if (n == 1) visibleAlEmpezar = qt.Marco().isVisible();
+    });
+    dialogos.alInformar = [&](const QString&) { qt.Release(); };
+    w.New(AUtf8(a.Ruta()));
+    QVERIFY(visibleAlEmpezar);
+    QCOMPARE(dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    QCOMPARE(DesdeUtf8(qt.Control("Archivo").Texto()), a.Ruta());
+    QCOMPARE(DesdeUtf8(qt.Control("Total").Texto()), Contador(3));
+    QCOMPARE(qt.Rejilla("Resultados").ItemCount(), 3);
+    QVERIFY(!qt.Marco().isVisible());
+  }
+
+  void ArchivoVacio() {
+    const Archivo a({});
+    VentanaPrueba v;
+    v.Analiza(a.Ruta());
+    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    QCOMPARE(v.Texto(u"Bytes_Total"), QStringLiteral("Total de bytes: 0"));
+    QCOMPARE(v.Texto(u"Total"), Contador(0));
+    QCOMPARE(static_cast<QProgressBar*>(v.C(u"Progress").Widget())->text(), QStringLiteral("0%"));
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
+  }
+
+  // A new run drops the last run's rows once its file is open; the filter stays as chosen.
+  void OtraCorridaEmpiezaDeCero() {
+    const Archivo primero(Rechazadas(3));
+    const Archivo segundo({Linea("02", "02007000000"), "corta"}, QStringLiteral("segundo.txt"));
+    VentanaPrueba v;
+    v.Analiza(primero.Ruta());
+    QCOMPARE(v.Grid().ItemCount(), 3);
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
+    v.Analiza(segundo.Ruta());
+    QCOMPARE(v.C(u"Mostrar").Value().toInt(), 3);
+    QCOMPARE(v.Grid().ItemCount(), 2);
+    QCOMPARE(v.Grid().Celda(2, 5), QStringLiteral("Tamaño distinto a 700 bytes."));
+    QCOMPARE(v.w.Lista().aPantalla.size(), std::size_t{2});
+  }
+};
+
+QTEST_MAIN(CorridaTest)
+#include "corrida_test.moc"

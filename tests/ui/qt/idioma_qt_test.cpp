@@ -1,0 +1,167 @@
+// Qt's own texts in Spanish once the program loads Qt's translation, as its main does: the button
+// of the information box, the context menus of the text box and of an edit, the open and save
+// dialogs and the question before replacing a file.
+#include "idioma_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ajustes_prueba.h"
+#include "dialogo_archivo_prueba.h"
+#include "dialogos_qt.h"
+#include "texto_qt.h"
+#include "ventana_qt.h"
+
+namespace {
+
+// A caption as the user reads it: without the access key's "&" and the shortcut after a tab.
+QString Leido(QString texto) {
+  texto = texto.section(u'\t', 0, 0);
+  return texto.remove(u'&');
+}
+
+QStringList Leidos(const QList<QAbstractButton*>& botones) {
+  QStringList textos;
+  for (const QAbstractButton* b : botones) textos << Leido(b->text());
+  textos.sort();
+  return textos;
+}
+
+// Runs `mira` on the modal box or popup menu shown when the program next handles its events, then
+// closes it.
+void AlAparecer(std::function<void(QWidget*)> mira) {
+  QTimer::singleShot(0, [mira = std::move(mira)] {
+    QWidget* w = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                              : QApplication::activeModalWidget();
+    mira(w);
+    if (w != nullptr) w->close();
+  });
+}
+
+}  // namespace
+
+class IdiomaQtTest : public QObject {
+  Q_OBJECT
+
+  AjustesAparte ajustes_;
+
+ private slots:
+  void initTestCase() { QVERIFY(TraduceQtAlEspanol(*qApp)); }
+
+  void CajaDeInformacion() {
+    QStringList botones;
+    AlAparecer([&](QWidget* w) {
+      if (auto* caja = qobject_cast<QMessageBox*>(w)) botones = Leidos(caja->buttons());
+    });
+    DialogosQt(nullptr).Informa("Análisis terminado.");
+    QCOMPARE(botones, QStringList{QStringLiteral("Aceptar")});
+  }
+
+  // The menus Qt gives a text box and a read-only edit, as the window defines them.
+  void MenusDeLasCajasDeTexto() {
+    TVentanaQt v;
+    v.FuenteDefecto("MS Sans Serif", 9);
+    v.DefineVentana("Prueba", "Prueba", 300, 200);
+    v.DefineTexto("Caja", kEnVentana, {10, 10, 280, 19}, "", {}, {});
+    v.DefineEdicion("Detalle", kEnVentana, {10, 40, 280, 100}, "Línea 1\r\nLínea 2", "", true);
+    v.Control("Caja").SetTexto("/tmp/resultados.txt");
+    v.Marco().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.Marco()));
+    struct Caso {
+      const char* control;
+      QWidget* destino;  // where a right click lands
+      QStringList deben;
+    };
+    const Caso casos[] = {
+        {"Caja",
+         v.Widget("Caja"),
+         {QStringLiteral("Deshacer"), QStringLiteral("Cortar"), QStringLiteral("Copiar"),
+          QStringLiteral("Pegar"), QStringLiteral("Seleccionar todo")}},
+        {"Detalle",
+         static_cast<QPlainTextEdit*>(v.Widget("Detalle"))->viewport(),
+         {QStringLiteral("Copiar"), QStringLiteral("Seleccionar todo")}},
+    };
+    for (const Caso& c : casos) {
+      QStringList opciones;
+      AlAparecer([&](QWidget* w) {
+        if (auto* menu = qobject_cast<QMenu*>(w))
+          for (const QAction* a : menu->actions())
+            if (!a->isSeparator()) opciones << Leido(a->text());
+      });
+      const QPoint punto = c.destino->rect().center();
+      QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, c.destino->mapToGlobal(punto));
+      QCoreApplication::sendEvent(c.destino, &clic);
+      // Qt pops these menus up without waiting for them.
+      QTRY_VERIFY2(!opciones.isEmpty(), c.control);
+      for (const QString& o : c.deben) QVERIFY2(opciones.contains(o), qPrintable(o));
+      for (const char* ingles : {"Copy", "Select All", "Paste"})
+        QVERIFY2(!opciones.contains(QString::fromLatin1(ingles)), c.control);
+    }
+  }
+
+  // The dialogs Qt draws itself: their captions, buttons and tooltips.
+  void DialogosDeArchivo() {
+    const CarpetaDeArchivos carpeta({QStringLiteral("existente.txt")});
+    const std::vector<FiltroArchivo> filtros = {{"Archivos de texto (*.txt)", "*.txt"}};
+    std::unique_ptr<QFileDialog> abrir(
+        CreaDialogoArchivo(nullptr, QStringLiteral("Abrir"), filtros, carpeta.Ruta()));
+    QVERIFY(MuestraEn(*abrir, carpeta.Ruta()));
+    struct Etiqueta {
+      const char* nombre;
+      QString texto;
+    };
+    const Etiqueta etiquetas[] = {{"lookInLabel", QStringLiteral("Ver en:")},
+                                  {"fileNameLabel", QStringLiteral("Nombre de fichero:")},
+                                  {"fileTypeLabel", QStringLiteral("Ficheros de tipo:")}};
+    for (const Etiqueta& e : etiquetas) {
+      auto* l = abrir->findChild<QLabel*>(QString::fromLatin1(e.nombre));
+      QVERIFY2(l != nullptr, e.nombre);
+      QCOMPARE(Leido(l->text()), e.texto);
+    }
+    const Etiqueta ayudas[] = {{"backButton", QStringLiteral("Atrás")},
+                               {"toParentButton", QStringLiteral("Directorio superior")},
+                               {"newFolderButton", QStringLiteral("Crear nueva carpeta")}};
+    for (const Etiqueta& e : ayudas) {
+      auto* b = abrir->findChild<QAbstractButton*>(QString::fromLatin1(e.nombre));
+      QVERIFY2(b != nullptr, e.nombre);
+      QCOMPARE(b->toolTip(), e.texto);
+    }
+    QCOMPARE(Leidos(abrir->findChild<QDialogButtonBox*>()->buttons()),
+             (QStringList{QStringLiteral("Abrir"), QStringLiteral("Cancelar")}));
+
+    std::unique_ptr<QFileDialog> guardar(CreaDialogoGuardar(
+        nullptr, QStringLiteral("Exportar"), filtros, carpeta.Ruta() + "/existente.txt"));
+    QVERIFY(MuestraEn(*guardar, carpeta.Ruta()));
+    QCOMPARE(Leidos(guardar->findChild<QDialogButtonBox*>()->buttons()),
+             (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Guardar")}));
+    // Replacing a file is asked in Spanish.
+    QString pregunta;
+    QStringList respuestas;
+    AlAparecer([&](QWidget* w) {
+      if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+        pregunta = caja->text();
+        respuestas = Leidos(caja->buttons());
+      }
+    });
+    QTest::keyClick(guardar->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    QVERIFY2(pregunta.contains(QStringLiteral("ya existe")), qPrintable(pregunta));
+    QVERIFY2(pregunta.contains(QStringLiteral("¿Desea reemplazarlo?")), qPrintable(pregunta));
+    QCOMPARE(respuestas, (QStringList{QStringLiteral("No"), QStringLiteral("Sí")}));
+  }
+};
+
+QTEST_MAIN(IdiomaQtTest)
+#include "idioma_qt_test.moc"

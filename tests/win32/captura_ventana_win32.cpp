@@ -1,0 +1,45 @@
+// captura_ventana_win32 ARCHIVO SALIDA.png [PÁGINA]
+//
+// Analyses ARCHIVO in the Windows window and saves a picture of the results page listing every
+// entry with one row selected: the README's screenshot of the Windows window. PÁGINA (1 to 4)
+// shows another page instead.
+#include <windows.h>
+// After <windows.h>, which it builds on.
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+
+#include "captura.h"
+#include "dialogos_anotados.h"
+#include "utf16.h"
+#include "ventana_main.h"
+#include "ventana_win32.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  int argc = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr || argc < 3) {
+    std::fprintf(stderr, "uso: captura_ventana_win32 ARCHIVO SALIDA.png [PÁGINA]\n");
+    return 2;
+  }
+  TVentanaWin32 ventana;
+  DialogosAnotados dialogos;
+  ventana.InstalaDialogos(&dialogos);
+  TVentanaMain principal(ventana);
+  principal.Construye();
+  ventana.Centra();
+  ShowWindow(ventana.Hwnd(), SW_SHOWNORMAL);
+  ventana.ProcesaMensajes();
+  ventana.Control("Archivo").SetTexto(utf16::ToUtf8(argv[1]));
+  principal.AnalizarArchivo();
+  ventana.Control("Mostrar").SetValor(3);
+  ventana.Control("Resultados").SetValor(17);
+  ventana.Control("Resultados").AseguraVisible(17);
+  if (argc > 3) ventana.Control("Tab").SetValor(_wtoi(argv[3]));
+  ventana.ProcesaMensajes();
+  RedrawWindow(ventana.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const bool guardada = GuardaPng(CapturaVentana(ventana.Hwnd(), true), argv[2]);
+  LocalFree(argv);
+  return guardada ? 0 : 1;
+}

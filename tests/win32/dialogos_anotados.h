@@ -1,0 +1,36 @@
+// The dialog seam for the Windows window's tests and tools: every box and address is recorded and
+// answered at once, so no modal loop waits for a person; the file dialogs return what was set.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ventana.h"
+
+class DialogosAnotados : public Dialogos {
+ public:
+  void Informa(const std::string& cTexto) override {
+    mensajes.push_back(cTexto);
+    if (alInformar) alInformar();
+  }
+  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>& f,
+                          const std::string& cCarpeta) override {
+    filtros = f;
+    carpeta = cCarpeta;
+    return respuesta;
+  }
+  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>& f,
+                            const std::string&) override {
+    filtros = f;
+    return {};
+  }
+  void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
+
+  std::vector<std::string> mensajes;
+  std::function<void()> alInformar;  // after each box
+  std::vector<FiltroArchivo> filtros;
+  std::string carpeta;
+  std::string respuesta;  // what the open-file dialog returns
+  std::vector<std::string> direcciones;
+};

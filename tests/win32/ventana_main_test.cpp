@@ -1,0 +1,368 @@
+// The program's real window on Windows' own controls, driven with window messages as a user would
+// drive it: the file's name into the box (WM_SETTEXT, a drop, the open-file dialog), "Analizar"
+// (BM_CLICK) or Enter, the filter's options, the list's rows. Messages are pumped until the run
+// ends; the boxes are answered through the dialog seam. What the window shows is checked against
+// the batch command's JSON output on the same file, run under the same Wine.
+#include "ventana_main.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "dialogos_anotados.h"
+#include "utf16.h"
+#include "ventana_win32.h"
+// After <windows.h>: DROPFILES.
+#include <shlobj.h>
+
+namespace {
+
+using json = nlohmann::json;
+
+std::wstring W(const std::string& utf8) {
+  return utf16::FromUtf8(utf8).value();
+}
+
+std::string TextoDe(HWND h) {
+  const int largo = GetWindowTextLengthW(h);
+  std::wstring texto(static_cast<std::size_t>(largo) + 1, L'\0');
+  texto.resize(static_cast<std::size_t>(GetWindowTextW(h, texto.data(), largo + 1)));
+  return utf16::ToUtf8(texto);
+}
+
+std::string Recorta(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// 1234567 as "1,234,567".
+std::string Agrupado(std::int64_t n) {
+  const std::string digitos = std::to_string(n);
+  std::string agrupado;
+  for (std::size_t k = 0; k < digitos.size(); ++k) {
+    if (k > 0 && (digitos.size() - k) % 3 == 0) agrupado += ',';
+    agrupado += digitos[k];
+  }
+  return agrupado;
+}
+
+struct SalidaCli {
+  std::vector<json> entradas;
+  json resumen;
+};
+
+// `analizador-cli.exe --json ARCHIVO`, read line by line.
+SalidaCli CorreCli(const std::string& archivo) {
+  const std::wstring orden = L"\"\"" + W(CLI_PATH) + L"\" --json \"" + W(archivo) + L"\"\"";
+  FILE* tubo = _wpopen(orden.c_str(), L"rb");
+  SalidaCli salida;
+  if (tubo == nullptr) return salida;
+  std::string linea;
+  for (int c; (c = std::fgetc(tubo)) != EOF;) {
+    if (c != '\n') {
+      linea += static_cast<char>(c);
+      continue;
+    }
+    json objeto = json::parse(linea);
+    if (objeto.contains("resumen")) {
+      salida.resumen = objeto["resumen"];
+    } else {
+      salida.entradas.push_back(std::move(objeto));
+    }
+    linea.clear();
+  }
+  _pclose(tubo);
+  return salida;
+}
+
+// The grid's row as the batch command's entry gives it: line, type, CURP, code, title.
+std::vector<std::string> FilaEsperada(const json& e) {
+  const int codigo = e["codigo"].get<int>();
+  char cod[16] = "";
+  if (codigo > 0) std::snprintf(cod, sizeof(cod), "%03d", codigo);
+  return {Agrupado(e["linea"].get<std::int64_t>()), e["tipo"].get<std::string>(),
+          e["curp"].get<std::string>(), cod, e["titulo"].get<std::string>()};
+}
+
+// The detail box's text for an entry: line, type and CURP; the code and title; the explanation,
+// if any, after a blank line. Lines end in CR LF, as in every edit.
+std::string DetalleEsperado(const json& e) {
+  const std::vector<std::string> f = FilaEsperada(e);
+  std::string texto = "Línea " + f[0] + "     Tipo: " + f[1] + "     CURP: " + f[2] + "\r\n";
+  if (!f[3].empty()) texto += "Código " + f[3] + ": ";
+  texto += f[4];
+  const std::string explicacion = e["explicacion"].get<std::string>();
+  if (explicacion.find_first_not_of(' ') != std::string::npos) texto += "\r\n\r\n" + explicacion;
+  return texto;
+}
+
+std::vector<std::string> FilaDe(HWND lista, int fila) {
+  std::vector<std::string> celdas;
+  // Column 0 of the list view is an empty one that only carries the row.
+  for (int columna = 1; columna <= 5; ++columna) {
+    wchar_t texto[1024] = {};
+    LVITEMW item{};
+    item.iSubItem = columna;
+    item.pszText = texto;
+    item.cchTextMax = 1024;
+    SendMessageW(lista, LVM_GETITEMTEXTW, static_cast<WPARAM>(fila),
+                 reinterpret_cast<LPARAM>(&item));
+    celdas.push_back(utf16::ToUtf8(texto));
+  }
+  return celdas;
+}
+
+class VentanaMainWin32 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    v.InstalaDialogos(&dialogos);
+    principal.Construye();
+    ShowWindow(v.Hwnd(), SW_SHOWNORMAL);
+    SetForegroundWindow(v.Hwnd());
+    v.ProcesaMensajes();
+  }
+
+  HWND H(std::string_view nombre, int parte = 0) const { return v.HwndDe(nombre, parte); }
+
+  // Pumps the window's messages until an information box has been answered.
+  bool EsperaMensaje(std::size_t cuantos = 1) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (dialogos.mensajes.size() < cuantos) {
+      if (std::chrono::steady_clock::now() > limite) return false;
+      v.ProcesaMensajes();
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+  }
+
+  TVentanaWin32 v;
+  DialogosAnotados dialogos;
+  TVentanaMain principal{v};
+};
+
+std::string Fuente(const char* relativo) {
+  return std::string(SOURCE_DIR) + "/" + relativo;
+}
+
+class AnalisisComoLaCli : public VentanaMainWin32,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AnalisisComoLaCli, LaVentanaMuestraLoQueEscribeLaCli) {
+  const std::string archivo = Fuente(GetParam());
+  const SalidaCli cli = CorreCli(archivo);
+  ASSERT_FALSE(cli.resumen.is_null()) << "analizador-cli.exe no respondió";
+  ASSERT_EQ(cli.resumen["estado"], "terminado");
+  ASSERT_FALSE(cli.entradas.empty());
+
+  SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(archivo).c_str()));
+  EXPECT_TRUE(IsWindowVisible(H("Flecha"))) << "the arrow shows for an existing file";
+  PostMessageW(H("Analizar"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(EsperaMensaje());
+  EXPECT_EQ(dialogos.mensajes.back(), "Análisis terminado.");
+
+  // The "Análisis" page: counters, bytes, the file and its member, the meter.
+  const json& r = cli.resumen;
+  struct Etiqueta {
+    const char* nombre;
+    std::string esperado;
+  };
+  const std::string miembro = r["miembro"].is_null() ? "" : r["miembro"].get<std::string>();
+  const Etiqueta etiquetas[] = {
+      {"Validas", Agrupado(r["validas"])},
+      {"Rechazadas", Agrupado(r["rechazadas"])},
+      {"NoAnalizadas", Agrupado(r["no_analizadas"])},
+      {"Erroneas", Agrupado(r["no_validas"])},
+      {"Total", Agrupado(r["lineas"])},
+      {"Empleados", Agrupado(r["empleados"])},
+      {"Bytes_Total", "Total de bytes: " + Agrupado(r["bytes_total"])},
+      {"Bytes_Actual", "Análisis terminado."},
+      {"L_Archivo1", "Archivo: " + archivo},
+      {"L_Archivo2", miembro.empty() ? "" : "Comprimido: " + miembro},
+      {"Progress", "100%"},
+  };
+  for (const Etiqueta& e : etiquetas) {
+    SCOPED_TRACE(e.nombre);
+    EXPECT_EQ(Recorta(TextoDe(H(e.nombre))), e.esperado);
+  }
+  EXPECT_EQ(SendMessageW(H("Tab"), TCM_GETCURSEL, 0, 0), 3) << "the results page comes forward";
+
+  // Each filter lists the entries of its class, in the file's order; a row's detail is the
+  // entry's full text.
+  const HWND lista = H("Resultados");
+  for (int opcion = 1; opcion <= 3; ++opcion) {
+    SCOPED_TRACE("Mostrar " + std::to_string(opcion));
+    SendMessageW(H("Mostrar", opcion), BM_CLICK, 0, 0);
+    v.ProcesaMensajes();
+    std::vector<const json*> esperadas;
+    for (const json& e : cli.entradas)
+      if (opcion == 3 || e["clase"].get<int>() == opcion) esperadas.push_back(&e);
+    ASSERT_EQ(SendMessageW(lista, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(esperadas.size()));
+    for (std::size_t k = 0; k < esperadas.size(); ++k) {
+      SCOPED_TRACE("fila " + std::to_string(k + 1));
+      EXPECT_EQ(FilaDe(lista, static_cast<int>(k)), FilaEsperada(*esperadas[k]));
+      LVITEMW estado{};
+      estado.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+      estado.state = LVIS_SELECTED | LVIS_FOCUSED;
+      SendMessageW(lista, LVM_SETITEMSTATE, k, reinterpret_cast<LPARAM>(&estado));
+      v.ProcesaMensajes();
+      EXPECT_EQ(TextoDe(H("Comentario")), DetalleEsperado(*esperadas[k]));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivos, AnalisisComoLaCli,
+                         ::testing::Values("tests/fixtures/basico.txt",
+                                           "examples/resultados_ejemplo.txt",
+                                           "examples/resultados_ejemplo.zip"));
+
+TEST_F(VentanaMainWin32, EnterEnLaCajaAnaliza) {
+  const std::string archivo = Fuente("tests/fixtures/basico.txt");
+  SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(archivo).c_str()));
+  SetFocus(H("Archivo"));
+  PostMessageW(H("Archivo"), WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(EsperaMensaje());
+  EXPECT_EQ(dialogos.mensajes.back(), "Análisis terminado.");
+  EXPECT_EQ(Recorta(TextoDe(H("Total"))), Agrupado(CorreCli(archivo).resumen["lineas"]));
+}
+
+TEST_F(VentanaMainWin32, UnaEntradaMalaRecibeSuMensajeYNoAnaliza) {
+  struct Caso {
+    const char* nombre;
+    std::string archivo;
+    std::string mensaje;
+  };
+  const std::string falta = Fuente("tests/fixtures/no existe ñ.txt");
+  const Caso casos[] = {
+      {"en blanco", "   ", "Seleccione el archivo que se va a analizar."},
+      {"un archivo que no existe", falta, "No se pudo abrir el archivo " + falta},
+      {"una carpeta", Fuente("tests/fixtures"),
+       "No se pudo abrir el archivo " + Fuente("tests/fixtures")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    dialogos.mensajes.clear();
+    SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(c.archivo).c_str()));
+    EXPECT_FALSE(IsWindowVisible(H("Flecha")));
+    PostMessageW(H("Analizar"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(EsperaMensaje());
+    EXPECT_EQ(dialogos.mensajes.front(), c.mensaje);
+    EXPECT_EQ(SendMessageW(H("Resultados"), LVM_GETITEMCOUNT, 0, 0), 0);
+    EXPECT_TRUE(IsWindowEnabled(H("Analizar")));
+  }
+}
+
+TEST_F(VentanaMainWin32, ElNombreLlegaPorElDialogoOSoltandoElArchivo) {
+  const std::string archivo = Fuente("examples/resultados_ejemplo.zip");
+  dialogos.respuesta = archivo;
+  SendMessageW(H("B_Archivo"), BM_CLICK, 0, 0);
+  EXPECT_EQ(TextoDe(H("Archivo")), archivo);
+  ASSERT_EQ(dialogos.filtros.size(), 4u);
+  EXPECT_EQ(dialogos.filtros[0].cPatrones, "*.zip;*.txt;*.acep;*.rech");
+  EXPECT_EQ(dialogos.filtros[3].cPatrones, "*.*");
+  EXPECT_TRUE(IsWindowVisible(H("Flecha")));
+
+  SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  const std::wstring soltado = W(Fuente("tests/fixtures/basico.txt"));
+  const std::size_t bytes = sizeof(DROPFILES) + (soltado.size() + 2) * sizeof(wchar_t);
+  HGLOBAL memoria = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+  auto* d = static_cast<DROPFILES*>(GlobalLock(memoria));
+  d->pFiles = sizeof(DROPFILES);
+  d->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(d) + sizeof(DROPFILES), soltado.c_str(),
+              soltado.size() * sizeof(wchar_t));
+  GlobalUnlock(memoria);
+  SendMessageW(v.Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memoria), 0);
+  EXPECT_EQ(W(TextoDe(H("Archivo"))), soltado);
+  EXPECT_EQ(GetFocus(), H("Analizar"));
+  EXPECT_TRUE(dialogos.mensajes.empty()) << "a drop only fills the box";
+}
+
+// A results file long enough for a run to pump several times: `lineas` lines of 700 characters.
+std::wstring ArchivoLargo(int lineas) {
+  wchar_t carpeta[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, carpeta);
+  const std::wstring ruta = std::wstring(carpeta) + L"resultados largos \u00F1.txt";
+  FILE* f = _wfopen(ruta.c_str(), L"wb");
+  const std::string linea = "01" + std::string(698, '0') + "\r\n";
+  for (int k = 0; k < lineas; ++k) std::fwrite(linea.data(), 1, linea.size(), f);
+  std::fclose(f);
+  return ruta;
+}
+
+// The user acts during a run, through the window's own messages, at its first pump: "Detener",
+// "Salir" or the close box stop the run after the line in progress; the last two then close the
+// window, with no final box.
+TEST(VentanaMainWin32Corrida, DuranteLaCorridaSePuedeDetenerOCerrar) {
+  const std::wstring archivo = ArchivoLargo(60000);
+  struct Caso {
+    const char* accion;
+    std::function<void(TVentanaWin32&)> haz;  // posted to the window at the run's first pump
+    bool cierra;
+  };
+  const Caso casos[] = {
+      {"Detener", [](TVentanaWin32& w) { PostMessageW(w.HwndDe("Detener"), BM_CLICK, 0, 0); },
+       false},
+      {"Salir", [](TVentanaWin32& w) { PostMessageW(w.HwndDe("Salir"), BM_CLICK, 0, 0); }, true},
+      {"la caja de cerrar", [](TVentanaWin32& w) { PostMessageW(w.Hwnd(), WM_CLOSE, 0, 0); }, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.accion);
+    TVentanaWin32 v;
+    DialogosAnotados dialogos;
+    v.InstalaDialogos(&dialogos);
+    TVentanaMain principal(v);
+    principal.Construye();
+    ShowWindow(v.Hwnd(), SW_SHOWNORMAL);
+    const HWND hwnd = v.Hwnd();
+    bool hecho = false;
+    v.ObservaMensajes([&] {
+      if (hecho) return;
+      hecho = true;
+      c.haz(v);
+    });
+    SendMessageW(v.HwndDe("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(archivo.c_str()));
+    SendMessageW(v.HwndDe("Analizar"), BM_CLICK, 0, 0);  // returns when the run has ended
+    v.ProcesaMensajes();
+    EXPECT_TRUE(hecho);
+    EXPECT_TRUE(principal.Analizador().Resumen().lCancelado);
+    EXPECT_LT(principal.Analizador().Resumen().nLineas, 60000);
+    if (c.cierra) {
+      EXPECT_FALSE(IsWindow(hwnd));
+      EXPECT_TRUE(dialogos.mensajes.empty());
+    } else {
+      ASSERT_TRUE(IsWindow(hwnd));
+      ASSERT_EQ(dialogos.mensajes.size(), 1u);
+      EXPECT_EQ(dialogos.mensajes[0], "¡¡¡ Análisis cancelado !!!");
+      EXPECT_EQ(TextoDe(v.HwndDe("Bytes_Actual")).rfind("Análisis cancelado con ", 0), 0u);
+      EXPECT_TRUE(IsWindowEnabled(v.HwndDe("Analizar")));
+      EXPECT_FALSE(IsWindowVisible(v.HwndDe("Detener")));
+    }
+  }
+  DeleteFileW(archivo.c_str());
+}
+
+// What analizador.exe does with a file named on its command line: the window opens and analyses
+// it at once. Here the window closes itself when the run's final box is answered.
+TEST(VentanaMainWin32Orden, UnArchivoEnLaLineaDeOrdenesSeAnalizaAlAbrir) {
+  TVentanaWin32 v;
+  DialogosAnotados dialogos;
+  v.InstalaDialogos(&dialogos);
+  dialogos.alInformar = [&] { v.Encola([&] { v.Release(); }); };
+  TVentanaMain principal(v);
+  const std::string archivo = Fuente("tests/fixtures/basico.txt");
+  principal.New(archivo);  // returns when the window has closed
+  ASSERT_EQ(dialogos.mensajes.size(), 1u);
+  EXPECT_EQ(dialogos.mensajes[0], "Análisis terminado.");
+  EXPECT_EQ(principal.Analizador().Resumen().nLineas,
+            CorreCli(archivo).resumen["lineas"].get<std::int64_t>());
+  EXPECT_EQ(v.Hwnd(), nullptr);
+}
+
+}  // namespace
