@@ -163,7 +163,7 @@ class TAnalizador {
   Vista& vista_;
   EstadoRechazo estado_;
   // The entry handed out next: the last one written over when nobody else kept it, so a run whose
-  // entries are only written out (the batch command's) allocates nothing per entry.
+  // entries are only written out (the batch command's) makes no new entry per line.
   TResultado& NuevaEntrada();
   void Entrega(std::string_view cLinea);
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "plataforma.h"
 #include "texto.h"
@@ -180,6 +183,38 @@ TEST(PlataformaWindows, ClockIsTheLocalOne) {
   EXPECT_TRUE(segundo == Segundo(antes) || segundo == Segundo(despues)) << segundo;
   EXPECT_GE(now.millisecond, 0);
   EXPECT_LE(now.millisecond, 999);
+}
+
+// Ctrl-C reaches a Windows program on a thread of its own, which cannot wake a read that waits on
+// a pipe: the read watches the flag instead, and ends within a few milliseconds of its rising.
+TEST(PlataformaWindows, AWaitOnAPipeEndsWhenCancelled) {
+  HANDLE lectura = nullptr;
+  HANDLE escritura = nullptr;
+  ASSERT_TRUE(CreatePipe(&lectura, &escritura, nullptr, 0));
+  const HANDLE entrada = GetStdHandle(STD_INPUT_HANDLE);
+  SetStdHandle(STD_INPUT_HANDLE, lectura);  // handle 1 is the standard input
+  char buffer[100];
+  std::atomic<bool> cancelar{false};
+  DWORD escritos = 0;
+  ASSERT_TRUE(WriteFile(escritura, "abc", 3, &escritos, nullptr));
+  EXPECT_EQ(plataforma::Read(1, buffer, sizeof buffer, &cancelar), 3);
+  const auto antes = std::chrono::steady_clock::now();
+  std::thread alza([&cancelar] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    cancelar = true;
+  });
+  EXPECT_EQ(plataforma::Read(1, buffer, sizeof buffer, &cancelar), plataforma::kInterrupted);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - antes)
+                      .count();
+  alza.join();
+  EXPECT_GE(ms, 45);
+  EXPECT_LT(ms, 150);
+  // The writer gone, the pipe reads as ended.
+  CloseHandle(escritura);
+  EXPECT_EQ(plataforma::Read(1, buffer, sizeof buffer), 0);
+  SetStdHandle(STD_INPUT_HANDLE, entrada);
+  CloseHandle(lectura);
 }
 
 }  // namespace
