@@ -19,15 +19,16 @@ std::string TextoLeame() {
              "Lee archivos de texto (por lo general con extensión .txt, .acep o .rech) y archivos "
              "ZIP "
              "cuyo primer archivo es el de resultados.\n\n"
-             "El programa solamente lee: no modifica el archivo, no escribe nada en el disco y no "
-             "guarda nada de una vez para otra.\n\n"
+             "El programa no modifica el archivo analizado. Solo escribe lo que usted exporta y "
+             "recuerda la carpeta del último archivo abierto.\n\n"
              "Páginas de la ventana:\n"
              "- Instrucciones: cómo analizar un archivo, paso a paso.\n"
              "- Análisis: los contadores de líneas y de empleados, los bytes leídos, los tiempos y "
              "la "
              "hora estimada de término.\n"
-             "- Resultados: la lista de rechazos y de líneas no válidas, con un filtro, y el texto "
-             "completo de la entrada elegida.\n\n"
+             "- Resultados: los rechazos y las líneas no válidas, con filtro y búsqueda, y el "
+             "texto y la línea de la entrada elegida.\n"
+             "- Resumen: los rechazos contados por código.\n\n"
              "Cuando un rechazo se refiere a una CURP, puede comprobarla en el servicio oficial de "
              "consulta del Gobierno de México con la liga de abajo.");
 }
@@ -46,9 +47,9 @@ std::string TextoInstrucciones() {
       "cada código de rechazo), Líneas no válidas (líneas sin la forma esperada) o Todos.\n\n"
       "5. Seleccione un renglón para leer en Observaciones el número de línea, el tipo de "
       "registro, "
-      "la CURP, el código y la explicación completa.\n\n"
-      "La lista muestra como máximo 1500 renglones de cada vez; los contadores de la página "
-      "Análisis siempre incluyen todo el archivo.");
+      "la CURP, el código y la explicación completa; debajo, la línea con el campo marcado.\n\n"
+      "La lista muestra como máximo 1500 renglones de cada clase; Exportar… guarda todas las "
+      "entradas en un archivo CSV. F1 abre esta página.");
 }
 
 std::string LigaTexto() {
