@@ -599,10 +599,17 @@ void TVentanaMain::MuestraArchivo() {
   const std::pair<const char*, std::pair<std::string, std::string>> lineas[] = {
       {"L_Archivo1", Archivo(ultimo_)}, {"L_Archivo2", Miembro(ultimo_)}};
   auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
-  for (const auto& [nombre, texto] : lineas) {
+  for (std::size_t i = 0; i < std::size(lineas); ++i) {
+    const auto& [nombre, texto] = lineas[i];
     const auto& [titulo, ruta] = texto;
+    // The names stay the same for a whole run: they are measured again only when they or the
+    // label's width change, not at every pump.
+    const int anchoEtiqueta = ventana_.SitioActual(nombre).nAncho;
+    const std::string clave = titulo + ruta + '\n' + std::to_string(anchoEtiqueta);
+    if (clave == aArchivoMostrado_[i]) continue;
+    aArchivoMostrado_[i] = clave;
     TControl etiqueta = ventana_.Control(nombre);
-    const int ancho = ventana_.SitioActual(nombre).nAncho - mide(titulo);
+    const int ancho = anchoEtiqueta - mide(titulo);
     PonTexto(etiqueta, ruta.empty() ? titulo : titulo + AbreviaEnMedio(ruta, ancho, mide));
     etiqueta.SetAyuda(titulo + ruta);
   }

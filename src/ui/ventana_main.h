@@ -75,6 +75,7 @@ class TVentanaMain : public Vista {
   std::vector<TFilaCodigo> aPorCodigo_;  // the summary page's rows
   TProgreso ultimo_;                     // the last state the run showed
   bool lMostrado_ = false;               // whether any run has shown its state yet
+  std::string aArchivoMostrado_[2];      // what the file and member lines were last laid out for
   bool enCurso_ = false;
   bool cerrar_ = false;
 };
