@@ -40,6 +40,22 @@ int Porcentaje(std::int64_t valor, std::int64_t maximo) {
   return static_cast<int>(static_cast<Ancho>(valor) * 100 / static_cast<Ancho>(maximo));
 }
 
+// Makes `cambio` to a control without letting it paint at once, as the progress bar does when its
+// position moves and a multi-line edit does with its scroll bar when its text changes (which takes
+// milliseconds under Wine): the control is painted, frame included, with the rest of the window
+// when the window next paints. It is the window's own WM_SETREDRAW, the default procedure's: an
+// edit answers the message itself and still redraws its scroll bar. That turns the visible style
+// off and back on, so a hidden control is left as it is.
+template <class Cambio>
+void SinPintarAhora(HWND h, Cambio cambio) {
+  const bool visible = (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (visible) DefWindowProcW(h, WM_SETREDRAW, FALSE, 0);
+  cambio();
+  if (!visible) return;
+  DefWindowProcW(h, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
 }  // namespace
 
 HWND TVentanaWin32::Contenedor(const Definicion& d) const {
@@ -78,8 +94,12 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
     porHwnd_[h] = i;
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FuenteDe(c)), FALSE);
     // What the toolkit adds to the system's controls: keys, the hand over a link, the meter's
-    // text, context menus.
-    SetWindowSubclass(h, ProcControl, static_cast<UINT_PTR>(i), reinterpret_cast<DWORD_PTR>(this));
+    // text, context menus. The control's procedure is replaced and kept, rather than subclassed
+    // through the common controls, whose every message looks up a window property (a round trip
+    // to the server under Wine, which made each message a run sends cost a hundred times more).
+    SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    propios_[h] = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProcControl)));
     // Created in order, kept in order: the Tab key follows the order of the definitions.
     SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return h;
@@ -352,6 +372,10 @@ void TVentanaWin32::EscribeTexto(int i, const std::string& cTexto) {
     InvalidateRect(c.h, nullptr, FALSE);
     return;
   }
+  if (c.tipo == TipoControl::kEdicion) {
+    SinPintarAhora(c.h, [&] { SetWindowTextW(c.h, texto.c_str()); });
+    return;
+  }
   SetWindowTextW(c.h, texto.c_str());
 }
 
@@ -423,6 +447,8 @@ void TVentanaWin32::RevisaFila(int i) {
 void TVentanaWin32::MuestraPagina(int i) {
   Elemento& c = C(i);
   const int elegida = static_cast<int>(SendMessageW(c.h, TCM_GETCURSEL, 0, 0));
+  // A page brought forward is painted at the next pump, however recently the last one painted.
+  ultimaPintura_ = 0;
   const bool visible = (GetWindowLongW(c.h, GWL_STYLE) & WS_VISIBLE) != 0;
   HWND foco = GetFocus();
   for (std::size_t k = 0; k < c.partes.size(); ++k) {
@@ -460,14 +486,17 @@ void TVentanaWin32::Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) {
   int desplazamiento = 0;
   while ((c.nMaximo >> desplazamiento) > INT_MAX) ++desplazamiento;
   const int maximo = c.nMaximo == 0 ? 1 : static_cast<int>(c.nMaximo >> desplazamiento);
-  SendMessageW(c.h, PBM_SETRANGE32, 0, maximo);
-  SendMessageW(c.h, PBM_SETPOS, static_cast<WPARAM>(c.nValor >> desplazamiento), 0);
+  const int posicion = static_cast<int>(c.nValor >> desplazamiento);
   const std::wstring texto = std::to_wstring(Porcentaje(c.nValor, c.nMaximo)) + L"%";
-  // The bar repaints itself when its position moves; the text, when the percentage changes.
-  if (texto != win32::TextoDe(c.h)) {
+  if (maximo == c.nRango && posicion == c.nPosicion && texto == win32::TextoDe(c.h)) return;
+  // The bar would repaint itself whenever its position moved, at every pump of a run.
+  SinPintarAhora(c.h, [&] {
+    if (maximo != c.nRango) SendMessageW(c.h, PBM_SETRANGE32, 0, maximo);
+    if (posicion != c.nPosicion) SendMessageW(c.h, PBM_SETPOS, static_cast<WPARAM>(posicion), 0);
     SetWindowTextW(c.h, texto.c_str());
-    InvalidateRect(c.h, nullptr, FALSE);
-  }
+  });
+  c.nRango = maximo;
+  c.nPosicion = posicion;
 }
 
 // ---- Grid ----
@@ -624,14 +653,22 @@ void TVentanaWin32::Pulsa(int i) {
 
 // ---- What some controls do beyond the system's ----
 
-LRESULT CALLBACK TVentanaWin32::ProcControl(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
-                                            DWORD_PTR datos) {
-  auto* v = reinterpret_cast<TVentanaWin32*>(datos);
+LRESULT CALLBACK TVentanaWin32::ProcControl(HWND h, UINT m, WPARAM w, LPARAM l) {
+  auto* v = reinterpret_cast<TVentanaWin32*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+  if (v == nullptr) return DefWindowProcW(h, m, w, l);
   if (m == WM_NCDESTROY) {
-    RemoveWindowSubclass(h, ProcControl, id);
-    return DefSubclassProc(h, m, w, l);
+    const LRESULT r = v->Propio(h, m, w, l);
+    v->propios_.erase(h);
+    return r;
   }
-  return v->Subclase(static_cast<int>(id), h, m, w, l);
+  const int i = v->IndiceDe(h);
+  return i >= 0 ? v->Subclase(i, h, m, w, l) : v->Propio(h, m, w, l);
+}
+
+LRESULT TVentanaWin32::Propio(HWND h, UINT m, WPARAM w, LPARAM l) const {
+  const auto it = propios_.find(h);
+  return it != propios_.end() ? CallWindowProcW(it->second, h, m, w, l)
+                              : DefWindowProcW(h, m, w, l);
 }
 
 LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -648,7 +685,7 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
       // The box keeps Enter from the dialog navigation and runs its action instead.
       if (m == WM_GETDLGCODE && l != 0 && reinterpret_cast<const MSG*>(l)->wParam == VK_RETURN &&
           c.alIntro)
-        return DefSubclassProc(h, m, w, l) | DLGC_WANTALLKEYS;
+        return Propio(h, m, w, l) | DLGC_WANTALLKEYS;
       if (m == WM_KEYDOWN && intro && solo && c.alIntro) {
         c.alIntro();
         return 0;
@@ -673,5 +710,5 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
     default:
       break;
   }
-  return DefSubclassProc(h, m, w, l);
+  return Propio(h, m, w, l);
 }

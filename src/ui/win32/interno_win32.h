@@ -49,6 +49,8 @@ struct TVentanaWin32::Elemento {
 
   std::int64_t nValor = 0;   // meter
   std::int64_t nMaximo = 0;  // meter
+  int nRango = -1;           // meter: the progress bar's range and position, as last set
+  int nPosicion = -1;
 
   std::vector<ColumnaRejilla> columnas;          // grid
   std::vector<std::vector<std::wstring>> filas;  // grid: the rows it shows

@@ -89,7 +89,7 @@ void TVentanaWin32::PintaMedidor(int i, HWND h) {
     HDC dc = lienzo.Dc();
     FillRect(dc, &r, FondoDe(c.padre));
     // The bar as the system draws it, into our bitmap.
-    DefSubclassProc(h, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+    Propio(h, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
     // The percentage in the middle: in the highlight's text colour over the filled part, in the
     // window's text colour over the rest, so it reads on both.
     const std::wstring texto = win32::TextoDe(h);

@@ -98,8 +98,9 @@ class TVentanaWin32 : public TVentana {
   static void RegistraClases();
   static LRESULT CALLBACK ProcVentana(HWND h, UINT m, WPARAM w, LPARAM l);
   static LRESULT CALLBACK ProcPagina(HWND h, UINT m, WPARAM w, LPARAM l);
-  static LRESULT CALLBACK ProcControl(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
-                                      DWORD_PTR datos);
+  static LRESULT CALLBACK ProcControl(HWND h, UINT m, WPARAM w, LPARAM l);
+  // The system's own procedure of a control's window.
+  LRESULT Propio(HWND h, UINT m, WPARAM w, LPARAM l) const;
   LRESULT Mensaje(HWND h, UINT m, WPARAM w, LPARAM l);
   // What the window and the pages share: commands, notifications and colours of their controls.
   bool MensajeDeControl(HWND padre, UINT m, WPARAM w, LPARAM l, LRESULT& resultado);
@@ -146,8 +147,9 @@ class TVentanaWin32 : public TVentana {
   int siguienteId_ = 100;  // control identifiers; 1 and 2 are the dialog keys' own
   std::unique_ptr<Fuentes> fuentes_;
   std::vector<std::unique_ptr<Elemento>> controles_;
-  std::unordered_map<HWND, int> porHwnd_;   // a control's windows and pages -> its index
-  std::unordered_map<HWND, Fondo> fondos_;  // each page's background, as a brush
+  std::unordered_map<HWND, int> porHwnd_;      // a control's windows and pages -> its index
+  std::unordered_map<HWND, Fondo> fondos_;     // each page's background, as a brush
+  std::unordered_map<HWND, WNDPROC> propios_;  // each control window's own procedure
   Medida minimo_;
   HWND enfocado_ = nullptr;  // the control that had the focus when the window was left
   std::deque<std::function<void()>> tareas_;
