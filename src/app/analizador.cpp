@@ -94,6 +94,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   progreso_.resumen.cMiembro = abiertos.lComprimido ? abiertos.cMiembro : std::string();
   vista_.Progreso(progreso_);
   lectura.nLineLenght = kLineaMaxima;
+  // The view shows the start of the reading at once, rather than after the first interval.
+  vista_.Bombea();
 
   using Clock = std::chrono::steady_clock;
   const auto intervalo = std::chrono::milliseconds(nBombeoMs);
@@ -125,7 +127,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
               : lCancelar  ? EstadoFinal::kCancelado
                            : EstadoFinal::kTerminado;
   r.cMotivo = cMotivo_;
-  r.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, !lectura.IsActive() && archivo.nError == 0);
+  r.nBytesTotal =
+      abiertos.TotalFinal(lectura.nPosition, !lectura.IsActive() && archivo.nError == 0);
   if (r.eEstado != EstadoFinal::kTerminado) {
     // What was not read has no end to estimate.
     progreso_.fase = lIncompleto_ ? TProgreso::Fase::kIncompleto : TProgreso::Fase::kCancelado;

@@ -159,17 +159,50 @@ TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
   EXPECT_EQ(vista.finales, 1);
 }
 
-// A view that presses "Detener" at its first pump.
+// A view that presses "Detener" at its first pump once `lineas` lines have been read.
 class VistaQueDetiene : public VistaPrueba {
  public:
   TAnalizador* analizador = nullptr;
+  std::int64_t lineas = 1;
   std::int64_t lineasAlDetener = -1;
   void Bombea() override {
     VistaPrueba::Bombea();
+    if (analizador->nLinea < lineas) return;
     if (lineasAlDetener < 0) lineasAlDetener = analizador->nLinea;
     analizador->lCancelar = true;
   }
 };
+
+// The view pumps once the file is open, before the first line is read, so that it can show the
+// reading phase at once; a stop there reads nothing.
+TEST(Run, TheViewPumpsBeforeTheFirstLine) {
+  std::string data;
+  for (int i = 0; i < 20; ++i) data += Linea("02", "02012000000") + "\n";
+  ArchivoTemporal f(data);
+  struct VistaPrimerBombeo : VistaPrueba {
+    TProgreso primero;
+    void Bombea() override {
+      if (bombeos++ == 0) primero = progreso;
+    }
+  } vista;
+  TAnalizador a(vista);
+  a.AnalizarArchivo2(f.Path());
+  EXPECT_EQ(vista.primero.fase, TProgreso::Fase::kLeyendo);
+  EXPECT_EQ(vista.primero.resumen.nLineas, 0);
+  EXPECT_EQ(vista.primero.resumen.nBytesTotal, static_cast<std::int64_t>(data.size()));
+  EXPECT_EQ(vista.primero.cArchivo, f.Path());
+
+  VistaQueDetiene detiene;
+  TAnalizador b(detiene);
+  detiene.analizador = &b;
+  detiene.lineas = 0;
+  b.AnalizarArchivo2(f.Path());
+  EXPECT_EQ(detiene.bombeos, 2);  // the one before reading and the one at the end
+  EXPECT_EQ(b.Resumen().eEstado, EstadoFinal::kCancelado);
+  EXPECT_EQ(b.Resumen().nLineas, 0);
+  EXPECT_EQ(b.Resumen().nBytesLeidos, 0);
+  EXPECT_TRUE(b.aTodos.empty());
+}
 
 TEST(Run, CancelKeepsWhatWasStored) {
   std::string data;
@@ -191,12 +224,16 @@ TEST(Run, CancelKeepsWhatWasStored) {
   EXPECT_FALSE(vista.final.nFinal.has_value());
 }
 
-// A view that cuts the file short at its first pump, as another program might while it is read.
+// A view that cuts the file short at its first pump after a line, as another program might while
+// it is read.
 class VistaQueTrunca : public VistaPrueba {
  public:
   std::string path;
+  bool cortado = false;
   void Bombea() override {
-    if (bombeos++ == 0) std::filesystem::resize_file(path, 701 * 3);
+    if (cortado || progreso.resumen.nLineas == 0) return;
+    std::filesystem::resize_file(path, 701 * 3);
+    cortado = true;
   }
 };
 

@@ -81,7 +81,7 @@ TEST(RunZip, FinalStates) {
   struct Case {
     const char* name;
     std::string bytes;
-    bool stopAtOnce;  // the view asks to stop at its first pump
+    bool stopAtOnce;  // the view asks to stop at its first pump after a line
     EstadoFinal estado;
     std::string motivo;
   } cases[] = {
@@ -103,7 +103,7 @@ TEST(RunZip, FinalStates) {
       bool detener = false;
       void Bombea() override {
         VistaPrueba::Bombea();
-        if (detener) a->lCancelar = true;
+        if (detener && a->nLinea > 0) a->lCancelar = true;
       }
     } vista;
     TAnalizador a(vista);

@@ -39,9 +39,13 @@ TEST(Corrida, EveryPumpShowsTheValuesOfThatMoment) {
     const char* bytes;
     std::int64_t medidor;
   };
+  // Pump 0 comes before any line: the page, the total and the meter are shown at once.
   const Caso casos[] = {
-      {"1", "0 bytes leídos", 0},        {"2", "702 bytes leídos", 702},
-      {"3", "1,404 bytes leídos", 1404}, {"4", "2,106 bytes leídos", 2106},
+      {"0", "", 0},
+      {"1", "0 bytes leídos", 0},
+      {"2", "702 bytes leídos", 702},
+      {"3", "1,404 bytes leídos", 1404},
+      {"4", "2,106 bytes leídos", 2106},
       {"5", "2,808 bytes leídos", 2808},
   };
   const ArchivoTemporal f(Contenido(Rechazadas(5)));
@@ -50,7 +54,7 @@ TEST(Corrida, EveryPumpShowsTheValuesOfThatMoment) {
   v.AlBombear([&](int n) {
     if (n > 5) return;
     SCOPED_TRACE(n);
-    const Caso& c = casos[n - 1];
+    const Caso& c = casos[n];
     EXPECT_EQ(v.t.De("Tab").valor, 3);
     EXPECT_TRUE(v.t.AlaVista("Detener"));
     EXPECT_FALSE(v.t.De("Flecha").visible);
@@ -68,7 +72,7 @@ TEST(Corrida, EveryPumpShowsTheValuesOfThatMoment) {
     ++revisados;
   });
   v.Analiza(f.Path());
-  EXPECT_EQ(revisados, 5);
+  EXPECT_EQ(revisados, 6);
   EXPECT_EQ(v.t.De("Tab").valor, 4);
 }
 

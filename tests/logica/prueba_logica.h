@@ -42,10 +42,10 @@ struct Ventana {
     t.Escribe("Archivo", ruta);
     t.Intro("Archivo");
   }
-  // Runs `accion(n)` at every pump point of a run, n counting from 1. A run pumps after every
-  // line (as well as at its end), so that a test can act between lines.
+  // Runs `accion(n)` at every pump point of a run. A run pumps once before its first line (n = 0),
+  // then after every line n (as well as at its end), so that a test can act between lines.
   void AlBombear(std::function<void(int)> accion) {
     main.Analizador().nBombeoMs = 0;
-    t.ObservaMensajes([this, accion = std::move(accion)] { accion(t.nCiclos); });
+    t.ObservaMensajes([this, accion = std::move(accion)] { accion(t.nCiclos - 1); });
   }
 };

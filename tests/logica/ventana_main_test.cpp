@@ -185,11 +185,12 @@ TEST(VentanaMain, DetenerStopsTheRunAfterTheLineInProgress) {
     EXPECT_TRUE(v.t.AlaVista("Detener"));
     EXPECT_FALSE(v.t.De("Analizar").activo);
     EXPECT_EQ(v.t.De("Tab").valor, 3);
-    if (++bombeos == 5) v.t.Control("Detener").Click();
+    if (++bombeos == 6) v.t.Control("Detener").Click();
   });
   v.Analiza(f.Path());
   EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"¡¡¡ Análisis cancelado !!!"});
-  // One line a pass: the fifth pump finds five lines read, and no further line is read.
+  // One pump before the first line, then one a line: the sixth pump finds five lines read, and
+  // no further line is read.
   EXPECT_EQ(v.Texto("Total"), "5");
   EXPECT_EQ(v.main.Analizador().Resumen().nLineas, 5);
   EXPECT_EQ(v.Texto("Bytes_Actual"), "Análisis cancelado con 3,510 bytes leídos");
@@ -226,7 +227,7 @@ TEST(VentanaMain, ClosingDuringARunStopsItAndClosesAfterwards) {
     v.main.Analizador().nBombeoMs = 0;
     bool cerroDurante = true;
     v.t.ObservaMensajes([&] {
-      if (v.t.nCiclos != 3) return;
+      if (v.t.nCiclos != 4) return;  // after the third line
       c.cierra(v.t);
       cerroDurante = v.t.lCerrada;
     });

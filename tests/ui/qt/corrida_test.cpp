@@ -125,7 +125,7 @@ class CorridaTest : public QObject {
     VentanaPrueba v;
     int revisados = 0;
     AlBombear bombeo(v.qt, [&](int n) {
-      if (n > 5) return;
+      if (n < 1 || n > 5) return;  // after the first five lines
       QCOMPARE(v.C(u"Tab").Value().toInt(), 3);
       QVERIFY(v.C(u"Detener").Visible());
       QVERIFY(!v.C(u"Flecha").Visible());

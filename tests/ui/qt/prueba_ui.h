@@ -59,14 +59,15 @@ class DialogosPrueba : public Dialogos {
   QStringList direcciones;
 };
 
-// Runs `accion(n)` at every pump point of a run, n counting from 1; removed with the object.
+// Runs `accion(n)` at every pump point of a run: once before the first line (n = 0), then after
+// every line n and at the end; removed with the object.
 class AlBombear {
  public:
   AlBombear(TVentana& ventana, std::function<void(int)> accion) : ventana_(ventana) {
-    ventana_.ObservaMensajes([this, accion = std::move(accion)] { accion(++n); });
+    ventana_.ObservaMensajes([this, accion = std::move(accion)] { accion(++n - 1); });
   }
   ~AlBombear() { ventana_.ObservaMensajes({}); }
-  int n = 0;
+  int n = 0;  // pumps seen
 
  private:
   TVentana& ventana_;

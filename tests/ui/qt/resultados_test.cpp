@@ -173,7 +173,7 @@ class ResultadosTest : public QObject {
       }
     });
     v.Analiza(a.Ruta());
-    QCOMPARE(bombeo.n, 21);
+    QCOMPARE(bombeo.n, 22);  // before the first line, after each of the 20, and at the end
     QCOMPARE(v.Grid().ItemCount(), 20);
     QCOMPARE(v.Grid().Value(), 20);
     QVERIFY(v.Texto(u"Comentario").startsWith(QStringLiteral("Línea 20 ")));
