@@ -85,7 +85,11 @@ struct OpcionMenu {
 };
 
 // Keys the window answers wherever the focus is.
-enum class Tecla { kF1 };
+enum class Tecla {
+  kF1,
+  kPaginaSiguiente,  // Ctrl+Tab, Ctrl+Page Down
+  kPaginaAnterior,   // Ctrl+Shift+Tab, Ctrl+Page Up
+};
 
 // The toolkit's conversations with the user outside the window: the information box, the
 // open-file dialog and the opening of an address with the system's handler. Each toolkit brings

@@ -1,6 +1,7 @@
 #include "ventana_main.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "archivo_salida.h"
 #include "cp1252.h"
@@ -22,6 +23,11 @@ constexpr int kAlto = 500;
 // The tab control, and the width of the controls on its pages (10 pixels of margin each side).
 constexpr Rect kPestanas{10, 40, kAncho - 20, kAlto - 90};
 constexpr int kAnchoPagina = kPestanas.nAncho - 20;
+
+// The tab control's pages.
+constexpr const char* kPaginas[] = {"Léame Primero", "Instrucciones", "Análisis", "Resultados",
+                                    "Resumen"};
+constexpr int kNumPaginas = static_cast<int>(std::size(kPaginas));
 
 // The controls that start a run, off while one is in progress.
 constexpr const char* kControlesDeArchivo[] = {"Analizar", "Archivo", "B_Archivo", "Exportar"};
@@ -241,6 +247,9 @@ void TVentanaMain::Construye() {
   v.AcceptFiles([this](const std::vector<std::string>& rutas) { AlSoltar(rutas); });
   v.AlCerrar([this] { return PuedeCerrar(); });
   v.Atajo(Tecla::kF1, [this] { ventana_.Control("Tab").SetValor(2); });
+  // The pages in turn, from the last back to the first and the other way.
+  v.Atajo(Tecla::kPaginaSiguiente, [this] { PasaPagina(1); });
+  v.Atajo(Tecla::kPaginaAnterior, [this] { PasaPagina(-1); });
 
   v.DefineEtiqueta("L_Archivo", kEnVentana, {10, 12, kAuto, kAuto}, "Archivo:");
   v.DefineTexto(
@@ -252,7 +261,7 @@ void TVentanaMain::Construye() {
   v.DefineBoton("B_Archivo", kEnVentana, {kAncho - 25, 10, 15, 19}, "...", "TOPRIGHT",
                 [this] { SeleccionarArchivo(); });
   v.DefinePestanas("Tab", kEnVentana, kPestanas,
-                   {"Léame Primero", "Instrucciones", "Análisis", "Resultados", "Resumen"},
+                   std::vector<std::string>(std::begin(kPaginas), std::end(kPaginas)),
                    "TOPLEFTBOTTOMRIGHT");
 
   const Contenedor leame = v.Pagina("Tab", 1);
@@ -439,6 +448,11 @@ void TVentanaMain::AlSoltar(const std::vector<std::string>& rutas) {
   ventana_.Control("Archivo").SetTexto(rutas.front());
   AlCambiarArchivo();
   ventana_.Control("Analizar").SetFocus();
+}
+
+void TVentanaMain::PasaPagina(int nPaso) {
+  TControl pestanas = ventana_.Control("Tab");
+  pestanas.SetValor((pestanas.Valor() - 1 + nPaso + kNumPaginas) % kNumPaginas + 1);
 }
 
 void TVentanaMain::SeleccionarArchivo() {

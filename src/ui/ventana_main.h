@@ -60,6 +60,8 @@ class TVentanaMain : public Vista {
   // Runs `corrida` as the run in progress; false when the window was closed meanwhile.
   bool Corre(TAnalizador& analizador, const std::function<void()>& corrida);
   void AlCambiarArchivo();
+  // Ctrl+Tab and its kin: the next page (`nPaso` 1) or the previous one (-1), round the ends.
+  void PasaPagina(int nPaso);
   // The file and member lines: shortened in the middle to fit, whole in their tooltips.
   void MuestraArchivo();
   // Closing during a run stops it like "Detener"; the window closes when the run has ended, with

@@ -267,4 +267,24 @@ TEST(Teclas, F1BringsTheInstructionsForward) {
   EXPECT_EQ(v.t.De("Tab").valor, 2);
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab go through the pages in turn, round both ends.
+TEST(Teclas, CtrlTabGoesThroughThePages) {
+  struct Caso {
+    int desde;
+    Tecla tecla;
+    int hasta;
+  };
+  const Caso casos[] = {
+      {1, Tecla::kPaginaSiguiente, 2}, {4, Tecla::kPaginaSiguiente, 5},
+      {5, Tecla::kPaginaSiguiente, 1}, {3, Tecla::kPaginaAnterior, 2},
+      {1, Tecla::kPaginaAnterior, 5},
+  };
+  Ventana v;
+  for (const Caso& c : casos) {
+    v.t.ClicPestana("Tab", c.desde);
+    v.t.PulsaTecla(c.tecla);
+    EXPECT_EQ(v.t.De("Tab").valor, c.hasta) << "desde la página " << c.desde;
+  }
+}
+
 }  // namespace

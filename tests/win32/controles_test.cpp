@@ -666,7 +666,7 @@ TEST_F(UsoWin32, ElMenuDeContextoCorreLaOpcionElegida) {
   }
 }
 
-TEST_F(UsoWin32, EnterPulsaElBotonPorDefectoYF1SuAtajo) {
+TEST_F(UsoWin32, EnterPulsaElBotonPorDefectoYLasTeclasDeLaVentana) {
   v.Control("Boton").SetPorDefecto();
   EXPECT_NE(GetWindowLongW(H("Boton"), GWL_STYLE) & BS_DEFPUSHBUTTON, 0);
   EXPECT_EQ(LOWORD(SendMessageW(v.Hwnd(), DM_GETDEFID, 0, 0)), GetDlgCtrlID(H("Boton")));
@@ -692,6 +692,32 @@ TEST_F(UsoWin32, EnterPulsaElBotonPorDefectoYF1SuAtajo) {
   PostMessageW(H("Varias"), WM_KEYDOWN, VK_F1, 0);
   v.ProcesaMensajes();
   EXPECT_EQ(ayudas, 2);
+
+  // Ctrl+Tab, Ctrl+Page Down and the same with Shift or Page Up, wherever the focus is; Tab alone
+  // still moves the focus.
+  int siguientes = 0, anteriores = 0;
+  v.Atajo(Tecla::kPaginaSiguiente, [&] { ++siguientes; });
+  v.Atajo(Tecla::kPaginaAnterior, [&] { ++anteriores; });
+  for (const char* foco : {"Fija", "Varias", "Otro"}) {
+    SCOPED_TRACE(foco);
+    ConTecla(VK_CONTROL, [&] {
+      for (const WPARAM tecla : {VK_TAB, VK_NEXT, VK_PRIOR}) {
+        PostMessageW(H(foco), WM_KEYDOWN, tecla, 0);
+        v.ProcesaMensajes();
+      }
+      ConTecla(VK_SHIFT, [&] {
+        PostMessageW(H(foco), WM_KEYDOWN, VK_TAB, 0);
+        v.ProcesaMensajes();
+      });
+    });
+  }
+  EXPECT_EQ(siguientes, 6);
+  EXPECT_EQ(anteriores, 6);
+  SetFocus(H("Varias"));
+  PostMessageW(H("Varias"), WM_KEYDOWN, VK_TAB, 0);
+  v.ProcesaMensajes();
+  EXPECT_EQ(siguientes, 6);
+  EXPECT_NE(GetFocus(), H("Varias"));
 }
 
 TEST_F(UsoWin32, ElPortapapelesYLosAjustes) {

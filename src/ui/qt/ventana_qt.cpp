@@ -695,15 +695,26 @@ void TVentanaQt::SeleccionaTexto(int i, int nDesde, int nLargo) {
 }
 
 void TVentanaQt::FijaAtajo(Tecla tecla, std::function<void()> accion) {
-  QKeySequence secuencia;
+  QList<QKeySequence> secuencias;
   switch (tecla) {
     case Tecla::kF1:
-      secuencia = QKeySequence(Qt::Key_F1);
+      secuencias = {QKeySequence(Qt::Key_F1)};
+      break;
+    case Tecla::kPaginaSiguiente:
+      secuencias = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                    QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+      break;
+    case Tecla::kPaginaAnterior:
+      // Shift+Tab arrives as Backtab, with or without Shift among the modifiers.
+      secuencias = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                    QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                    QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
       break;
   }
   // A key given a new action forgets the old one.
   delete atajos_[tecla];
-  auto* atajo = new QShortcut(secuencia, marco_.get());
+  auto* atajo = new QShortcut(marco_.get());
+  atajo->setKeys(secuencias);
   atajos_[tecla] = atajo;
   atajo->setContext(Qt::WindowShortcut);
   QObject::connect(atajo, &QShortcut::activated, marco_.get(), [accion = std::move(accion)] {

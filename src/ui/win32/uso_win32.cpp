@@ -95,17 +95,29 @@ void TVentanaWin32::FijaPorDefecto(int i) {
 }
 
 void TVentanaWin32::FijaAtajo(Tecla tecla, std::function<void()> accion) {
-  switch (tecla) {
-    case Tecla::kF1:
-      alF1_ = std::move(accion);
-      break;
-  }
+  atajos_[tecla] = std::move(accion);
 }
 
 bool TVentanaWin32::EsAtajo(const MSG& m) {
-  if (m.message != WM_KEYDOWN || m.wParam != VK_F1 || !alF1_ || hwnd_ == nullptr) return false;
+  if (m.message != WM_KEYDOWN || hwnd_ == nullptr) return false;
   if (m.hwnd != hwnd_ && !IsChild(hwnd_, m.hwnd)) return false;
-  alF1_();
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool mayusculas = GetKeyState(VK_SHIFT) < 0;
+  Tecla tecla;
+  if (m.wParam == VK_F1) {
+    tecla = Tecla::kF1;
+  } else if (control && ((m.wParam == VK_TAB && !mayusculas) || m.wParam == VK_NEXT)) {
+    tecla = Tecla::kPaginaSiguiente;
+  } else if (control && ((m.wParam == VK_TAB && mayusculas) || m.wParam == VK_PRIOR)) {
+    tecla = Tecla::kPaginaAnterior;
+  } else {
+    return false;
+  }
+  const auto it = atajos_.find(tecla);
+  if (it == atajos_.end() || !it->second) return false;
+  // A copy: the action may give the key another one.
+  const std::function<void()> accion = it->second;
+  accion();
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -157,6 +158,6 @@ class TVentanaWin32 : public TVentana {
   ULONGLONG ultimaPintura_ = 0;
   int porDefecto_ = 0;          // the identifier of the button Enter presses, 0 for none
   HWND ayudas_ = nullptr;       // the tooltips of every control
-  std::function<void()> alF1_;  // queued for the message loop
+  std::map<Tecla, std::function<void()>> atajos_;  // the window's keys, run by its message loops
   std::unique_ptr<Dialogos> dialogos_;
 };

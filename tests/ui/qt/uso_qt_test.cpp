@@ -459,7 +459,8 @@ class UsoQtTest : public QObject {
     QCOMPARE(texto->font().family(), QStringLiteral("MS Sans Serif"));
   }
 
-  // F1 runs its action wherever the focus is; an access key presses its button.
+  // F1 and the page keys run their actions wherever the focus is; an access key presses its
+  // button.
   void TeclasDeLaVentana() {
     VentanaDeUso p;
     p.Llena("Lista", 2);
@@ -479,6 +480,18 @@ class UsoQtTest : public QObject {
       QTRY_VERIFY2(p.pulsados == std::vector<std::string>{c.boton}, c.boton);
     }
     QCOMPARE(p.v.Control("Caja").Texto(), std::string());
+    // The page keys reach the window from any control, the grid and the edits included.
+    int siguientes = 0, anteriores = 0;
+    p.v.Atajo(Tecla::kPaginaSiguiente, [&] { ++siguientes; });
+    p.v.Atajo(Tecla::kPaginaAnterior, [&] { ++anteriores; });
+    for (const char* foco : {"Caja", "Lista", "Linea", "Otro"}) {
+      QTest::keyClick(p.Enfoca(foco), Qt::Key_Tab, Qt::ControlModifier);
+      QTest::keyClick(p.Enfoca(foco), Qt::Key_PageDown, Qt::ControlModifier);
+      QTest::keyClick(p.Enfoca(foco), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+      QTest::keyClick(p.Enfoca(foco), Qt::Key_PageUp, Qt::ControlModifier);
+    }
+    QCOMPARE(siguientes, 8);
+    QCOMPARE(anteriores, 8);
   }
 
   void Portapapeles() {
