@@ -45,11 +45,10 @@ std::string TextoInstrucciones() {
       "conserva.\n\n"
       "4. Al terminar se abre la página Resultados. Elija qué mostrar: Rechazados (un renglón por "
       "cada código de rechazo), Líneas no válidas (líneas sin la forma esperada) o Todos.\n\n"
-      "5. Seleccione un renglón para leer en Observaciones el número de línea, el tipo de "
-      "registro, "
-      "la CURP, el código y la explicación completa; debajo, la línea con el campo marcado.\n\n"
+      "5. Seleccione un renglón para leer en Observaciones su línea, tipo de registro, CURP, "
+      "código y explicación completa; debajo, la línea con el campo marcado.\n\n"
       "La lista muestra como máximo 1500 renglones de cada clase; Exportar… guarda todas las "
-      "entradas en un archivo CSV. F1 abre esta página.");
+      "entradas en un archivo CSV. F1 abre esta página y Ctrl+Tab pasa a la siguiente.");
 }
 
 std::string LigaTexto() {
