@@ -358,6 +358,41 @@ TEST_F(ControlesWin32, ElMedidorEscribeSuPorcentaje) {
   }
 }
 
+// The meter and a multi-line edit change without painting at once: they stay shown, with what
+// changed left to paint with the rest of the window; a hidden one stays hidden.
+TEST_F(ControlesWin32, ElMedidorYLasEdicionesSePintanConLaVentana) {
+  struct Caso {
+    const char* control;
+    int pagina;
+    std::function<void(int)> cambia;  // a different change for each k
+  };
+  const std::string largo(400, 'x');
+  const Caso casos[] = {
+      {"Medidor", 3, [&](int k) { v.Control("Medidor").FijaMedidor(40 + k, 100); }},
+      {"Edicion", 1,
+       [&](int k) { v.Control("Edicion").SetTexto(std::to_string(k) + "\n" + largo); }},
+      {"Edicion", 1, [&](int k) { v.Control("Edicion").SetTexto(k == 0 ? "" : "uno"); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.control);
+    v.Control("Tab").SetValor(c.pagina);
+    UpdateWindow(v.Hwnd());
+    ASSERT_FALSE(GetUpdateRect(H(c.control), nullptr, FALSE));
+    c.cambia(0);
+    EXPECT_TRUE(IsWindowVisible(H(c.control)));
+    EXPECT_TRUE(GetUpdateRect(H(c.control), nullptr, FALSE));
+    UpdateWindow(H(c.control));
+    EXPECT_FALSE(GetUpdateRect(H(c.control), nullptr, FALSE));
+
+    v.Control(c.control).Hide();
+    c.cambia(1);
+    EXPECT_EQ(GetWindowLongW(H(c.control), GWL_STYLE) & WS_VISIBLE, 0);
+    v.Control(c.control).Show();
+  }
+  EXPECT_EQ(v.Control("Medidor").Valor(), 41);
+  EXPECT_EQ(v.Control("Edicion").Texto(), "uno");
+}
+
 TEST_F(ControlesWin32, ElGrupoDeRadioColocaSusOpcionesYAvisaCadaCambio) {
   v.Control("Tab").SetValor(2);
   EXPECT_EQ(v.Control("Radio").Valor(), 1);
