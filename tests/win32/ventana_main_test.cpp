@@ -296,11 +296,12 @@ std::wstring ArchivoLargo(int lineas) {
   return ruta;
 }
 
-// The user acts during a run, through the window's own messages, at its first pump: "Detener",
-// "Salir" or the close box stop the run after the line in progress; the last two then close the
-// window, with no final box.
+// The user acts during a run, through the window's own messages posted at its first pump (the
+// run pumps after every line, so the message is handled a line later, however fast the machine
+// reads): "Detener", "Salir" or the close box stop the run after the line in progress; the last
+// two then close the window, with no final box.
 TEST(VentanaMainWin32Corrida, DuranteLaCorridaSePuedeDetenerOCerrar) {
-  const std::wstring archivo = ArchivoLargo(60000);
+  const std::wstring archivo = ArchivoLargo(2000);
   struct Caso {
     const char* accion;
     std::function<void(TVentanaWin32&)> haz;  // posted to the window at the run's first pump
@@ -319,6 +320,7 @@ TEST(VentanaMainWin32Corrida, DuranteLaCorridaSePuedeDetenerOCerrar) {
     v.InstalaDialogos(&dialogos);
     TVentanaMain principal(v);
     principal.Construye();
+    principal.Analizador().nBombeoMs = 0;
     ShowWindow(v.Hwnd(), SW_SHOWNORMAL);
     const HWND hwnd = v.Hwnd();
     bool hecho = false;
@@ -332,7 +334,7 @@ TEST(VentanaMainWin32Corrida, DuranteLaCorridaSePuedeDetenerOCerrar) {
     v.ProcesaMensajes();
     EXPECT_TRUE(hecho);
     EXPECT_TRUE(principal.Analizador().Resumen().lCancelado);
-    EXPECT_LT(principal.Analizador().Resumen().nLineas, 60000);
+    EXPECT_LT(principal.Analizador().Resumen().nLineas, 2000);
     if (c.cierra) {
       EXPECT_FALSE(IsWindow(hwnd));
       EXPECT_TRUE(dialogos.mensajes.empty());
