@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogos_mudos.h"
 #include "utf16.h"
 #include "ventana_main.h"
 #include "ventana_win32.h"
@@ -22,22 +23,6 @@
 namespace {
 
 using Reloj = std::chrono::steady_clock;
-
-// Messages are answered at once and kept for the report.
-class DialogosMudos : public Dialogos {
- public:
-  void Informa(const std::string& texto) override { mensajes.push_back(texto); }
-  std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
-                          const std::string&) override {
-    return {};
-  }
-  std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
-                            const std::string&) override {
-    return {};
-  }
-  void AbreDireccion(const std::string&) override {}
-  std::vector<std::string> mensajes;
-};
 
 double Segundos(Reloj::duration d) {
   return std::chrono::duration<double>(d).count();

@@ -64,22 +64,9 @@ HWND TVentanaWin32::Contenedor(const Definicion& d) const {
 }
 
 void TVentanaWin32::Crea(int i, const Definicion& d) {
-  auto elemento = std::make_unique<Elemento>();
+  auto elemento = std::make_unique<Elemento>(d);
   Elemento& c = *elemento;
-  c.tipo = d.tipo;
   c.padre = Contenedor(d);
-  c.nPestanas = d.nPestanas;
-  c.estilo = d.estilo;
-  c.alineacion = d.alineacion;
-  c.cDireccion = d.cDireccion;
-  c.alCambiar = d.alCambiar;
-  c.alIntro = d.alIntro;
-  c.alPulsar = d.alPulsar;
-  c.alCambiarFila = d.alCambiarFila;
-  c.alActivarFila = d.alActivarFila;
-  c.alCopiar = d.alCopiar;
-  c.lVarias = d.lVarias;
-  c.lMonoespaciada = d.lMonoespaciada;
   controles_.push_back(std::move(elemento));
 
   const HINSTANCE instancia = GetModuleHandleW(nullptr);
@@ -153,7 +140,6 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       SendMessageW(c.h, PBM_SETRANGE32, 0, 1);
       break;
     case TipoControl::kRadio: {
-      c.nSeparacion = d.nSeparacion;
       for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
         const DWORD grupo = k == 0 ? WS_GROUP | WS_TABSTOP : 0;
         HWND opcion =
@@ -168,10 +154,9 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       break;
     }
     case TipoControl::kRejilla: {
-      c.columnas = d.aColumnas;
       c.h = nuevo(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                   kHijo | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
-                      (c.lVarias ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
+                      (c.def.lVarias ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
       // Its header's notices, which the list view hands on, are the grid's too.
       porHwnd_[reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0))] = i;
       SendMessageW(c.h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
@@ -181,12 +166,12 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       LVCOLUMNW vacia{};
       vacia.mask = LVCF_WIDTH;
       SendMessageW(c.h, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&vacia));
-      for (std::size_t k = 0; k < c.columnas.size(); ++k) {
-        std::wstring titulo = win32::Amplia(c.columnas[k].cTitulo);
+      for (std::size_t k = 0; k < c.def.aColumnas.size(); ++k) {
+        std::wstring titulo = win32::Amplia(c.def.aColumnas[k].cTitulo);
         LVCOLUMNW columna{};
         columna.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-        columna.fmt = static_cast<int>(FormatoColumna(c.columnas[k].alineacion));
-        columna.cx = Escala(c.columnas[k].nAncho);
+        columna.fmt = static_cast<int>(FormatoColumna(c.def.aColumnas[k].alineacion));
+        columna.cx = Escala(c.def.aColumnas[k].nAncho);
         columna.pszText = titulo.data();
         columna.iSubItem = static_cast<int>(k) + 1;
         SendMessageW(c.h, LVM_INSERTCOLUMNW, k + 1, reinterpret_cast<LPARAM>(&columna));
@@ -199,15 +184,15 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
 void TVentanaWin32::AjustaFuente(int i) {
   Elemento& c = C(i);
   const auto fuente = reinterpret_cast<WPARAM>(FuenteDe(c));
-  if (c.tipo == TipoControl::kRadio) {
+  if (c.def.tipo == TipoControl::kRadio) {
     for (HWND opcion : c.partes) SendMessageW(opcion, WM_SETFONT, fuente, TRUE);
     MideRadio(i);
     return;
   }
   SendMessageW(c.h, WM_SETFONT, fuente, TRUE);
-  if (c.tipo == TipoControl::kRejilla)
-    for (std::size_t k = 0; k < c.columnas.size(); ++k)
-      SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.columnas[k].nAncho));
+  if (c.def.tipo == TipoControl::kRejilla)
+    for (std::size_t k = 0; k < c.def.aColumnas.size(); ++k)
+      SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.def.aColumnas[k].nAncho));
 }
 
 // ---- Sizes and places ----
@@ -239,7 +224,7 @@ void TVentanaWin32::MideRadio(int i) {
 
 Medida TVentanaWin32::Natural(int i) const {
   const Elemento& c = C(i);
-  switch (c.tipo) {
+  switch (c.def.tipo) {
     case TipoControl::kEtiqueta:
     case TipoControl::kHipervinculo:
       return TextoNatural(c.h, FuenteDe(c));
@@ -256,7 +241,7 @@ Medida TVentanaWin32::Natural(int i) const {
       int alto = 0;
       for (const Medida& t : c.tamanos) alto = std::max(alto, t.nAlto);
       const int ultimo = static_cast<int>(c.tamanos.size()) - 1;
-      return {ultimo * c.nSeparacion + c.tamanos.back().nAncho, alto};
+      return {ultimo * c.def.nSeparacion + c.tamanos.back().nAncho, alto};
     }
     default:
       return {100, 20};
@@ -265,9 +250,9 @@ Medida TVentanaWin32::Natural(int i) const {
 
 RECT TVentanaWin32::Fisico(const Elemento& c, Rect r) const {
   RECT f{Escala(r.x), Escala(r.y), Escala(r.Derecha()), Escala(r.Abajo())};
-  if (c.nPestanas >= 0) {
+  if (c.def.nPestanas >= 0) {
     // Defined relative to the tab control; the page begins at its display area.
-    const RECT& area = C(c.nPestanas).area;
+    const RECT& area = C(c.def.nPestanas).area;
     OffsetRect(&f, -area.left, -area.top);
   }
   return f;
@@ -276,21 +261,21 @@ RECT TVentanaWin32::Fisico(const Elemento& c, Rect r) const {
 void TVentanaWin32::Mueve(int i, Rect r) {
   Elemento& c = C(i);
   c.lugar = r;
-  if (c.tipo == TipoControl::kRadio) {
+  if (c.def.tipo == TipoControl::kRadio) {
     ColocaRadio(i);
     return;
   }
   const RECT f = Fisico(c, r);
   SetWindowPos(c.h, nullptr, f.left, f.top, f.right - f.left, f.bottom - f.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  if (c.tipo == TipoControl::kRejilla) {
+  if (c.def.tipo == TipoControl::kRejilla) {
     // A stretching column takes the width the grid gains beyond its defined width.
     const int gana = std::max(0, r.nAncho - RegistroDe(i).sitio.nAncho);
-    for (std::size_t k = 0; k < c.columnas.size(); ++k)
-      if (c.columnas[k].lEstira)
-        SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.columnas[k].nAncho + gana));
+    for (std::size_t k = 0; k < c.def.aColumnas.size(); ++k)
+      if (c.def.aColumnas[k].lEstira)
+        SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.def.aColumnas[k].nAncho + gana));
   }
-  if (c.tipo != TipoControl::kPestanas) return;
+  if (c.def.tipo != TipoControl::kPestanas) return;
 
   // The pages cover the display area; the tab control's own window leaves it out, so that the
   // pages below it show there.
@@ -312,7 +297,7 @@ void TVentanaWin32::Mueve(int i, Rect r) {
   // offset (which changes only with the font or the scale).
   if (desplazada)
     for (int j = 0; j < Controles(); ++j)
-      if (C(j).nPestanas == i) Mueve(j, Lugar(j));
+      if (C(j).def.nPestanas == i) Mueve(j, Lugar(j));
 }
 
 void TVentanaWin32::ColocaRadio(int i) {
@@ -323,9 +308,9 @@ void TVentanaWin32::ColocaRadio(int i) {
   int finAnterior = 0;
   for (int k = 0; k < n; ++k) {
     const Medida t = c.tamanos[static_cast<std::size_t>(k)];
-    int x = c.lugar.x + k * c.nSeparacion;
+    int x = c.lugar.x + k * c.def.nSeparacion;
     if (k > 0 && k < n - 1) {
-      const int siguiente = c.lugar.x + (k + 1) * c.nSeparacion;
+      const int siguiente = c.lugar.x + (k + 1) * c.def.nSeparacion;
       x = finAnterior + (siguiente - finAnterior - t.nAncho) / 2;
     }
     finAnterior = x + t.nAncho;
@@ -339,7 +324,7 @@ void TVentanaWin32::ColocaRadio(int i) {
 
 std::string TVentanaWin32::LeeTexto(int i) const {
   const Elemento& c = C(i);
-  switch (c.tipo) {
+  switch (c.def.tipo) {
     case TipoControl::kRadio:
     case TipoControl::kRejilla:
     case TipoControl::kPestanas:
@@ -351,7 +336,7 @@ std::string TVentanaWin32::LeeTexto(int i) const {
 
 void TVentanaWin32::EscribeTexto(int i, const std::string& cTexto) {
   Elemento& c = C(i);
-  switch (c.tipo) {
+  switch (c.def.tipo) {
     case TipoControl::kRadio:
     case TipoControl::kRejilla:
     case TipoControl::kPestanas:
@@ -360,19 +345,19 @@ void TVentanaWin32::EscribeTexto(int i, const std::string& cTexto) {
     default:
       break;
   }
-  const std::wstring texto = c.tipo == TipoControl::kEdicion
+  const std::wstring texto = c.def.tipo == TipoControl::kEdicion
                                  ? LineasDeEdicion(win32::Amplia(cTexto))
                                  : win32::Amplia(cTexto);
   // The same text again changes nothing: no change event, no painting.
   if (texto == win32::TextoDe(c.h)) return;
-  if (c.tipo == TipoControl::kEtiqueta || c.tipo == TipoControl::kHipervinculo) {
+  if (c.def.tipo == TipoControl::kEtiqueta || c.def.tipo == TipoControl::kHipervinculo) {
     // A label draws itself: its text is kept and painted with the rest at the next pump, rather
     // than at once as the system's label would.
     DefWindowProcW(c.h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texto.c_str()));
     InvalidateRect(c.h, nullptr, FALSE);
     return;
   }
-  if (c.tipo == TipoControl::kEdicion) {
+  if (c.def.tipo == TipoControl::kEdicion) {
     SinPintarAhora(c.h, [&] { SetWindowTextW(c.h, texto.c_str()); });
     return;
   }
@@ -381,7 +366,7 @@ void TVentanaWin32::EscribeTexto(int i, const std::string& cTexto) {
 
 int TVentanaWin32::LeeValor(int i) const {
   const Elemento& c = C(i);
-  switch (c.tipo) {
+  switch (c.def.tipo) {
     case TipoControl::kPestanas:
       return static_cast<int>(SendMessageW(c.h, TCM_GETCURSEL, 0, 0)) + 1;
     case TipoControl::kRadio:
@@ -400,7 +385,7 @@ int TVentanaWin32::LeeValor(int i) const {
 
 void TVentanaWin32::EscribeValor(int i, int n) {
   Elemento& c = C(i);
-  switch (c.tipo) {
+  switch (c.def.tipo) {
     case TipoControl::kPestanas:
       if (n < 1 || n > static_cast<int>(c.partes.size())) return;
       SendMessageW(c.h, TCM_SETCURSEL, static_cast<WPARAM>(n - 1), 0);
@@ -433,7 +418,7 @@ void TVentanaWin32::RevisaRadio(int i) {
   const int valor = LeeValor(i);
   if (valor == c.reportado) return;
   c.reportado = valor;
-  if (c.alCambiar && !cerrando_) c.alCambiar();
+  if (c.def.alCambiar && !cerrando_) c.def.alCambiar();
 }
 
 void TVentanaWin32::RevisaFila(int i) {
@@ -441,7 +426,7 @@ void TVentanaWin32::RevisaFila(int i) {
   const int valor = LeeValor(i);
   if (valor == c.reportado) return;
   c.reportado = valor;
-  if (c.alCambiarFila && !cerrando_) c.alCambiarFila(valor);
+  if (c.def.alCambiarFila && !cerrando_) c.def.alCambiarFila(valor);
 }
 
 void TVentanaWin32::MuestraPagina(int i) {
@@ -461,7 +446,7 @@ void TVentanaWin32::MuestraPagina(int i) {
 
 void TVentanaWin32::SeleccionaTexto(int i, int nDesde, int nLargo) {
   const Elemento& c = C(i);
-  if (c.tipo != TipoControl::kEdicion && c.tipo != TipoControl::kTexto) return;
+  if (c.def.tipo != TipoControl::kEdicion && c.def.tipo != TipoControl::kTexto) return;
   // The edit counts CR LF as two characters; the window logic, a line break as one.
   const std::wstring texto = win32::TextoDe(c.h);
   auto posicion = [&](int n) {
@@ -569,7 +554,7 @@ int TVentanaWin32::FilaActual(int i) const {
 
 std::vector<int> TVentanaWin32::FilasElegidas(int i) const {
   const Elemento& c = C(i);
-  if (c.tipo != TipoControl::kRejilla) return {};
+  if (c.def.tipo != TipoControl::kRejilla) return {};
   if (c.nElegida >= 0) return c.nElegida > 0 ? std::vector<int>{c.nElegida} : std::vector<int>{};
   std::vector<int> filas;
   for (int k = -1; (k = static_cast<int>(SendMessageW(c.h, LVM_GETNEXTITEM, static_cast<WPARAM>(k),
@@ -605,7 +590,7 @@ bool TVentanaWin32::EsVisible(int i) const {
 
 void TVentanaWin32::FijaVisible(int i, bool lVisible) {
   Elemento& c = C(i);
-  if (c.tipo == TipoControl::kRadio) {
+  if (c.def.tipo == TipoControl::kRadio) {
     for (HWND opcion : c.partes) ShowWindow(opcion, lVisible ? SW_SHOWNA : SW_HIDE);
     return;
   }
@@ -614,7 +599,7 @@ void TVentanaWin32::FijaVisible(int i, bool lVisible) {
       SetFocus(siguiente);
   }
   ShowWindow(c.h, lVisible ? SW_SHOWNA : SW_HIDE);
-  if (c.tipo == TipoControl::kPestanas) MuestraPagina(i);
+  if (c.def.tipo == TipoControl::kPestanas) MuestraPagina(i);
 }
 
 bool TVentanaWin32::EsActivo(int i) const {
@@ -624,7 +609,7 @@ bool TVentanaWin32::EsActivo(int i) const {
 void TVentanaWin32::FijaActivo(int i, bool lActivo) {
   Elemento& c = C(i);
   const std::vector<HWND> ventanas =
-      c.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
+      c.def.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
   for (HWND h : ventanas) {
     // A control that is disabled with the focus hands it on to the next one, so the keyboard
     // still reaches the window.
@@ -638,7 +623,7 @@ void TVentanaWin32::FijaActivo(int i, bool lActivo) {
 void TVentanaWin32::Enfoca(int i) {
   const Elemento& c = C(i);
   HWND h = c.h;
-  if (c.tipo == TipoControl::kRadio) {
+  if (c.def.tipo == TipoControl::kRadio) {
     const int valor = LeeValor(i);
     if (valor > 0) h = c.partes[static_cast<std::size_t>(valor) - 1];
   }
@@ -648,7 +633,8 @@ void TVentanaWin32::Enfoca(int i) {
 void TVentanaWin32::Pulsa(int i) {
   const Elemento& c = C(i);
   const bool visible = (GetWindowLongW(c.h, GWL_STYLE) & WS_VISIBLE) != 0;
-  if (c.tipo == TipoControl::kBoton && visible && IsWindowEnabled(c.h) && c.alPulsar) c.alPulsar();
+  if (c.def.tipo == TipoControl::kBoton && visible && IsWindowEnabled(c.h) && c.def.alPulsar)
+    c.def.alPulsar();
 }
 
 // ---- What some controls do beyond the system's ----
@@ -677,21 +663,21 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
     MuestraMenu(i, h, l);
     return 0;
   }
-  switch (c.tipo) {
+  switch (c.def.tipo) {
     case TipoControl::kTexto: {
       const bool intro = w == VK_RETURN;
       const bool solo =
           GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
       // The box keeps Enter from the dialog navigation and runs its action instead.
       if (m == WM_GETDLGCODE && l != 0 && reinterpret_cast<const MSG*>(l)->wParam == VK_RETURN &&
-          c.alIntro)
+          c.def.alIntro)
         return Propio(h, m, w, l) | DLGC_WANTALLKEYS;
-      if (m == WM_KEYDOWN && intro && solo && c.alIntro) {
-        c.alIntro();
+      if (m == WM_KEYDOWN && intro && solo && c.def.alIntro) {
+        c.def.alIntro();
         return 0;
       }
       // A one-line box would beep at the character Enter leaves.
-      if (m == WM_CHAR && (w == L'\r' || w == L'\n') && c.alIntro) return 0;
+      if (m == WM_CHAR && (w == L'\r' || w == L'\n') && c.def.alIntro) return 0;
       break;
     }
     case TipoControl::kHipervinculo:

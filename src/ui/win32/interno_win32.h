@@ -17,33 +17,22 @@
 #include "ventana_win32.h"
 
 struct TVentanaWin32::Elemento {
-  TipoControl tipo;
+  explicit Elemento(const Definicion& d) : def(d) {}
+
+  Definicion def;            // what it was defined with: kind, container, style, events
   HWND h = nullptr;          // the control; a radio group's first option
   HWND padre = nullptr;      // the window or the page it was created in
-  int nPestanas = -1;        // the tab control whose page holds it, or -1
   std::vector<HWND> partes;  // a radio group's options; a tab control's pages
   Rect lugar;                // where it was last put, in its container's defined pixels
 
-  EstiloEtiqueta estilo;
-  Alineacion alineacion = Alineacion::kIzquierda;
-  std::string cDireccion;
-  std::function<void()> alCambiar;
-  std::function<void()> alIntro;
-  std::function<void()> alPulsar;
-  std::function<void(int)> alCambiarFila;
-  std::function<void(int)> alActivarFila;  // grid: a row double-clicked, or Enter on it
-  std::function<void()> alCopiar;          // grid: Ctrl+C
-  std::vector<OpcionMenu> menu;            // the context menu, empty for none
-  std::wstring ayuda;                      // the tooltip's text, empty for none
-  bool lVarias = false;                    // grid: several rows can be selected
-  bool lMonoespaciada = false;             // edit: the fixed-width font
+  std::vector<OpcionMenu> menu;  // the context menu, empty for none
+  std::wstring ayuda;            // the tooltip's text, empty for none
 
   int reportado = 0;        // radio group, grid: the value the change event last reported
   bool lCallado = false;    // grid: selection notices are ignored while it changes it itself
   bool lPendiente = false;  // grid: the list view has yet to learn its rows or selection
   int nElegida = -1;        // grid: the selected row the list view has yet to show, -1 for none
 
-  int nSeparacion = 0;          // radio group
   std::vector<Medida> tamanos;  // radio group: each option's natural size
   RECT area{};                  // tab control: the display area in its own coordinates
 
@@ -52,7 +41,6 @@ struct TVentanaWin32::Elemento {
   int nRango = -1;           // meter: the progress bar's range and position, as last set
   int nPosicion = -1;
 
-  std::vector<ColumnaRejilla> columnas;          // grid
   std::vector<std::vector<std::wstring>> filas;  // grid: the rows it shows
 };
 

@@ -65,15 +65,15 @@ void TVentanaWin32::DibujaEtiqueta(int i, const DRAWITEMSTRUCT& dibujo) {
   FillRect(dc, &local, FondoDe(c.padre));
 
   COLORREF color = GetSysColor(COLOR_WINDOWTEXT);
-  if (c.tipo == TipoControl::kHipervinculo) color = RGB(0, 0, 255);
-  if (c.estilo.lRoja) color = RGB(255, 0, 0);
+  if (c.def.tipo == TipoControl::kHipervinculo) color = RGB(0, 0, 255);
+  if (c.def.estilo.lRoja) color = RGB(255, 0, 0);
   if ((dibujo.itemState & ODS_DISABLED) != 0) color = GetSysColor(COLOR_GRAYTEXT);
   SetTextColor(dc, color);
   SetBkMode(dc, TRANSPARENT);
   const HGDIOBJ antes = SelectObject(dc, FuenteDe(c));
   const std::wstring texto = win32::TextoDe(c.h);
-  const UINT formato = DT_TOP | DT_NOPREFIX | DT_EXPANDTABS | FormatoTexto(c.alineacion) |
-                       (c.estilo.lAjuste ? DT_WORDBREAK : 0);
+  const UINT formato = DT_TOP | DT_NOPREFIX | DT_EXPANDTABS | FormatoTexto(c.def.alineacion) |
+                       (c.def.estilo.lAjuste ? DT_WORDBREAK : 0);
   DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &local, formato);
   SelectObject(dc, antes);
 }

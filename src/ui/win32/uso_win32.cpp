@@ -26,7 +26,7 @@ void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
   if (texto == c.ayuda) return;
   c.ayuda = texto;
   const std::vector<HWND> ventanas =
-      c.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
+      c.def.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
   for (HWND h : ventanas) {
     TTTOOLINFOW herramienta{};
     herramienta.cbSize = sizeof(herramienta);
@@ -43,7 +43,7 @@ void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
     SendMessageW(ayudas_, existe ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
                  reinterpret_cast<LPARAM>(&herramienta));
     // A label lets the mouse through to its container unless it asks for notices.
-    if (c.tipo == TipoControl::kEtiqueta)
+    if (c.def.tipo == TipoControl::kEtiqueta)
       SetWindowLongW(h, GWL_STYLE, GetWindowLongW(h, GWL_STYLE) | SS_NOTIFY);
   }
 }
@@ -62,7 +62,7 @@ void TVentanaWin32::MuestraMenu(int i, HWND h, LPARAM donde) {
     // From the keyboard (Shift+F10, the menu key): at the control, or at a grid's current row.
     RECT r{};
     GetClientRect(h, &r);
-    const int fila = c.tipo == TipoControl::kRejilla ? FilaActual(i) : 0;
+    const int fila = c.def.tipo == TipoControl::kRejilla ? FilaActual(i) : 0;
     if (fila > 0) {
       RECT item{};
       item.left = LVIR_BOUNDS;
@@ -85,10 +85,11 @@ void TVentanaWin32::MuestraMenu(int i, HWND h, LPARAM donde) {
 
 void TVentanaWin32::FijaPorDefecto(int i) {
   const Elemento& c = C(i);
-  if (c.tipo != TipoControl::kBoton) return;
+  if (c.def.tipo != TipoControl::kBoton) return;
   // The previous default button goes back to a plain one; this one shows the default's frame.
   for (const auto& otro : controles_)
-    if (otro->tipo == TipoControl::kBoton && otro->h != c.h && GetDlgCtrlID(otro->h) == porDefecto_)
+    if (otro->def.tipo == TipoControl::kBoton && otro->h != c.h &&
+        GetDlgCtrlID(otro->h) == porDefecto_)
       SendMessageW(otro->h, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   porDefecto_ = GetDlgCtrlID(c.h);
   SendMessageW(c.h, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);

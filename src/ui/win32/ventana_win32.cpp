@@ -106,9 +106,9 @@ TVentanaWin32::Fuentes::~Fuentes() {
 }
 
 HFONT TVentanaWin32::FuenteDe(const Elemento& c) const {
-  if (c.tipo == TipoControl::kHipervinculo) return fuentes_->subrayada;
-  if (c.tipo == TipoControl::kEdicion && c.lMonoespaciada) return fuentes_->fija;
-  if (c.tipo == TipoControl::kEtiqueta && c.estilo.lNegrita) return fuentes_->negrita;
+  if (c.def.tipo == TipoControl::kHipervinculo) return fuentes_->subrayada;
+  if (c.def.tipo == TipoControl::kEdicion && c.def.lMonoespaciada) return fuentes_->fija;
+  if (c.def.tipo == TipoControl::kEtiqueta && c.def.estilo.lNegrita) return fuentes_->negrita;
   return fuentes_->normal;
 }
 
@@ -429,14 +429,14 @@ bool TVentanaWin32::MensajeDeControl(HWND padre, UINT m, WPARAM w, LPARAM l, LRE
       if (i < 0 || cerrando_) return false;
       Elemento& c = C(i);
       const WORD aviso = HIWORD(w);
-      if (c.tipo == TipoControl::kTexto && aviso == EN_CHANGE) {
-        if (c.alCambiar) c.alCambiar();
-      } else if (c.tipo == TipoControl::kBoton && aviso == BN_CLICKED) {
-        if (c.alPulsar) c.alPulsar();
-      } else if (c.tipo == TipoControl::kRadio && aviso == BN_CLICKED) {
+      if (c.def.tipo == TipoControl::kTexto && aviso == EN_CHANGE) {
+        if (c.def.alCambiar) c.def.alCambiar();
+      } else if (c.def.tipo == TipoControl::kBoton && aviso == BN_CLICKED) {
+        if (c.def.alPulsar) c.def.alPulsar();
+      } else if (c.def.tipo == TipoControl::kRadio && aviso == BN_CLICKED) {
         RevisaRadio(i);
-      } else if (c.tipo == TipoControl::kHipervinculo && aviso == STN_CLICKED) {
-        Dialogo().AbreDireccion(c.cDireccion);
+      } else if (c.def.tipo == TipoControl::kHipervinculo && aviso == STN_CLICKED) {
+        Dialogo().AbreDireccion(c.def.cDireccion);
       } else {
         return false;
       }
@@ -463,7 +463,7 @@ bool TVentanaWin32::MensajeDeControl(HWND padre, UINT m, WPARAM w, LPARAM l, LRE
       const int i = IndiceDe(control);
       if (i < 0) return false;
       const auto dc = reinterpret_cast<HDC>(w);
-      if (C(i).tipo == TipoControl::kEdicion) {
+      if (C(i).def.tipo == TipoControl::kEdicion) {
         // A read-only text reads as a document, on the window colour.
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
@@ -486,12 +486,12 @@ bool TVentanaWin32::MensajeDeControl(HWND padre, UINT m, WPARAM w, LPARAM l, LRE
 
 bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) {
   Elemento& c = C(i);
-  if (c.tipo == TipoControl::kPestanas && aviso->code == TCN_SELCHANGE) {
+  if (c.def.tipo == TipoControl::kPestanas && aviso->code == TCN_SELCHANGE) {
     MuestraPagina(i);
     resultado = 0;
     return true;
   }
-  if (c.tipo != TipoControl::kRejilla) return false;
+  if (c.def.tipo != TipoControl::kRejilla) return false;
   switch (aviso->code) {
     case LVN_GETDISPINFOW: {
       auto& item = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(aviso))->item;
@@ -522,7 +522,7 @@ bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) 
       // at once the list view is done: a click on another row takes the selection from one before
       // giving it to the other, and the nothing in between is no change to report; with several
       // rows the current one is the focused row, which moves on its own notice.
-      if (gana && !c.lVarias && cambio->iItem >= 0) {
+      if (gana && !c.def.lVarias && cambio->iItem >= 0) {
         RevisaFila(i);
       } else if (((cambio->uNewState ^ cambio->uOldState) & (LVIS_SELECTED | LVIS_FOCUSED)) != 0) {
         PostMessageW(hwnd_, kRevisaFila, static_cast<WPARAM>(i), 0);
@@ -531,14 +531,14 @@ bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) 
     }
     case LVN_ITEMACTIVATE: {
       const auto* activada = reinterpret_cast<const NMITEMACTIVATE*>(aviso);
-      if (c.alActivarFila && activada->iItem >= 0) c.alActivarFila(activada->iItem + 1);
+      if (c.def.alActivarFila && activada->iItem >= 0) c.def.alActivarFila(activada->iItem + 1);
       return false;
     }
     case LVN_KEYDOWN: {
       const auto* tecla = reinterpret_cast<const NMLVKEYDOWN*>(aviso);
       if (tecla->wVKey == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 &&
-          c.alCopiar)
-        c.alCopiar();
+          c.def.alCopiar)
+        c.def.alCopiar();
       return false;
     }
     case HDN_BEGINTRACKW:
