@@ -10,7 +10,9 @@
 
 class DialogosMudos : public Dialogos {
  public:
-  void Informa(const std::string& cTexto) override { mensajes.push_back(cTexto); }
+  void Informa(const std::string&, const std::string& cTexto, Gravedad) override {
+    mensajes.push_back(cTexto);
+  }
   std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
                           const std::string&) override {
     return {};

@@ -86,6 +86,9 @@ void TControl::Selecciona(int nDesde, int nLargo) {
 void TControl::AseguraVisible(int nFila) {
   ventana_->MuestraFila(indice_, nFila);
 }
+void TControl::MarcaOrden(int nColumna, bool lAscendente) {
+  ventana_->FijaOrden(indice_, nColumna, lAscendente);
+}
 
 // ---- TVentana ----
 
@@ -100,7 +103,14 @@ void TVentana::DefineVentana(const std::string& cNombre, const std::string& cTit
                              int nAlto, std::function<void()> alRedimensionar) {
   referencia_ = cliente_ = Medida{nAncho, nAlto};
   alRedimensionar_ = std::move(alRedimensionar);
+  cTitulo_ = cTitulo;
   CreaVentana(cNombre, cTitulo, referencia_);
+}
+
+void TVentana::SetTitulo(const std::string& cTitulo) {
+  if (cTitulo == cTitulo_) return;
+  cTitulo_ = cTitulo;
+  EscribeTitulo(cTitulo);
 }
 
 int TVentana::Indice(std::string_view cNombre) const {
@@ -236,6 +246,7 @@ void TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sit
   d.lVarias = opciones.lVarias;
   d.alActivarFila = std::move(opciones.alActivarFila);
   d.alCopiar = std::move(opciones.alCopiar);
+  d.alOrdenar = std::move(opciones.alOrdenar);
   Define(std::move(d), en, sitio, cAncla);
 }
 

@@ -58,10 +58,13 @@ struct EstiloEdicion {
 };
 
 // A grid's behaviour beyond single selection.
+// Enter on a grid never reaches the window's default button: it runs `alActivarFila` on the
+// current row when the grid has that action, and does nothing otherwise.
 struct OpcionesRejilla {
   bool lVarias = false;                    // several rows can be selected
   std::function<void(int)> alActivarFila;  // a row double-clicked, or Enter on it
   std::function<void()> alCopiar;          // Ctrl+C
+  std::function<void(int)> alOrdenar;      // a click on the header of column n (1-based)
 };
 
 struct ColumnaRejilla {
@@ -91,14 +94,19 @@ enum class Tecla {
   kPaginaAnterior,   // Ctrl+Shift+Tab, Ctrl+Page Up
 };
 
-// The toolkit's conversations with the user outside the window: the information box, the
+// How serious a message is: its box shows the matching icon.
+enum class Gravedad { kInformacion, kError };
+
+// The toolkit's conversations with the user outside the window: the message box, the
 // open-file dialog and the opening of an address with the system's handler. Each toolkit brings
 // its own; tests install one that answers at once, without a real modal loop.
 class Dialogos {
  public:
   virtual ~Dialogos() = default;
-  // An information box with an empty title and an OK button, system-modal; returns when closed.
-  virtual void Informa(const std::string& cTexto) = 0;
+  // A message box titled `cTitulo` (the window's title), with an OK button and the icon of
+  // `gravedad`, modal to the window; returns when closed.
+  virtual void Informa(const std::string& cTitulo, const std::string& cTexto,
+                       Gravedad gravedad) = 0;
   // The open-file dialog on the first filter, for one existing file, leaving the process's
   // current folder unchanged; it opens in `cCarpeta` when that is given. Returns the full path,
   // or "" when the user cancels.
@@ -141,6 +149,7 @@ struct Definicion {
   std::function<void(int)> alCambiarFila;  // grid: the selected row, 1-based, 0 for none
   std::function<void(int)> alActivarFila;  // grid: a row double-clicked (or Enter on it)
   std::function<void()> alCopiar;          // grid: Ctrl+C
+  std::function<void(int)> alOrdenar;      // grid: a click on the header of column n (1-based)
 };
 
 class TVentana;
@@ -175,6 +184,8 @@ class TControl {
   std::string Celda(int nFila, int nColumna) const;
   // Scrolls row n until it is wholly visible.
   void AseguraVisible(int nFila);
+  // The sort mark on a grid's header: column n (1-based) sorted up or down; 0 for no mark.
+  void MarcaOrden(int nColumna, bool lAscendente);
   // The selected rows of a grid, ascending; the current one (`Valor`) among them.
   std::vector<int> FilasElegidas() const;
 
@@ -213,6 +224,13 @@ class TVentana {
   // controls have followed a resize.
   void DefineVentana(const std::string& cNombre, const std::string& cTitulo, int nAncho, int nAlto,
                      std::function<void()> alRedimensionar = {});
+  // The window's title, shown in its caption and on every message box.
+  const std::string& Titulo() const { return cTitulo_; }
+  void SetTitulo(const std::string& cTitulo);
+  // A message box with the window's title; returns when the user has closed it.
+  void Avisa(const std::string& cTexto, Gravedad gravedad = Gravedad::kInformacion) {
+    Dialogo().Informa(cTitulo_, cTexto, gravedad);
+  }
 
   // Definitions. `en` is `kEnVentana` or a page from `Pagina`. A radio group's options are laid
   // out left to right `nSeparacion` apart, each sized to its caption, and every option between the
@@ -336,6 +354,7 @@ class TVentana {
   // ---- The toolkit's primitives ----
   virtual void CreaVentana(const std::string& cNombre, const std::string& cTitulo,
                            Medida cliente) = 0;
+  virtual void EscribeTitulo(const std::string& cTitulo) = 0;
   virtual void FijaFuente(const std::string& cFamilia, int nPuntos) = 0;
   // Creates control i as `d` defines it. Its place is set afterwards with `Mueve`.
   virtual void Crea(int i, const Definicion& d) = 0;
@@ -360,6 +379,8 @@ class TVentana {
   virtual int Filas(int i) const = 0;
   virtual std::string LeeCelda(int i, int nFila, int nColumna) const = 0;
   virtual void MuestraFila(int i, int nFila) = 0;
+  // The sort mark of grid i's header (see `TControl::MarcaOrden`).
+  virtual void FijaOrden(int i, int nColumna, bool lAscendente) = 0;
   virtual Medida TamanoExterior() const = 0;
   virtual Medida TamanoCliente() const = 0;
   virtual void FijaMinimoExterior(Medida minimo) = 0;
@@ -394,6 +415,7 @@ class TVentana {
 
   std::vector<Registro> controles_;
   std::unordered_map<std::string, int> porNombre_;  // lower-case name -> index
+  std::string cTitulo_;
   Medida referencia_;                               // the client size the window was defined with
   Medida cliente_;                                  // the client size now
   Medida minimo_;

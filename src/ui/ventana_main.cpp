@@ -377,7 +377,7 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
       "TOPLEFTBOTTOMRIGHT", [this](int n) { lista_.MuestraAyuda(n); },
       OpcionesRejilla{.lVarias = true, .alActivarFila = {}, .alCopiar = [this] {
                         ventana_.Copia(lista_.TextoFilas(false));
-                      }});
+                      }, .alOrdenar = {}});
   ventana_.Control("Resultados")
       .SetMenu({{"&Copiar", [this] { ventana_.Copia(lista_.TextoFilas(false)); }},
                 {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }},
@@ -410,7 +410,7 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
        {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
       "TOPLEFTBOTTOMRIGHT", {},
       OpcionesRejilla{
-          .lVarias = false, .alActivarFila = [this](int n) { MuestraCodigo(n); }, .alCopiar = {}});
+          .lVarias = false, .alActivarFila = [this](int n) { MuestraCodigo(n); }, .alCopiar = {}, .alOrdenar = {}});
 }
 
 void TVentanaMain::LlenaResumen() {
@@ -640,9 +640,9 @@ void TVentanaMain::Progreso(const TProgreso& progreso) {
   lista_.ActualizaAviso();
 }
 
-void TVentanaMain::InformaUtf8(const std::string& cMensaje) {
+void TVentanaMain::InformaUtf8(const std::string& cMensaje, Gravedad gravedad) {
   if (cerrar_) return;
-  ventana_.Dialogo().Informa(cMensaje);
+  ventana_.Avisa(cMensaje, gravedad);
 }
 
 void TVentanaMain::Informa(std::string_view cMensaje) {

@@ -67,7 +67,7 @@ class TVentanaMain : public Vista {
   // Closing during a run stops it like "Detener"; the window closes when the run has ended, with
   // no final message, so no control disappears under the run.
   bool PuedeCerrar();
-  void InformaUtf8(const std::string& cMensaje);
+  void InformaUtf8(const std::string& cMensaje, Gravedad gravedad = Gravedad::kInformacion);
 
   TVentana& ventana_;
   TAnalizador analizador_;

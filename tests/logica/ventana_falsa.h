@@ -21,8 +21,10 @@
 // Records every information box and opened address; the open-file dialog returns `respuesta`.
 class DialogosFalsos : public Dialogos {
  public:
-  void Informa(const std::string& cTexto) override {
+  void Informa(const std::string& cTitulo, const std::string& cTexto, Gravedad g) override {
     mensajes.push_back(cTexto);
+    titulos.push_back(cTitulo);
+    gravedades.push_back(g);
     if (alInformar) alInformar(cTexto);
   }
   std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
@@ -44,6 +46,8 @@ class DialogosFalsos : public Dialogos {
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
   std::vector<std::string> mensajes;
+  std::vector<std::string> titulos;  // each box's title
+  std::vector<Gravedad> gravedades;  // each box's icon
   std::function<void(const std::string&)> alInformar;
   std::string respuesta;
   std::string respuestaGuardar;
@@ -90,6 +94,8 @@ class TVentanaFalsa : public TVentana {
     std::vector<OpcionMenu> menu;
     bool porDefecto = false;
     int selDesde = -1, selLargo = 0;  // edit: the selection
+    int ordenColumna = 0;             // grid: the column its header marks as sorted, 0 for none
+    bool ordenAscendente = true;
   };
 
   const Estado& De(std::string_view nombre) const {
@@ -163,6 +169,22 @@ class TVentanaFalsa : public TVentana {
     ClicFila(rejilla, fila);
     if (De(rejilla).def.alActivarFila) De(rejilla).def.alActivarFila(fila);
   }
+  // Enter on a grid: its row action on the current row, if it has one; never the default button.
+  void IntroFila(std::string_view rejilla) {
+    const Estado& e = De(rejilla);
+    if (AlAlcance(rejilla) && e.valor > 0 && e.def.alActivarFila) e.def.alActivarFila(e.valor);
+  }
+  // Enter where nothing takes it: the default button, as a dialog does.
+  void IntroVentana() {
+    for (std::size_t i = 0; i < estados_.size(); ++i)
+      if (estados_[i].porDefecto && AlAlcance(RegistroDe(static_cast<int>(i)).cNombre))
+        Pulsa(static_cast<int>(i));
+  }
+  // A click on a grid's column header (1-based).
+  void ClicEncabezado(std::string_view rejilla, int columna) {
+    const Estado& e = De(rejilla);
+    if (AlAlcance(rejilla) && e.def.alOrdenar) e.def.alOrdenar(columna);
+  }
   void CtrlC(std::string_view rejilla) {
     if (De(rejilla).def.alCopiar) De(rejilla).def.alCopiar();
   }
@@ -206,6 +228,10 @@ class TVentanaFalsa : public TVentana {
   void CreaVentana(const std::string&, const std::string& titulo, Medida cliente) override {
     cTitulo = titulo;
     exterior_ = Medida{cliente.nAncho + kMarco.nAncho, cliente.nAlto + kMarco.nAlto};
+  }
+  void EscribeTitulo(const std::string& titulo) override {
+    if (lCerrada) ++nTrasCerrar;
+    cTitulo = titulo;
   }
   void FijaFuente(const std::string& familia, int) override { cFuente = familia; }
   void Crea(int i, const Definicion& d) override {
@@ -316,6 +342,11 @@ class TVentanaFalsa : public TVentana {
         .at(static_cast<std::size_t>(c - 1));
   }
   void MuestraFila(int i, int f) override { Cambia(i).visibleFila = f; }
+  void FijaOrden(int i, int columna, bool ascendente) override {
+    Estado& e = Cambia(i);
+    e.ordenColumna = columna;
+    e.ordenAscendente = ascendente;
+  }
   Medida TamanoExterior() const override { return exterior_; }
   Medida TamanoCliente() const override {
     return Medida{exterior_.nAncho - kMarco.nAncho, exterior_.nAlto - kMarco.nAlto};

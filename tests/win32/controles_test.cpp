@@ -549,7 +549,8 @@ class UsoWin32 : public ::testing::Test {
         "TOPLEFTRIGHT", [this](int n) { filas.push_back(n); },
         OpcionesRejilla{.lVarias = true,
                         .alActivarFila = [this](int n) { activadas.push_back(n); },
-                        .alCopiar = [this] { ++copias; }});
+                        .alCopiar = [this] { ++copias; },
+                        .alOrdenar = [this](int c) { ordenes.push_back(c); }});
     v.DefineEdicion("Fija", kEnVentana, {10, 170, 480, 80}, "uno\ndos\ntres", "", true,
                     EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
     v.DefineBoton("Boton", kEnVentana, {320, 260, 80, 25}, "&Analizar", "", [this] { ++pulsos; });
@@ -584,6 +585,7 @@ class UsoWin32 : public ::testing::Test {
   DialogosAnotados dialogos;
   std::vector<int> filas;
   std::vector<int> activadas;
+  std::vector<int> ordenes;  // header clicks
   int copias = 0;
   int pulsos = 0;
 };

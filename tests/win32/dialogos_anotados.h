@@ -10,8 +10,10 @@
 
 class DialogosAnotados : public Dialogos {
  public:
-  void Informa(const std::string& cTexto) override {
+  void Informa(const std::string& cTitulo, const std::string& cTexto, Gravedad g) override {
     mensajes.push_back(cTexto);
+    titulos.push_back(cTitulo);
+    gravedades.push_back(g);
     if (alInformar) alInformar();
   }
   std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>& f,
@@ -28,6 +30,8 @@ class DialogosAnotados : public Dialogos {
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
   std::vector<std::string> mensajes;
+  std::vector<std::string> titulos;
+  std::vector<Gravedad> gravedades;
   std::function<void()> alInformar;  // after each box
   std::vector<FiltroArchivo> filtros;
   std::string carpeta;

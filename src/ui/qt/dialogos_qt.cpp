@@ -55,8 +55,11 @@ std::string Elegido(QFileDialog& dialogo) {
 
 }  // namespace
 
-void DialogosQt::Informa(const std::string& cTexto) {
-  QMessageBox caja(QMessageBox::Information, QString(), DesdeUtf8(cTexto), QMessageBox::Ok, padre_);
+void DialogosQt::Informa(const std::string& cTitulo, const std::string& cTexto,
+                         Gravedad gravedad) {
+  const QMessageBox::Icon icono =
+      gravedad == Gravedad::kError ? QMessageBox::Critical : QMessageBox::Information;
+  QMessageBox caja(icono, DesdeUtf8(cTitulo), DesdeUtf8(cTexto), QMessageBox::Ok, padre_);
   // Qt has no system-wide modality; the box blocks every window of the program.
   caja.setWindowModality(Qt::ApplicationModal);
   caja.exec();

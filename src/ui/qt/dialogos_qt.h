@@ -16,7 +16,7 @@ class DialogosQt : public Dialogos {
   // Boxes and dialogs are shown over `padre` (not owned).
   explicit DialogosQt(QWidget* padre) : padre_(padre) {}
 
-  void Informa(const std::string& cTexto) override;
+  void Informa(const std::string& cTitulo, const std::string& cTexto, Gravedad gravedad) override;
   std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,
                           const std::string& cCarpeta = {}) override;
   std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -315,6 +316,10 @@ void TVentanaQt::CreaVentana(const std::string& cNombre, const std::string& cTit
   marco_->resize(cliente.nAncho, cliente.nAlto);
 }
 
+void TVentanaQt::EscribeTitulo(const std::string& cTitulo) {
+  marco_->setWindowTitle(DesdeUtf8(cTitulo));
+}
+
 void TVentanaQt::FijaFuente(const std::string& cFamilia, int nPuntos) {
   const QString familia = DesdeUtf8(cFamilia);
   // Where the Windows dialog font is missing, a face of similar width keeps captions within the
@@ -562,6 +567,13 @@ std::string TVentanaQt::LeeCelda(int i, int nFila, int nColumna) const {
 
 void TVentanaQt::MuestraFila(int i, int nFila) {
   static_cast<TRejilla*>(WidgetDe(i))->AseguraVisible(nFila - 1);
+}
+
+void TVentanaQt::FijaOrden(int i, int nColumna, bool lAscendente) {
+  QHeaderView* cabecera = static_cast<TRejilla*>(WidgetDe(i))->horizontalHeader();
+  cabecera->setSortIndicatorShown(nColumna > 0);
+  cabecera->setSortIndicator(nColumna > 0 ? nColumna - 1 : -1,
+                             lAscendente ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 Medida TVentanaQt::TamanoExterior() const {

@@ -582,6 +582,22 @@ void TVentanaWin32::MuestraFila(int i, int nFila) {
     SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(nFila - 1), FALSE);
 }
 
+// The header's arrow: up or down on the sorted column, none on the others.
+void TVentanaWin32::FijaOrden(int i, int nColumna, bool lAscendente) {
+  const Elemento& c = C(i);
+  const HWND cabecera = reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0));
+  if (cabecera == nullptr) return;
+  const int columnas = static_cast<int>(SendMessageW(cabecera, HDM_GETITEMCOUNT, 0, 0));
+  for (int k = 0; k < columnas; ++k) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    SendMessageW(cabecera, HDM_GETITEMW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&item));
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (k == nColumna - 1) item.fmt |= lAscendente ? HDF_SORTUP : HDF_SORTDOWN;
+    SendMessageW(cabecera, HDM_SETITEMW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&item));
+  }
+}
+
 // ---- Visibility, enabling, focus, clicks ----
 
 bool TVentanaWin32::EsVisible(int i) const {

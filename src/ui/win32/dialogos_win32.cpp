@@ -14,9 +14,11 @@ std::wstring ListaDeFiltros(const std::vector<FiltroArchivo>& filtros) {
   return lista;
 }
 
-void TDialogosWin32::Informa(const std::string& cTexto) {
-  MessageBoxW(propietaria_(), win32::Amplia(cTexto).c_str(), L"",
-              MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL);
+void TDialogosWin32::Informa(const std::string& cTitulo, const std::string& cTexto,
+                             Gravedad gravedad) {
+  const UINT icono = gravedad == Gravedad::kError ? MB_ICONERROR : MB_ICONINFORMATION;
+  MessageBoxW(propietaria_(), win32::Amplia(cTexto).c_str(), win32::Amplia(cTitulo).c_str(),
+              MB_OK | icono | MB_SYSTEMMODAL);
 }
 
 namespace {

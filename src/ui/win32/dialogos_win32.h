@@ -16,7 +16,7 @@ class TDialogosWin32 : public Dialogos {
   explicit TDialogosWin32(std::function<HWND()> propietaria)
       : propietaria_(std::move(propietaria)) {}
 
-  void Informa(const std::string& cTexto) override;
+  void Informa(const std::string& cTitulo, const std::string& cTexto, Gravedad gravedad) override;
   std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,
                           const std::string& cCarpeta) override;
   std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,

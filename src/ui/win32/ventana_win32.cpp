@@ -133,6 +133,10 @@ int TVentanaWin32::Desescala(int n) const {
   return n >= 0 ? (n * 96 + dpi - 1) / dpi : -((-n * 96) / dpi);
 }
 
+void TVentanaWin32::EscribeTitulo(const std::string& cTitulo) {
+  if (hwnd_ != nullptr) SetWindowTextW(hwnd_, win32::Amplia(cTitulo).c_str());
+}
+
 void TVentanaWin32::CreaVentana(const std::string&, const std::string& cTitulo, Medida cliente) {
   constexpr DWORD estilo = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   constexpr DWORD estiloExt = WS_EX_CONTROLPARENT;

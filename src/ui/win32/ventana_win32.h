@@ -48,6 +48,7 @@ class TVentanaWin32 : public TVentana {
 
  protected:
   void CreaVentana(const std::string& cNombre, const std::string& cTitulo, Medida cliente) override;
+  void EscribeTitulo(const std::string& cTitulo) override;
   void FijaFuente(const std::string& cFamilia, int nPuntos) override;
   void Crea(int i, const Definicion& d) override;
   Medida Natural(int i) const override;
@@ -68,6 +69,7 @@ class TVentanaWin32 : public TVentana {
   int Filas(int i) const override;
   std::string LeeCelda(int i, int nFila, int nColumna) const override;
   void MuestraFila(int i, int nFila) override;
+  void FijaOrden(int i, int nColumna, bool lAscendente) override;
   Medida TamanoExterior() const override;
   Medida TamanoCliente() const override;
   void FijaMinimoExterior(Medida minimo) override;

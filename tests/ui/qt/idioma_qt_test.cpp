@@ -66,7 +66,7 @@ class IdiomaQtTest : public QObject {
     AlAparecer([&](QWidget* w) {
       if (auto* caja = qobject_cast<QMessageBox*>(w)) botones = Leidos(caja->buttons());
     });
-    DialogosQt(nullptr).Informa("Análisis terminado.");
+    DialogosQt(nullptr).Informa("Analizador", "Análisis terminado.", Gravedad::kInformacion);
     QCOMPARE(botones, QStringList{QStringLiteral("Aceptar")});
   }
 

@@ -25,8 +25,10 @@
 // Records every information box and opened address; the open-file dialog returns `respuesta`.
 class DialogosPrueba : public Dialogos {
  public:
-  void Informa(const std::string& texto) override {
+  void Informa(const std::string& t, const std::string& texto, Gravedad g) override {
     mensajes << DesdeUtf8(texto);
+    titulos << DesdeUtf8(t);
+    gravedades.push_back(g);
     if (alInformar) alInformar(DesdeUtf8(texto));
   }
   std::string PideArchivo(const std::string& t, const std::vector<FiltroArchivo>& f,
@@ -48,6 +50,8 @@ class DialogosPrueba : public Dialogos {
   void AbreDireccion(const std::string& d) override { direcciones << DesdeUtf8(d); }
 
   QStringList mensajes;
+  QStringList titulos;                // each box's title
+  std::vector<Gravedad> gravedades;  // each box's icon
   std::function<void(const QString&)> alInformar;
   QString respuesta;
   QString respuestaGuardar;

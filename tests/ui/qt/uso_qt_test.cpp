@@ -59,7 +59,8 @@ struct VentanaDeUso {
         "TOPLEFTBOTTOMRIGHT", [this](int n) { filas.push_back(n); },
         OpcionesRejilla{.lVarias = true,
                         .alActivarFila = [this](int n) { activadas.push_back(n); },
-                        .alCopiar = [this] { ++copias; }});
+                        .alCopiar = [this] { ++copias; },
+                        .alOrdenar = [this](int c) { ordenes.push_back(c); }});
     v.DefineRejilla("Simple", kEnVentana, {10, 200, 480, 60},
                     {{"Uno", 100, Alineacion::kIzquierda}, {"Dos", 100, Alineacion::kIzquierda}},
                     "BOTTOMLEFTRIGHT", {});
@@ -101,7 +102,7 @@ struct VentanaDeUso {
 
   DialogosMudos dialogos;
   int intros = 0, copias = 0, ayudas = 0;
-  std::vector<int> filas, activadas;
+  std::vector<int> filas, activadas, ordenes;  // ordenes: header clicks
   std::vector<std::string> pulsados;
   TVentanaQt v;
 };
