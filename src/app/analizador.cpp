@@ -72,12 +72,19 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     vista_.Informa(std::string("No se pudo abrir el archivo ") + cNombre);
     return;
   }
+  const std::int64_t nTamano = archivo.FileSize();
+  if (lRechazaVacio && nTamano == 0 && !lEntradaEstandar) {
+    archivo.Close();
+    progreso_.resumen.lAbierto = false;
+    vista_.Informa("El archivo " + cNombre +
+                   std::string(" está vacío: no hay nada que analizar."_w));
+    return;
+  }
   progreso_ = TProgreso{};
   progreso_.nInicio = XSECONDS(true);
   vista_.Progreso(progreso_);
   vista_.Reinicia();
 
-  const std::int64_t nTamano = archivo.FileSize();
   progreso_.cArchivo = cNombre;
   progreso_.resumen.lAbierto = true;
   vista_.Progreso(progreso_);
@@ -266,7 +273,8 @@ void TAnalizador::Entrega(std::string_view cLinea) {
   TResultado& e = *entrada_;
   e.nLinea = nLinea;
   std::int64_t& guardadas = nGuardadas_[e.nClase == kClaseNoValida ? 2 : 1];
-  const bool guarda = nGuardaPorClase < 0 || guardadas < nGuardaPorClase;
+  const bool guarda =
+      (!alGuardar || alGuardar(e)) && (nGuardaPorClase < 0 || guardadas < nGuardaPorClase);
   if (guarda) {
     e.cLinea.assign(cLinea);
   } else {

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,6 +129,12 @@ class TAnalizador {
   // number keeps them all. The window can show only the first 1500 entries of a class, so it
   // keeps no more and a file with millions of rejections cannot exhaust memory.
   std::int64_t nGuardaPorClase = -1;
+  // Which entries the run keeps at all (every one when not set): asked once per entry, before the
+  // limit per class, so that a search over a whole file keeps the first matches of each class.
+  std::function<bool(const TResultado&)> alGuardar;
+  // An empty file is refused like one that cannot be opened: the user is told, and the last run's
+  // entries and counters stay. The batch command reads an empty file as a file of no lines.
+  bool lRechazaVacio = false;
 
   // The day the rules take as today; the local date when not set.
   std::optional<Date> dFechaProceso;

@@ -1,5 +1,7 @@
 #include "resultados.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
 #include "detalle.h"
 
@@ -34,8 +36,48 @@ char Pliega(char c) {
   }
 }
 
-bool Contiene(std::string_view campo, const std::string& buscado) {
-  return PliegaBusqueda(campo).find(buscado) != std::string::npos;
+// Whether `campo`, folded, holds `buscado` (already folded), without folding a copy of it.
+bool Contiene(std::string_view campo, std::string_view buscado) {
+  if (buscado.size() > campo.size()) return false;
+  for (std::size_t i = 0; i + buscado.size() <= campo.size(); ++i) {
+    std::size_t k = 0;
+    while (k < buscado.size() && Pliega(campo[i + k]) == buscado[k]) ++k;
+    if (k == buscado.size()) return true;
+  }
+  return false;
+}
+
+std::string Utf8(std::string_view texto) {
+  return cp1252::ToUtf8(texto);
+}
+
+// A cell for a spreadsheet: no tab or line break inside it, line breaks as one space.
+std::string CeldaPlana(std::string_view texto) {
+  std::string celda;
+  celda.reserve(texto.size());
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
+    celda += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+  }
+  return celda;
+}
+
+// The sort key of column n of the results grid, compared: negative, zero or positive.
+int Compara(const TResultado& a, const TResultado& b, int nColumna) {
+  auto tres = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  switch (nColumna) {
+    case 1:
+      return tres(a.nLinea, b.nLinea);
+    case 2:
+      return tres(a.cTipo, b.cTipo);
+    case 3:
+      return tres(a.cCurp, b.cCurp);
+    case 4:
+      return tres(a.nCodigo, b.nCodigo);
+    default:
+      return tres(PliegaBusqueda(a.cTitulo), PliegaBusqueda(b.cTitulo));
+  }
 }
 
 }  // namespace
@@ -66,29 +108,64 @@ std::string PliegaBusqueda(std::string_view cTexto) {
   return s;
 }
 
+std::string NombreCodigo(int nCodigo) {
+  if (nCodigo > 0) return ZeroPadded(nCodigo, 3);
+  return nCodigo < 0 ? "código no válido" : std::string();
+}
+
+bool TCriterio::Pasa(const TResultado& e) const {
+  if (lCodigo && (e.nClase != kClaseRechazo || e.nCodigo != nCodigo || e.cTipo != cTipo))
+    return false;
+  if (cBusqueda.empty()) return true;
+  // What the grid and the detail show: the CURP, the code as listed, the line number with or
+  // without its separators, the title.
+  if (Contiene(e.cCurp, cBusqueda) || Contiene(e.cTitulo, cBusqueda)) return true;
+  // Numbers are written out only for a text that could be part of one.
+  if (cBusqueda.find_first_not_of("0123456789,") != std::string::npos) return false;
+  return (e.nCodigo > 0 && ZeroPadded(e.nCodigo, 3).find(cBusqueda) != std::string::npos) ||
+         std::to_string(e.nLinea).find(cBusqueda) != std::string::npos ||
+         Agrupado(e.nLinea).find(cBusqueda) != std::string::npos;
+}
+
 TControl& TListaResultados::Rejilla() {
   if (!rejilla_) rejilla_ = ventana_.Control("Resultados");
   return *rejilla_;
 }
 
-int TListaResultados::Filtro() {
+int TListaResultados::Filtro() const {
   if (!mostrar_) mostrar_ = ventana_.Control("Mostrar");
   return mostrar_->Valor();
 }
 
-bool TListaResultados::Pasa(const TResultado& e) {
+bool TListaResultados::PasaClase(const TResultado& e) {
   const int filtro = Filtro();
-  if (filtro != kTodos && filtro != e.nClase) return false;
-  if (codigo_ &&
-      (e.nClase != kClaseRechazo || e.nCodigo != codigo_->nCodigo || e.cTipo != codigo_->cTipo))
-    return false;
-  if (cBusqueda_.empty()) return true;
-  // What the grid and the detail show: the CURP, the code as listed, the line number with or
-  // without its separators, the title.
-  return Contiene(e.cCurp, cBusqueda_) || Contiene(e.cTitulo, cBusqueda_) ||
-         (e.nCodigo > 0 && ZeroPadded(e.nCodigo, 3).find(cBusqueda_) != std::string::npos) ||
-         std::to_string(e.nLinea).find(cBusqueda_) != std::string::npos ||
-         Agrupado(e.nLinea).find(cBusqueda_) != std::string::npos;
+  return filtro == kTodos || filtro == e.nClase;
+}
+
+bool TListaResultados::Pasa(const TResultado& e) {
+  return PasaClase(e) && criterio_.Pasa(e);
+}
+
+bool TListaResultados::DeArchivo() const {
+  return coincidencias_ && coincidencias_->criterio == criterio_;
+}
+
+std::int64_t TListaResultados::TotalFiltro() const {
+  const int filtro = Filtro();
+  return filtro == kClaseRechazo    ? resumen_.nCodigos
+         : filtro == kClaseNoValida ? resumen_.nNoValidas
+                                    : resumen_.nCodigos + resumen_.nNoValidas;
+}
+
+bool TListaResultados::Completa() const {
+  const int filtro = Filtro();
+  const bool rechazos = filtro != kClaseNoValida && resumen_.nCodigos > kFilasMaximas;
+  const bool noValidas = filtro != kClaseRechazo && resumen_.nNoValidas > kFilasMaximas;
+  return !rechazos && !noValidas;
+}
+
+bool TListaResultados::NecesitaArchivo() const {
+  return !criterio_.Vacio() && !DeArchivo() && !Completa();
 }
 
 // When the selected row is the one before the last, the last row takes the selection (and with
@@ -100,8 +177,9 @@ void TListaResultados::Sigue() {
 }
 
 void TListaResultados::Ofrece(const std::shared_ptr<const TResultado>& entrada) {
-  if (Rejilla().ItemCount() >= kFilasMaximas) return;
   if (aTodos_.empty() || aTodos_.back() != entrada || !Pasa(*entrada)) return;
+  ++nCoinciden_;
+  if (Rejilla().ItemCount() >= kFilasMaximas) return;
   aPantalla.push_back(entrada);
   AgregaLineaResultado(*entrada);
   lDiferir_ = true;
@@ -116,17 +194,58 @@ void TListaResultados::MuestraPendiente() {
   MuestraAyuda(n);
 }
 
-void TListaResultados::AjustaResultados() {
+void TListaResultados::SeleccionaPrimera() {
+  TControl& rejilla = Rejilla();
+  if (rejilla.ItemCount() == 0) return;
+  rejilla.SetValor(1);
+  rejilla.AseguraVisible(1);
+}
+
+void TListaResultados::LlenaRejilla() {
   TControl& rejilla = Rejilla();
   rejilla.DeleteAllItems();
+  for (const auto& entrada : aPantalla) AgregaLineaResultado(*entrada);
+}
+
+void TListaResultados::AjustaResultados() {
   aPantalla.clear();
-  for (const auto& entrada : aTodos_) {
-    if (rejilla.ItemCount() >= kFilasMaximas) break;
+  nCoinciden_ = 0;
+  // Every entry the rows come from is counted, also past the rows' limit: the notice says how many
+  // match. The window keeps a few thousand entries, so this stays quick.
+  for (const auto& entrada : Fuente()) {
     if (!Pasa(*entrada)) continue;
-    aPantalla.push_back(entrada);
-    AgregaLineaResultado(*entrada);
+    ++nCoinciden_;
+    if (static_cast<int>(aPantalla.size()) < kFilasMaximas) aPantalla.push_back(entrada);
   }
-  Sigue();
+  OrdenaPantalla();
+  LlenaRejilla();
+  SeleccionaPrimera();
+  ActualizaAviso();
+}
+
+void TListaResultados::Reinicia() {
+  criterio_ = TCriterio{};
+  coincidencias_.reset();
+  nCoinciden_ = 0;
+  cParcial_.clear();
+  cTarea_.clear();
+  nOrden_ = 0;
+  lAscendente_ = true;
+  Rejilla().MarcaOrden(0, true);
+  aPantalla.clear();
+}
+
+void TListaResultados::AlTerminar() {
+  if (nOrden_ != 0) {
+    OrdenaPantalla();
+    LlenaRejilla();
+  }
+  SeleccionaPrimera();
+  ActualizaAviso();
+}
+
+void TListaResultados::FijaParcial(const std::string& cParcial) {
+  cParcial_ = cParcial;
   ActualizaAviso();
 }
 
@@ -136,40 +255,104 @@ void TListaResultados::Busca(const std::string& cTexto) {
   buscado = inicio == std::string::npos
                 ? std::string()
                 : buscado.substr(inicio, buscado.find_last_not_of(' ') - inicio + 1);
-  if (buscado == cBusqueda_) return;
-  cBusqueda_ = std::move(buscado);
+  if (buscado == criterio_.cBusqueda) return;
+  criterio_.cBusqueda = std::move(buscado);
   AjustaResultados();
 }
 
 void TListaResultados::FiltraCodigo(const std::string& cTipo, int nCodigo) {
-  codigo_ = FiltroCodigo{cTipo, nCodigo};
+  criterio_.lCodigo = true;
+  criterio_.cTipo = cTipo;
+  criterio_.nCodigo = nCodigo;
   AjustaResultados();
 }
 
 void TListaResultados::QuitaFiltroCodigo() {
-  if (!codigo_) return;
-  codigo_.reset();
+  if (!criterio_.lCodigo) return;
+  criterio_.lCodigo = false;
+  criterio_.cTipo.clear();
+  criterio_.nCodigo = 0;
   AjustaResultados();
 }
 
+void TListaResultados::FijaCoincidencias(Coincidencias coincidencias) {
+  coincidencias_ = std::move(coincidencias);
+  AjustaResultados();
+}
+
+void TListaResultados::OrdenaPantalla() {
+  if (nOrden_ == 0) return;
+  const int columna = nOrden_;
+  const bool ascendente = lAscendente_;
+  // Ties keep the order of the file, whichever way the column is sorted.
+  std::stable_sort(aPantalla.begin(), aPantalla.end(), [&](const auto& a, const auto& b) {
+    const int c = Compara(*a, *b, columna);
+    if (c != 0) return ascendente ? c < 0 : c > 0;
+    return a->nLinea < b->nLinea;
+  });
+}
+
+void TListaResultados::Ordena(int nColumna) {
+  if (nColumna < 1 || nColumna > 5) return;
+  lAscendente_ = nColumna == nOrden_ ? !lAscendente_ : true;
+  nOrden_ = nColumna;
+  Rejilla().MarcaOrden(nOrden_, lAscendente_);
+  OrdenaPantalla();
+  LlenaRejilla();
+  SeleccionaPrimera();
+}
+
+void TListaResultados::FijaTarea(const std::string& cTarea) {
+  cTarea_ = cTarea;
+  ActualizaAviso();
+}
+
 void TListaResultados::ActualizaAviso() {
-  TControl aviso = ventana_.Control("Aviso");
   std::string texto;
-  if (codigo_) {
-    texto = "Se muestran solo los rechazos con el código " + ZeroPadded(codigo_->nCodigo, 3) +
-            " en líneas de tipo " + cp1252::ToUtf8(codigo_->cTipo) +
-            ". Elija otra opción de Mostrar para ver todo.";
-  }
-  const int filtro = Filtro();
-  const std::int64_t total = filtro == kClaseRechazo    ? resumen_.nCodigos
-                             : filtro == kClaseNoValida ? resumen_.nNoValidas
-                                                        : resumen_.nCodigos + resumen_.nNoValidas;
-  if (total > kFilasMaximas) {
+  auto agrega = [&texto](const std::string& frase) {
     if (!texto.empty()) texto += " ";
-    texto += "Se muestran las primeras " + cp1252::ToUtf8(Agrupado(kFilasMaximas)) + " de " +
-             cp1252::ToUtf8(Agrupado(total)) +
-             " entradas. Para tenerlas todas, use Exportar… o la orden analizador-cli.";
+    texto += frase;
+  };
+  const auto numero = [](std::int64_t n) { return Utf8(Agrupado(n)); };
+  if (!cTarea_.empty()) {
+    texto = cTarea_;
+  } else {
+    if (!cParcial_.empty()) agrega(cParcial_);
+    if (criterio_.lCodigo) {
+      const std::string codigo = criterio_.nCodigo > 0
+                                     ? "el código " + NombreCodigo(criterio_.nCodigo)
+                                     : std::string("un código no válido");
+      agrega("Se muestran solo los rechazos con " + codigo + " en líneas de tipo " +
+             Utf8(criterio_.cTipo) + ". Haga clic en «Rechazados» para verlos todos.");
+    }
+    const std::string limite = numero(kFilasMaximas);
+    if (criterio_.Vacio()) {
+      const std::int64_t total = TotalFiltro();
+      if (total > kFilasMaximas)
+        agrega("Se muestran las primeras " + limite + " de " + numero(total) +
+               " entradas. Para tenerlas todas, use Exportar… o la orden analizador-cli.");
+    } else if (DeArchivo()) {
+      const int filtro = Filtro();
+      std::int64_t total = 0;
+      for (int c = kClaseRechazo; c <= kClaseNoValida; ++c)
+        if (filtro == kTodos || filtro == c) total += coincidencias_->nPorClase[c];
+      std::string frase = total == 1 ? "Coincide 1 entrada de todo el archivo"
+                                     : "Coinciden " + numero(total) +
+                                           " entradas de todo el archivo";
+      if (total > kFilasMaximas) frase += "; se muestran las primeras " + limite;
+      agrega(frase + ".");
+    } else if (Completa()) {
+      std::string frase = nCoinciden_ == 1 ? "Coincide 1 entrada"
+                                            : "Coinciden " + numero(nCoinciden_) + " entradas";
+      if (nCoinciden_ > kFilasMaximas) frase += "; se muestran las primeras " + limite;
+      agrega(frase + ".");
+    } else {
+      agrega("Se buscó solo en las primeras " + limite + " de " + numero(TotalFiltro()) +
+             " entradas (coinciden " + numero(nCoinciden_) +
+             "): pulse Intro en Buscar para buscar en todo el archivo.");
+    }
   }
+  TControl aviso = ventana_.Control("Aviso");
   if (aviso.Texto() != texto) aviso.SetTexto(texto);
 }
 
@@ -177,25 +360,25 @@ void TListaResultados::AgregaLineaResultado(const TResultado& entrada) {
   const auto celdas = CeldasResultado(entrada);
   std::vector<std::string> fila;
   fila.reserve(celdas.size());
-  for (const std::string& celda : celdas) fila.push_back(cp1252::ToUtf8(celda));
+  for (const std::string& celda : celdas) fila.push_back(Utf8(celda));
   Rejilla().AddItem(std::move(fila));
 }
 
 std::string TListaResultados::TextoFilas(bool lTodas) {
-  TControl& rejilla = Rejilla();
   std::vector<int> filas;
   if (lTodas) {
-    for (int n = 1; n <= rejilla.ItemCount(); ++n) filas.push_back(n);
+    for (int n = 1; n <= static_cast<int>(aPantalla.size()); ++n) filas.push_back(n);
   } else {
-    filas = rejilla.FilasElegidas();
+    filas = Rejilla().FilasElegidas();
   }
-  std::string texto;
+  std::string texto = "Línea\tTipo\tCURP\tCódigo\tDescripción\tExplicación\n";
   for (const int n : filas) {
-    for (std::size_t c = 0; c < 5; ++c) {
-      if (c > 0) texto += '\t';
-      texto += rejilla.Celda(n, static_cast<int>(c) + 1);
-    }
-    texto += '\n';
+    if (n < 1 || n > static_cast<int>(aPantalla.size())) continue;
+    const TResultado& e = *aPantalla[static_cast<std::size_t>(n - 1)];
+    texto += std::to_string(e.nLinea) + '\t' + Utf8(CeldaPlana(e.cTipo)) + '\t' +
+             Utf8(CeldaPlana(e.cCurp)) + '\t' +
+             (e.nCodigo > 0 ? std::to_string(e.nCodigo) : std::string()) + '\t' +
+             Utf8(CeldaPlana(e.cTitulo)) + '\t' + Utf8(CeldaPlana(e.cExplicacion)) + '\n';
   }
   return texto;
 }
@@ -214,7 +397,7 @@ void TListaResultados::MuestraAyuda(int n) {
     return;
   }
   const TResultado& e = *aPantalla[static_cast<std::size_t>(n - 1)];
-  comentario.SetTexto(cp1252::ToUtf8(TextoDetalle(e)));
+  comentario.SetTexto(Utf8(TextoDetalle(e)));
   if (e.cLinea.empty()) {
     linea.SetTexto({});
     return;

@@ -4,12 +4,13 @@
 // and the summary page can narrow it to one code of one record type.
 //
 // `aPantalla` holds the entries listed; row n of the grid shows element n. The grid never holds
-// more than 1500 rows, so the window needs no more than the first 1500 entries of each class to
-// list, rebuild and describe everything it can ever show; the list only ever shows entries the
-// window keeps, so a rebuild never loses a row. When a class holds more entries than that, the
-// notice `Aviso` says so and how to get them all.
+// more than 1500 rows, and the window keeps the first 1500 entries of each class. A search or a
+// code that narrows a class with more entries than that is met over the whole file by reading it
+// again (`NecesitaArchivo`, `FijaCoincidencias`), so the list never pretends that what the window
+// keeps is all there is. The notice `Aviso` says what the list covers.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +19,33 @@
 #include "analizador.h"
 #include "ventana.h"
 
+// What narrows the list besides the class: a search text and one code of one record type.
+struct TCriterio {
+  std::string cBusqueda;  // folded Windows-1252 (see `PliegaBusqueda`), "" for none
+  bool lCodigo = false;   // only the rejections with `nCodigo` on lines of type `cTipo`
+  std::string cTipo;
+  int nCodigo = 0;
+
+  bool Vacio() const { return cBusqueda.empty() && !lCodigo; }
+  // Whether the entry holds the search text (in its CURP, code, line number or title) and has
+  // the code; the class is the filter's business.
+  bool Pasa(const TResultado& e) const;
+  bool operator==(const TCriterio&) const = default;
+};
+
 class TListaResultados {
  public:
   static constexpr int kFilasMaximas = 1500;
 
   using Entradas = std::vector<std::shared_ptr<const TResultado>>;
+
+  // The entries of a whole file that meet a criterion: the first `kFilasMaximas` of each class, in
+  // order of creation, and how many of each class there are.
+  struct Coincidencias {
+    TCriterio criterio;
+    Entradas aEntradas;
+    std::int64_t nPorClase[3] = {0, 0, 0};  // by class (1 and 2)
+  };
 
   // `aTodos`: the run's stored entries, in order of creation; `resumen`: the run's counters.
   TListaResultados(TVentana& ventana, const Entradas& aTodos, const TResumen& resumen)
@@ -33,7 +56,8 @@ class TListaResultados {
   // The display side of storing an entry: listed when the window keeps it, it passes the filter
   // and the grid has room; the selection follows the newest row while the last row is selected.
   void Ofrece(const std::shared_ptr<const TResultado>& entrada);
-  // The change action of `Mostrar`: lists again the stored entries that pass the filter.
+  // The change action of `Mostrar`: lists again the entries that pass the filter, in the order
+  // chosen, with the first row selected.
   void AjustaResultados();
   // Appends the entry's row to the grid.
   void AgregaLineaResultado(const TResultado& entrada);
@@ -43,41 +67,77 @@ class TListaResultados {
   // Writes the detail text that the follow rule left owed (see `Ofrece`).
   void MuestraPendiente();
 
+  // A new run: no search, no code, no order, nothing partial.
+  void Reinicia();
+  // The run has ended: the rows in the order chosen, the first one selected and in view.
+  void AlTerminar();
+  // What the list does not cover of the file, when the run stopped before its end; "" for nothing.
+  void FijaParcial(const std::string& cParcial);
+
   // The search text (UTF-8); "" lists everything the filter passes. Rebuilds the list.
   void Busca(const std::string& cTexto);
   // Narrows the list to one record type and code (from the summary page); `Quita...` undoes it.
   void FiltraCodigo(const std::string& cTipo, int nCodigo);
   void QuitaFiltroCodigo();
-  // The notice under the list: the rows capped, or the code the list is narrowed to.
-  void ActualizaAviso();
+  const TCriterio& Criterio() const { return criterio_; }
+  // Whether the criterion can be met only by reading the whole file again: the window keeps the
+  // first entries of each class, and the filter passes a class with more than those.
+  bool NecesitaArchivo() const;
+  // The matches of a pass over the whole file; used while the criterion stays the same.
+  void FijaCoincidencias(Coincidencias coincidencias);
 
-  // The rows as tab-separated text, one line each, every column: the selected rows, or all.
+  // Sorts the rows listed by column n (1-based); the same column again reverses the order.
+  void Ordena(int nColumna);
+
+  // The notice under the list: what the list covers, truly; or, while a task reads the file again,
+  // what it is doing (`cTarea`, "" when none).
+  void ActualizaAviso();
+  void FijaTarea(const std::string& cTarea);
+
+  // The rows for a spreadsheet, tab-separated, one line each after a header row: the selected
+  // rows, or all that are listed.
   std::string TextoFilas(bool lTodas);
 
  private:
   void Sigue();
   bool Pasa(const TResultado& entrada);
+  bool PasaClase(const TResultado& entrada);
+  // Where the rows come from: the matches of a whole-file pass for this criterion, or the entries
+  // the window keeps.
+  bool DeArchivo() const;
+  const Entradas& Fuente() const { return DeArchivo() ? coincidencias_->aEntradas : aTodos_; }
+  // Whether the window keeps every entry of the classes the filter passes.
+  bool Completa() const;
+  std::int64_t TotalFiltro() const;
+  void OrdenaPantalla();
+  void LlenaRejilla();
+  void SeleccionaPrimera();
   // The grid and the filter, found once: the run offers every entry it creates.
   TControl& Rejilla();
-  int Filtro();
+  int Filtro() const;
 
   TVentana& ventana_;
   const Entradas& aTodos_;
   const TResumen& resumen_;
   std::optional<TControl> rejilla_;
-  std::optional<TControl> mostrar_;
-  std::string cBusqueda_;  // folded Windows-1252, "" for none
-  struct FiltroCodigo {
-    std::string cTipo;
-    int nCodigo;
-  };
-  std::optional<FiltroCodigo> codigo_;
+  mutable std::optional<TControl> mostrar_;
+  TCriterio criterio_;
+  std::optional<Coincidencias> coincidencias_;
+  std::int64_t nCoinciden_ = 0;  // matches among the entries the rows came from
+  std::string cParcial_;
+  std::string cTarea_;
+  int nOrden_ = 0;  // the column sorted by, 0 for the order of the file
+  bool lAscendente_ = true;
   // While the run offers entries, the selection may follow a new row after every line; laying out
   // its detail text each time would cost more than the analysis itself. The text is written once
   // before the window next handles its messages, so the user always sees the selected entry's.
   bool lDiferir_ = false;
   int nPendiente_ = -1;
 };
+
+// A rejection code as the window names it: "047"; "código no válido" for a malformed slot; "" for
+// a line that is not valid.
+std::string NombreCodigo(int nCodigo);
 
 // The ruler over an entry's line: a character per position, the position's number ending at every
 // tenth ("........10........20"), a "+" at the fifth ones.

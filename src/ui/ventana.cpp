@@ -228,12 +228,13 @@ void TVentana::DefineMedidor(const std::string& cNombre, Contenedor en, Rect sit
 
 void TVentana::DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
                            const std::vector<std::string>& opciones, int nSeparacion, int nValor,
-                           std::function<void()> alCambiar) {
+                           std::function<void()> alCambiar, std::function<void()> alRepetir) {
   Definicion d{TipoControl::kRadio, cNombre};
   d.aOpciones = opciones;
   d.nSeparacion = nSeparacion;
   d.nValor = nValor;
   d.alCambiar = std::move(alCambiar);
+  d.alRepetir = std::move(alRepetir);
   Define(std::move(d), en, Rect{sitio.x, sitio.y, kAuto, kAuto}, {});
 }
 

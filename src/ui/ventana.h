@@ -144,6 +144,7 @@ struct Definicion {
   std::vector<ColumnaRejilla> aColumnas;
   std::string cDireccion;                  // link
   std::function<void()> alCambiar;         // text box, radio group
+  std::function<void()> alRepetir;         // radio group: the user clicks the option checked
   std::function<void()> alIntro;           // text box: Enter without Shift, Ctrl or Alt
   std::function<void()> alPulsar;          // button
   std::function<void(int)> alCambiarFila;  // grid: the selected row, 1-based, 0 for none
@@ -254,7 +255,7 @@ class TVentana {
                      const std::string& cAncla);
   void DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
                    const std::vector<std::string>& opciones, int nSeparacion, int nValor,
-                   std::function<void()> alCambiar);
+                   std::function<void()> alCambiar, std::function<void()> alRepetir = {});
   void DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
                      const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
                      std::function<void(int)> alCambiar, OpcionesRejilla opciones = {});

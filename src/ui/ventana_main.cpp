@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "archivo_salida.h"
 #include "cp1252.h"
@@ -31,6 +32,10 @@ constexpr int kNumPaginas = static_cast<int>(std::size(kPaginas));
 
 // The controls that start a run, off while one is in progress.
 constexpr const char* kControlesDeArchivo[] = {"Analizar", "Archivo", "B_Archivo", "Exportar"};
+
+// The controls of the results page between the list and the detail, which move up as the detail
+// takes its share of a taller window.
+constexpr const char* kSobreDetalle[] = {"Aviso", "Tarea", "Exportar", "L_Comentario"};
 
 // The setting that remembers the folder of the last file opened.
 constexpr const char* kAjusteCarpeta = "carpeta";
@@ -84,10 +89,20 @@ std::string Motivo(const Progreso& p) {
   return motivo.empty() ? "no se pudo leer todo el archivo" : motivo;
 }
 
-// The end of a run that could not read everything says so, and how much it read.
+// The end of a run that could not read everything says so, and what was lost: all that follows
+// the last line analysed.
 std::string TerminadoConErrores(const Progreso& p) {
-  return "Análisis terminado con errores: " + Motivo(p) + "; se leyeron " +
-         Numero(p.resumen.nBytesLeidos) + " de " + Numero(p.resumen.nBytesTotal) + " bytes.";
+  const std::int64_t lineas = p.resumen.nLineas;
+  std::string texto = "Análisis terminado con errores: " + Motivo(p) + ". ";
+  if (lineas == 0) return texto + "No se pudo analizar ninguna línea.";
+  return texto + "Se analizaron " + Numero(lineas) + (lineas == 1 ? " línea" : " líneas") +
+         "; lo que sigue a la línea " + Numero(lineas) + " no se pudo leer.";
+}
+
+// The file's name without its folder.
+std::string NombreSolo(const std::string& cRuta) {
+  const auto fin = cRuta.find_last_of("/\\");
+  return fin == std::string::npos ? cRuta : cRuta.substr(fin + 1);
 }
 
 std::string BytesActual(const Progreso& p) {
@@ -170,10 +185,11 @@ std::pair<std::string, std::string> Miembro(const Progreso& p) {
   return {"Comprimido: ", Utf8(p.resumen.cMiembro)};
 }
 
-// The meter: the bytes read of the total; full once the whole file has been read.
+// The meter: the bytes read of the total; full once the whole file has been read, and only then.
 void MuestraMedidor(TControl medidor, const Progreso& p) {
   const std::int64_t total = p.fase == Fase::kInicio ? 0 : p.resumen.nBytesTotal;
-  const std::int64_t leidos = p.fase == Fase::kTerminado ? total : p.resumen.nBytesLeidos;
+  std::int64_t leidos = p.fase == Fase::kTerminado ? total : p.resumen.nBytesLeidos;
+  if (p.fase != Fase::kTerminado && total > 0) leidos = std::min(leidos, total - 1);
   medidor.FijaMedidor(leidos, total);
 }
 
@@ -219,6 +235,7 @@ TVentanaMain::TVentanaMain(TVentana& ventana)
       analizador_(*this),
       lista_(ventana, analizador_.aTodos, analizador_.Resumen()) {
   analizador_.nGuardaPorClase = kGuardaPorClase;
+  analizador_.lRechazaVacio = true;
 }
 
 TVentanaMain::~TVentanaMain() = default;
@@ -239,6 +256,7 @@ void TVentanaMain::Construye() {
   TVentana& v = ventana_;
   v.FuenteDefecto("MS Sans Serif", 9);
   v.DefineVentana("Main", TituloVentana(), kAncho, kAlto, [this] {
+    RepartePaginaResultados();
     MuestraArchivo();
     ventana_.ReDraw();
   });
@@ -347,21 +365,30 @@ void TVentanaMain::DefinePaginaAnalisis(Contenedor p) {
 void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   TVentana& v = ventana_;
   const int fondo = kPestanas.nAlto - 6;  // the lowest pixel the page's controls may reach
-  v.DefineRadio("Mostrar", p, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 140, 1,
-                [this] {
-                  lista_.QuitaFiltroCodigo();
-                  lista_.AjustaResultados();
-                });
+  // Another option lists its class; a click on the option already chosen drops the code the
+  // summary page narrowed the list to.
+  v.DefineRadio(
+      "Mostrar", p, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 140, 1,
+      [this] {
+        lista_.QuitaFiltroCodigo();
+        lista_.AjustaResultados();
+      },
+      [this] { lista_.QuitaFiltroCodigo(); });
+  // Typing narrows the list at once to what the window keeps; Enter searches the whole file when
+  // that is not everything.
   const int caja = 160;
-  v.DefineTexto("Buscar", p, {10 + kAnchoPagina - caja, 28, caja, 19}, "TOPRIGHT",
-                [this] { lista_.Busca(ventana_.Control("Buscar").Texto()); }, {});
+  v.DefineTexto(
+      "Buscar", p, {10 + kAnchoPagina - caja, 28, caja, 19}, "TOPRIGHT",
+      [this] { lista_.Busca(ventana_.Control("Buscar").Texto()); }, [this] { BuscaEnArchivo(); });
   const int anchoBuscar = v.MideTexto("Buscar:").nAncho;
   v.DefineEtiqueta("L_Buscar", p, {10 + kAnchoPagina - caja - 6 - anchoBuscar, 30, anchoBuscar, 19},
                    "Buscar:", Alineacion::kIzquierda, "TOPRIGHT");
 
-  // From the bottom up: the entry's line with its ruler, the detail, the notice and "Exportar…".
+  // From the bottom up: the entry's line with its ruler (two lines and a horizontal scroll bar,
+  // never a vertical one), the detail, the notice and "Exportar…".
   const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
-  const int lineaY = fondo - 52, comentarioY = lineaY - 4 - 64, tituloY = comentarioY - 16;
+  const int lineaAlto = 2 * alto + 24;
+  const int lineaY = fondo - lineaAlto, comentarioY = lineaY - 4 - 64, tituloY = comentarioY - 16;
   const int avisoY = tituloY - 4 - 2 * alto;
   const int boton = std::max(100, v.MideTexto("Exportar…").nAncho + 24);
 
@@ -375,9 +402,10 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
        {"Cód", 36, Alineacion::kDerecha},
        {"Descripción", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
       "TOPLEFTBOTTOMRIGHT", [this](int n) { lista_.MuestraAyuda(n); },
-      OpcionesRejilla{.lVarias = true, .alActivarFila = {}, .alCopiar = [this] {
-                        ventana_.Copia(lista_.TextoFilas(false));
-                      }, .alOrdenar = {}});
+      OpcionesRejilla{.lVarias = true,
+                      .alActivarFila = {},
+                      .alCopiar = [this] { ventana_.Copia(lista_.TextoFilas(false)); },
+                      .alOrdenar = [this](int c) { lista_.Ordena(c); }});
   ventana_.Control("Resultados")
       .SetMenu({{"&Copiar", [this] { ventana_.Copia(lista_.TextoFilas(false)); }},
                 {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }},
@@ -385,50 +413,125 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
 
   v.DefineEtiqueta("Aviso", p, {10, avisoY, kAnchoPagina - boton - 10, 2 * alto}, "",
                    Alineacion::kIzquierda, "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
+  // The progress of a task that reads the file again (an export, a search), under its notice.
+  v.DefineMedidor("Tarea", p, {10, avisoY + alto + 2, kAnchoPagina - boton - 10, alto - 4},
+                  "BOTTOMLEFTRIGHT");
+  v.Control("Tarea").Hide();
   v.DefineBoton("Exportar", p, {10 + kAnchoPagina - boton, avisoY, boton, 25}, "E&xportar…",
                 "BOTTOMRIGHT", [this] { Exportar(); });
   v.DefineEtiqueta("L_Comentario", p, {10, tituloY, kAuto, kAuto},
                    "Observaciones:", Alineacion::kIzquierda, "BOTTOMLEFT");
   v.DefineEdicion("Comentario", p, {10, comentarioY, kAnchoPagina, 64}, "", "BOTTOMLEFTRIGHT",
                   true);
-  v.DefineEdicion("Linea", p, {10, lineaY, kAnchoPagina, 52}, "", "BOTTOMLEFTRIGHT", true,
+  v.DefineEdicion("Linea", p, {10, lineaY, kAnchoPagina, lineaAlto}, "", "BOTTOMLEFTRIGHT", true,
                   EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
+}
+
+// The height the window gains beyond its defined size goes partly to the detail, so that a tall
+// window shows more of an entry's explanation and not only more rows.
+void TVentanaMain::RepartePaginaResultados() {
+  if (!lSitiosResultados_) {
+    for (std::size_t k = 0; k < std::size(kSobreDetalle); ++k)
+      aSitiosResultados_[k] = ventana_.Sitio(kSobreDetalle[k]);
+    sitioLista_ = ventana_.Sitio("Resultados");
+    sitioDetalle_ = ventana_.Sitio("Comentario");
+    lSitiosResultados_ = true;
+  }
+  const int gana = std::max(0, ventana_.SitioActual("Tab").nAlto - kPestanas.nAlto);
+  const int detalle = gana * 2 / 5;
+  if (detalle == nDetalleExtra_) return;
+  nDetalleExtra_ = detalle;
+  Rect lista = sitioLista_;
+  lista.nAlto -= detalle;
+  ventana_.Coloca("Resultados", lista);
+  for (std::size_t k = 0; k < std::size(kSobreDetalle); ++k) {
+    Rect r = aSitiosResultados_[k];
+    r.y -= detalle;
+    ventana_.Coloca(kSobreDetalle[k], r);
+  }
+  Rect comentario = sitioDetalle_;
+  comentario.y -= detalle;
+  comentario.nAlto += detalle;
+  ventana_.Coloca("Comentario", comentario);
 }
 
 // The rejections counted by record type and code over the whole file, most common first. A double
 // click lists that code's entries on the results page.
 void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   TVentana& v = ventana_;
+  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
   const int numero = v.MideTexto("9,999,999,999").nAncho + 12;
   const int fijas = 40 + 40 + 2 * numero + 20;
   v.DefineRejilla(
-      "PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36},
+      "PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36 - alto - 4},
       {{"Tipo", 40, Alineacion::kIzquierda},
        {"Cód", 40, Alineacion::kDerecha},
        {"Entradas", numero, Alineacion::kDerecha},
        {"Primera línea", numero, Alineacion::kDerecha},
        {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
       "TOPLEFTBOTTOMRIGHT", {},
-      OpcionesRejilla{
-          .lVarias = false, .alActivarFila = [this](int n) { MuestraCodigo(n); }, .alCopiar = {}, .alOrdenar = {}});
+      OpcionesRejilla{.lVarias = false,
+                      .alActivarFila = [this](int n) { MuestraCodigo(n); },
+                      .alCopiar = {},
+                      .alOrdenar = [this](int c) { OrdenaResumen(c); }});
+  v.DefineEtiqueta("AvisoResumen", p, {10, kPestanas.nAlto - 6 - alto, kAnchoPagina, alto}, "",
+                   Alineacion::kIzquierda, "BOTTOMLEFTRIGHT");
 }
 
 void TVentanaMain::LlenaResumen() {
+  aPorCodigo_ = analizador_.PorCodigo().Filas();
+  nOrdenResumen_ = 0;
+  ventana_.Control("PorCodigo").MarcaOrden(0, true);
+  MuestraResumen();
+}
+
+void TVentanaMain::MuestraResumen() {
   TControl rejilla = ventana_.Control("PorCodigo");
   rejilla.DeleteAllItems();
-  aPorCodigo_ = analizador_.PorCodigo().Filas();
   for (const TFilaCodigo& f : aPorCodigo_)
     rejilla.AddItem({Utf8(f.cTipo), f.nCodigo > 0 ? ZeroPadded(f.nCodigo, 3) : std::string(),
                      Numero(f.nEntradas), Numero(f.nPrimeraLinea), Utf8(f.cTitulo)});
+  if (rejilla.ItemCount() > 0) rejilla.SetValor(1);
+}
+
+// By type, code, entries, first line or title; the same column again reverses the order. Ties
+// keep the order of the count (most common first).
+void TVentanaMain::OrdenaResumen(int nColumna) {
+  if (nColumna < 1 || nColumna > 5) return;
+  lAscendenteResumen_ = nColumna == nOrdenResumen_ ? !lAscendenteResumen_ : true;
+  nOrdenResumen_ = nColumna;
+  aPorCodigo_ = analizador_.PorCodigo().Filas();
+  const bool sube = lAscendenteResumen_;
+  auto clave = [nColumna](const TFilaCodigo& f) {
+    switch (nColumna) {
+      case 1:
+        return std::tuple<std::string, std::int64_t>(f.cTipo, 0);
+      case 2:
+        return std::tuple<std::string, std::int64_t>("", f.nCodigo);
+      case 3:
+        return std::tuple<std::string, std::int64_t>("", f.nEntradas);
+      case 4:
+        return std::tuple<std::string, std::int64_t>("", f.nPrimeraLinea);
+      default:
+        return std::tuple<std::string, std::int64_t>(PliegaBusqueda(f.cTitulo), 0);
+    }
+  };
+  std::stable_sort(aPorCodigo_.begin(), aPorCodigo_.end(),
+                   [&](const TFilaCodigo& a, const TFilaCodigo& b) {
+                     return sube ? clave(a) < clave(b) : clave(b) < clave(a);
+                   });
+  ventana_.Control("PorCodigo").MarcaOrden(nOrdenResumen_, sube);
+  MuestraResumen();
 }
 
 void TVentanaMain::MuestraCodigo(int n) {
-  if (n < 1 || static_cast<std::size_t>(n) > aPorCodigo_.size()) return;
-  const TFilaCodigo& f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
+  if (enCurso_ || n < 1 || static_cast<std::size_t>(n) > aPorCodigo_.size()) return;
+  const TFilaCodigo f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
   ventana_.Control("Mostrar").SetValor(kClaseRechazo);
   lista_.FiltraCodigo(f.cTipo, f.nCodigo);
   ventana_.Control("Tab").SetValor(4);
   ventana_.Control("Resultados").SetFocus();
+  if (lista_.NecesitaArchivo()) BuscaEnArchivo();
 }
 
 // ---- Events ----
@@ -462,7 +565,8 @@ void TVentanaMain::SeleccionarArchivo() {
     ventana_.Control("Archivo").SetTexto(elegido);
     AlCambiarArchivo();
   }
-  if (FileExists(elegido)) ventana_.Control("Analizar").SetFocus();
+  // A cancelled dialog gives the focus back to the file box rather than leaving it on "...".
+  ventana_.Control(FileExists(elegido) ? "Analizar" : "Archivo").SetFocus();
 }
 
 void TVentanaMain::AnalizarArchivo() {
@@ -480,13 +584,18 @@ void TVentanaMain::AnalizarArchivo() {
       ventana_.Control("Archivo").SetTexto(nombre);
     }
   }
-  Corre(analizador_, [&] {
+  lCorridaAbierta_ = false;
+  const bool abierta = Corre(analizador_, [&] {
     analizador_.AnalizarArchivo2(nombre);
     if (!analizador_.Resumen().lAbierto) return;
     cAnalizado_ = nombre;
     const std::string carpeta = Carpeta(nombre);
     if (!carpeta.empty()) ventana_.GuardaAjuste(kAjusteCarpeta, carpeta);
   });
+  // A file that could not be opened left the last results as they were: the file box names the
+  // file they describe again.
+  if (abierta && !lCorridaAbierta_ && !cAnalizado_.empty())
+    ventana_.Control("Archivo").SetTexto(cAnalizado_);
 }
 
 // One run at a time: the file controls and "Exportar…" off and "Detener" on while it reads; a
@@ -521,14 +630,20 @@ bool TVentanaMain::PuedeCerrar() {
 
 namespace {
 
-// What an export shows of its run: the progress on the analysis page; every entry goes to the CSV
-// and nowhere else, so the list and the detail keep the last analysis.
-class VistaExporta : public Vista {
+// What a task that reads the analysed file again (an export, a search) shows of its run: its own
+// progress under the results list, never the analysis's counters or messages, which stay those of
+// the analysis. Every entry goes to `alAgregar` and nowhere else.
+class VistaTarea : public Vista {
  public:
-  VistaExporta(TVentanaMain& ventana, TExportaCsv& csv) : ventana_(ventana), csv_(csv) {}
-  void Progreso(const TProgreso& p) override { ventana_.Progreso(p); }
+  VistaTarea(TVentanaMain& ventana, std::string cNombre,
+             std::function<void(const TResultado&)> alAgregar)
+      : ventana_(ventana), cNombre_(std::move(cNombre)), alAgregar_(std::move(alAgregar)) {}
+  void Progreso(const TProgreso& p) override {
+    final_ = p;
+    ventana_.ProgresoTarea(cNombre_, p);
+  }
   void Informa(std::string_view) override {}  // the analysis already said it
-  void Agrega(const std::shared_ptr<const TResultado>& e) override { csv_.Agrega(*e); }
+  void Agrega(const std::shared_ptr<const TResultado>& e) override { alAgregar_(*e); }
   void Bombea() override { ventana_.Bombea(); }
   void Final(const TProgreso& p) override { final_ = p; }
 
@@ -536,7 +651,8 @@ class VistaExporta : public Vista {
 
  private:
   TVentanaMain& ventana_;
-  TExportaCsv& csv_;
+  std::string cNombre_;
+  std::function<void(const TResultado&)> alAgregar_;
   TProgreso final_;
 };
 
@@ -551,6 +667,31 @@ std::string NombreCsv(const std::string& cAnalizado) {
 
 }  // namespace
 
+void TVentanaMain::ProgresoTarea(const std::string& cNombre, const TProgreso& p) {
+  TControl medidor = ventana_.Control("Tarea");
+  if (p.fase == TProgreso::Fase::kInicio) {
+    medidor.Hide();
+    lista_.FijaTarea({});
+    return;
+  }
+  MuestraMedidor(medidor, p);
+  if (!medidor.Visible()) medidor.Show();
+  lista_.FijaTarea(cNombre + " " + Numero(p.resumen.nBytesLeidos) + " de " +
+                   Numero(p.resumen.nBytesTotal) + " bytes leídos.");
+}
+
+// The run of a task: the analysed file read again by `corrida`, with its progress under the list.
+// False when the window was closed meanwhile.
+bool TVentanaMain::CorreTarea(TAnalizador& corrida) {
+  corrida.dFechaProceso = analizador_.dFechaProceso;
+  corrida.nBombeoMs = analizador_.nBombeoMs;
+  const bool abierta = Corre(corrida, [&] { corrida.AnalizarArchivo2(cAnalizado_); });
+  if (!abierta) return false;
+  ventana_.Control("Tarea").Hide();
+  lista_.FijaTarea({});
+  return true;
+}
+
 void TVentanaMain::Exportar() {
   if (enCurso_) return;
   if (cAnalizado_.empty()) {
@@ -562,31 +703,26 @@ void TVentanaMain::Exportar() {
       NombreCsv(cAnalizado_));
   if (IsBlank(destino)) return;
   if (destino == cAnalizado_ || plataforma::SameFile(destino, cAnalizado_)) {
-    InformaUtf8("No se puede exportar sobre el archivo analizado: elija otro nombre.");
+    InformaUtf8("No se puede exportar sobre el archivo analizado: elija otro nombre.",
+                Gravedad::kError);
     return;
   }
   // The rows go to a file beside the chosen one, which takes its name only when everything was
   // written: a cancelled or failed export leaves no half file, nor spoils the one it replaces.
   ArchivoDeSalida salida(destino);
   if (!salida.Abierto()) {
-    InformaUtf8("No se pudo crear el archivo " + destino + ".");
+    InformaUtf8("No se pudo crear el archivo " + destino + ".", Gravedad::kError);
     return;
   }
   TExportaCsv csv([&salida](std::string_view bloque) { return salida.Escribe(bloque); });
-  VistaExporta vista(*this, csv);
+  VistaTarea vista(*this, "Exportando…", [&csv](const TResultado& e) { csv.Agrega(e); });
   TAnalizador corrida(vista);
   corrida.nGuardaPorClase = 0;
-  corrida.dFechaProceso = analizador_.dFechaProceso;
-  corrida.nBombeoMs = analizador_.nBombeoMs;
-  // The export shows its progress on the analysis page, then the user is back where they were.
-  const int pagina = ventana_.Control("Tab").Valor();
-  ventana_.Control("Tab").SetValor(3);
-  if (!Corre(corrida, [&] { corrida.AnalizarArchivo2(cAnalizado_); })) return;  // closed
-  ventana_.Control("Tab").SetValor(pagina);
+  if (!CorreTarea(corrida)) return;  // closed
 
   const TProgreso& fin = vista.Ultimo();
   if (!corrida.Resumen().lAbierto) {
-    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + ".");
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + ".", Gravedad::kError);
     return;
   }
   if (fin.fase == TProgreso::Fase::kCancelado) {
@@ -597,13 +733,43 @@ void TVentanaMain::Exportar() {
   const bool escrito = csv.Termina() && salida.Cierra();
   if (!escrito) {
     salida.Descarta();
-    InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla());
+    InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla(),
+                Gravedad::kError);
     return;
   }
   std::string mensaje = "Se exportaron " + Numero(csv.Filas()) + " entradas a " + destino + ".";
   if (fin.fase == TProgreso::Fase::kIncompleto)
     mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
   InformaUtf8(mensaje);
+}
+
+// The search text and the code chosen, met over the whole file: the first matches of each class
+// and how many there are. Read again with the meter under the list, as an export is.
+void TVentanaMain::BuscaEnArchivo() {
+  if (enCurso_ || cAnalizado_.empty() || !lista_.NecesitaArchivo()) return;
+  TListaResultados::Coincidencias c;
+  c.criterio = lista_.Criterio();
+  VistaTarea vista(*this, "Buscando en todo el archivo…", [](const TResultado&) {});
+  TAnalizador corrida(vista);
+  corrida.nGuardaPorClase = TListaResultados::kFilasMaximas;
+  corrida.alGuardar = [&c](const TResultado& e) {
+    if (!c.criterio.Pasa(e)) return false;
+    ++c.nPorClase[e.nClase == kClaseNoValida ? kClaseNoValida : kClaseRechazo];
+    return true;
+  };
+  if (!CorreTarea(corrida)) return;  // closed
+  if (!corrida.Resumen().lAbierto) {
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + " para buscar en él.",
+                Gravedad::kError);
+    return;
+  }
+  // A stopped search, or one whose text changed meanwhile, leaves the list as it was.
+  if (vista.Ultimo().fase == TProgreso::Fase::kCancelado || !(lista_.Criterio() == c.criterio)) {
+    lista_.ActualizaAviso();
+    return;
+  }
+  c.aEntradas = std::move(corrida.aTodos);
+  lista_.FijaCoincidencias(std::move(c));
 }
 
 // ---- What the run shows ----
@@ -629,7 +795,13 @@ void TVentanaMain::MuestraArchivo() {
   }
 }
 
-void TVentanaMain::Progreso(const TProgreso& progreso) {
+void TVentanaMain::Progreso(const TProgreso& recibido) {
+  TProgreso progreso = recibido;
+  // A run that could not read everything keeps the total it was reading towards: what it read
+  // beyond a damaged member's stated size is not the file's size.
+  if (progreso.fase == Fase::kLeyendo) nTotalLectura_ = progreso.resumen.nBytesTotal;
+  if (progreso.fase == Fase::kIncompleto && nTotalLectura_ > 0)
+    progreso.resumen.nBytesTotal = nTotalLectura_;
   ultimo_ = progreso;
   lMostrado_ = true;
   for (const EtiquetaAnalisis& e : kEtiquetas)
@@ -645,19 +817,30 @@ void TVentanaMain::InformaUtf8(const std::string& cMensaje, Gravedad gravedad) {
   ventana_.Avisa(cMensaje, gravedad);
 }
 
+// The run speaks only of what went wrong. Once its file is open, what kept it from reading the
+// whole file is said once, by the final message.
 void TVentanaMain::Informa(std::string_view cMensaje) {
-  InformaUtf8(cp1252::ToUtf8(cMensaje));
+  if (lCorridaAbierta_) return;
+  InformaUtf8(cp1252::ToUtf8(cMensaje), Gravedad::kError);
 }
 
 void TVentanaMain::Reinicia() {
+  lCorridaAbierta_ = true;
+  nTotalLectura_ = 0;
   ventana_.Control("Comentario").SetTexto({});
+  ventana_.Control("Linea").SetTexto({});
   ventana_.Control("Resultados").DeleteAllItems();
   ventana_.Control("PorCodigo").DeleteAllItems();
   aPorCodigo_.clear();
 }
 
+// A new file starts on "Rechazados", with no code, search or order left from the last one.
 void TVentanaMain::Abierto() {
-  lista_.aPantalla.clear();
+  lista_.Reinicia();
+  ventana_.Control("Buscar").SetTexto({});
+  ventana_.Control("Mostrar").SetValor(kClaseRechazo);
+  ventana_.Control("AvisoResumen").SetTexto({});
+  ventana_.SetTitulo(Utf8(NombreSolo(analizador_.Progreso().cArchivo)) + " — " + TituloVentana());
   ventana_.Control("Tab").SetValor(3);
 }
 
@@ -673,29 +856,44 @@ void TVentanaMain::Bombea() {
 void TVentanaMain::Final(const TProgreso& progreso) {
   lista_.MuestraPendiente();
   LlenaResumen();
+  // The run is over before the user is told so.
+  ventana_.Control("Detener").Hide();
   if (cerrar_) return;
-  const bool cancelado = progreso.fase == TProgreso::Fase::kCancelado;
-  const bool incompleto = progreso.fase == TProgreso::Fase::kIncompleto;
-  // A file none of whose lines begins with a known record type is not a results file: the user is
-  // told so, and the results page shows those lines.
-  const bool ajeno =
-      !cancelado && progreso.resumen.nLineas > 0 && progreso.resumen.nReconocidas == 0;
+  const TResumen& r = progreso.resumen;
+  const bool cancelado = progreso.fase == Fase::kCancelado;
+  const bool incompleto = progreso.fase == Fase::kIncompleto;
+  // A file most of whose lines are not results lines (700 characters, a known record type, a
+  // status area) is not a results file; one line that happens to look like one does not make it.
+  const std::int64_t formadas = r.nLineas - r.nNoValidas;
+  const bool ajeno = !cancelado && r.nLineas > 0 && formadas * 2 < r.nLineas;
+
+  std::string parcial;
+  if (cancelado) {
+    parcial = "Análisis detenido en la línea " + Numero(r.nLineas) +
+              ": los resultados son parciales.";
+  } else if (incompleto) {
+    parcial = "El archivo no se leyó completo: los resultados llegan hasta la línea " +
+              Numero(r.nLineas) + ".";
+  }
+  lista_.FijaParcial(parcial);
+  ventana_.Control("AvisoResumen").SetTexto(parcial);
+
   if (cancelado) {
     InformaUtf8("¡¡¡ Análisis cancelado !!!");
   } else if (incompleto) {
-    InformaUtf8(TerminadoConErrores(progreso));
+    InformaUtf8(TerminadoConErrores(progreso), Gravedad::kError);
   } else if (ajeno) {
-    InformaUtf8(
-        "Análisis terminado. El archivo no parece un archivo de resultados: ninguna de sus líneas "
-        "empieza con un "
-        "tipo de registro conocido (01 a 06).");
+    InformaUtf8("Análisis terminado. El archivo no parece un archivo de resultados: solo " +
+                    Numero(formadas) + " de sus " + Numero(r.nLineas) +
+                    " líneas tienen la forma de una línea de resultados (700 caracteres, un tipo "
+                    "de registro de 01 a 06 y el área de estado).",
+                Gravedad::kError);
   } else {
     InformaUtf8("Análisis terminado.");
   }
   if (ajeno) ventana_.Control("Mostrar").SetValor(kClaseNoValida);
+  lista_.AlTerminar();
   if (cancelado || (ventana_.Control("Tab").Valor() != 3 && !ajeno)) return;
   ventana_.Control("Tab").SetValor(4);
-  TControl rejilla = ventana_.Control("Resultados");
-  rejilla.SetFocus();
-  if (rejilla.Valor() > 0) rejilla.AseguraVisible(rejilla.Valor());
+  ventana_.Control("Resultados").SetFocus();
 }

@@ -45,6 +45,8 @@ class TVentanaMain : public Vista {
   void Agrega(const std::shared_ptr<const TResultado>& entrada) override;
   void Bombea() override;
   void Final(const TProgreso& progreso) override;
+  // What a task that reads the file again (`cNombre`: "Exportando…") shows under the list.
+  void ProgresoTarea(const std::string& cNombre, const TProgreso& progreso);
 
  private:
   void DefinePaginaAnalisis(Contenedor pagina);
@@ -52,7 +54,16 @@ class TVentanaMain : public Vista {
   void DefinePaginaResumen(Contenedor pagina);
   // The summary page's rows from the run's count by code; a row's entries on the results page.
   void LlenaResumen();
+  void MuestraResumen();
+  void OrdenaResumen(int nColumna);
   void MuestraCodigo(int n);
+  // Enter in "Buscar", and a code chosen on the summary page: the search met over the whole file
+  // when what the window keeps is not all of it.
+  void BuscaEnArchivo();
+  // The detail's share of the height the window gains.
+  void RepartePaginaResultados();
+  // Runs a task over the analysed file (see `ProgresoTarea`); false when the window was closed.
+  bool CorreTarea(TAnalizador& corrida);
   // "Exportar…": every entry of the last file analysed, written as CSV to a file the user names.
   void Exportar();
   // "Detener" and closing stop whichever run is in progress (an analysis or an export).
@@ -80,6 +91,16 @@ class TVentanaMain : public Vista {
   std::string aArchivoMostrado_[2];      // what the file and member lines were last laid out for
   bool enCurso_ = false;
   bool cerrar_ = false;
+  bool lCorridaAbierta_ = false;    // the run in progress opened its file
+  std::int64_t nTotalLectura_ = 0;  // the byte total the run read towards
+  int nOrdenResumen_ = 0;           // the summary's sort column, 0 for the count's order
+  bool lAscendenteResumen_ = true;
+  // The results page's places as defined, and the height the detail took of a taller window.
+  bool lSitiosResultados_ = false;
+  Rect aSitiosResultados_[4];
+  Rect sitioLista_;
+  Rect sitioDetalle_;
+  int nDetalleExtra_ = 0;
 };
 
 // `cTexto` (UTF-8) shortened in the middle with "…" until `mide` finds it no wider than `nAncho`,

@@ -84,17 +84,22 @@ TEST(Exportar, NeverWritesOverTheAnalysedFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir()), {}), 1);
 }
 
-// Detener during an export leaves no file, and a file that was there as it was.
+// Detener during an export leaves no file, and a file that was there as it was. The export shows
+// its own progress under the list, saying that it is an export; the analysis page keeps the
+// analysis's counters and state.
 TEST(Exportar, CancelledLeavesNothingWritten) {
   const ArchivoTemporal f(Contenido(Rechazadas(50)));
   Ventana v;
   v.Analiza(f.Path());
+  const std::vector<std::string> analisis = {v.Texto("Bytes_Actual"), v.Texto("Total"),
+                                             v.Texto("Rechazadas"), v.t.Porcentaje("Progress")};
   const std::string destino = Utf8(f.Dir()) + "/salida.csv";
   std::ofstream(RutaUtf8(destino)) << "lo de antes";
   v.t.dialogos.respuestaGuardar = destino;
   v.AlBombear([&](int n) {
-    // The export shows its progress on the analysis page, with "Detener".
-    EXPECT_EQ(v.t.De("Tab").valor, 3);
+    EXPECT_EQ(v.t.De("Tab").valor, 4);
+    EXPECT_TRUE(v.t.AlaVista("Tarea"));
+    EXPECT_TRUE(v.Texto("Aviso").starts_with("Exportando… ")) << v.Texto("Aviso");
     EXPECT_TRUE(v.t.AlaVista("Detener"));
     EXPECT_FALSE(v.t.AlAlcance("Analizar"));
     if (n == 10) v.t.ClicBoton("Detener");
@@ -104,6 +109,12 @@ TEST(Exportar, CancelledLeavesNothingWritten) {
   EXPECT_EQ(Lee(RutaUtf8(destino)), "lo de antes");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir()), {}), 2);
   EXPECT_TRUE(v.t.AlAlcance("Exportar"));
+  EXPECT_FALSE(v.t.AlaVista("Tarea"));
+  EXPECT_EQ(v.Texto("Aviso"), "");
+  EXPECT_EQ((std::vector<std::string>{v.Texto("Bytes_Actual"), v.Texto("Total"),
+                                      v.Texto("Rechazadas"), v.t.Porcentaje("Progress")}),
+            analisis);
+  EXPECT_EQ(analisis[0], "Análisis terminado.");
 }
 
 TEST(Exportar, ClosingTheWindowMidExportStopsItWritingNothing) {

@@ -178,19 +178,29 @@ TEST(Corrida, NothingStartsAnotherRunDuringARun) {
   EXPECT_EQ(v.main.Analizador().aTodos.size(), 6u);
 }
 
-TEST(Corrida, AnEmptyFile) {
-  const ArchivoTemporal f("");
+// An empty file is said to be empty, as an error, and the last results stay as they were, with
+// the file they describe back in the file box.
+TEST(Corrida, AnEmptyFileKeepsTheLastResults) {
+  const ArchivoTemporal antes(Contenido(Rechazadas(3)));
+  const ArchivoTemporal vacio("", "vacio.txt");
   Ventana v;
-  v.Analiza(f.Path());
-  EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
-  EXPECT_EQ(v.Texto("Bytes_Total"), "Total de bytes: 0");
-  EXPECT_EQ(v.Texto("Total"), "0");
-  EXPECT_EQ(v.t.Porcentaje("Progress"), "0%");
-  EXPECT_EQ(v.t.De("Tab").valor, 4);
-  EXPECT_EQ(v.t.ItemCount("Resultados"), 0);
+  v.Analiza(antes.Path());
+  const std::string titulo = v.t.cTitulo;
+  v.t.dialogos.mensajes.clear();
+  v.t.dialogos.gravedades.clear();
+  v.Analiza(vacio.Path());
+  ASSERT_EQ(v.t.dialogos.mensajes.size(), 1u);
+  EXPECT_EQ(v.t.dialogos.mensajes[0],
+            "El archivo " + vacio.Path() + " está vacío: no hay nada que analizar.");
+  EXPECT_EQ(v.t.dialogos.gravedades[0], Gravedad::kError);
+  EXPECT_EQ(v.Texto("Total"), "3");
+  EXPECT_EQ(v.t.ItemCount("Resultados"), 3);
+  EXPECT_EQ(v.Texto("Archivo"), antes.Path());
+  EXPECT_EQ(v.t.cTitulo, titulo);
 }
 
-// A new run drops the last run's rows and its selected text; the filter stays as chosen.
+// A new run drops the last run's rows and its selected text, and starts on "Rechazados" with no
+// code, search or order left from the last file.
 TEST(Corrida, ANewRunStartsFromNothing) {
   const ArchivoTemporal primero(Contenido(Rechazadas(3)));
   const ArchivoTemporal segundo(Contenido({Linea("02", "02007000000"), "corta"}), "segundo.txt");
@@ -198,16 +208,21 @@ TEST(Corrida, ANewRunStartsFromNothing) {
   v.Analiza(primero.Path());
   ASSERT_EQ(v.t.ItemCount("Resultados"), 3);
   v.t.ClicOpcion("Mostrar", 3);
-  v.t.ClicFila("Resultados", 1);
+  v.t.Escribe("Buscar", "ABCD");
+  v.t.ClicEncabezado("Resultados", 1);
+  v.t.ClicFila("Resultados", 2);
   v.Analiza(segundo.Path());
-  EXPECT_EQ(v.t.De("Mostrar").valor, 3);
+  EXPECT_EQ(v.t.De("Mostrar").valor, 1);
+  EXPECT_EQ(v.Texto("Buscar"), "");
+  EXPECT_EQ(v.t.De("Resultados").ordenColumna, 0);
+  ASSERT_EQ(v.t.ItemCount("Resultados"), 1);
+  v.t.ClicOpcion("Mostrar", 3);
   ASSERT_EQ(v.t.ItemCount("Resultados"), 2);
   EXPECT_EQ(v.t.Celda("Resultados", 2, 5), "Tamaño distinto a 700 bytes.");
   EXPECT_EQ(v.main.Lista().aPantalla.size(), 2u);
   EXPECT_EQ(v.main.Analizador().aTodos.size(), 2u);
-  // Selected afresh: the first row that arrived, and the newest after it.
-  EXPECT_EQ(v.t.De("Resultados").valor, 2);
-  EXPECT_TRUE(v.Texto("Comentario").starts_with("Línea 2 "));
+  EXPECT_EQ(v.t.De("Resultados").valor, 1);
+  EXPECT_TRUE(v.Texto("Comentario").starts_with("Línea 1 "));
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ struct Fila {
   }
 };
 
-// The filter chosen before a run decides which entries it lists, in file order.
-TEST(Resultados, TheFilterChosenBeforeARunListsItsClass) {
+// Each filter lists the entries of its class, in file order.
+TEST(Resultados, EachFilterListsItsClassInFileOrder) {
   const Fila rechazo7{"1", "02", "007"}, corta{"2", "co", ""}, rechazo12{"3", "02", "012"},
       hueco{"3", "02", ""}, tipo07{"4", "07", ""};
   struct Caso {
@@ -73,10 +73,8 @@ TEST(Resultados, TheFilterChosenBeforeARunListsItsClass) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Ventana v;
-    v.t.ClicPestana("Tab", 4);
-    v.t.ClicOpcion("Mostrar", c.filtro);
-    EXPECT_EQ(v.t.ItemCount("Resultados"), 0);
     v.Analiza(f.Path());
+    v.t.ClicOpcion("Mostrar", c.filtro);
     std::vector<Fila> filas;
     for (const auto& celdas : v.t.De("Resultados").filas)
       filas.push_back({celdas.at(0), celdas.at(1), celdas.at(3)});
@@ -89,10 +87,13 @@ TEST(Resultados, TheFilterChosenBeforeARunListsItsClass) {
   }
 }
 
-// A results file with no rejection (a short line of a known type, a line of an unknown one): the
-// default filter lists nothing and shows no text; every filter lists what is its own.
+// A results file with no rejection (valid lines, a short line of a known type, a line of an
+// unknown one): the default filter lists nothing and shows no text; every filter lists what is its
+// own.
 TEST(Resultados, OnlyNotValidLinesUnderEachFilter) {
-  const ArchivoTemporal f(Contenido({"02 corta", Linea("0A", "01000000000")}));
+  const std::string valida = Linea("02", "01000000000");
+  const ArchivoTemporal f(
+      Contenido({valida, "02 corta", valida, Linea("0A", "01000000000"), valida}));
   Ventana v;
   v.Analiza(f.Path());
   EXPECT_EQ(v.t.ItemCount("Resultados"), 0);
@@ -116,9 +117,8 @@ TEST(Resultados, OnlyNotValidLinesUnderEachFilter) {
 TEST(Resultados, TheDetailTextOfEachKindOfEntry) {
   const ArchivoTemporal f(Mezcla());
   Ventana v;
-  v.t.ClicPestana("Tab", 4);
-  v.t.ClicOpcion("Mostrar", 3);
   v.Analiza(f.Path());
+  v.t.ClicOpcion("Mostrar", 3);
   ASSERT_EQ(v.t.ItemCount("Resultados"), 5);
   const std::string titulo7 = v.t.Celda("Resultados", 1, 5);
   const std::string titulo12 = v.t.Celda("Resultados", 3, 5);
@@ -158,17 +158,20 @@ TEST(Resultados, TheDetailTextOfEachKindOfEntry) {
   }
 }
 
-// The selection follows the newest row while the last row is selected, and the detail text is
-// the selected row's at every pump; the user choosing another row stops it, choosing the last
-// row again resumes it.
+// While the run fills the list, the selection follows the newest row as long as the last row is
+// selected, and the detail text is the selected row's at every pump; the user choosing another
+// row stops it, choosing the last row again resumes it. At the end the first row is selected.
 TEST(Resultados, TheSelectionFollowsTheNewestRowUntilTheUserChoosesAnother) {
   const ArchivoTemporal f(Alternadas(10));
   Ventana v;
-  v.t.ClicPestana("Tab", 4);
-  v.t.ClicOpcion("Mostrar", 3);
   int bombeos = 0;
+  int alFinal = -1;
   v.AlBombear([&](int n) {
     bombeos = n;
+    if (n == 0) {
+      v.t.ClicPestana("Tab", 4);
+      v.t.ClicOpcion("Mostrar", 3);
+    }
     const int fila = v.t.De("Resultados").valor;
     if (fila > 0) {
       EXPECT_PRED2(EmpiezaCon, v.Texto("Comentario"),
@@ -185,16 +188,19 @@ TEST(Resultados, TheSelectionFollowsTheNewestRowUntilTheUserChoosesAnother) {
       EXPECT_EQ(fila, 2);  // stopped following
       v.t.ClicFila("Resultados", v.t.ItemCount("Resultados"));
     }
+    alFinal = fila;
   });
   v.Analiza(f.Path());
   EXPECT_EQ(bombeos, 21);
+  EXPECT_EQ(alFinal, 20);  // followed again to the last row
   EXPECT_EQ(v.t.ItemCount("Resultados"), 20);
-  EXPECT_EQ(v.t.De("Resultados").valor, 20);
-  EXPECT_PRED2(EmpiezaCon, v.Texto("Comentario"), "Línea 20 ");
+  EXPECT_EQ(v.t.De("Resultados").valor, 1);
+  EXPECT_PRED2(EmpiezaCon, v.Texto("Comentario"), "Línea 1 ");
 }
 
-// At the end the results page shows the selected row, wherever the user left the list.
-TEST(Resultados, AtTheEndTheSelectedRowIsScrolledIntoView) {
+// At the end the results page shows its first row, selected and in view, wherever the user left
+// the list during the run.
+TEST(Resultados, AtTheEndTheFirstRowIsSelectedAndInView) {
   const ArchivoTemporal f(Contenido(Rechazadas(200)));
   Ventana v;
   v.AlBombear([&](int n) {
@@ -206,13 +212,13 @@ TEST(Resultados, AtTheEndTheSelectedRowIsScrolledIntoView) {
   });
   v.Analiza(f.Path());
   EXPECT_EQ(v.t.De("Tab").valor, 4);
-  EXPECT_EQ(v.t.De("Resultados").valor, 2);
-  EXPECT_EQ(v.t.De("Resultados").visibleFila, 2);
+  EXPECT_EQ(v.t.De("Resultados").valor, 1);
+  EXPECT_EQ(v.t.De("Resultados").visibleFila, 1);
   EXPECT_EQ(v.t.Enfocado(), "Resultados");
 }
 
-// A rebuild selects the single row of a one-row list, and nothing when there are more.
-TEST(Resultados, ARebuildSelectsTheOnlyRowOfAOneRowList) {
+// A rebuild selects the first row and shows it, however many rows there are.
+TEST(Resultados, ARebuildSelectsTheFirstRow) {
   const ArchivoTemporal f(
       Contenido({Linea("02", "02007000000"), "corta", Linea("02", "02007000000")}));
   Ventana v;
@@ -225,14 +231,17 @@ TEST(Resultados, ARebuildSelectsTheOnlyRowOfAOneRowList) {
   };
   const Caso casos[] = {
       {2, 1, 1, Encabezado("2", "co", "rta") + "Tamaño distinto a 700 bytes."},
-      {1, 2, 0, ""},
+      {1, 2, 1, Encabezado("1", "02", kCurp) + "Código 007: "},
+      {3, 3, 1, Encabezado("1", "02", kCurp) + "Código 007: "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.filtro);
+    v.t.Desplaza("Resultados", v.t.ItemCount("Resultados"));
     v.t.ClicOpcion("Mostrar", c.filtro);
     EXPECT_EQ(v.t.ItemCount("Resultados"), c.filas);
     EXPECT_EQ(v.t.De("Resultados").valor, c.seleccion);
-    EXPECT_EQ(v.t.Control("Comentario").Texto(), c.texto);
+    EXPECT_EQ(v.t.De("Resultados").visibleFila, 1);
+    EXPECT_PRED2(EmpiezaCon, v.t.Control("Comentario").Texto(), c.texto);
   }
 }
 
@@ -249,8 +258,8 @@ TEST(Resultados, ChangingTheFilterDuringARun) {
   const std::vector<std::string> pares = {"2", "4", "6", "8", "10", "12", "14", "16", "18", "20"};
   const std::vector<std::string> nones = {"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"};
   const Caso casos[] = {
-      // Three not-valid lines stored when the filter changes: none selected, none followed.
-      {"to the not-valid lines at line 7", 7, 2, pares, 0},
+      // Three not-valid lines stored when the filter changes: the first selected, not followed.
+      {"to the not-valid lines at line 7", 7, 2, pares, 1},
       // A single rejection stored: it is selected and the selection follows from there.
       {"to the rejections at line 1", 1, 1, nones, 10},
   };
@@ -258,9 +267,10 @@ TEST(Resultados, ChangingTheFilterDuringARun) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Ventana v;
-    v.t.ClicPestana("Tab", 4);
-    v.t.ClicOpcion("Mostrar", 3);
+    int alFinal = -1;
     v.AlBombear([&](int n) {
+      if (n == 0) v.t.ClicOpcion("Mostrar", 3);
+      alFinal = v.t.De("Resultados").valor;
       if (n != c.bombeo) return;
       v.t.ClicPestana("Tab", 4);
       v.t.ClicOpcion("Mostrar", c.filtro);
@@ -271,7 +281,8 @@ TEST(Resultados, ChangingTheFilterDuringARun) {
     ASSERT_EQ(pantalla.size(), c.lineas.size());
     for (std::size_t i = 0; i < pantalla.size(); ++i)
       EXPECT_EQ(std::to_string(pantalla[i]->nLinea), c.lineas[i]);
-    EXPECT_EQ(v.t.De("Resultados").valor, c.seleccion);
+    EXPECT_EQ(alFinal, c.seleccion);
+    EXPECT_EQ(v.t.De("Resultados").valor, 1);
   }
 }
 
@@ -287,11 +298,11 @@ TEST(Resultados, TheGridListsAtMostFifteenHundredRows) {
   EXPECT_EQ(v.main.Analizador().aTodos.size(), 3000u);
   EXPECT_EQ(v.main.Lista().aPantalla.size(), 1500u);
 
-  // The selection followed to the last row, and the results page shows that row.
+  // The results page shows the first row, selected.
   EXPECT_EQ(v.t.De("Tab").valor, 4);
-  EXPECT_EQ(v.t.De("Resultados").valor, 1500);
-  EXPECT_EQ(v.t.De("Resultados").visibleFila, 1500);
-  EXPECT_PRED2(EmpiezaCon, v.Texto("Comentario"), "Línea 2,999     Tipo: 02");
+  EXPECT_EQ(v.t.De("Resultados").valor, 1);
+  EXPECT_EQ(v.t.De("Resultados").visibleFila, 1);
+  EXPECT_PRED2(EmpiezaCon, v.Texto("Comentario"), "Línea 1     Tipo: 02");
 
   struct Caso {
     int filtro;
@@ -334,7 +345,7 @@ TEST(Resultados, TheLimitHoldsWhenTheFilterChangesNearTheEnd) {
   EXPECT_EQ(filas, 1500);
   EXPECT_EQ(v.t.ItemCount("Resultados"), 1500);
   EXPECT_EQ(v.t.Celda("Resultados", 1500, 1), "3,000");
-  EXPECT_EQ(v.t.De("Resultados").valor, 0);
+  EXPECT_EQ(v.t.De("Resultados").valor, 1);
 }
 
 }  // namespace

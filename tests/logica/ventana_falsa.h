@@ -145,8 +145,15 @@ class TVentanaFalsa : public TVentana {
   void ClicFila(std::string_view rejilla, int fila) {
     if (AlAlcance(rejilla)) EscribeValor(Indice(rejilla), fila);
   }
+  // A click on the option already checked changes nothing but is told to the program.
   void ClicOpcion(std::string_view radio, int opcion) {
-    if (AlAlcance(radio)) EscribeValor(Indice(radio), opcion);
+    if (!AlAlcance(radio)) return;
+    const Estado& e = De(radio);
+    if (opcion == e.valor && e.def.alRepetir) {
+      e.def.alRepetir();
+      return;
+    }
+    EscribeValor(Indice(radio), opcion);
   }
   void ClicPestana(std::string_view pestanas, int pagina) {
     if (AlAlcance(pestanas)) EscribeValor(Indice(pestanas), pagina);

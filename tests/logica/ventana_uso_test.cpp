@@ -178,10 +178,12 @@ TEST(Abrir, AFileThatIsNotAResultsFileIsSaidSoAndItsLinesShown) {
   EXPECT_EQ(w.t.De("Mostrar").valor, 1);
 }
 
-TEST(Lista, SelectedRowsAndAllRowsAreCopiedAsTabSeparatedText) {
+// Copied rows paste into a spreadsheet one row each: a header row, every column with the
+// explanation, no tab or line break inside a cell, plain numbers and codes.
+TEST(Lista, SelectedRowsAndAllRowsAreCopiedForASpreadsheet) {
   ArchivoTemporal f(Contenido({Linea("02", "02007000000"),
                                Linea("04", "02008000000", std::string("NUÑE800101HDFRRR09"_w)),
-                               Linea("02", "02009000000")}));
+                               Linea("02", "02233000000")}));
   Ventana v;
   v.Analiza(f.Path());
   ASSERT_EQ(Filas(v), 3);
@@ -190,17 +192,23 @@ TEST(Lista, SelectedRowsAndAllRowsAreCopiedAsTabSeparatedText) {
   v.t.ClicFila("Resultados", 1);
   v.t.CtrlClicFila("Resultados", 3);
   v.t.CtrlC("Resultados");
+  const std::string encabezado = "Línea\tTipo\tCURP\tCódigo\tDescripción\tExplicación\n";
+  const auto& e3 = *v.main.Lista().aPantalla.at(2);
+  ASSERT_NE(e3.cExplicacion.find("\r\n"), std::string::npos);  // two sentences, one cell
   const std::string fila1 =
-      "1\t02\tABCD800101HDFRRR09\t007\t" + v.t.Celda("Resultados", 1, 5) + "\n";
-  const std::string fila3 =
-      "3\t02\tABCD800101HDFRRR09\t009\t" + v.t.Celda("Resultados", 3, 5) + "\n";
-  EXPECT_EQ(v.t.portapapeles, fila1 + fila3);
+      "1\t02\tABCD800101HDFRRR09\t7\t" + v.t.Celda("Resultados", 1, 5) + "\t\n";
+  const std::string fila3 = "3\t02\tABCD800101HDFRRR09\t233\t" + v.t.Celda("Resultados", 3, 5) +
+                            "\t" + cp1252::ToUtf8(e3.cExplicacion) + "\n";
+  std::string fila3Plana = fila3;
+  fila3Plana.replace(fila3Plana.find("\r\n"), 2, " ");
+  EXPECT_EQ(v.t.portapapeles, encabezado + fila1 + fila3Plana);
   // The detail follows the current row.
   EXPECT_TRUE(v.t.Control("Comentario").Texto().starts_with("Línea 3"));
   ASSERT_TRUE(v.t.Menu("Resultados", "Copiar todo"));
-  EXPECT_EQ(v.t.portapapeles.substr(0, fila1.size()), fila1);
-  EXPECT_NE(v.t.portapapeles.find("\tNUÑE800101HDFRRR09\t008\t"), std::string::npos);
-  EXPECT_EQ(std::count(v.t.portapapeles.begin(), v.t.portapapeles.end(), '\n'), 3);
+  EXPECT_EQ(v.t.portapapeles.substr(0, encabezado.size() + fila1.size()), encabezado + fila1);
+  EXPECT_NE(v.t.portapapeles.find("\tNUÑE800101HDFRRR09\t8\t"), std::string::npos);
+  EXPECT_EQ(std::count(v.t.portapapeles.begin(), v.t.portapapeles.end(), '\n'), 4);
+  EXPECT_EQ(std::count(v.t.portapapeles.begin(), v.t.portapapeles.end(), '\r'), 0);
 }
 
 TEST(Lista, SearchNarrowsTheListIgnoringCaseAndAccents) {
@@ -236,29 +244,33 @@ TEST(Lista, SearchNarrowsTheListIgnoringCaseAndAccents) {
   EXPECT_EQ(Filas(v), 0);
 }
 
-// A run that could not read everything says so at its end, and the meter keeps what was read.
+// A run that could not read everything says so once, as an error, naming what was lost; the
+// meter stays short of full, the byte total is the one it read towards, and the results pages
+// say that they cover only the part read.
 TEST(Abrir, ARunThatCouldNotReadEverythingEndsSayingSo) {
   std::ifstream zip(FIXTURES_DIR "/zip/infozip_guardado.zip", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(zip)), std::istreambuf_iterator<char>());
   ASSERT_GT(bytes.size(), 4000u);
   ArchivoTemporal f(bytes.substr(0, 3000), "resultados.zip");  // the stored member broken off
   Ventana v;
+  std::string totalAlLeer;
+  v.AlBombear([&](int) { totalAlLeer = v.Texto("Bytes_Total"); });
   v.Analiza(f.Path());
+  const std::string lineas = v.Texto("Total");
   const std::string final = v.Texto("Bytes_Actual");
-  EXPECT_TRUE(
-      final.starts_with("Análisis terminado con errores: el archivo ZIP está dañado; se leyeron "))
-      << final;
-  EXPECT_TRUE(final.ends_with(" bytes.")) << final;
-  ASSERT_FALSE(v.t.dialogos.mensajes.empty());
-  EXPECT_EQ(v.t.dialogos.mensajes.back(), final);
+  EXPECT_EQ(final, "Análisis terminado con errores: el archivo ZIP está dañado. Se analizaron " +
+                       lineas + " líneas; lo que sigue a la línea " + lineas +
+                       " no se pudo leer.");
+  EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{final});
+  EXPECT_EQ(v.t.dialogos.gravedades, std::vector<Gravedad>{Gravedad::kError});
+  EXPECT_EQ(v.Texto("Bytes_Total"), totalAlLeer);
+  EXPECT_NE(v.t.Porcentaje("Progress"), "100%");
   const auto& medidor = v.t.De("Progress");
   EXPECT_LT(medidor.medidorValor, medidor.medidorMaximo);
-  EXPECT_EQ(medidor.medidorValor, v.main.Analizador().Resumen().nBytesLeidos);
-  // The line names what was read of what there was.
-  EXPECT_NE(
-      final.find(" de " + cp1252::ToUtf8(Agrupado(v.main.Analizador().Resumen().nBytesTotal)) +
-                 " bytes."),
-      std::string::npos);
+  const std::string parcial =
+      "El archivo no se leyó completo: los resultados llegan hasta la línea " + lineas + ".";
+  EXPECT_TRUE(v.Texto("Aviso").starts_with(parcial)) << v.Texto("Aviso");
+  EXPECT_EQ(v.Texto("AvisoResumen"), parcial);
 }
 
 TEST(Teclas, F1BringsTheInstructionsForward) {

@@ -25,8 +25,17 @@ TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* p
     }
   }
   resize(botones_.isEmpty() ? 0 : botones_.last()->geometry().right() + 1, alto);
+  // A click on the option already checked toggles nothing: pressed and clicked come without a
+  // toggle in between.
+  connect(&grupo_, &QButtonGroup::idPressed, this, [this](int) { cambiado_ = false; });
   connect(&grupo_, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
-    if (marcado && alCambiar) alCambiar();
+    if (!marcado) return;
+    cambiado_ = true;
+    if (alCambiar) alCambiar();
+  });
+  connect(&grupo_, &QButtonGroup::idClicked, this, [this](int) {
+    if (!cambiado_ && alRepetir) alRepetir();
+    cambiado_ = false;
   });
 }
 

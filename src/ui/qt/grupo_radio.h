@@ -21,8 +21,10 @@ class TGrupoRadio : public QWidget {
 
   // Runs whenever another option becomes the checked one, by the user or by `SetValue`.
   std::function<void()> alCambiar;
+  std::function<void()> alRepetir;  // a click on the option already checked
 
  private:
   QButtonGroup grupo_;
   QList<QRadioButton*> botones_;
+  bool cambiado_ = false;  // an option was checked since the last press
 };

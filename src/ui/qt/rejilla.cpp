@@ -191,6 +191,15 @@ void TRejilla::Estira() {
     if (columnas.at(i).estira) setColumnWidth(i, columnas.at(i).ancho + gana);
 }
 
+void TRejilla::FijaAlOrdenar(std::function<void(int)> alOrdenar) {
+  alOrdenar_ = std::move(alOrdenar);
+  QHeaderView* cabecera = horizontalHeader();
+  cabecera->setSectionsClickable(static_cast<bool>(alOrdenar_));
+  connect(cabecera, &QHeaderView::sectionClicked, this, [this](int seccion) {
+    if (alOrdenar_) alOrdenar_(seccion + 1);
+  });
+}
+
 void TRejilla::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Copy) && alCopiar) {
     alCopiar();
@@ -198,10 +207,11 @@ void TRejilla::keyPressEvent(QKeyEvent* e) {
     return;
   }
   const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (intro && alActivar) {
-    // The grid uses Enter itself: it is not passed on to the window's default button.
+  if (intro) {
+    // Enter never reaches the window's default button from a grid: it activates the current row
+    // when the grid has that action, and does nothing otherwise.
     e->accept();
-    if (currentIndex().isValid()) alActivar(currentIndex().row() + 1);
+    if (alActivar && currentIndex().isValid()) alActivar(currentIndex().row() + 1);
     return;
   }
   QTableView::keyPressEvent(e);

@@ -1,6 +1,6 @@
 // A report-style grid: column headers, grid lines, rows of texts, whole-row selection of one row
 // or, when asked, of several (Ctrl+click, Shift+click, Shift+arrows). Columns can be resized but
-// not moved, and clicking a header does nothing. One column may stretch: it takes the width the
+// not moved; clicking a header does nothing unless the grid is given `FijaAlOrdenar`. One column may stretch: it takes the width the
 // grid gains beyond its defined width, and gives it back when the grid shrinks.
 //
 // Its value is the current row, 1-based, when that row is selected; otherwise the first selected
@@ -8,7 +8,7 @@
 // the keyboard, `SetValue` or `DeleteAllItems`), `alCambiar` runs with the new number.
 //
 // Home and End go to the first and the last row. Enter on a row or a double click runs
-// `alActivar` when there is one; otherwise Enter is left to the window. Ctrl+C runs `alCopiar`.
+// `alActivar` when there is one; Enter never goes on to the window. Ctrl+C runs `alCopiar`.
 // A cell whose text is cut short shows its whole text in a tooltip. While the grid has the focus,
 // a dotted frame marks the current row across every column.
 //
@@ -90,6 +90,8 @@ class TRejilla : public QTableView {
   std::function<void(int)> alCambiar;
   std::function<void(int)> alActivar;
   std::function<void()> alCopiar;
+  // A click on the header of column n (1-based); without it, clicking a header does nothing.
+  void FijaAlOrdenar(std::function<void(int)> alOrdenar);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -108,4 +110,5 @@ class TRejilla : public QTableView {
   DelegadoRejilla delegado_;
   int reportado_ = 0;
   int anchoDefinido_ = 0;
+  std::function<void(int)> alOrdenar_;
 };

@@ -385,6 +385,7 @@ void TVentanaQt::Crea(int i, const Definicion& d) {
       auto* g = new TGrupoRadio(ListaQt(d.aOpciones), d.nSeparacion, padre);
       g->SetValue(d.nValor);
       g->alCambiar = d.alCambiar;
+      g->alRepetir = d.alRepetir;
       w = g;
       break;
     }
@@ -396,6 +397,7 @@ void TVentanaQt::Crea(int i, const Definicion& d) {
       r->alCambiar = d.alCambiarFila;
       r->alActivar = d.alActivarFila;
       r->alCopiar = d.alCopiar;
+      if (d.alOrdenar) r->FijaAlOrdenar(d.alOrdenar);
       r->FijaAnchoDefinido(RegistroDe(i).sitio.nAncho);
       w = r;
       break;

@@ -438,7 +438,10 @@ bool TVentanaWin32::MensajeDeControl(HWND padre, UINT m, WPARAM w, LPARAM l, LRE
       } else if (c.def.tipo == TipoControl::kBoton && aviso == BN_CLICKED) {
         if (c.def.alPulsar) c.def.alPulsar();
       } else if (c.def.tipo == TipoControl::kRadio && aviso == BN_CLICKED) {
+        // A click on the option already checked changes nothing, and is told apart.
+        const bool repetida = LeeValor(i) == c.reportado;
         RevisaRadio(i);
+        if (repetida && c.def.alRepetir && !cerrando_) c.def.alRepetir();
       } else if (c.def.tipo == TipoControl::kHipervinculo && aviso == STN_CLICKED) {
         Dialogo().AbreDireccion(c.def.cDireccion);
       } else {

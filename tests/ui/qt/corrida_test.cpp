@@ -295,18 +295,21 @@ class CorridaTest : public QObject {
     QVERIFY(!qt.Marco().isVisible());
   }
 
+  // An empty file is an error box with the window's title, and changes nothing.
   void ArchivoVacio() {
     const Archivo a({});
     VentanaPrueba v;
     v.Analiza(a.Ruta());
-    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
-    QCOMPARE(v.Texto(u"Bytes_Total"), QStringLiteral("Total de bytes: 0"));
-    QCOMPARE(v.Texto(u"Total"), Contador(0));
-    QCOMPARE(static_cast<QProgressBar*>(v.C(u"Progress").Widget())->text(), QStringLiteral("0%"));
-    QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
+    QCOMPARE(v.dialogos.mensajes,
+             QStringList{QStringLiteral("El archivo ") + a.Ruta() +
+                         QStringLiteral(" está vacío: no hay nada que analizar.")});
+    QCOMPARE(v.dialogos.titulos, QStringList{QStringLiteral("Analizador de resultados de la validación")});
+    QCOMPARE(v.dialogos.gravedades, std::vector<Gravedad>{Gravedad::kError});
+    QCOMPARE(v.Texto(u"Bytes_Total"), QString());
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
   }
 
-  // A new run drops the last run's rows once its file is open; the filter stays as chosen.
+  // A new run drops the last run's rows once its file is open, and starts on "Rechazados".
   void OtraCorridaEmpiezaDeCero() {
     const Archivo primero(Rechazadas(3));
     const Archivo segundo({Linea("02", "02007000000"), "corta"}, QStringLiteral("segundo.txt"));
@@ -315,7 +318,10 @@ class CorridaTest : public QObject {
     QCOMPARE(v.Grid().ItemCount(), 3);
     static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
     v.Analiza(segundo.Ruta());
-    QCOMPARE(v.C(u"Mostrar").Value().toInt(), 3);
+    QCOMPARE(v.C(u"Mostrar").Value().toInt(), 1);
+    QVERIFY(v.qt.Radio("Mostrar").Opcion(1)->isChecked());
+    QCOMPARE(v.Grid().ItemCount(), 1);
+    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
     QCOMPARE(v.Grid().ItemCount(), 2);
     QCOMPARE(v.Grid().Celda(2, 5), QStringLiteral("Tamaño distinto a 700 bytes."));
     QCOMPARE(v.w.Lista().aPantalla.size(), std::size_t{2});

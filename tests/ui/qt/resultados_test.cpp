@@ -56,7 +56,7 @@ class ResultadosTest : public QObject {
   AjustesAparte ajustes_;
 
  private slots:
-  void FiltroElegidoAntesDeLaCorrida_data() {
+  void CadaFiltroListaSuClase_data() {
     QTest::addColumn<int>("filtro");
     QTest::addColumn<QStringList>("lineas");
     QTest::addColumn<QStringList>("codigos");
@@ -65,15 +65,14 @@ class ResultadosTest : public QObject {
     QTest::newRow("Todos") << 3 << QStringList{"1", "2", "3", "3", "4"}
                            << QStringList{"007", "", "012", "", ""};
   }
-  void FiltroElegidoAntesDeLaCorrida() {
+  void CadaFiltroListaSuClase() {
     QFETCH(int, filtro);
     QFETCH(QStringList, lineas);
     QFETCH(QStringList, codigos);
     const Archivo a(Mezcla());
     VentanaPrueba v;
-    Filtra(v, filtro);
-    QCOMPARE(v.Grid().ItemCount(), 0);
     v.Analiza(a.Ruta());
+    Filtra(v, filtro);
     QCOMPARE(Columna(v.Grid(), 1), lineas);
     QCOMPARE(Columna(v.Grid(), 4), codigos);
     QCOMPARE(v.w.Lista().aPantalla.size(), static_cast<std::size_t>(lineas.size()));
@@ -84,7 +83,8 @@ class ResultadosTest : public QObject {
   }
 
   void SoloLineasNoValidas() {
-    const Archivo a({"corta", Linea("0A", "01000000000"), Linea("01", "01000000000")});
+    const std::string valida = Linea("01", "01000000000");
+    const Archivo a({"corta", Linea("0A", "01000000000"), valida, valida, valida});
     VentanaPrueba v;
     v.Analiza(a.Ruta());
     QCOMPARE(v.Grid().ItemCount(), 0);
@@ -119,8 +119,8 @@ class ResultadosTest : public QObject {
   void TextoDeDetalle() {
     const Archivo a(Mezcla());
     VentanaPrueba v;
-    Filtra(v, 3);
     v.Analiza(a.Ruta());
+    Filtra(v, 3);
     TRejilla& g = v.Grid();
     const QString curp = QString::fromStdString(kCurp);
     // A not-valid entry: the title right after the line break, no code, no explanation.
@@ -152,14 +152,17 @@ class ResultadosTest : public QObject {
              Encabezado("2", "co", "rta") + QStringLiteral("Tamaño distinto a 700 bytes."));
   }
 
-  // The selection follows the newest row while the last row is selected; choosing another row
-  // stops it, choosing the last row again resumes it.
+  // During the run the selection follows the newest row while the last row is selected; choosing
+  // another row stops it, choosing the last row again resumes it. At the end the first row is
+  // selected.
   void LaSeleccionSigueAlUltimo() {
     const Archivo a(Alternadas(10));
     VentanaPrueba v;
-    Filtra(v, 3);
+    int alFinal = -1;
     AlBombear bombeo(v.qt, [&](int n) {
       TRejilla& g = v.Grid();
+      if (n == 0) Filtra(v, 3);
+      alFinal = g.Value();
       if (n == 1) {
         QCOMPARE(g.Value(), 1);  // the first row that arrives is selected
       } else if (n == 4) {
@@ -174,13 +177,15 @@ class ResultadosTest : public QObject {
     });
     v.Analiza(a.Ruta());
     QCOMPARE(bombeo.n, 22);  // before the first line, after each of the 20, and at the end
+    QCOMPARE(alFinal, 20);
     QCOMPARE(v.Grid().ItemCount(), 20);
-    QCOMPARE(v.Grid().Value(), 20);
-    QVERIFY(v.Texto(u"Comentario").startsWith(QStringLiteral("Línea 20 ")));
+    QCOMPARE(v.Grid().Value(), 1);
+    QVERIFY(v.Texto(u"Comentario").startsWith(QStringLiteral("Línea 1 ")));
   }
 
-  // At the end the results page shows the selected row whole, wherever the user left the list.
-  void LaFilaElegidaQuedaALaVista() {
+  // At the end the results page shows its first row, selected and whole, wherever the user left
+  // the list.
+  void LaPrimeraFilaQuedaALaVista() {
     std::vector<std::string> lineas(200, Linea("02", "02007000000"));
     const Archivo a(lineas);
     VentanaPrueba v;
@@ -194,10 +199,10 @@ class ResultadosTest : public QObject {
       v.C(u"Tab").SetValue(3);
     });
     v.Analiza(a.Ruta());
-    QCOMPARE(g.Value(), 2);
+    QCOMPARE(g.Value(), 1);
     QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
     QCoreApplication::processEvents();
-    QVERIFY(g.viewport()->rect().contains(g.visualRect(g.model()->index(1, 0))));
+    QVERIFY(g.viewport()->rect().contains(g.visualRect(g.model()->index(0, 0))));
   }
 
   // The grid is filled while its page is hidden; when the user brings the page forward during the
@@ -221,7 +226,7 @@ class ResultadosTest : public QObject {
     QVERIFY(visible);
   }
 
-  // A rebuild selects the single row of a one-row list, and nothing when there are more.
+  // A rebuild selects the first row, whether the list has one or several.
   void RefiltrarConUnaOVariasEntradas() {
     const Archivo a({Linea("02", "02007000000"), "corta", Linea("02", "02007000000")});
     VentanaPrueba v;
@@ -233,8 +238,8 @@ class ResultadosTest : public QObject {
              Encabezado("2", "co", "rta") + QStringLiteral("Tamaño distinto a 700 bytes."));
     Filtra(v, 1);
     QCOMPARE(v.Grid().ItemCount(), 2);
-    QCOMPARE(v.Grid().Value(), 0);
-    QCOMPARE(v.Texto(u"Comentario"), QString());
+    QCOMPARE(v.Grid().Value(), 1);
+    QVERIFY(v.Texto(u"Comentario").startsWith(QStringLiteral("Línea 1 ")));
   }
 
   // Changing the filter mid-run lists what was stored so far; later entries are offered under the
@@ -246,8 +251,8 @@ class ResultadosTest : public QObject {
     QTest::addColumn<int>("seleccion");
     const QStringList pares = {"2", "4", "6", "8", "10", "12", "14", "16", "18", "20"};
     const QStringList nones = {"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"};
-    // Three not-valid lines stored when the filter changes: none selected, none followed.
-    QTest::newRow("a no válidas en la línea 7") << 7 << 2 << pares << 0;
+    // Three not-valid lines stored when the filter changes: the first selected, none followed.
+    QTest::newRow("a no válidas en la línea 7") << 7 << 2 << pares << 1;
     // A single rejection stored: it is selected and the selection follows from there.
     QTest::newRow("a rechazados en la línea 1") << 1 << 1 << nones << 10;
   }
@@ -258,8 +263,10 @@ class ResultadosTest : public QObject {
     QFETCH(int, seleccion);
     const Archivo a(Alternadas(10));
     VentanaPrueba v;
-    Filtra(v, 3);
+    int alFinal = -1;
     AlBombear alBombear(v.qt, [&](int n) {
+      if (n == 0) Filtra(v, 3);
+      alFinal = v.Grid().Value();
       if (n == bombeo) Filtra(v, filtro);
     });
     v.Analiza(a.Ruta());
@@ -268,7 +275,8 @@ class ResultadosTest : public QObject {
     for (std::size_t i = 0; i < v.w.Lista().aPantalla.size(); ++i)
       QCOMPARE(QString::number(v.w.Lista().aPantalla[i]->nLinea),
                lineas[static_cast<qsizetype>(i)]);
-    QCOMPARE(v.Grid().Value(), seleccion);
+    QCOMPARE(alFinal, seleccion);
+    QCOMPARE(v.Grid().Value(), 1);
   }
 
   // 1600 rejections and 1600 not-valid lines: the grid lists at most 1500 rows under any filter,
@@ -297,12 +305,12 @@ class ResultadosTest : public QObject {
     QVERIFY(aviso->wordWrap());
     QVERIFY(aviso->heightForWidth(aviso->width()) <= aviso->height());
 
-    // The selection followed to the last row, and the results page shows that row whole.
+    // The results page shows the first row, selected and whole.
     QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
-    QCOMPARE(g.Value(), 1500);
-    QVERIFY(v.Texto(u"Comentario").startsWith(QStringLiteral("Línea 2,999     Tipo: 02")));
+    QCOMPARE(g.Value(), 1);
+    QVERIFY(v.Texto(u"Comentario").startsWith(QStringLiteral("Línea 1     Tipo: 02")));
     QCoreApplication::processEvents();
-    QVERIFY(g.viewport()->rect().contains(g.visualRect(g.model()->index(1499, 0))));
+    QVERIFY(g.viewport()->rect().contains(g.visualRect(g.model()->index(0, 0))));
 
     Filtra(v, 3);
     QCOMPARE(g.ItemCount(), 1500);
@@ -327,7 +335,7 @@ class ResultadosTest : public QObject {
     QCOMPARE(filas, 1500);
     QCOMPARE(v.Grid().ItemCount(), 1500);
     QCOMPARE(v.Grid().Celda(1500, 1), QStringLiteral("3,000"));
-    QCOMPARE(v.Grid().Value(), 0);
+    QCOMPARE(v.Grid().Value(), 1);
   }
 };
 

@@ -85,6 +85,7 @@ struct VentanaDeUso {
   QPushButton* Boton(const char* nombre) { return static_cast<QPushButton*>(W(nombre)); }
   QPlainTextEdit* Edicion(const char* nombre) { return static_cast<QPlainTextEdit*>(W(nombre)); }
   TRejilla& Lista() { return v.Rejilla("Lista"); }
+  TRejilla& Simple() { return v.Rejilla("Simple"); }
 
   // Rows "1".."n" in a grid, every cell naming its row.
   void Llena(const char* rejilla, int n) {
@@ -153,7 +154,8 @@ class UsoQtTest : public QObject {
 
  private slots:
   // Enter that the focused control does not use presses the default button; the file box, a grid
-  // with an action for Enter and an edit keep it; a focused button takes it, as in a dialog.
+  // (which runs its action for Enter, if it has one) and an edit keep it; a focused button takes
+  // it, as in a dialog.
   void IntroPulsaElBotonPorDefecto() {
     struct Caso {
       const char* foco;
@@ -167,7 +169,7 @@ class UsoQtTest : public QObject {
         {"Buscar", Qt::Key_Return, Qt::NoModifier, {"Aceptar"}, 0, {}},
         {"Buscar", Qt::Key_Enter, Qt::KeypadModifier, {"Aceptar"}, 0, {}},
         {"Buscar", Qt::Key_Return, Qt::ControlModifier, {}, 0, {}},
-        {"Simple", Qt::Key_Return, Qt::NoModifier, {"Aceptar"}, 0, {}},
+        {"Simple", Qt::Key_Return, Qt::NoModifier, {}, 0, {}},
         {"Opcion", Qt::Key_Return, Qt::NoModifier, {"Aceptar"}, 0, {}},
         {"Caja", Qt::Key_Return, Qt::NoModifier, {}, 1, {}},
         {"Lista", Qt::Key_Return, Qt::NoModifier, {}, 0, {2}},
@@ -294,6 +296,36 @@ class UsoQtTest : public QObject {
     QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(p.copias, 1);
     QVERIFY(p.pulsados.empty());
+  }
+
+  // A click on a header is told to the program with the column, when the grid asks for it; the
+  // sort mark shows where the program puts it and stays there after the click.
+  void ClicEnElEncabezado() {
+    VentanaDeUso p;
+    p.Llena("Lista", 3);
+    p.Llena("Simple", 3);
+    TRejilla& g = p.Lista();
+    QHeaderView* cabecera = g.horizontalHeader();
+    // The program's answer to each click, as the window logic gives it.
+    const std::pair<int, bool> clics[] = {{2, true}, {2, false}, {1, true}};
+    for (const auto& [columna, sube] : clics) {
+      const int x = cabecera->sectionViewportPosition(columna - 1) + 5;
+      QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(x, cabecera->height() / 2));
+      p.v.Control("Lista").MarcaOrden(columna, sube);
+      QCoreApplication::processEvents();
+      QVERIFY(cabecera->isSortIndicatorShown());
+      QCOMPARE(cabecera->sortIndicatorSection(), columna - 1);
+      QCOMPARE(cabecera->sortIndicatorOrder(), sube ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+    QCOMPARE(p.ordenes, (std::vector<int>{2, 2, 1}));
+    // The rows stay as the program put them: the toolkit sorts nothing itself.
+    QCOMPARE(g.Celda(1, 1), p.v.Control("Lista").Celda(1, 1).c_str());
+    p.v.Control("Lista").MarcaOrden(0, true);
+    QVERIFY(!cabecera->isSortIndicatorShown());
+    // A grid without the action has headers that do nothing.
+    QVERIFY(!p.Simple().horizontalHeader()->sectionsClickable());
+    QVERIFY(!g.isSortingEnabled());
   }
 
   // The stretching column takes what the grid gains and gives it back; the others keep theirs.

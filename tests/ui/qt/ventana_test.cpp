@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "cp1252.h"
 #include "dialogo_archivo_prueba.h"
 #include "dialogos_qt.h"
 #include "grupo_radio.h"
@@ -158,7 +159,7 @@ class VentanaTest : public QObject {
     // The widest line number fits its column.
     QVERIFY(g.fontMetrics().horizontalAdvance(QStringLiteral("9,999,999,999")) < g.columnWidth(0));
     QVERIFY(!g.horizontalHeader()->sectionsMovable());
-    QVERIFY(!g.horizontalHeader()->sectionsClickable());
+    QVERIFY(g.horizontalHeader()->sectionsClickable());  // a click sorts
     QCOMPARE(g.selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(g.selectionMode(), QAbstractItemView::ExtendedSelection);
   }
@@ -330,7 +331,8 @@ class VentanaTest : public QObject {
   }
 
   // Enter that no control uses starts the analysis wherever the focus is; the file box starts it
-  // itself; an edit keeps Enter. F1 brings "Instrucciones" forward, Alt+A analyses.
+  // itself; an edit, the search box and the lists keep Enter. F1 brings "Instrucciones" forward,
+  // Alt+A analyses.
   void TeclasDeLaVentana() {
     const Archivo a({Linea("02", "02007000000"), Linea("01", "01000000000")});
     VentanaPrueba v;
@@ -340,8 +342,8 @@ class VentanaTest : public QObject {
       int pagina;  // shown first
       int corridas;
     };
-    const Caso casos[] = {{"Tab", 1, 1},     {"Archivo", 1, 1},    {"Buscar", 4, 1},
-                          {"Mostrar", 4, 1}, {"Resultados", 4, 1}, {"Comentario", 4, 0},
+    const Caso casos[] = {{"Tab", 1, 1},     {"Archivo", 1, 1},    {"Buscar", 4, 0},
+                          {"Mostrar", 4, 1}, {"Resultados", 4, 0}, {"Comentario", 4, 0},
                           {"Linea", 4, 0},   {"PorCodigo", 5, 0},  {"B_Archivo", 1, 0}};
     for (const Caso& c : casos) {
       v.dialogos.mensajes.clear();
@@ -369,8 +371,8 @@ class VentanaTest : public QObject {
     QTRY_COMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
   }
 
-  // Rows chosen with Ctrl are copied by Ctrl+C as tab-separated lines; the context menu copies
-  // them or the whole list.
+  // Rows chosen with Ctrl are copied by Ctrl+C for a spreadsheet, after a header row; the context
+  // menu copies them or the whole list.
   void CopiarFilas() {
     const Archivo a(
         {Linea("02", "02007000000"), Linea("02", "02012000000"), Linea("02", "02013000000")});
@@ -378,10 +380,15 @@ class VentanaTest : public QObject {
     v.Analiza(a.Ruta());
     TRejilla& g = v.Grid();
     QCOMPARE(g.ItemCount(), 3);
-    const auto Fila = [&g](int f) {
-      QStringList celdas;
-      for (int c = 1; c <= 5; ++c) celdas << g.Celda(f, c);
-      return celdas.join(u'\t') + u'\n';
+    const QString encabezado = QStringLiteral("Línea\tTipo\tCURP\tCódigo\tDescripción\tExplicación\n");
+    const auto Fila = [&](int f) {
+      const TResultado& e = *v.w.Lista().aPantalla.at(static_cast<std::size_t>(f - 1));
+      QString explicacion = DesdeUtf8(cp1252::ToUtf8(e.cExplicacion));
+      explicacion.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+      return QStringList{QString::number(e.nLinea), g.Celda(f, 2), g.Celda(f, 3),
+                         QString::number(e.nCodigo), g.Celda(f, 5), explicacion}
+                 .join(u'\t') +
+             u'\n';
     };
     for (int f : {1, 3}) {
       const QRect r = g.visualRect(g.model()->index(f - 1, 0));
@@ -389,7 +396,7 @@ class VentanaTest : public QObject {
                         r.center());
     }
     QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), Fila(1) + Fila(3));
+    QCOMPARE(QGuiApplication::clipboard()->text(), encabezado + Fila(1) + Fila(3));
     // The detail follows the current row.
     QVERIFY(v.Texto(u"Comentario").startsWith(QStringLiteral("Línea 3 ")));
 
@@ -403,7 +410,7 @@ class VentanaTest : public QObject {
     QTest::keyClick(&g, Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(opciones, (QStringList{QStringLiteral("&Copiar"), QStringLiteral("Copiar &todo"),
                                     QStringLiteral("E&xportar…")}));
-    QCOMPARE(QGuiApplication::clipboard()->text(), Fila(1) + Fila(2) + Fila(3));
+    QCOMPARE(QGuiApplication::clipboard()->text(), encabezado + Fila(1) + Fila(2) + Fila(3));
   }
 
   // "Exportar…" answers its access key and writes the file the save dialog names.
