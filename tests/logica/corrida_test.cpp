@@ -8,6 +8,7 @@
 
 #include "archivo_temporal.h"
 #include "prueba_logica.h"
+#include "textos_ventana.h"
 
 namespace {
 
@@ -123,6 +124,11 @@ TEST(Corrida, AFileThatCannotBeOpened) {
   v.t.ClicPestana("Tab", 2);
   v.Analiza("  " + falta + " ");
   EXPECT_EQ(v.t.dialogos.mensajes.back(), "No se pudo abrir el archivo " + falta);
+  EXPECT_EQ(v.t.dialogos.gravedades.back(), Gravedad::kError);
+  // The file box and the title name again the file the results describe.
+  EXPECT_EQ(v.Texto("Archivo"), f.Path());
+  EXPECT_EQ(v.t.cTitulo, "resultados.txt — " + TituloVentana());
+  EXPECT_EQ(v.t.dialogos.titulos.back(), v.t.cTitulo);
   EXPECT_EQ(v.t.De("Tab").valor, 2);
   for (const char* n : nombres) EXPECT_EQ(v.Texto(n), antes[n]) << n;
   EXPECT_TRUE(EsHora(v.Texto("Inicio")));
@@ -223,6 +229,47 @@ TEST(Corrida, ANewRunStartsFromNothing) {
   EXPECT_EQ(v.main.Analizador().aTodos.size(), 2u);
   EXPECT_EQ(v.t.De("Resultados").valor, 1);
   EXPECT_TRUE(v.Texto("Comentario").starts_with("Línea 1 "));
+}
+
+// The window's title names the file analysed, and every message box carries that title; the
+// first message, before any file, carries the window's own.
+TEST(Corrida, TheTitleNamesTheFileAnalysed) {
+  const ArchivoTemporal f(Contenido(Rechazadas(2)), "resultados_0412.txt");
+  Ventana v;
+  EXPECT_EQ(v.t.cTitulo, TituloVentana());
+  v.t.ClicBoton("Analizar");  // no file named yet
+  EXPECT_EQ(v.t.dialogos.titulos, std::vector<std::string>{TituloVentana()});
+  v.Analiza(f.Path());
+  EXPECT_EQ(v.t.cTitulo, "resultados_0412.txt — " + TituloVentana());
+  EXPECT_EQ(v.t.dialogos.titulos.back(), v.t.cTitulo);
+  EXPECT_EQ(v.t.dialogos.gravedades.back(), Gravedad::kInformacion);
+}
+
+// "Detener" is gone before the final message is shown; after a stop, the results and the summary
+// say that they cover only the part read.
+TEST(Corrida, AStoppedRunSaysItsResultsArePartial) {
+  const ArchivoTemporal f(Contenido(Rechazadas(50)));
+  Ventana v;
+  std::vector<bool> detenerAlInformar;
+  v.t.dialogos.alInformar = [&](const std::string&) {
+    detenerAlInformar.push_back(v.t.AlaVista("Detener"));
+  };
+  v.AlBombear([&](int n) {
+    if (n == 12) v.t.ClicBoton("Detener");
+  });
+  v.Analiza(f.Path());
+  EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"¡¡¡ Análisis cancelado !!!"});
+  EXPECT_EQ(detenerAlInformar, std::vector<bool>{false});
+  const std::string parcial = "Análisis detenido en la línea 12: los resultados son parciales.";
+  EXPECT_EQ(v.Texto("Aviso"), parcial);
+  EXPECT_EQ(v.Texto("AvisoResumen"), parcial);
+  EXPECT_EQ(v.t.ItemCount("Resultados"), 12);
+  // A complete run says nothing of the kind.
+  v.AlBombear([](int) {});
+  v.Analiza(f.Path());
+  EXPECT_EQ(v.Texto("Aviso"), "");
+  EXPECT_EQ(v.Texto("AvisoResumen"), "");
+  EXPECT_EQ(detenerAlInformar, (std::vector<bool>{false, false}));
 }
 
 }  // namespace

@@ -348,4 +348,62 @@ TEST(Resultados, TheLimitHoldsWhenTheFilterChangesNearTheEnd) {
   EXPECT_EQ(v.t.De("Resultados").valor, 1);
 }
 
+// A click on a header sorts the rows listed by that column, a second click reverses them; ties
+// keep the order of the file. The mark on the header says which column and which way, and the
+// first row is selected. The summary sorts too.
+TEST(Resultados, AClickOnAHeaderSortsTheRowsListed) {
+  const ArchivoTemporal f(Contenido({Linea("02", "02013000000", "ZZZZ800101HDFRRR09"),
+                                     Linea("04", "02007000000", "AAAA800101HDFRRR09"),
+                                     Linea("02", "02007000000", "MMMM800101HDFRRR09"), "corta"}));
+  Ventana v;
+  v.Analiza(f.Path());
+  v.t.ClicOpcion("Mostrar", 3);
+  struct Caso {
+    int columna;
+    bool ascendente;
+    std::vector<std::string> lineas;
+  };
+  const Caso casos[] = {
+      {3, true, {"2", "3", "1", "4"}},   // CURP: the short line's "rta" after the capitals
+      {3, false, {"4", "1", "3", "2"}},  // the same column again
+      {4, true, {"4", "2", "3", "1"}},   // code: none, 7, 7 (file order), 13
+      {1, true, {"1", "2", "3", "4"}},
+      {1, false, {"4", "3", "2", "1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.columna);
+    v.t.ClicFila("Resultados", 3);
+    v.t.ClicEncabezado("Resultados", c.columna);
+    std::vector<std::string> lineas;
+    for (int n = 1; n <= v.t.ItemCount("Resultados"); ++n)
+      lineas.push_back(v.t.Celda("Resultados", n, 1));
+    EXPECT_EQ(lineas, c.lineas);
+    EXPECT_EQ(v.t.De("Resultados").ordenColumna, c.columna);
+    EXPECT_EQ(v.t.De("Resultados").ordenAscendente, c.ascendente);
+    EXPECT_EQ(v.t.De("Resultados").valor, 1);
+    EXPECT_TRUE(v.Texto("Comentario").starts_with("Línea " + c.lineas[0] + " "));
+  }
+  // The order holds when the filter changes.
+  v.t.ClicOpcion("Mostrar", 1);
+  EXPECT_EQ(v.t.Celda("Resultados", 1, 1), "3");
+
+  v.t.ClicPestana("Tab", 5);
+  const auto entradas = [&v] {
+    std::vector<std::string> columna;
+    for (const auto& fila : v.t.De("PorCodigo").filas) columna.push_back(fila[1]);
+    return columna;
+  };
+  EXPECT_EQ(entradas(), (std::vector<std::string>{"007", "013", "007"}));  // most common first
+  v.t.ClicEncabezado("PorCodigo", 2);
+  EXPECT_EQ(entradas(), (std::vector<std::string>{"007", "007", "013"}));
+  v.t.ClicEncabezado("PorCodigo", 2);
+  EXPECT_EQ(entradas(), (std::vector<std::string>{"013", "007", "007"}));
+  EXPECT_EQ(v.t.De("PorCodigo").ordenColumna, 2);
+  EXPECT_FALSE(v.t.De("PorCodigo").ordenAscendente);
+  // A double click lists the code of the row clicked, in the order shown.
+  v.t.DobleClicFila("PorCodigo", 1);
+  EXPECT_EQ(v.t.ItemCount("Resultados"), 1);
+  EXPECT_EQ(v.t.Celda("Resultados", 1, 4), "013");
+}
+
 }  // namespace

@@ -170,6 +170,21 @@ TEST(Abrir, AFileThatIsNotAResultsFileIsSaidSoAndItsLinesShown) {
   EXPECT_EQ(v.t.De("Mostrar").valor, 2);
   EXPECT_EQ(v.t.De("Tab").valor, 4);
   EXPECT_EQ(Filas(v), 2);
+  EXPECT_EQ(v.t.dialogos.gravedades, std::vector<Gravedad>{Gravedad::kError});
+  // Random bytes where one line happens to begin with a known record type, or even to be a
+  // whole results line, are still not a results file: most of their lines are not.
+  std::vector<std::string> lineas(9, azar.substr(0, 50));
+  lineas[3] = "03" + azar.substr(2, 60);
+  lineas[6] = Linea("02", "01000000000");
+  ArchivoTemporal h(Contenido(lineas));
+  Ventana u;
+  u.Analiza(h.Path());
+  ASSERT_EQ(u.t.dialogos.mensajes.size(), 1u);
+  EXPECT_EQ(u.t.dialogos.mensajes[0],
+            "Análisis terminado. El archivo no parece un archivo de resultados: solo 1 de sus 9 "
+            "líneas tienen la forma de una línea de resultados (700 caracteres, un tipo de "
+            "registro de 01 a 06 y el área de estado).");
+  EXPECT_EQ(u.t.De("Mostrar").valor, 2);
   // A results file with some bad lines is not called foreign.
   ArchivoTemporal g(Contenido({"basura", Linea("02", "01000000000")}));
   Ventana w;
