@@ -979,7 +979,8 @@ TEST_F(UsoWin32, UnaLetraSinAltNoPulsaBotones) {
   }
 }
 
-// Tab and Shift+Tab leave a read-only edit for the next control and the previous one.
+// Tab and Shift+Tab leave a read-only edit for the next control and the previous one; Tab into
+// it leaves its selection as the window made it.
 TEST_F(UsoWin32, TabSaleDeUnaEdicionDeSoloLectura) {
   struct Caso {
     bool atras;
@@ -995,6 +996,15 @@ TEST_F(UsoWin32, TabSaleDeUnaEdicionDeSoloLectura) {
     }
     EXPECT_EQ(GetFocus(), H(c.siguiente));
   }
+  v.Control("Fija").Selecciona(4, 3);
+  SetFocus(H("Boton"));
+  ConTecla(VK_SHIFT, [&] { Pulsa(v, H("Boton"), VK_TAB); });
+  ASSERT_EQ(GetFocus(), H("Fija"));
+  DWORD inicio = 0, fin = 0;
+  SendMessageW(H("Fija"), EM_GETSEL, reinterpret_cast<WPARAM>(&inicio),
+               reinterpret_cast<LPARAM>(&fin));
+  EXPECT_EQ(inicio, 5u);
+  EXPECT_EQ(fin, 8u);
 }
 
 TEST_F(UsoWin32, UnClicEnLaCabeceraPideOrdenarYLaMarcaSeVe) {

@@ -755,9 +755,11 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
       break;
     case TipoControl::kEdicion:
       // A multi-line edit asks for every key, Tab included, and a read-only one does nothing with
-      // Tab: the dialog navigation keeps Tab and Shift+Tab, so the focus moves on.
+      // Tab: the dialog navigation keeps Tab and Shift+Tab, so the focus moves on. Nor does the
+      // navigation select the whole text when Tab brings the focus in: the selection is the one
+      // the window logic made (the field marked in a line).
       if (m == WM_GETDLGCODE) {
-        LRESULT codigo = Propio(h, m, w, l) & ~DLGC_WANTTAB;
+        LRESULT codigo = Propio(h, m, w, l) & ~(DLGC_WANTTAB | DLGC_HASSETSEL);
         if (TeclaConsultada(l) == VK_TAB) codigo &= ~DLGC_WANTALLKEYS;
         return codigo;
       }
