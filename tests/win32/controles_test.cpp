@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogos_anotados.h"
+#include "dialogos_win32.h"
 #include "utf16.h"
 #include "ventana_win32.h"
 // After <windows.h>: DROPFILES.
@@ -34,6 +35,23 @@ RECT EnCliente(HWND control, HWND ventana) {
   GetWindowRect(control, &r);
   MapWindowPoints(HWND_DESKTOP, ventana, reinterpret_cast<POINT*>(&r), 2);
   return r;
+}
+
+// Runs `haz` with `tecla` held down, as GetKeyState sees it.
+void ConTecla(int tecla, const std::function<void()>& haz) {
+  BYTE teclado[256] = {};
+  GetKeyboardState(teclado);
+  teclado[tecla] = 0x80;
+  SetKeyboardState(teclado);
+  haz();
+  teclado[tecla] = 0;
+  SetKeyboardState(teclado);
+}
+
+// A key pressed on a control as the message loop gets it: posted, then pumped.
+void Pulsa(TVentana& v, HWND h, WPARAM tecla) {
+  PostMessageW(h, WM_KEYDOWN, tecla, 0);
+  v.ProcesaMensajes();
 }
 
 // One window with one control of each kind, the way the program defines its own: some on the
@@ -63,7 +81,10 @@ class ControlesWin32 : public ::testing::Test {
         {{"Línea", 50, Alineacion::kDerecha}, {"Descripción", 300, Alineacion::kIzquierda}},
         "TOPLEFTBOTTOMRIGHT", [this](int n) { filas.push_back(n); });
     v.DefineMedidor("Medidor", v.Pagina("Tab", 3), {10, 240, 460, 19}, "TOPLEFTRIGHT");
-    v.DefineBoton("Salir", kEnVentana, {420, 360, 70, 25}, "Salir", "BOTTOMRIGHT", [] {});
+    v.DefineTexto(
+        "Buscar", v.Pagina("Tab", 3), {10, 30, 160, 19}, "TOPLEFT", [] {}, [this] { ++busquedas; });
+    v.DefineBoton("Salir", kEnVentana, {420, 360, 70, 25}, "Salir", "BOTTOMRIGHT",
+                  [this] { ++salidas; });
     ShowWindow(v.Hwnd(), SW_SHOWNORMAL);
     v.ProcesaMensajes();
   }
@@ -76,6 +97,8 @@ class ControlesWin32 : public ::testing::Test {
   int intros = 0;
   int pulsos = 0;
   int cambiosRadio = 0;
+  int busquedas = 0;
+  int salidas = 0;
   std::vector<int> filas;
 };
 
@@ -516,6 +539,163 @@ TEST_F(ControlesWin32, TabRecorreLosControlesEnElOrdenDeSuDefinicion) {
   EXPECT_EQ(GetFocus(), H("Tab"));
 }
 
+// Enter in a text box with an Enter action runs that action, wherever the box is, and not the
+// window's default button.
+TEST_F(ControlesWin32, EnterEnUnaCajaCorreSuAccionYNoElBotonPorDefecto) {
+  v.Control("Salir").SetPorDefecto();
+  struct Caso {
+    const char* caja;
+    int pagina;
+    int intros;
+    int busquedas;
+  };
+  const Caso casos[] = {{"Caja", 1, 1, 0}, {"Buscar", 3, 0, 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caja);
+    v.Control("Tab").SetValor(c.pagina);
+    intros = busquedas = salidas = 0;
+    SetFocus(H(c.caja));
+    Pulsa(v, H(c.caja), VK_RETURN);
+    EXPECT_EQ(intros, c.intros);
+    EXPECT_EQ(busquedas, c.busquedas);
+    EXPECT_EQ(salidas, 0);
+  }
+}
+
+// The link is a stop of the Tab key, also from the read-only text before it (which is no stop of
+// its own, but takes the focus from a click); Enter and Space open its address.
+TEST_F(ControlesWin32, LaLigaSeAlcanzaConTabYSeAbreConEnterOEspacio) {
+  v.Control("Tab").SetValor(1);
+  v.Control("Salir").SetPorDefecto();
+  EXPECT_EQ(GetNextDlgTabItem(v.Hwnd(), H("Tab"), FALSE), H("Liga"));
+  SetFocus(H("Edicion"));
+  Pulsa(v, H("Edicion"), VK_TAB);
+  EXPECT_EQ(GetFocus(), H("Liga"));
+  SetFocus(H("Edicion"));
+  ConTecla(VK_SHIFT, [&] { Pulsa(v, H("Edicion"), VK_TAB); });
+  EXPECT_EQ(GetFocus(), H("Tab"));
+
+  for (const WPARAM tecla : {VK_RETURN, VK_SPACE}) {
+    SCOPED_TRACE(tecla);
+    dialogos.direcciones.clear();
+    SetFocus(H("Liga"));
+    Pulsa(v, H("Liga"), tecla);
+    EXPECT_EQ(dialogos.direcciones, (std::vector<std::string>{"https://example.org/ñ"}));
+    EXPECT_EQ(salidas, 0);
+  }
+}
+
+// The pixels a window shows now, as painted (not painted again, as PrintWindow would).
+std::vector<std::uint32_t> Pixeles(HWND h) {
+  RECT r{};
+  GetClientRect(h, &r);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = r.right;
+  info.bmiHeader.biHeight = -r.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC pantalla = GetDC(h);
+  HBITMAP mapa = CreateDIBSection(pantalla, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(pantalla);
+  const HGDIOBJ antes = SelectObject(dc, mapa);
+  BitBlt(dc, 0, 0, r.right, r.bottom, pantalla, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixeles(p, p + static_cast<std::size_t>(r.right) * r.bottom);
+  SelectObject(dc, antes);
+  DeleteDC(dc);
+  DeleteObject(mapa);
+  ReleaseDC(h, pantalla);
+  return pixeles;
+}
+
+// Rows that change under the list view are painted again: replaced by others of the same count
+// (a new filter), the list shows the new ones. Rows that stayed as they were, and the rows above
+// one added at the end, are left as painted.
+TEST_F(ControlesWin32, LaRejillaPintaLasFilasQueCambian) {
+  v.Control("Tab").SetValor(2);
+  const HWND lista = H("Rejilla");
+  TControl rejilla = v.Control("Rejilla");
+  auto pon = [&](std::vector<std::string> textos) {
+    rejilla.DeleteAllItems();
+    for (std::size_t k = 0; k < textos.size(); ++k)
+      rejilla.AddItem({std::to_string(k + 1), textos[k]});
+  };
+  pon({"aaaa", "bbbb", "cccc", "dddd"});
+  v.ProcesaMensajes();
+  UpdateWindow(lista);
+
+  struct Caso {
+    const char* cambio;
+    std::function<void()> haz;
+    const char* filas;  // rows 1 to 4: x painted again, - left as it was, ? either
+  };
+  const Caso casos[] = {
+      {"otras filas, tantas como antes",
+       [&] {
+         pon({"WWWWWWWW", "MMMMMMMM", "WWWWWWWW", "MMMMMMMM"});
+       },
+       "xxxx"},
+      {"las mismas filas otra vez",
+       [&] {
+         pon({"WWWWWWWW", "MMMMMMMM", "WWWWWWWW", "MMMMMMMM"});
+       },
+       "----"},
+      {"cambia la tercera",
+       [&] {
+         pon({"WWWWWWWW", "MMMMMMMM", "c", "MMMMMMMM"});
+       },
+       "--x?"},
+      {"una fila más al final",
+       [&] {
+         rejilla.AddItem({"5", "eeee"});
+       },
+       "----"},
+      {"una fila menos",
+       [&] {
+         pon({"WWWWWWWW", "MMMMMMMM", "c"});
+       },
+       "---x"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cambio);
+    UpdateWindow(lista);
+    ASSERT_FALSE(GetUpdateRect(lista, nullptr, FALSE));
+    c.haz();
+    // The list view learns its rows from a posted message; the painting waits.
+    for (MSG m; PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE);)
+      DispatchMessageW(&m);
+    ASSERT_EQ(SendMessageW(lista, LVM_GETITEMCOUNT, 0, 0), rejilla.ItemCount());
+    HRGN pendiente = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(lista, pendiente, FALSE);
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE("fila " + std::to_string(k + 1));
+      // A row's place, whether or not the list still has it.
+      RECT fila{};
+      fila.left = LVIR_BOUNDS;
+      SendMessageW(lista, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&fila));
+      OffsetRect(&fila, 0, k * (fila.bottom - fila.top));
+      HRGN resto = CreateRectRgnIndirect(&fila);
+      const bool entera = CombineRgn(resto, resto, pendiente, RGN_DIFF) == NULLREGION;
+      const bool tocada = RectInRegion(pendiente, &fila) != FALSE;
+      DeleteObject(resto);
+      if (c.filas[k] == 'x') {
+        EXPECT_TRUE(entera);
+      } else if (c.filas[k] == '-') {
+        EXPECT_FALSE(tocada);
+      }
+    }
+    DeleteObject(pendiente);
+    // What is painted now is what a full repaint paints.
+    UpdateWindow(lista);
+    const std::vector<std::uint32_t> pintado = Pixeles(lista);
+    RedrawWindow(lista, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(Pixeles(lista) == pintado);
+  }
+}
+
 TEST_F(ControlesWin32, LaFuenteEsLaDeLosMensajesDelSistema) {
   NONCLIENTMETRICSW metricas{};
   metricas.cbSize = sizeof(metricas);
@@ -554,8 +734,13 @@ class UsoWin32 : public ::testing::Test {
     v.DefineEdicion("Fija", kEnVentana, {10, 170, 480, 80}, "uno\ndos\ntres", "", true,
                     EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
     v.DefineBoton("Boton", kEnVentana, {320, 260, 80, 25}, "&Analizar", "", [this] { ++pulsos; });
-    v.DefineBoton("Otro", kEnVentana, {410, 260, 80, 25}, "&Salir", "", [] {});
-    for (int k = 1; k <= 5; ++k) v.Control("Varias").AddItem({std::to_string(k), "fila"});
+    v.DefineBoton("Otro", kEnVentana, {410, 260, 80, 25}, "&Salir", "", [this] { ++salidas; });
+    v.DefineRejilla("Sola", kEnVentana, {10, 255, 200, 40}, {{"Uno", 60}, {"Dos", 100}}, "",
+                    [](int) {});
+    for (int k = 1; k <= 5; ++k) {
+      v.Control("Varias").AddItem({std::to_string(k), "fila"});
+      v.Control("Sola").AddItem({std::to_string(k), "fila"});
+    }
     ShowWindow(v.Hwnd(), SW_SHOWNORMAL);
     v.ProcesaMensajes();
   }
@@ -571,16 +756,6 @@ class UsoWin32 : public ::testing::Test {
     v.ProcesaMensajes();
   }
 
-  void ConTecla(int tecla, const std::function<void()>& haz) {
-    BYTE teclado[256] = {};
-    GetKeyboardState(teclado);
-    teclado[tecla] = 0x80;
-    SetKeyboardState(teclado);
-    haz();
-    teclado[tecla] = 0;
-    SetKeyboardState(teclado);
-  }
-
   TVentanaWin32 v;
   DialogosAnotados dialogos;
   std::vector<int> filas;
@@ -588,6 +763,7 @@ class UsoWin32 : public ::testing::Test {
   std::vector<int> ordenes;  // header clicks
   int copias = 0;
   int pulsos = 0;
+  int salidas = 0;
 };
 
 TEST_F(UsoWin32, VariasFilasElegidasLaActualEsLaEnfocada) {
@@ -707,20 +883,15 @@ TEST_F(UsoWin32, EnterPulsaElBotonPorDefectoYLasTeclasDeLaVentana) {
   v.Control("Boton").SetPorDefecto();
   EXPECT_NE(GetWindowLongW(H("Boton"), GWL_STYLE) & BS_DEFPUSHBUTTON, 0);
   EXPECT_EQ(LOWORD(SendMessageW(v.Hwnd(), DM_GETDEFID, 0, 0)), GetDlgCtrlID(H("Boton")));
-  // Enter with the focus on the grid, then on the other button.
-  for (const char* foco : {"Varias", "Otro"}) {
-    SCOPED_TRACE(foco);
-    pulsos = 0;
-    SetFocus(H(foco));
-    PostMessageW(H(foco), WM_KEYDOWN, VK_RETURN, 0);
-    v.ProcesaMensajes();
-    EXPECT_EQ(pulsos, 1);
-  }
+  // Enter with the focus on the other button (a grid keeps Enter: see the test after this one).
+  pulsos = 0;
+  SetFocus(H("Otro"));
+  Pulsa(v, H("Otro"), VK_RETURN);
+  EXPECT_EQ(pulsos, 1);
   // Not while it is disabled.
   pulsos = 0;
   v.Control("Boton").Disable();
-  PostMessageW(H("Varias"), WM_KEYDOWN, VK_RETURN, 0);
-  v.ProcesaMensajes();
+  Pulsa(v, H("Otro"), VK_RETURN);
   EXPECT_EQ(pulsos, 0);
 
   int ayudas = 0;
@@ -755,6 +926,227 @@ TEST_F(UsoWin32, EnterPulsaElBotonPorDefectoYLasTeclasDeLaVentana) {
   v.ProcesaMensajes();
   EXPECT_EQ(siguientes, 6);
   EXPECT_NE(GetFocus(), H("Varias"));
+}
+
+// Enter on a grid is the grid's: it activates the current row when the grid has that action and
+// does nothing otherwise; the window's default button never hears it.
+TEST_F(UsoWin32, EnterEnUnaRejillaActivaSuFilaYNoPulsaElBotonPorDefecto) {
+  v.Control("Boton").SetPorDefecto();
+  v.Control("Varias").SetValor(3);
+  v.Control("Sola").SetValor(2);
+  v.ProcesaMensajes();
+  struct Caso {
+    const char* rejilla;
+    std::vector<int> activadas;
+  };
+  const Caso casos[] = {{"Varias", {3}}, {"Sola", {}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rejilla);
+    activadas.clear();
+    pulsos = 0;
+    SetFocus(H(c.rejilla));
+    Pulsa(v, H(c.rejilla), VK_RETURN);
+    EXPECT_EQ(activadas, c.activadas);
+    EXPECT_EQ(pulsos, 0);
+    EXPECT_EQ(GetFocus(), H(c.rejilla));
+  }
+}
+
+// A plain letter typed while a button has the focus is no access key, neither of that button nor
+// of another: only Alt with the letter presses a button.
+TEST_F(UsoWin32, UnaLetraSinAltNoPulsaBotones) {
+  struct Caso {
+    const char* foco;
+    UINT mensaje;  // WM_CHAR: the letter alone; WM_SYSCHAR: with Alt
+    WPARAM letra;
+    int pulsos;   // "&Analizar"
+    int salidas;  // "&Salir"
+  };
+  const Caso casos[] = {
+      {"Boton", WM_CHAR, 's', 0, 0},    {"Boton", WM_CHAR, 'a', 0, 0},
+      {"Otro", WM_CHAR, 'a', 0, 0},     {"Otro", WM_CHAR, 'S', 0, 0},
+      {"Boton", WM_SYSCHAR, 's', 0, 1}, {"Otro", WM_SYSCHAR, 'a', 1, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.foco) + (c.mensaje == WM_SYSCHAR ? " Alt+" : " ") +
+                 static_cast<char>(c.letra));
+    pulsos = salidas = 0;
+    SetFocus(H(c.foco));
+    PostMessageW(H(c.foco), c.mensaje, c.letra, c.mensaje == WM_SYSCHAR ? 1 << 29 : 0);
+    v.ProcesaMensajes();
+    EXPECT_EQ(pulsos, c.pulsos);
+    EXPECT_EQ(salidas, c.salidas);
+  }
+}
+
+// Tab and Shift+Tab leave a read-only edit for the next control and the previous one; Tab into
+// it leaves its selection as the window made it.
+TEST_F(UsoWin32, TabSaleDeUnaEdicionDeSoloLectura) {
+  struct Caso {
+    bool atras;
+    const char* siguiente;
+  };
+  for (const Caso& c : {Caso{false, "Boton"}, Caso{true, "Varias"}}) {
+    SCOPED_TRACE(c.atras ? "Mayúsculas+Tab" : "Tab");
+    SetFocus(H("Fija"));
+    if (c.atras) {
+      ConTecla(VK_SHIFT, [&] { Pulsa(v, H("Fija"), VK_TAB); });
+    } else {
+      Pulsa(v, H("Fija"), VK_TAB);
+    }
+    EXPECT_EQ(GetFocus(), H(c.siguiente));
+  }
+  v.Control("Fija").Selecciona(4, 3);
+  SetFocus(H("Boton"));
+  ConTecla(VK_SHIFT, [&] { Pulsa(v, H("Boton"), VK_TAB); });
+  ASSERT_EQ(GetFocus(), H("Fija"));
+  DWORD inicio = 0, fin = 0;
+  SendMessageW(H("Fija"), EM_GETSEL, reinterpret_cast<WPARAM>(&inicio),
+               reinterpret_cast<LPARAM>(&fin));
+  EXPECT_EQ(inicio, 5u);
+  EXPECT_EQ(fin, 8u);
+}
+
+TEST_F(UsoWin32, UnClicEnLaCabeceraPideOrdenarYLaMarcaSeVe) {
+  const auto cabecera = reinterpret_cast<HWND>(SendMessageW(H("Varias"), LVM_GETHEADER, 0, 0));
+  auto clic = [&](int columna) {
+    RECT r{};
+    SendMessageW(cabecera, HDM_GETITEMRECT, static_cast<WPARAM>(columna),
+                 reinterpret_cast<LPARAM>(&r));
+    const LPARAM punto = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageW(cabecera, WM_LBUTTONDOWN, MK_LBUTTON, punto);
+    SendMessageW(cabecera, WM_LBUTTONUP, 0, punto);
+    v.ProcesaMensajes();
+  };
+  clic(2);
+  clic(1);
+  EXPECT_EQ(ordenes, (std::vector<int>{2, 1}));
+  // Only a grid that sorts has header buttons to press.
+  EXPECT_EQ(GetWindowLongW(H("Varias"), GWL_STYLE) & LVS_NOSORTHEADER, 0);
+  EXPECT_NE(GetWindowLongW(H("Sola"), GWL_STYLE) & LVS_NOSORTHEADER, 0);
+
+  auto marca = [&](int columna) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    SendMessageW(cabecera, HDM_GETITEMW, static_cast<WPARAM>(columna),
+                 reinterpret_cast<LPARAM>(&item));
+    return item.fmt & (HDF_SORTUP | HDF_SORTDOWN);
+  };
+  struct Caso {
+    int columna;
+    bool ascendente;
+    std::vector<int> marcas;  // header items 1 and 2 (item 0 is the empty first column)
+  };
+  const Caso casos[] = {
+      {2, false, {0, HDF_SORTDOWN}}, {1, true, {HDF_SORTUP, 0}}, {0, true, {0, 0}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.columna);
+    v.Control("Varias").MarcaOrden(c.columna, c.ascendente);
+    EXPECT_EQ(marca(0), 0);
+    EXPECT_EQ((std::vector<int>{marca(1), marca(2)}), c.marcas);
+  }
+}
+
+TEST_F(UsoWin32, LasRejillasMuestranEnteraLaCeldaCortada) {
+  for (const char* rejilla : {"Varias", "Sola"}) {
+    SCOPED_TRACE(rejilla);
+    EXPECT_NE(SendMessageW(H(rejilla), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_LABELTIP, 0);
+  }
+}
+
+// A long help text (a file's full path) is cut into lines that fit the tooltip's width, at the
+// path's separators where it can, so that it never runs off the screen.
+TEST_F(UsoWin32, UnaAyudaLargaSeParteEnLineasQueCaben) {
+  std::string ruta = "C:\\";
+  for (int k = 1; k <= 8; ++k) ruta += "Carpeta número " + std::to_string(k) + "\\";
+  ruta += std::string(150, 'x') + "\\" + "año.txt";
+  const std::string texto = "Archivo: " + ruta;
+  v.Control("Etiqueta").SetAyuda(texto);
+  const HWND ayudas = v.HwndAyudas();
+  ASSERT_NE(ayudas, nullptr);
+  const auto maximo = SendMessageW(ayudas, TTM_GETMAXTIPWIDTH, 0, 0);
+  EXPECT_EQ(maximo, 500);
+
+  std::wstring leido(4096, L'\0');
+  TTTOOLINFOW herramienta{};
+  herramienta.cbSize = sizeof(herramienta);
+  herramienta.hwnd = v.Hwnd();
+  herramienta.uId = reinterpret_cast<UINT_PTR>(H("Etiqueta"));
+  herramienta.lpszText = leido.data();
+  SendMessageW(ayudas, TTM_GETTEXTW, leido.size(), reinterpret_cast<LPARAM>(&herramienta));
+  leido.resize(wcslen(leido.c_str()));
+
+  HDC dc = GetDC(ayudas);
+  const HGDIOBJ antes =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(ayudas, WM_GETFONT, 0, 0)));
+  std::wstring junto;
+  int lineas = 0;
+  for (std::size_t desde = 0; desde <= leido.size();) {
+    std::size_t fin = leido.find(L"\r\n", desde);
+    if (fin == std::wstring::npos) fin = leido.size();
+    const std::wstring linea = leido.substr(desde, fin - desde);
+    SIZE medida{};
+    GetTextExtentPoint32W(dc, linea.c_str(), static_cast<int>(linea.size()), &medida);
+    EXPECT_LE(medida.cx, maximo) << utf16::ToUtf8(linea);
+    junto += linea;
+    ++lineas;
+    desde = fin + 2;
+  }
+  SelectObject(dc, antes);
+  ReleaseDC(ayudas, dc);
+  EXPECT_GT(lineas, 2);
+  EXPECT_EQ(junto, W(texto)) << "only line breaks are added";
+}
+
+// The system's message box: the window's title, and the icon that says how serious it is. A timer
+// reads the box from inside its own modal loop and closes it.
+struct CajaVista {
+  std::wstring titulo;
+  HICON icono = nullptr;
+  int vistas = 0;
+};
+CajaVista caja;
+
+BOOL CALLBACK BuscaIcono(HWND h, LPARAM) {
+  if ((GetWindowLongW(h, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) return TRUE;
+  caja.icono = reinterpret_cast<HICON>(SendMessageW(h, STM_GETICON, 0, 0));
+  return FALSE;
+}
+
+BOOL CALLBACK LeeCaja(HWND h, LPARAM) {
+  wchar_t clase[16] = {};
+  GetClassNameW(h, clase, 16);
+  if (std::wstring_view(clase) != L"#32770" || !IsWindowVisible(h)) return TRUE;
+  caja.titulo = TextoDe(h);
+  EnumChildWindows(h, BuscaIcono, 0);
+  ++caja.vistas;
+  PostMessageW(h, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+
+TEST_F(UsoWin32, ElMensajeLlevaElTituloDeLaVentanaYElIconoDeSuGravedad) {
+  TDialogosWin32 sistema([this] { return v.Hwnd(); });
+  v.InstalaDialogos(&sistema);
+  v.SetTitulo("Analizador ñ – resultados.txt");
+  EXPECT_EQ(TextoDe(v.Hwnd()), L"Analizador \u00F1 \u2013 resultados.txt");
+  struct Caso {
+    Gravedad gravedad;
+    const wchar_t* icono;
+  };
+  for (const Caso& c :
+       {Caso{Gravedad::kError, IDI_ERROR}, Caso{Gravedad::kInformacion, IDI_INFORMATION}}) {
+    SCOPED_TRACE(c.gravedad == Gravedad::kError ? "error" : "información");
+    caja = {};
+    const UINT_PTR reloj = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+      EnumThreadWindows(GetCurrentThreadId(), LeeCaja, 0);
+    });
+    v.Avisa("No se pudo abrir el archivo.", c.gravedad);
+    KillTimer(nullptr, reloj);
+    EXPECT_EQ(caja.vistas, 1);
+    EXPECT_EQ(caja.titulo, L"Analizador \u00F1 \u2013 resultados.txt");
+    EXPECT_NE(caja.icono, nullptr);
+    EXPECT_EQ(caja.icono, LoadIconW(nullptr, c.icono));
+  }
 }
 
 TEST_F(UsoWin32, ElPortapapelesYLosAjustes) {

@@ -97,7 +97,9 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       c.h = nuevo(0, L"STATIC", texto, kHijo | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX);
       break;
     case TipoControl::kHipervinculo:
-      c.h = nuevo(0, L"STATIC", texto, kHijo | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX | SS_NOTIFY);
+      // A stop of the Tab key, so that the keyboard reaches it (Enter or Space opens it).
+      c.h = nuevo(0, L"STATIC", texto,
+                  kHijo | WS_GROUP | WS_TABSTOP | SS_OWNERDRAW | SS_NOPREFIX | SS_NOTIFY);
       break;
     case TipoControl::kTexto:
       c.h = nuevo(WS_EX_CLIENTEDGE, L"EDIT", L"", kHijo | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL);
@@ -154,13 +156,16 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       break;
     }
     case TipoControl::kRejilla: {
+      // The header's titles are buttons only when a click on them sorts the grid.
       c.h = nuevo(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                   kHijo | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
-                      (c.def.lVarias ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
+                      (c.def.lVarias ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS |
+                      (c.def.alOrdenar ? 0 : LVS_NOSORTHEADER));
       // Its header's notices, which the list view hands on, are the grid's too.
       porHwnd_[reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0))] = i;
+      // A cell cut short shows its whole text in a tip under the mouse.
       SendMessageW(c.h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                   LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+                   LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
       // The first column of a list view is always aligned left: an empty one of no width comes
       // first and stays there, so that every real column, the first included, has its alignment.
       LVCOLUMNW vacia{};
@@ -509,7 +514,16 @@ void TVentanaWin32::AplicaFilas(int i) {
   if (!c.lPendiente) return;
   c.lPendiente = false;
   c.lCallado = true;
+  // Rows added at the end leave the rows above as painted (a run adds rows at every pump); rows
+  // that replaced others are painted again where they differ from what the list showed.
+  const int antes = c.nContadas;
   SendMessageW(c.h, LVM_SETITEMCOUNT, c.filas.size(), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  c.nContadas = static_cast<int>(c.filas.size());
+  if (c.lVaciada) {
+    RepintaCambiadas(i, antes);
+    c.lVaciada = false;
+    c.anteriores = {};
+  }
   if (c.nElegida >= 0) {
     const int n = c.nElegida;
     c.nElegida = -1;
@@ -529,8 +543,41 @@ void TVentanaWin32::AplicaFilas(int i) {
   c.lCallado = false;
 }
 
+// Invalidates the list view from the first row shown that is not what it showed (a row the list
+// view had of `antes`, out of the rows kept when the grid was emptied) down to its bottom.
+void TVentanaWin32::RepintaCambiadas(int i, int antes) {
+  const Elemento& c = C(i);
+  const int ahora = static_cast<int>(c.filas.size());
+  const int arriba = static_cast<int>(SendMessageW(c.h, LVM_GETTOPINDEX, 0, 0));
+  const int fin = arriba + static_cast<int>(SendMessageW(c.h, LVM_GETCOUNTPERPAGE, 0, 0)) + 1;
+  auto igual = [&](int k) {
+    const auto n = static_cast<std::size_t>(k);
+    const bool tenia = k < antes && n < c.anteriores.size();
+    if (!tenia || k >= ahora) return !tenia && k >= ahora;
+    return c.anteriores[n] == c.filas[n];
+  };
+  int k = arriba;
+  while (k < fin && igual(k)) ++k;
+  if (k == fin) return;
+  RECT cliente{};
+  GetClientRect(c.h, &cliente);
+  // Where row k begins, from the top row's place and the rows' height; an empty list view gives
+  // no place, and is painted whole.
+  RECT fila{};
+  fila.left = LVIR_BOUNDS;
+  if (SendMessageW(c.h, LVM_GETITEMRECT, static_cast<WPARAM>(arriba),
+                   reinterpret_cast<LPARAM>(&fila)) != FALSE)
+    cliente.top = std::max(cliente.top, fila.top + (k - arriba) * (fila.bottom - fila.top));
+  InvalidateRect(c.h, &cliente, TRUE);
+}
+
 void TVentanaWin32::VaciaFilas(int i) {
   Elemento& c = C(i);
+  // The first emptying since the list view last learnt its rows keeps what it may show.
+  if (!c.lVaciada) {
+    c.anteriores = std::move(c.filas);
+    c.lVaciada = true;
+  }
   c.filas.clear();
   c.nElegida = 0;
   Pendiente(i);
@@ -582,7 +629,8 @@ void TVentanaWin32::MuestraFila(int i, int nFila) {
     SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(nFila - 1), FALSE);
 }
 
-// The header's arrow: up or down on the sorted column, none on the others.
+// The header's arrow: up or down on the sorted column, none on the others. Header item n is
+// column n: item 0 is the empty first column.
 void TVentanaWin32::FijaOrden(int i, int nColumna, bool lAscendente) {
   const Elemento& c = C(i);
   const HWND cabecera = reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0));
@@ -593,7 +641,7 @@ void TVentanaWin32::FijaOrden(int i, int nColumna, bool lAscendente) {
     item.mask = HDI_FORMAT;
     SendMessageW(cabecera, HDM_GETITEMW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&item));
     item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
-    if (k == nColumna - 1) item.fmt |= lAscendente ? HDF_SORTUP : HDF_SORTDOWN;
+    if (k == nColumna && k > 0) item.fmt |= lAscendente ? HDF_SORTUP : HDF_SORTDOWN;
     SendMessageW(cabecera, HDM_SETITEMW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&item));
   }
 }
@@ -673,6 +721,16 @@ LRESULT TVentanaWin32::Propio(HWND h, UINT m, WPARAM w, LPARAM l) const {
                               : DefWindowProcW(h, m, w, l);
 }
 
+namespace {
+
+// The key a dialog-code query asks about, when it comes with one (WM_GETDLGCODE's lParam).
+WPARAM TeclaConsultada(LPARAM l) {
+  const auto* m = reinterpret_cast<const MSG*>(l);
+  return m != nullptr && (m->message == WM_KEYDOWN || m->message == WM_CHAR) ? m->wParam : 0;
+}
+
+}  // namespace
+
 LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
   const Elemento& c = C(i);
   if (m == WM_CONTEXTMENU && !c.menu.empty()) {
@@ -680,6 +738,32 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
     return 0;
   }
   switch (c.def.tipo) {
+    case TipoControl::kRejilla:
+      // Enter is the grid's, never the default button's: it activates the current row when the
+      // grid has that action, and does nothing otherwise.
+      if (m == WM_GETDLGCODE && TeclaConsultada(l) == VK_RETURN)
+        return Propio(h, m, w, l) | DLGC_WANTALLKEYS;
+      if (m == WM_KEYDOWN && w == VK_RETURN) {
+        const int fila = FilaActual(i);
+        if (fila > 0 && c.def.alActivarFila) {
+          const std::function<void(int)> activa = c.def.alActivarFila;
+          activa(fila);
+        }
+        return 0;
+      }
+      if (m == WM_CHAR && (w == L'\r' || w == L'\n')) return 0;
+      break;
+    case TipoControl::kEdicion:
+      // A multi-line edit asks for every key, Tab included, and a read-only one does nothing with
+      // Tab: the dialog navigation keeps Tab and Shift+Tab, so the focus moves on. Nor does the
+      // navigation select the whole text when Tab brings the focus in: the selection is the one
+      // the window logic made (the field marked in a line).
+      if (m == WM_GETDLGCODE) {
+        LRESULT codigo = Propio(h, m, w, l) & ~(DLGC_WANTTAB | DLGC_HASSETSEL);
+        if (TeclaConsultada(l) == VK_TAB) codigo &= ~DLGC_WANTALLKEYS;
+        return codigo;
+      }
+      break;
     case TipoControl::kTexto: {
       const bool intro = w == VK_RETURN;
       const bool solo =
@@ -701,6 +785,16 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
         SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
         return TRUE;
       }
+      // With the focus, Enter (which the link keeps from the default button) and Space open it;
+      // the focus shows as a dotted frame, drawn with the link.
+      if (m == WM_GETDLGCODE)
+        return TeclaConsultada(l) == VK_RETURN ? DLGC_WANTALLKEYS : DLGC_WANTCHARS;
+      if (m == WM_KEYDOWN && (w == VK_RETURN || w == VK_SPACE)) {
+        Dialogo().AbreDireccion(c.def.cDireccion);
+        return 0;
+      }
+      if (m == WM_CHAR && (w == L'\r' || w == L' ')) return 0;
+      if (m == WM_SETFOCUS || m == WM_KILLFOCUS) InvalidateRect(h, nullptr, FALSE);
       break;
     case TipoControl::kMedidor:
       if (m == WM_ERASEBKGND) return 1;

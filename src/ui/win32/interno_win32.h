@@ -42,6 +42,11 @@ struct TVentanaWin32::Elemento {
   int nPosicion = -1;
 
   std::vector<std::vector<std::wstring>> filas;  // grid: the rows it shows
+  // Grid: how many rows the list view was last told of, and, once the rows were emptied since,
+  // the rows it had then (what it may still show), to find the rows shown that changed.
+  int nContadas = 0;
+  bool lVaciada = false;
+  std::vector<std::vector<std::wstring>> anteriores;
 };
 
 struct TVentanaWin32::Fuentes {

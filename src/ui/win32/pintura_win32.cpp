@@ -76,6 +76,8 @@ void TVentanaWin32::DibujaEtiqueta(int i, const DRAWITEMSTRUCT& dibujo) {
                        (c.def.estilo.lAjuste ? DT_WORDBREAK : 0);
   DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &local, formato);
   SelectObject(dc, antes);
+  // A link with the focus shows it, as the system's controls do.
+  if (c.def.tipo == TipoControl::kHipervinculo && GetFocus() == c.h) DrawFocusRect(dc, &local);
 }
 
 void TVentanaWin32::PintaMedidor(int i, HWND h) {

@@ -1,6 +1,7 @@
 // What makes the window handy day to day: tooltips, context menus, the button Enter presses, keys
 // that work wherever the focus is, the clipboard, and the settings kept between runs (in the
 // user's part of the registry).
+#include <algorithm>
 #include <cstring>
 
 #include "interno_win32.h"
@@ -8,6 +9,38 @@
 namespace {
 
 constexpr wchar_t kClaveAjustes[] = L"Software\\Analizador";
+
+// The widest a tooltip grows, in defined pixels, before its text goes on to another line.
+constexpr int kAnchoAyuda = 500;
+
+// `texto` in lines no wider than `ancho` pixels in the font selected in `dc`. A tooltip breaks
+// lines only at spaces, and a path has few: a line breaks after its last separator that fits
+// (a space, "\" or "/"), or where it fills the width when none does.
+std::wstring EnLineas(const std::wstring& texto, HDC dc, int ancho) {
+  std::wstring r;
+  std::size_t desde = 0;
+  while (desde < texto.size()) {
+    const std::size_t salto = std::min(texto.find(L'\n', desde), texto.size());
+    int caben = 0;
+    SIZE medida{};
+    GetTextExtentExPointW(dc, texto.c_str() + desde, static_cast<int>(salto - desde), ancho, &caben,
+                          nullptr, &medida);
+    std::size_t fin = salto;
+    if (desde + static_cast<std::size_t>(caben) < salto) {
+      fin = desde + static_cast<std::size_t>(std::max(caben, 1));
+      const std::size_t separador = texto.find_last_of(L" \\/", fin - 1);
+      if (separador != std::wstring::npos && separador >= desde && separador + 1 < fin)
+        fin = separador + 1;
+    }
+    r.append(texto, desde, fin - desde);
+    if (fin < texto.size()) {
+      if (!r.empty() && r.back() == L'\r') r.pop_back();
+      r += L"\r\n";
+    }
+    desde = fin < salto ? fin : salto + 1;
+  }
+  return r;
+}
 
 }  // namespace
 
@@ -19,12 +52,21 @@ void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
                               CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     // Long texts (a full path) wrap instead of crossing the screen.
-    SendMessageW(ayudas_, TTM_SETMAXTIPWIDTH, 0, Escala(500));
+    SendMessageW(ayudas_, TTM_SETMAXTIPWIDTH, 0, Escala(kAnchoAyuda));
   }
-  std::wstring texto = win32::Amplia(cTexto);
+  const std::wstring dado = win32::Amplia(cTexto);
   // The window logic sets it again at every pump of a run; only a new text reaches the tooltip.
-  if (texto == c.ayuda) return;
-  c.ayuda = texto;
+  if (dado == c.ayuda) return;
+  c.ayuda = dado;
+  std::wstring texto = dado;
+  if (!texto.empty()) {
+    HDC dc = GetDC(ayudas_);
+    const HGDIOBJ antes =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(ayudas_, WM_GETFONT, 0, 0)));
+    texto = EnLineas(dado, dc, Escala(kAnchoAyuda));
+    SelectObject(dc, antes);
+    ReleaseDC(ayudas_, dc);
+  }
   const std::vector<HWND> ventanas =
       c.def.tipo == TipoControl::kRadio ? c.partes : std::vector<HWND>{c.h};
   for (HWND h : ventanas) {

@@ -214,11 +214,18 @@ void TVentanaWin32::Ejecuta() {
       if (r == 0) PostQuitMessage(static_cast<int>(m.wParam));  // for an outer loop, if any
       break;
     }
-    if (EsAtajo(m)) continue;
-    if (hwnd_ != nullptr && IsDialogMessageW(hwnd_, &m)) continue;
+    if (EsAtajo(m) || EsDeDialogo(m)) continue;
     TranslateMessage(&m);
     DispatchMessageW(&m);
   }
+}
+
+bool TVentanaWin32::EsDeDialogo(MSG& m) {
+  // A character typed without Alt is the focused control's. The dialog navigation would take a
+  // letter typed on a button for an access key, and press the button that has it ("s" on "..."
+  // would press "&Salir"); Alt with the letter (WM_SYSCHAR) still does.
+  if (hwnd_ == nullptr || m.message == WM_CHAR) return false;
+  return IsDialogMessageW(hwnd_, &m) != FALSE;
 }
 
 void TVentanaWin32::EncolaTarea(std::function<void()> tarea) {
@@ -242,8 +249,7 @@ void TVentanaWin32::Bombea() {
       PostQuitMessage(static_cast<int>(m.wParam));
       return;
     }
-    if (EsAtajo(m)) continue;
-    if (hwnd_ != nullptr && IsDialogMessageW(hwnd_, &m)) continue;
+    if (EsAtajo(m) || EsDeDialogo(m)) continue;
     TranslateMessage(&m);
     DispatchMessageW(&m);
   }
@@ -533,6 +539,15 @@ bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) 
         RevisaFila(i);
       } else if (((cambio->uNewState ^ cambio->uOldState) & (LVIS_SELECTED | LVIS_FOCUSED)) != 0) {
         PostMessageW(hwnd_, kRevisaFila, static_cast<WPARAM>(i), 0);
+      }
+      return false;
+    }
+    case LVN_COLUMNCLICK: {
+      // Column 0 is the empty one before the real columns: subitem n is column n.
+      const int columna = reinterpret_cast<const NMLISTVIEW*>(aviso)->iSubItem;
+      if (columna >= 1 && c.def.alOrdenar) {
+        const std::function<void(int)> ordena = c.def.alOrdenar;
+        ordena(columna);
       }
       return false;
     }

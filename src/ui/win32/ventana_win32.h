@@ -129,8 +129,12 @@ class TVentanaWin32 : public TVentana {
   void MuestraMenu(int i, HWND h, LPARAM donde);
   // A key of `FijaAtajo` for this window: runs its action and says so.
   bool EsAtajo(const MSG& m);
+  // The dialog navigation (Tab, Enter, Escape, Alt+letter) for this window: handles `m` and says
+  // so.
+  bool EsDeDialogo(MSG& m);
   void Pendiente(int i);
   void AplicaFilas(int i);
+  void RepintaCambiadas(int i, int antes);
   void MuestraPagina(int i);
 
   HBRUSH FondoDe(HWND contenedor);
@@ -158,8 +162,8 @@ class TVentanaWin32 : public TVentana {
   std::deque<std::function<void()>> tareas_;
   static constexpr ULONGLONG kPintura = 90;  // ms between two pumps that paint
   ULONGLONG ultimaPintura_ = 0;
-  int porDefecto_ = 0;          // the identifier of the button Enter presses, 0 for none
-  HWND ayudas_ = nullptr;       // the tooltips of every control
+  int porDefecto_ = 0;     // the identifier of the button Enter presses, 0 for none
+  HWND ayudas_ = nullptr;  // the tooltips of every control
   std::map<Tecla, std::function<void()>> atajos_;  // the window's keys, run by its message loops
   std::unique_ptr<Dialogos> dialogos_;
 };
