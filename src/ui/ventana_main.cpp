@@ -283,8 +283,9 @@ void TVentanaMain::Construye() {
                    "TOPLEFTBOTTOMRIGHT");
 
   const Contenedor leame = v.Pagina("Tab", 1);
+  // The texts take the focus with Tab, so that they can be read and scrolled from the keyboard.
   v.DefineEdicion("L_LEAME", leame, {10, 30, kAnchoPagina, kPestanas.nAlto - 70}, TextoLeame(),
-                  "TOPLEFTBOTTOMRIGHT", false);
+                  "TOPLEFTBOTTOMRIGHT", true);
   v.DefineHipervinculo("HYPERLINK", leame, {10 + kAnchoPagina, kPestanas.nAlto - 30}, LigaTexto(),
                        LigaDireccion(), "BOTTOMRIGHT");
   Rect liga = v.Sitio("HYPERLINK");
@@ -293,7 +294,7 @@ void TVentanaMain::Construye() {
 
   v.DefineEdicion("L_INSTRUCCIONES", v.Pagina("Tab", 2),
                   {10, 30, kAnchoPagina, kPestanas.nAlto - 40}, TextoInstrucciones(),
-                  "TOPLEFTBOTTOMRIGHT", false);
+                  "TOPLEFTBOTTOMRIGHT", true);
   DefinePaginaAnalisis(v.Pagina("Tab", 3));
   DefinePaginaResultados(v.Pagina("Tab", 4));
   DefinePaginaResumen(v.Pagina("Tab", 5));

@@ -1,4 +1,5 @@
-// A hyperlink: an underlined blue caption with the hand cursor; a left click on it runs
+// A hyperlink: an underlined blue caption with the hand cursor; a left click on it, or Enter or
+// Space while it has the focus (it takes it with Tab, and shows it with a dotted frame), runs
 // `alPulsar`, which opens its address through the window's dialogs.
 #pragma once
 
@@ -15,6 +16,8 @@ class THipervinculo : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   QUrl direccion_;

@@ -679,6 +679,15 @@ class ControlesQtTest : public QObject {
     QTest::mouseClick(liga, Qt::LeftButton);
     QCOMPARE(p.dialogos.direcciones, std::vector<std::string>{"https://example.org/ñ"});
     QCOMPARE(liga->Direccion(), QUrl(QStringLiteral("https://example.org/ñ")));
+    // Reached with Tab, and opened from the keyboard; Enter stays with the link.
+    QVERIFY(liga->focusPolicy() & Qt::TabFocus);
+    p.v.Marco().activateWindow();
+    liga->setFocus(Qt::TabFocusReason);
+    QVERIFY(liga->hasFocus());
+    QTest::keyClick(liga, Qt::Key_Return);
+    QTest::keyClick(liga, Qt::Key_Space);
+    QTest::keyClick(liga, Qt::Key_A);
+    QCOMPARE(p.dialogos.direcciones.size(), std::size_t{3});
   }
 
   // Files dropped anywhere on the window reach it as UTF-8 paths, in the order given; what is not

@@ -175,7 +175,7 @@ class VentanaTest : public QObject {
     QCOMPARE(v.Texto(u"HYPERLINK"), DesdeUtf8(LigaTexto()));
     auto* leame = static_cast<QPlainTextEdit*>(v.C(u"L_LEAME").Widget());
     QVERIFY(leame->isReadOnly());
-    QCOMPARE(leame->focusPolicy() & Qt::TabFocus, 0);
+    QVERIFY(leame->focusPolicy() & Qt::TabFocus);  // read from the keyboard too
     auto* comentario = static_cast<QPlainTextEdit*>(v.C(u"Comentario").Widget());
     QVERIFY(comentario->isReadOnly());
     QVERIFY(comentario->focusPolicy() & Qt::TabFocus);
