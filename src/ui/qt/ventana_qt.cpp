@@ -189,13 +189,44 @@ QPlainTextEdit* CreaEdicion(const Definicion& d, QWidget* padre) {
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   }
-  if (d.lMonoespaciada) {
-    QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fija.setPointSizeF(padre->font().pointSizeF());
-    e->setFont(fija);
-  }
+  if (d.lMonoespaciada) e->setFont(FuenteMonoespaciada(padre->font().pointSizeF()));
   return e;
 }
+
+}  // namespace
+
+// Whether every character a results line can show takes the same width in `fuente`: what keeps
+// positions under the ruler. Asked of the font's widths, not of its name or of what the font says
+// of itself (a face can be monospaced and not say so).
+bool EsMonoespaciada(const QFont& fuente) {
+  static const QString kMuestra = QStringLiteral("iWm0.+·ÑñÁé X|'");
+  const QFontMetricsF medidas(fuente);
+  const qreal ancho = medidas.horizontalAdvance(kMuestra.at(0));
+  for (const QChar c : kMuestra)
+    if (qAbs(medidas.horizontalAdvance(c) - ancho) > 0.01) return false;
+  return ancho > 0;
+}
+
+// The system's fixed-width face at `puntos`, or the first known monospaced face when that one does
+// not draw every character at one width.
+QFont FuenteMonoespaciada(qreal puntos) {
+  QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fija.setStyleHint(QFont::TypeWriter);
+  fija.setFixedPitch(true);
+  fija.setPointSizeF(puntos);
+  if (EsMonoespaciada(fija)) return fija;
+  for (const char* familia : {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono",
+                              "Courier New", "Courier", "monospace"}) {
+    QFont otra(QString::fromLatin1(familia));
+    otra.setStyleHint(QFont::TypeWriter);
+    otra.setFixedPitch(true);
+    otra.setPointSizeF(puntos);
+    if (EsMonoespaciada(otra)) return otra;
+  }
+  return fija;
+}
+
+namespace {
 
 // The settings of the program, per user: on Linux Analizador/analizador.conf in the user's
 // configuration folder.

@@ -117,3 +117,9 @@ class TVentanaQt : public TVentana {
   std::unique_ptr<DialogosQt> dialogos_;
   std::vector<QWidget*> widgets_;  // control i's widget; owned by the frame or a page
 };
+
+// Whether every character a results line can show takes the same width in `fuente`.
+bool EsMonoespaciada(const QFont& fuente);
+// The face of the line box: the system's fixed-width one at `puntos`, or the first known
+// monospaced face when that one does not draw every character at one width.
+QFont FuenteMonoespaciada(qreal puntos);

@@ -486,10 +486,23 @@ class UsoQtTest : public QObject {
     p.v.Control("Linea").SetTexto(std::string(700, '0'));
     QTRY_VERIFY(linea->horizontalScrollBar()->isVisible());
     QCOMPARE(linea->document()->blockCount(), 1);
-    QVERIFY(QFontInfo(linea->font()).fixedPitch());
+    QVERIFY(EsMonoespaciada(linea->font()));
     QCOMPARE(linea->font().pointSize(), 9);
-    QVERIFY(!QFontInfo(texto->font()).fixedPitch());
+    QVERIFY(!EsMonoespaciada(texto->font()));
     QCOMPARE(texto->font().family(), QStringLiteral("MS Sans Serif"));
+  }
+
+  // The measure tells a monospaced face from a proportional one by the widths it draws, and the
+  // face chosen for the line box passes it at any size.
+  void FuenteMonoespaciadaPorSusAnchos() {
+    QFont proporcional(QStringLiteral("DejaVu Sans"));
+    proporcional.setPointSize(9);
+    QVERIFY(!EsMonoespaciada(proporcional));
+    for (qreal puntos : {7.0, 9.0, 13.5}) {
+      const QFont fija = FuenteMonoespaciada(puntos);
+      QVERIFY2(EsMonoespaciada(fija), qPrintable(fija.family()));
+      QCOMPARE(fija.pointSizeF(), puntos);
+    }
   }
 
   // F1 and the page keys run their actions wherever the focus is; an access key presses its

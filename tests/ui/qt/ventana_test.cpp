@@ -440,7 +440,11 @@ class VentanaTest : public QObject {
     v.Grid().SetValue(1);
     QCoreApplication::processEvents();
     auto* linea = static_cast<QPlainTextEdit*>(v.C(u"Linea").Widget());
-    QVERIFY(QFontInfo(linea->font()).fixedPitch());
+    // Every character of the ruler and of the line takes one width, whatever the machine's fonts.
+    const QFontMetricsF medidas(linea->font());
+    const QString mostrado = linea->toPlainText().remove(u'\n');
+    for (const QChar c : mostrado)
+      QCOMPARE(medidas.horizontalAdvance(c), medidas.horizontalAdvance(u'0'));
     QCOMPARE(linea->document()->blockCount(), 2);
     QVERIFY(!linea->verticalScrollBar()->isVisible());
     QVERIFY(linea->horizontalScrollBar()->isVisible());
