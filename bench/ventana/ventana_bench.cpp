@@ -3,7 +3,8 @@
 // Runs the window's analysis of ARCHIVO offscreen, as the user would start it (the file box and
 // "Analizar"), and the batch command `analizador-cli --json ARCHIVO` on the same file, and prints
 // both times, their ratio and the longest time between two pumps of the window's messages (how
-// long the window went without answering the user).
+// long the window went without answering the user). Then times a search over the whole file (a
+// text typed in "Buscar" and Enter), against the window's analysis.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -95,6 +96,25 @@ int main(int argc, char** argv) {
     const double tiempo = Segundos(Reloj::now() - inicio);
     tiempoVentana = vez == 0 ? tiempo : std::min(tiempoVentana, tiempo);
   }
+  // The search: the CURP of the last rejection the list shows, which a file with more rejections
+  // than the list holds makes a search of the whole file. Each time another text (the CURP, then
+  // the CURP without its last letter), or the window would keep the last pass's matches.
+  double tiempoBusqueda = -1;
+  std::int64_t coincidencias = 0;
+  const auto& pantalla = ventana.Lista().aPantalla;
+  const std::string curp = pantalla.empty() ? std::string() : pantalla.back()->cCurp;
+  qt.Control("Buscar").SetTexto(curp);
+  if (!curp.empty() && ventana.Lista().NecesitaArchivo()) {
+    for (int vez = 0; vez < 3; ++vez) {
+      qt.Control("Buscar").SetTexto(vez % 2 == 0 ? curp : curp.substr(0, curp.size() - 1));
+      const auto inicio = Reloj::now();
+      ultimo = inicio;
+      ventana.BuscaEnArchivo();
+      const double tiempo = Segundos(Reloj::now() - inicio);
+      tiempoBusqueda = vez == 0 ? tiempo : std::min(tiempoBusqueda, tiempo);
+    }
+    coincidencias = qt.Control("Resultados").ItemCount();
+  }
   qt.ObservaMensajes({});
 
   const double lote2 = CorreLote(cli, archivo);
@@ -118,5 +138,12 @@ int main(int argc, char** argv) {
   std::printf("bombeos            %lld\n", static_cast<long long>(bombeos));
   std::printf("hueco mas largo    %.1f ms (entre dos bombeos, incluido uno de ellos)\n",
               Segundos(hueco) * 1000.0);
+  if (tiempoBusqueda < 0) {
+    std::printf("busqueda           no hizo falta leer el archivo\n");
+  } else {
+    std::printf("busqueda           %.3f s  (%lld filas)\n", tiempoBusqueda,
+                static_cast<long long>(coincidencias));
+    std::printf("busqueda / ventana %.3f\n", tiempoBusqueda / tiempoVentana);
+  }
   return 0;
 }

@@ -31,6 +31,9 @@ class TVentanaMain : public Vista {
   void AnalizarArchivo();
   // Files dropped on the window.
   void AlSoltar(const std::vector<std::string>& rutas);
+  // Enter in "Buscar", and a code chosen on the summary page: the search met over the whole file
+  // when what the window keeps is not all of it.
+  void BuscaEnArchivo();
 
   TVentana& Ventana() { return ventana_; }
   TAnalizador& Analizador() { return analizador_; }
@@ -57,9 +60,6 @@ class TVentanaMain : public Vista {
   void MuestraResumen();
   void OrdenaResumen(int nColumna);
   void MuestraCodigo(int n);
-  // Enter in "Buscar", and a code chosen on the summary page: the search met over the whole file
-  // when what the window keeps is not all of it.
-  void BuscaEnArchivo();
   // The detail's share of the height the window gains.
   void RepartePaginaResultados();
   // Runs a task over the analysed file (see `ProgresoTarea`); false when the window was closed.
