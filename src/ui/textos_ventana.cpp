@@ -41,14 +41,13 @@ std::string TextoInstrucciones() {
       "2. Pulse Analizar, o la tecla Intro en el cuadro Archivo. La página Análisis muestra el "
       "avance: las líneas contadas por clase, los bytes leídos, los tiempos y la hora estimada de "
       "término.\n\n"
-      "3. Para interrumpir el análisis pulse Detener; lo encontrado hasta ese momento se "
-      "conserva.\n\n"
+      "3. Detener interrumpe el análisis; lo encontrado hasta ese momento se conserva.\n\n"
       "4. Al terminar se abre la página Resultados. Elija qué mostrar: Rechazados (un renglón por "
       "cada código de rechazo), Líneas no válidas (líneas sin la forma esperada) o Todos.\n\n"
       "5. Seleccione un renglón para leer en Observaciones su línea, tipo de registro, CURP, "
       "código y explicación completa; debajo, la línea con el campo marcado.\n\n"
-      "La lista muestra como máximo 1500 renglones de cada clase; Exportar… guarda todas las "
-      "entradas en un archivo CSV. F1 abre esta página y Ctrl+Tab pasa a la siguiente.");
+      "La lista muestra hasta 1500 renglones. Buscar filtra la lista; Intro busca en todo el "
+      "archivo. Exportar… guarda todas las entradas en un archivo CSV. F1 abre esta página.");
 }
 
 std::string LigaTexto() {
