@@ -43,6 +43,7 @@ struct Eventos {
   int intros = 0;
   int pulsaciones = 0;
   int cambiosRadio = 0;
+  int repetidasRadio = 0;  // clicks on the option already checked
   int redimensiones = 0;
   std::vector<int> filas;
   std::vector<std::vector<std::string>> soltados;
@@ -80,7 +81,7 @@ struct VentanaControles {
                      EstiloEtiqueta{.lAjuste = true});
     v.DefineMedidor("Medidor", p2, {10, 240, 460, 19}, "TOPLEFTRIGHT");
     v.DefineRadio("Filtro", p3, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 120, 1,
-                  [this] { ++e.cambiosRadio; });
+                  [this] { ++e.cambiosRadio; }, [this] { ++e.repetidasRadio; });
     v.DefineRejilla("Rejilla", p3, {10, 60, 460, 110}, kColumnas, "TOPLEFTBOTTOMRIGHT",
                     [this](int n) { e.filas.push_back(n); });
     v.DefineEdicion("Detalle", p3, {10, 200, 460, 100}, "", "BOTTOMLEFTRIGHT", true);
@@ -469,18 +470,20 @@ class ControlesQtTest : public QObject {
     QCOMPARE(p.Lugar("Filtro").topLeft(), QPoint(10, 30));
     QCOMPARE(p.Lugar("Filtro").width(), o3.right() + 1);
 
-    // The change action runs once for every new option checked, by a click or by the layer.
+    // The change action runs once for every new option checked, by a click or by the layer; a
+    // click on the option already checked runs the other action, and only a click does.
     p.MuestraPagina(3);
     QCOMPARE(p.v.Control("Filtro").Valor(), 1);
     struct Paso {
       const char* como;
       int opcion;  // clicked; negative: written through the layer
-      int valor, cambios;
+      int valor, cambios, repetidas;
     };
     const Paso pasos[] = {
-        {"clic en la tercera", 3, 3, 1},      {"clic en la misma", 3, 3, 1},
-        {"escrita la segunda", -2, 2, 2},     {"escrita la misma", -2, 2, 2},
-        {"escrita una que no hay", -7, 2, 2}, {"clic en la primera", 1, 1, 3},
+        {"clic en la tercera", 3, 3, 1, 0},      {"clic en la misma", 3, 3, 1, 1},
+        {"escrita la segunda", -2, 2, 2, 1},     {"escrita la misma", -2, 2, 2, 1},
+        {"escrita una que no hay", -7, 2, 2, 1}, {"clic en la misma", 2, 2, 2, 2},
+        {"clic en la primera", 1, 1, 3, 2},
     };
     for (const Paso& paso : pasos) {
       if (paso.opcion > 0) {
@@ -490,6 +493,7 @@ class ControlesQtTest : public QObject {
       }
       QVERIFY2(p.v.Control("Filtro").Valor() == paso.valor, paso.como);
       QVERIFY2(p.e.cambiosRadio == paso.cambios, paso.como);
+      QVERIFY2(p.e.repetidasRadio == paso.repetidas, paso.como);
     }
   }
 
