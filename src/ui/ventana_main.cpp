@@ -528,6 +528,8 @@ void TVentanaMain::OrdenaResumen(int nColumna) {
 void TVentanaMain::MuestraCodigo(int n) {
   if (enCurso_ || n < 1 || static_cast<std::size_t>(n) > aPorCodigo_.size()) return;
   const TFilaCodigo f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
+  // The summary counts every entry of the code: a search typed earlier would hide some of them.
+  ventana_.Control("Buscar").SetTexto({});
   ventana_.Control("Mostrar").SetValor(kClaseRechazo);
   lista_.FiltraCodigo(f.cTipo, f.nCodigo);
   ventana_.Control("Tab").SetValor(4);

@@ -180,6 +180,7 @@ TEST(Busqueda, ClickingTheChosenOptionAgainDropsTheCode) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
+    v.t.Escribe("Buscar", "NADA DE ESTO");  // a search left over does not hide the code's entries
     v.t.ClicPestana("Tab", 5);
     v.t.DobleClicFila("PorCodigo", FilaResumen(v, c.codigo));
     EXPECT_EQ(v.t.ItemCount("Resultados"), c.filas);
