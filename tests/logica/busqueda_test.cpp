@@ -23,13 +23,6 @@ std::string Muchas(int n) {
   return Contenido(lineas);
 }
 
-std::vector<std::string> Columna(const Ventana& v, int columna) {
-  std::vector<std::string> celdas;
-  for (const auto& fila : v.t.De("Resultados").filas)
-    celdas.push_back(fila.at(static_cast<std::size_t>(columna - 1)));
-  return celdas;
-}
-
 // The summary's row of a record type and code.
 int FilaResumen(const Ventana& v, const std::string& codigo) {
   const auto& filas = v.t.De("PorCodigo").filas;
@@ -61,7 +54,7 @@ TEST(Busqueda, ACodeFromTheSummaryListsItsEntriesOfTheWholeFile) {
   ASSERT_EQ(v.t.ItemCount("Resultados"), 200);
   EXPECT_EQ(v.t.Celda("Resultados", 1, 1), "10");
   EXPECT_EQ(v.t.Celda("Resultados", 200, 1), "2,000");
-  for (const std::string& codigo : Columna(v, 4)) EXPECT_EQ(codigo, "013");
+  for (const std::string& codigo : v.Columna(4)) EXPECT_EQ(codigo, "013");
   // The entries read again carry their line, for the detail.
   v.t.ClicFila("Resultados", 200);
   EXPECT_TRUE(v.Texto("Comentario").starts_with("Línea 2,000 ")) << v.Texto("Comentario");
@@ -132,8 +125,8 @@ TEST(Busqueda, ASmallFileIsSearchedInMemory) {
   int lecturas = 0;
   v.AlBombear([&](int) { ++lecturas; });
   v.t.Escribe("Buscar", "  " + CurpDe(20).substr(5) + " ");
-  EXPECT_EQ(Columna(v, 1), (std::vector<std::string>{"20", "20"}));
-  EXPECT_EQ(Columna(v, 4), (std::vector<std::string>{"007", "013"}));
+  EXPECT_EQ(v.Columna(1), (std::vector<std::string>{"20", "20"}));
+  EXPECT_EQ(v.Columna(4), (std::vector<std::string>{"007", "013"}));
   EXPECT_EQ(v.Texto("Aviso"), "Coinciden 2 entradas.");
   v.t.Intro("Buscar");
   EXPECT_EQ(lecturas, 0);
@@ -206,7 +199,7 @@ TEST(Busqueda, AnotherFileStartsWithNoCodeNorSearch) {
   v.Analiza(segundo.Path());
   EXPECT_EQ(v.t.De("Mostrar").valor, 1);
   EXPECT_EQ(v.Texto("Buscar"), "");
-  EXPECT_EQ(Columna(v, 4), (std::vector<std::string>{"021", "022"}));
+  EXPECT_EQ(v.Columna(4), (std::vector<std::string>{"021", "022"}));
   EXPECT_EQ(v.Texto("Aviso"), "");
 }
 

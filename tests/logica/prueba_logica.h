@@ -42,6 +42,13 @@ struct Ventana {
     t.Escribe("Archivo", ruta);
     t.Intro("Archivo");
   }
+  // The cells of one column (1-based) of the results list, from the first row to the last.
+  std::vector<std::string> Columna(int columna) const {
+    std::vector<std::string> celdas;
+    for (const auto& fila : t.De("Resultados").filas)
+      celdas.push_back(fila.at(static_cast<std::size_t>(columna - 1)));
+    return celdas;
+  }
   // Runs `accion(n)` at every pump point of a run. A run pumps once before its first line (n = 0),
   // then after every line n (as well as at its end), so that a test can act between lines.
   void AlBombear(std::function<void(int)> accion) {

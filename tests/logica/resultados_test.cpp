@@ -31,13 +31,6 @@ std::string Alternadas(int n) {
   return Contenido(lineas);
 }
 
-std::vector<std::string> Columna(const Ventana& v, int columna) {
-  std::vector<std::string> celdas;
-  for (const auto& fila : v.t.De("Resultados").filas)
-    celdas.push_back(fila.at(static_cast<std::size_t>(columna - 1)));
-  return celdas;
-}
-
 std::string Encabezado(const std::string& linea, const std::string& tipo, const std::string& curp) {
   return "Línea " + linea + "     Tipo: " + tipo + "     CURP: " + curp + "\r\n";
 }
@@ -108,7 +101,7 @@ TEST(Resultados, OnlyNotValidLinesUnderEachFilter) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.filtro);
     v.t.ClicOpcion("Mostrar", c.filtro);
-    EXPECT_EQ(Columna(v, 5), c.titulos);
+    EXPECT_EQ(v.Columna(5), c.titulos);
   }
 }
 
@@ -276,7 +269,7 @@ TEST(Resultados, ChangingTheFilterDuringARun) {
       v.t.ClicOpcion("Mostrar", c.filtro);
     });
     v.Analiza(f.Path());
-    EXPECT_EQ(Columna(v, 1), c.lineas);
+    EXPECT_EQ(v.Columna(1), c.lineas);
     const auto& pantalla = v.main.Lista().aPantalla;
     ASSERT_EQ(pantalla.size(), c.lineas.size());
     for (std::size_t i = 0; i < pantalla.size(); ++i)
