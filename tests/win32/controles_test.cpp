@@ -1099,6 +1099,17 @@ TEST_F(UsoWin32, LaCeldaCortadaMuestraSuTextoEnteroAlPasarElRaton) {
     v.ProcesaMensajes();
     EXPECT_FALSE(IsWindowVisible(v.HwndCeldas()));
   }
+  // The pointer goes elsewhere with no message to the grid (the window moved under it).
+  ASSERT_EQ(TipDeCelda(v, H("Varias"), 0, 2).texto, W(larga));
+  RECT ventana{};
+  GetWindowRect(v.Hwnd(), &ventana);
+  SetCursorPos(ventana.right + 50, ventana.bottom + 50);
+  const ULONGLONG limite = GetTickCount64() + 1500;
+  while (IsWindowVisible(v.HwndCeldas()) && GetTickCount64() < limite) {
+    v.ProcesaMensajes();
+    Sleep(10);
+  }
+  EXPECT_FALSE(IsWindowVisible(v.HwndCeldas()));
 }
 
 // A tooltip near an edge of the screen moves in, whole, at its size.

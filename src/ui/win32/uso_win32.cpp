@@ -16,6 +16,8 @@ constexpr int kAnchoAyuda = 500;
 
 // The timer a grid runs while the mouse rests on one of its cells, before the cell's tooltip shows.
 constexpr UINT_PTR kEsperaCelda = 0xCE1D;
+// Every how many ms a grid whose cell shows its tip looks whether the mouse is still there.
+constexpr UINT kRevisaCelda = 250;
 // The room a list view leaves each side of a cell's text, in defined pixels.
 constexpr int kMargenCelda = 6;
 
@@ -81,10 +83,28 @@ bool TVentanaWin32::RatonEnRejilla(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_MOUSEMOVE:
       SigueCelda(i, h, l);
       return false;
-    case WM_TIMER:
+    case WM_TIMER: {
       if (w != kEsperaCelda) return false;
-      MuestraCelda();
+      if (celdas_ == nullptr || !IsWindowVisible(celdas_)) {
+        MuestraCelda();
+        return true;
+      }
+      // While the tip shows, the grid looks again and again whether the mouse is still on the
+      // cell: a leave notice does not always come (under Wine, when the window moves or
+      // maximises under a still mouse, or the pointer jumps elsewhere).
+      POINT cursor{};
+      GetCursorPos(&cursor);
+      const HWND debajo = WindowFromPoint(cursor);
+      ScreenToClient(h, &cursor);
+      const Celda antes = celda_;
+      if (debajo != h && debajo != celdas_) {
+        OcultaCelda();
+      } else {
+        SigueCelda(i, h, MAKELPARAM(cursor.x, cursor.y));
+        if (celda_ == antes) SetTimer(h, kEsperaCelda, kRevisaCelda, nullptr);
+      }
       return true;
+    }
     case WM_MOUSELEAVE:
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
@@ -205,6 +225,7 @@ void TVentanaWin32::MuestraCelda() {
   sitio = win32::DentroDe(sitio, monitor.rcWork);
   SendMessageW(celdas_, TTM_TRACKPOSITION, 0, MAKELPARAM(sitio.left, sitio.top));
   SendMessageW(celdas_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&herramienta));
+  SetTimer(c.h, kEsperaCelda, kRevisaCelda, nullptr);
 }
 
 void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
