@@ -4,14 +4,18 @@
 // through the window layer. Needs a display: under Wine, a virtual one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "celdas.h"
 #include "dialogos_anotados.h"
 #include "dialogos_win32.h"
+#include "interno_win32.h"
 #include "utf16.h"
 #include "ventana_win32.h"
 // After <windows.h>: DROPFILES.
@@ -1047,10 +1051,134 @@ TEST_F(UsoWin32, UnClicEnLaCabeceraPideOrdenarYLaMarcaSeVe) {
   }
 }
 
-TEST_F(UsoWin32, LasRejillasMuestranEnteraLaCeldaCortada) {
-  for (const char* rejilla : {"Varias", "Sola"}) {
-    SCOPED_TRACE(rejilla);
-    EXPECT_NE(SendMessageW(H(rejilla), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_LABELTIP, 0);
+// A cell whose text does not fit shows the whole text in a tooltip over the cell once the mouse
+// rests on it, in any column and whatever its alignment; one that fits shows none. Leaving the
+// grid, or scrolling it, puts the tooltip away.
+TEST_F(UsoWin32, LaCeldaCortadaMuestraSuTextoEnteroAlPasarElRaton) {
+  const std::string larga =
+      "La clave de percepción ó deducción 'A123' no es válida para el tipo de nómina indicado en "
+      "el encabezado del archivo.";
+  TControl rejilla = v.Control("Varias");
+  rejilla.DeleteAllItems();
+  rejilla.AddItem({"1", larga});
+  rejilla.AddItem({"12,345,678,901,234", "corta"});
+  v.ProcesaMensajes();
+  struct Caso {
+    const char* celda;
+    int fila, columna;
+    std::string tip;  // "" for none
+  };
+  const Caso casos[] = {
+      {"texto largo, alineado a la izquierda", 0, 2, larga},
+      {"texto que cabe", 1, 2, ""},
+      {"número largo, alineado a la derecha", 1, 1, "12,345,678,901,234"},
+      {"número que cabe", 0, 1, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.celda);
+    const TipVisto visto = TipDeCelda(v, H("Varias"), c.fila, c.columna);
+    EXPECT_EQ(visto.texto, W(c.tip));
+    if (c.tip.empty()) continue;
+    // In place: over the cell itself.
+    RECT celda{};
+    celda.top = c.columna;
+    celda.left = LVIR_BOUNDS;
+    SendMessageW(H("Varias"), LVM_GETSUBITEMRECT, static_cast<WPARAM>(c.fila),
+                 reinterpret_cast<LPARAM>(&celda));
+    MapWindowPoints(H("Varias"), HWND_DESKTOP, reinterpret_cast<POINT*>(&celda), 2);
+    RECT comun{};
+    EXPECT_TRUE(IntersectRect(&comun, &celda, &visto.sitio));
+    EXPECT_LE(std::abs((visto.sitio.top + visto.sitio.bottom) - (celda.top + celda.bottom)), 8)
+        << "in the middle of the row";
+  }
+
+  for (const UINT mensaje : {WM_MOUSELEAVE, WM_VSCROLL}) {
+    SCOPED_TRACE(mensaje);
+    ASSERT_EQ(TipDeCelda(v, H("Varias"), 0, 2).texto, W(larga));
+    SendMessageW(H("Varias"), mensaje, mensaje == WM_VSCROLL ? SB_LINEDOWN : 0, 0);
+    v.ProcesaMensajes();
+    EXPECT_FALSE(IsWindowVisible(v.HwndCeldas()));
+  }
+  // The pointer goes elsewhere with no message to the grid (the window moved under it).
+  ASSERT_EQ(TipDeCelda(v, H("Varias"), 0, 2).texto, W(larga));
+  RECT ventana{};
+  GetWindowRect(v.Hwnd(), &ventana);
+  SetCursorPos(ventana.right + 50, ventana.bottom + 50);
+  const ULONGLONG limite = GetTickCount64() + 1500;
+  while (IsWindowVisible(v.HwndCeldas()) && GetTickCount64() < limite) {
+    v.ProcesaMensajes();
+    Sleep(10);
+  }
+  EXPECT_FALSE(IsWindowVisible(v.HwndCeldas()));
+}
+
+// A tooltip near an edge of the screen moves in, whole, at its size.
+TEST(DentroDe, MueveLoJustoParaQuedarDentro) {
+  const RECT area{0, 0, 1280, 984};  // a work area with a taskbar under it
+  struct Caso {
+    const char* donde;
+    RECT r, esperado;
+  };
+  const Caso casos[] = {
+      {"dentro", {100, 100, 400, 150}, {100, 100, 400, 150}},
+      {"pasa el borde derecho", {1100, 100, 1400, 150}, {980, 100, 1280, 150}},
+      {"pasa el borde de abajo", {100, 960, 400, 1010}, {100, 934, 400, 984}},
+      {"pasa la esquina", {1200, 970, 1500, 1070}, {980, 884, 1280, 984}},
+      {"a la izquierda y arriba", {-50, -20, 250, 30}, {0, 0, 300, 50}},
+      {"más ancha que el área", {200, 100, 1600, 150}, {0, 100, 1400, 150}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.donde);
+    const RECT r = win32::DentroDe(c.r, area);
+    EXPECT_EQ(
+        (std::vector<LONG>{r.left, r.top, r.right, r.bottom}),
+        (std::vector<LONG>{c.esperado.left, c.esperado.top, c.esperado.right, c.esperado.bottom}));
+  }
+}
+
+// The window in the bottom right corner of the work area: the label's long help and the tip of a
+// cell cut short still show whole on the screen.
+TEST_F(UsoWin32, LasAyudasNoSalenDeLaPantalla) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(v.Hwnd(), MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT& trabajo = monitor.rcWork;
+  RECT ventana{};
+  GetWindowRect(v.Hwnd(), &ventana);
+  SetWindowPos(v.Hwnd(), nullptr, trabajo.right - (ventana.right - ventana.left) + 150,
+               trabajo.bottom - (ventana.bottom - ventana.top) + 40, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  SetForegroundWindow(v.Hwnd());
+  v.ProcesaMensajes();
+
+  std::string ruta = "C:\\";
+  for (int k = 1; k <= 8; ++k) ruta += "Carpeta número " + std::to_string(k) + "\\";
+  v.Control("Etiqueta").SetAyuda("Archivo: " + ruta + "año.txt");
+  RECT etiqueta{};
+  GetWindowRect(H("Etiqueta"), &etiqueta);
+  SetCursorPos(etiqueta.left + 20, etiqueta.top + 5);
+  SendMessageW(H("Etiqueta"), WM_MOUSEMOVE, 0, MAKELPARAM(20, 5));
+  const ULONGLONG limite = GetTickCount64() + 3000;
+  while (!IsWindowVisible(v.HwndAyudas()) && GetTickCount64() < limite) {
+    v.ProcesaMensajes();
+    Sleep(10);
+  }
+  RECT ayuda{};
+  ASSERT_TRUE(IsWindowVisible(v.HwndAyudas()));
+  GetWindowRect(v.HwndAyudas(), &ayuda);
+
+  TControl rejilla = v.Control("Varias");
+  rejilla.DeleteAllItems();
+  rejilla.AddItem({"1", std::string(120, 'x') + " fin"});
+  v.ProcesaMensajes();
+  const TipVisto celda = TipDeCelda(v, H("Varias"), 0, 2);
+  ASSERT_FALSE(celda.texto.empty());
+
+  for (const RECT& r : {ayuda, celda.sitio}) {
+    EXPECT_GE(r.left, trabajo.left);
+    EXPECT_GE(r.top, trabajo.top);
+    EXPECT_LE(r.right, trabajo.right);
+    EXPECT_LE(r.bottom, trabajo.bottom);
   }
 }
 

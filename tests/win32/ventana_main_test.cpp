@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "celdas.h"
 #include "dialogos_anotados.h"
 #include "utf16.h"
 #include "ventana_win32.h"
@@ -221,6 +222,85 @@ INSTANTIATE_TEST_SUITE_P(Archivos, AnalisisComoLaCli,
                          ::testing::Values("tests/fixtures/basico.txt",
                                            "examples/resultados_ejemplo.txt",
                                            "examples/resultados_ejemplo.zip"));
+
+std::string CeldaDe(HWND lista, int fila, int columna) {
+  wchar_t texto[1024] = {};
+  LVITEMW item{};
+  item.iSubItem = columna;
+  item.pszText = texto;
+  item.cchTextMax = 1024;
+  SendMessageW(lista, LVM_GETITEMTEXTW, static_cast<WPARAM>(fila), reinterpret_cast<LPARAM>(&item));
+  return utf16::ToUtf8(texto);
+}
+
+// After a run the list shows the rejections with its first row chosen. A code chosen on the
+// summary page (Enter on its row) narrows the list to that code's entries; a click on
+// "Rechazados", the option already checked, drops the code again, and the first row is chosen.
+TEST_F(VentanaMainWin32, UnClicEnLaOpcionMarcadaQuitaElCodigoDelResumen) {
+  const std::string archivo = Fuente("examples/resultados_ejemplo.txt");
+  const SalidaCli cli = CorreCli(archivo);
+  LRESULT rechazos = 0;
+  for (const json& e : cli.entradas) rechazos += e["clase"].get<int>() == 1 ? 1 : 0;
+  SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(archivo).c_str()));
+  PostMessageW(H("Analizar"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(EsperaMensaje());
+  v.ProcesaMensajes();
+
+  const HWND lista = H("Resultados");
+  auto elegida = [&] {
+    return SendMessageW(lista, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+  };
+  EXPECT_EQ(SendMessageW(H("Mostrar", 1), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(lista, LVM_GETITEMCOUNT, 0, 0), rechazos);
+  EXPECT_EQ(elegida(), 0);
+
+  const HWND resumen = H("PorCodigo");
+  v.Control("Tab").SetValor(5);
+  v.ProcesaMensajes();
+  std::string entradas = CeldaDe(resumen, 0, 3);
+  std::erase(entradas, ',');
+  ASSERT_FALSE(entradas.empty());
+  ASSERT_LT(std::stoll(entradas), rechazos) << "the example has more than one code";
+  SetFocus(resumen);
+  PostMessageW(resumen, WM_KEYDOWN, VK_RETURN, 0);
+  v.ProcesaMensajes();
+  EXPECT_EQ(SendMessageW(H("Tab"), TCM_GETCURSEL, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(lista, LVM_GETITEMCOUNT, 0, 0), std::stoll(entradas));
+
+  SendMessageW(H("Mostrar", 1), BM_CLICK, 0, 0);
+  v.ProcesaMensajes();
+  EXPECT_EQ(SendMessageW(H("Mostrar", 1), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(lista, LVM_GETITEMCOUNT, 0, 0), rechazos);
+  EXPECT_EQ(elegida(), 0);
+}
+
+// Both grids show a cell cut short whole in a tooltip: the last column, made narrow as a person
+// can drag it, and not the code beside it, which fits.
+TEST_F(VentanaMainWin32, LasDosRejillasMuestranEnteraLaCeldaCortada) {
+  SendMessageW(H("Archivo"), WM_SETTEXT, 0,
+               reinterpret_cast<LPARAM>(W(Fuente("examples/resultados_ejemplo.txt")).c_str()));
+  PostMessageW(H("Analizar"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(EsperaMensaje());
+  struct Caso {
+    const char* rejilla;
+    int pagina;
+    int codigo;  // the list view column of the code
+  };
+  for (const Caso& c : {Caso{"Resultados", 4, 4}, Caso{"PorCodigo", 5, 2}}) {
+    SCOPED_TRACE(c.rejilla);
+    v.Control("Tab").SetValor(c.pagina);
+    v.ProcesaMensajes();
+    const HWND lista = H(c.rejilla);
+    SendMessageW(lista, LVM_SETCOLUMNWIDTH, 5, 80);
+    v.ProcesaMensajes();
+    const std::string texto = CeldaDe(lista, 0, 5);
+    ASSERT_GT(
+        SendMessageW(lista, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(W(texto).c_str())),
+        80);
+    EXPECT_EQ(TipDeCelda(v, lista, 0, 5).texto, W(texto));
+    EXPECT_EQ(TipDeCelda(v, lista, 0, c.codigo).texto, L"");
+  }
+}
 
 TEST_F(VentanaMainWin32, EnterEnLaCajaAnaliza) {
   const std::string archivo = Fuente("tests/fixtures/basico.txt");

@@ -163,9 +163,10 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
                       (c.def.alOrdenar ? 0 : LVS_NOSORTHEADER));
       // Its header's notices, which the list view hands on, are the grid's too.
       porHwnd_[reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0))] = i;
-      // A cell cut short shows its whole text in a tip under the mouse.
+      // A cell cut short shows its whole text in a tooltip of the toolkit's own (RatonEnRejilla),
+      // rather than the list view's, which would not reach past the empty first column.
       SendMessageW(c.h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                   LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
+                   LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
       // The first column of a list view is always aligned left: an empty one of no width comes
       // first and stays there, so that every real column, the first included, has its alignment.
       LVCOLUMNW vacia{};
@@ -520,6 +521,8 @@ void TVentanaWin32::AplicaFilas(int i) {
   SendMessageW(c.h, LVM_SETITEMCOUNT, c.filas.size(), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
   c.nContadas = static_cast<int>(c.filas.size());
   if (c.lVaciada) {
+    // The cell under the mouse may hold another text now.
+    if (celda_.control == i) OcultaCelda();
     RepintaCambiadas(i, antes);
     c.lVaciada = false;
     c.anteriores = {};
@@ -739,6 +742,7 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
   }
   switch (c.def.tipo) {
     case TipoControl::kRejilla:
+      if (RatonEnRejilla(i, h, m, w, l)) return 0;
       // Enter is the grid's, never the default button's: it activates the current row when the
       // grid has that action, and does nothing otherwise.
       if (m == WM_GETDLGCODE && TeclaConsultada(l) == VK_RETURN)

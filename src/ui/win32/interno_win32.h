@@ -74,4 +74,9 @@ std::wstring Amplia(std::string_view utf8);
 std::string Estrecha(std::wstring_view wide);
 std::wstring TextoDe(HWND h);
 
+// `r` moved, at the same size, as little as it takes to lie within `area`: left and up when it
+// crosses the right or bottom edge, then right and down when it crosses the left or top one (a
+// rectangle larger than the area keeps its top left corner in it).
+RECT DentroDe(RECT r, const RECT& area);
+
 }  // namespace win32

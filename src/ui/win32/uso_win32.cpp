@@ -1,4 +1,5 @@
-// What makes the window handy day to day: tooltips, context menus, the button Enter presses, keys
+// What makes the window handy day to day: tooltips (a control's help, a grid's cell cut short),
+// context menus, the button Enter presses, keys
 // that work wherever the focus is, the clipboard, and the settings kept between runs (in the
 // user's part of the registry).
 #include <algorithm>
@@ -12,6 +13,13 @@ constexpr wchar_t kClaveAjustes[] = L"Software\\Analizador";
 
 // The widest a tooltip grows, in defined pixels, before its text goes on to another line.
 constexpr int kAnchoAyuda = 500;
+
+// The timer a grid runs while the mouse rests on one of its cells, before the cell's tooltip shows.
+constexpr UINT_PTR kEsperaCelda = 0xCE1D;
+// Every how many ms a grid whose cell shows its tip looks whether the mouse is still there.
+constexpr UINT kRevisaCelda = 250;
+// The room a list view leaves each side of a cell's text, in defined pixels.
+constexpr int kMargenCelda = 6;
 
 // `texto` in lines no wider than `ancho` pixels in the font selected in `dc`. A tooltip breaks
 // lines only at spaces, and a path has few: a line breaks after its last separator that fits
@@ -43,6 +51,182 @@ std::wstring EnLineas(const std::wstring& texto, HDC dc, int ancho) {
 }
 
 }  // namespace
+
+RECT win32::DentroDe(RECT r, const RECT& area) {
+  const LONG ancho = r.right - r.left, alto = r.bottom - r.top;
+  if (r.right > area.right) r.left = area.right - ancho;
+  if (r.bottom > area.bottom) r.top = area.bottom - alto;
+  r.left = std::max(r.left, area.left);
+  r.top = std::max(r.top, area.top);
+  return {r.left, r.top, r.left + ancho, r.top + alto};
+}
+
+bool TVentanaWin32::DentroDePantalla(HWND ayuda) const {
+  RECT r{};
+  GetWindowRect(ayuda, &r);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor)) return false;
+  const RECT dentro = win32::DentroDe(r, monitor.rcWork);
+  if (dentro.left == r.left && dentro.top == r.top) return false;
+  SetWindowPos(ayuda, nullptr, dentro.left, dentro.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
+}
+
+// A list view's own tips for labels cut short (LVS_EX_LABELTIP) cover only the first column, which
+// in these grids is the empty one; and Wine shows none. The grid follows the mouse itself: once it
+// rests on a cell, and the cell's text does not fit the part of the cell shown, a tooltip shows
+// the whole text in place, over the cell's own.
+bool TVentanaWin32::RatonEnRejilla(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
+  switch (m) {
+    case WM_MOUSEMOVE:
+      SigueCelda(i, h, l);
+      return false;
+    case WM_TIMER: {
+      if (w != kEsperaCelda) return false;
+      if (celdas_ == nullptr || !IsWindowVisible(celdas_)) {
+        MuestraCelda();
+        return true;
+      }
+      // While the tip shows, the grid looks again and again whether the mouse is still on the
+      // cell: a leave notice does not always come (under Wine, when the window moves or
+      // maximises under a still mouse, or the pointer jumps elsewhere).
+      POINT cursor{};
+      GetCursorPos(&cursor);
+      const HWND debajo = WindowFromPoint(cursor);
+      ScreenToClient(h, &cursor);
+      const Celda antes = celda_;
+      if (debajo != h && debajo != celdas_) {
+        OcultaCelda();
+      } else {
+        SigueCelda(i, h, MAKELPARAM(cursor.x, cursor.y));
+        if (celda_ == antes) SetTimer(h, kEsperaCelda, kRevisaCelda, nullptr);
+      }
+      return true;
+    }
+    case WM_MOUSELEAVE:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      // What moves the cells or the mouse away hides the tip; the next move finds it again.
+      OcultaCelda();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void TVentanaWin32::SigueCelda(int i, HWND h, LPARAM punto) {
+  LVHITTESTINFO prueba{};
+  prueba.pt = {static_cast<short>(LOWORD(punto)), static_cast<short>(HIWORD(punto))};
+  SendMessageW(h, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&prueba));
+  Celda ahora;
+  if (prueba.iItem >= 0 && prueba.iSubItem >= 1 && (prueba.flags & LVHT_ONITEM) != 0)
+    ahora = {i, prueba.iItem, prueba.iSubItem};
+  if (ahora == celda_) return;
+  OcultaCelda();
+  celda_ = ahora;
+  if (ahora.control < 0) return;
+  // The mouse leaving the grid hides the tip; resting on the cell for the system's tooltip delay
+  // shows it.
+  TRACKMOUSEEVENT seguir{sizeof(seguir), TME_LEAVE, h, 0};
+  TrackMouseEvent(&seguir);
+  SetTimer(h, kEsperaCelda, GetDoubleClickTime(), nullptr);
+}
+
+void TVentanaWin32::OcultaCelda() {
+  if (celda_.control < 0) return;
+  KillTimer(C(celda_.control).h, kEsperaCelda);
+  celda_ = {};
+  if (celdas_ != nullptr) SendMessageW(celdas_, TTM_TRACKACTIVATE, FALSE, 0);
+}
+
+void TVentanaWin32::MuestraCelda() {
+  if (celda_.control < 0) return;
+  const Elemento& c = C(celda_.control);
+  KillTimer(c.h, kEsperaCelda);
+  const auto fila = static_cast<std::size_t>(celda_.fila);
+  const auto columna = static_cast<std::size_t>(celda_.columna) - 1;  // column 0 is the empty one
+  if (fila >= c.filas.size() || columna >= c.filas[fila].size() ||
+      columna >= c.def.aColumnas.size())
+    return;
+  std::wstring texto = c.filas[fila][columna];
+  RECT celda{};
+  celda.top = celda_.columna;
+  celda.left = LVIR_BOUNDS;
+  if (texto.empty() ||
+      SendMessageW(c.h, LVM_GETSUBITEMRECT, fila, reinterpret_cast<LPARAM>(&celda)) == FALSE)
+    return;
+  // Cut short: wider than the part of its column the list shows, less the room each side.
+  RECT cliente{}, vista{};
+  GetClientRect(c.h, &cliente);
+  IntersectRect(&vista, &celda, &cliente);
+  const int ancho = static_cast<int>(
+      SendMessageW(c.h, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(texto.c_str())));
+  const int margen = Escala(kMargenCelda);
+  if (ancho + 2 * margen <= vista.right - vista.left) return;
+
+  if (celdas_ == nullptr) {
+    celdas_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  }
+  // The list's own font, so that the tip's text lies over the cell's.
+  SendMessageW(celdas_, WM_SETFONT, reinterpret_cast<WPARAM>(fuentes_->normal), FALSE);
+  // One tool per grid, tracked: it shows where it is put, and the mouse goes through it to the
+  // list below.
+  TTTOOLINFOW herramienta{};
+  herramienta.cbSize = sizeof(herramienta);
+  herramienta.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT;
+  herramienta.hwnd = GetParent(c.h);
+  herramienta.uId = reinterpret_cast<UINT_PTR>(c.h);
+  const bool existe =
+      SendMessageW(celdas_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&herramienta)) != FALSE;
+  herramienta.lpszText = texto.data();
+  SendMessageW(celdas_, existe ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
+               reinterpret_cast<LPARAM>(&herramienta));
+  // A text wider than the monitor goes on to other lines.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(c.h, MONITOR_DEFAULTTONEAREST), &monitor);
+  SendMessageW(celdas_, TTM_SETMAXTIPWIDTH, 0,
+               std::max<LONG>(monitor.rcWork.right - monitor.rcWork.left - 4 * margen, 100));
+
+  // The tip's text where the cell's begins, by the column's alignment, and in the middle of the
+  // row.
+  TEXTMETRICW tm{};
+  SelectObject(fuentes_->medidor, fuentes_->normal);
+  GetTextMetricsW(fuentes_->medidor, &tm);
+  RECT sitio{};
+  switch (c.def.aColumnas[columna].alineacion) {
+    case Alineacion::kDerecha:
+      sitio.left = celda.right - margen - ancho;
+      break;
+    case Alineacion::kCentro:
+      sitio.left = (celda.left + celda.right - ancho) / 2;
+      break;
+    case Alineacion::kIzquierda:
+      sitio.left = celda.left + margen;
+      break;
+  }
+  sitio.top = (celda.top + celda.bottom - tm.tmHeight) / 2;
+  sitio.right = sitio.left + ancho;
+  sitio.bottom = sitio.top + tm.tmHeight;
+  MapWindowPoints(c.h, HWND_DESKTOP, reinterpret_cast<POINT*>(&sitio), 2);
+  SendMessageW(celdas_, TTM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&sitio));
+  // Within the screen from the start (a right-aligned text in a column at the screen's left edge
+  // would begin off it, and the tooltip takes no position left of or above the screen's origin).
+  sitio = win32::DentroDe(sitio, monitor.rcWork);
+  SendMessageW(celdas_, TTM_TRACKPOSITION, 0, MAKELPARAM(sitio.left, sitio.top));
+  SendMessageW(celdas_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&herramienta));
+  SetTimer(c.h, kEsperaCelda, kRevisaCelda, nullptr);
+}
 
 void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
   Elemento& c = C(i);

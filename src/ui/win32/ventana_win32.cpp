@@ -423,6 +423,8 @@ LRESULT TVentanaWin32::Mensaje(HWND h, UINT m, WPARAM w, LPARAM l) {
       break;
     case WM_NCDESTROY:
       hwnd_ = nullptr;
+      ayudas_ = celdas_ = nullptr;  // destroyed with the window that owns them
+      celda_ = {};
       Olvida();
       cerrando_ = false;
       break;
@@ -458,6 +460,14 @@ bool TVentanaWin32::MensajeDeControl(HWND padre, UINT m, WPARAM w, LPARAM l, LRE
     }
     case WM_NOTIFY: {
       const auto* aviso = reinterpret_cast<const NMHDR*>(l);
+      if (aviso->hwndFrom != nullptr &&
+          (aviso->hwndFrom == ayudas_ || aviso->hwndFrom == celdas_)) {
+        if (aviso->code != TTN_SHOW) return false;
+        // Placed where the system or the grid put it, then moved within the screen if need be
+        // (TRUE tells the tooltip it was moved).
+        resultado = DentroDePantalla(aviso->hwndFrom) ? TRUE : FALSE;
+        return true;
+      }
       const int i = IndiceDe(aviso->hwndFrom);
       if (i < 0 || cerrando_) return false;
       return Notificacion(i, aviso, resultado);

@@ -40,6 +40,8 @@ class TVentanaWin32 : public TVentana {
   HWND HwndDe(std::string_view cNombre, int nParte = 0) const;
   // The tooltip window the controls' help texts live in (none until one is set).
   HWND HwndAyudas() const { return ayudas_; }
+  // The tooltip that shows the whole text of a grid's cell cut short (none until one is needed).
+  HWND HwndCeldas() const { return celdas_; }
   // The window's dots per inch and the scale it gives to defined geometry (DPI / 96).
   UINT Dpi() const { return dpi_; }
 
@@ -137,6 +139,15 @@ class TVentanaWin32 : public TVentana {
   void RepintaCambiadas(int i, int antes);
   void MuestraPagina(int i);
 
+  // A grid's cell cut short shows its whole text in a tooltip over it while the mouse rests there:
+  // the grid's mouse, scroll and key messages, and whether the message was the toolkit's own.
+  bool RatonEnRejilla(int i, HWND h, UINT m, WPARAM w, LPARAM l);
+  void SigueCelda(int i, HWND h, LPARAM punto);
+  void MuestraCelda();
+  void OcultaCelda();
+  // A tooltip about to show is kept whole within its monitor's work area; says whether it moved.
+  bool DentroDePantalla(HWND ayuda) const;
+
   HBRUSH FondoDe(HWND contenedor);
   void DibujaEtiqueta(int i, const DRAWITEMSTRUCT& dibujo);
   void PintaMedidor(int i, HWND h);
@@ -164,6 +175,16 @@ class TVentanaWin32 : public TVentana {
   ULONGLONG ultimaPintura_ = 0;
   int porDefecto_ = 0;     // the identifier of the button Enter presses, 0 for none
   HWND ayudas_ = nullptr;  // the tooltips of every control
+  HWND celdas_ = nullptr;  // the tooltip of a grid's cell cut short
+  // The grid's cell under the mouse: the grid's index, its row and column (0-based, as the list
+  // view counts them), or -1.
+  struct Celda {
+    int control = -1;
+    int fila = -1;
+    int columna = -1;
+    bool operator==(const Celda&) const = default;
+  };
+  Celda celda_;
   std::map<Tecla, std::function<void()>> atajos_;  // the window's keys, run by its message loops
   std::unique_ptr<Dialogos> dialogos_;
 };
