@@ -394,7 +394,8 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   const int boton = std::max(100, v.MideTexto("Exportar…").nAncho + 24);
 
   const int lineaAncho = v.MideTexto("9,999,999,999").nAncho + 12;
-  const int fijas = lineaAncho + 30 + 160 + 36 + 20;  // 20: the vertical scroll bar
+  // 24: the vertical scroll bar and the list's borders, so that no horizontal bar appears.
+  const int fijas = lineaAncho + 30 + 160 + 36 + 24;
   v.DefineRejilla(
       "Resultados", p, {10, 58, kAnchoPagina, avisoY - 4 - 58},
       {{"Línea", lineaAncho, Alineacion::kDerecha},
@@ -462,7 +463,7 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   TVentana& v = ventana_;
   const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
   const int numero = v.MideTexto("9,999,999,999").nAncho + 12;
-  const int fijas = 40 + 40 + 2 * numero + 20;
+  const int fijas = 40 + 40 + 2 * numero + 24;  // as on the results page
   v.DefineRejilla(
       "PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36 - alto - 4},
       {{"Tipo", 40, Alineacion::kIzquierda},

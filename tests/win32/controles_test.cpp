@@ -1315,6 +1315,8 @@ TEST_F(UsoWin32, UnaEdicionSeleccionaContandoCadaSaltoComoUno) {
 TEST_F(UsoWin32, LaEdicionFijaDesplazaYUsaLetraDeAnchoFijo) {
   EXPECT_NE(GetWindowLongW(H("Fija"), GWL_STYLE) & WS_HSCROLL, 0);
   EXPECT_NE(GetWindowLongW(H("Fija"), GWL_STYLE) & ES_AUTOHSCROLL, 0);
+  // Nothing to scroll down in a box of a line or two: no vertical bar hides its right end.
+  EXPECT_EQ(GetWindowLongW(H("Fija"), GWL_STYLE) & WS_VSCROLL, 0);
   HDC dc = GetDC(H("Fija"));
   SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(H("Fija"), WM_GETFONT, 0, 0)));
   TEXTMETRICW tm{};

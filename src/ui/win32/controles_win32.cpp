@@ -108,11 +108,12 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
       c.h = nuevo(0, L"BUTTON", texto, kHijo | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON);
       break;
     case TipoControl::kEdicion:
-      // Long lines wrap, or scroll across when asked; a selection shows without the focus too.
-      c.h =
-          nuevo(WS_EX_CLIENTEDGE, L"EDIT", LineasDeEdicion(texto),
-                kHijo | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_NOHIDESEL |
-                    (d.lDesplaza ? WS_HSCROLL | ES_AUTOHSCROLL : 0) | (d.lParada ? WS_TABSTOP : 0));
+      // Long lines wrap under a vertical scroll bar, or scroll across when asked: a box of a line
+      // or two, which a vertical bar would only narrow. A selection shows without the focus too.
+      c.h = nuevo(WS_EX_CLIENTEDGE, L"EDIT", LineasDeEdicion(texto),
+                  kHijo | WS_GROUP | ES_MULTILINE | ES_READONLY | ES_NOHIDESEL |
+                      (d.lDesplaza ? WS_HSCROLL | ES_AUTOHSCROLL : WS_VSCROLL) |
+                      (d.lParada ? WS_TABSTOP : 0));
       break;
     case TipoControl::kPestanas: {
       c.h = nuevo(0, WC_TABCONTROLW, L"", kHijo | WS_GROUP | WS_TABSTOP);
