@@ -51,10 +51,14 @@ std::string Utf8(std::string_view texto) {
   return cp1252::ToUtf8(texto);
 }
 
-// A cell for a spreadsheet: no tab or line break inside it, line breaks as one space.
+// A cell for a spreadsheet: no tab or line break inside it, line breaks as one space. A cell that
+// a spreadsheet would take for a formula ("=", "+", "-", "@" first; the CURP and the record type
+// come from the file as they are) starts with an apostrophe, which shows it as text.
 std::string CeldaPlana(std::string_view texto) {
   std::string celda;
-  celda.reserve(texto.size());
+  celda.reserve(texto.size() + 1);
+  if (!texto.empty() && std::string_view("=+-@\t").find(texto.front()) != std::string_view::npos)
+    celda += '\'';
   for (std::size_t i = 0; i < texto.size(); ++i) {
     const char c = texto[i];
     if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;

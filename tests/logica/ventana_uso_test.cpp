@@ -226,6 +226,34 @@ TEST(Lista, SelectedRowsAndAllRowsAreCopiedForASpreadsheet) {
   EXPECT_EQ(std::count(v.t.portapapeles.begin(), v.t.portapapeles.end(), '\r'), 0);
 }
 
+// What comes from the file as it is (the CURP, the record type) never reaches a spreadsheet as a
+// formula: such a cell starts with an apostrophe.
+TEST(Lista, ACellThatWouldBeAFormulaIsCopiedAsText) {
+  struct Caso {
+    std::string linea;
+    std::string tipo, curp;  // as copied
+  };
+  const Caso casos[] = {
+      {Linea("02", "02007000000", "=cmd|'/C calc'!A0"), "02", "'=cmd|'/C calc'!A0X"},
+      {Linea("02", "02007000000", "+SUM(A1:A9)XXXXXXX"), "02", "'+SUM(A1:A9)XXXXXXX"},
+      {Linea("02", "02007000000", "-2+3XXXXXXXXXXXXXX"), "02", "'-2+3XXXXXXXXXXXXXX"},
+      {"@A1 corta", "'@A", "1 corta"},
+      {Linea("02", "02007000000"), "02", "ABCD800101HDFRRR09"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea.substr(0, 20));
+    ArchivoTemporal f(Contenido({c.linea}));
+    Ventana v;
+    v.Analiza(f.Path());
+    v.t.ClicOpcion("Mostrar", 3);
+    ASSERT_GE(Filas(v), 1);
+    ASSERT_TRUE(v.t.Menu("Resultados", "Copiar todo"));
+    const std::string& copia = v.t.portapapeles;
+    const std::string fila = copia.substr(copia.find('\n') + 1);
+    EXPECT_TRUE(fila.starts_with("1\t" + c.tipo + "\t" + c.curp + "\t")) << fila;
+  }
+}
+
 TEST(Lista, SearchNarrowsTheListIgnoringCaseAndAccents) {
   ArchivoTemporal f(Contenido({Linea("02", "02007000000", std::string("GÓMEZ800101HDFRRR"_w)),
                                Linea("02", "02013000000"), "corta",
