@@ -11,12 +11,18 @@ void AnexaNumero(std::string& out, std::int64_t n) {
   out += ',';
 }
 
-// A Windows-1252 text as a UTF-8 field, between quotes only when it needs them.
-void AnexaTexto(std::string& out, std::string_view texto) {
+// A Windows-1252 text as a UTF-8 field, between quotes only when it needs them. A text taken from
+// the file as it is (`lDelArchivo`: the record type, the CURP) that a spreadsheet would run as a
+// formula ("=", "+", "-", "@" or a tab first) starts with an apostrophe, which shows it as text.
+void AnexaTexto(std::string& out, std::string_view texto, bool lDelArchivo = false) {
+  const bool formula = lDelArchivo && !texto.empty() &&
+                       std::string_view("=+-@\t").find(texto.front()) != std::string_view::npos;
   if (texto.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (formula) out += '\'';
     cp1252::AppendUtf8(out, texto);
   } else {
     out += '"';
+    if (formula) out += '\'';
     for (std::size_t desde = 0;;) {
       const std::size_t comilla = texto.find('"', desde);
       cp1252::AppendUtf8(out, texto.substr(desde, comilla - desde));
@@ -42,8 +48,8 @@ void AnexaFilaCsv(std::string& out, const TResultado& e) {
   AnexaNumero(out, e.nLinea);
   AnexaNumero(out, e.nCodigo);
   AnexaNumero(out, e.nClase);
-  AnexaTexto(out, e.cTipo);
-  AnexaTexto(out, e.cCurp);
+  AnexaTexto(out, e.cTipo, true);
+  AnexaTexto(out, e.cCurp, true);
   AnexaTexto(out, e.cTitulo);
   AnexaTexto(out, e.cExplicacion);
   if (e.TieneCampo()) {

@@ -63,6 +63,14 @@ TEST(Csv, RowsQuoteOnlyWhatNeedsIt) {
       {"a not-valid line: code 0, class 2, empty fields",
        Entrada(0, "Tamaño distinto a 700 bytes."_w, "", ""),
        "1234567,0,2,02,,Tamaño distinto a 700 bytes.,,,\r\n"},
+      // What comes from the file as it is never reaches a spreadsheet as a formula.
+      {"a CURP that starts a formula", Entrada(2, "T", "", "=cmd|'/C calc'!A0X"),
+       "1234567,2,1,02,'=cmd|'/C calc'!A0X,T,,,\r\n"},
+      {"+, - and @ too, quoted or not", Entrada(2, "T", "", "+1,-2"),
+       "1234567,2,1,02,\"'+1,-2\",T,,,\r\n"},
+      {"a tab first", Entrada(0, "T", "", "\tx@"), "1234567,0,2,02,'\tx@,T,,,\r\n"},
+      {"the title and the explanation are the program's own", Entrada(2, "-", "@a", "A=B"),
+       "1234567,2,1,02,A=B,-,@a,,\r\n"},
   };
   for (const auto& c : cases) {
     std::string out = "antes|";
