@@ -138,8 +138,9 @@ TEST(Busqueda, AStoppedSearchChangesNothing) {
   Ventana v;
   v.Analiza(f.Path());
   v.t.Escribe("Buscar", CurpDe(1551));
-  v.AlBombear([&](int n) {
-    if (n == 2) v.t.ClicBoton("Detener");
+  // Stopped once the search has read a line (the analysis before it pumped too).
+  v.AlBombear([&](int) {
+    if (v.t.AlaVista("Tarea") && v.t.De("Tarea").medidorValor > 0) v.t.ClicBoton("Detener");
   });
   v.t.Intro("Buscar");
   EXPECT_EQ(v.t.ItemCount("Resultados"), 0);
