@@ -143,6 +143,9 @@ class TAnalizador {
   int nBombeoMs = 30;
 
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
+  // Why the last file given was refused before any of it was read, like a file that cannot be
+  // opened (another archiver's or compressor's output, UTF-16 text), or "" (Windows-1252).
+  const std::string& MotivoRechazo() const { return cRechazo_; }
 
   void AnalizarArchivo2(const std::string& cArchivo);
   // Numbers the entry with the line in progress, keeps it (with a copy of `cLinea`) while its
@@ -182,4 +185,5 @@ class TAnalizador {
   std::int64_t nPosicion_ = 0;  // stream position before the last line taken
   bool lIncompleto_ = false;
   std::string cMotivo_;
+  std::string cRechazo_;
 };

@@ -6,6 +6,7 @@
 #include "cp1252.h"
 #include "descriptor_zip.h"
 #include "directorio_zip.h"
+#include "formato.h"
 #include "zip.h"
 
 namespace {
@@ -39,6 +40,27 @@ Inicio Clasifica(const TStreamBase& archivo) {
   return Inicio::kTexto;
 }
 
+// The first bytes of `s`: what its first fill brought, which from a file is a whole block (all the
+// signatures of other formats need), and from a pipe what the writer has given so far, never waited
+// for beyond the few bytes of a signature.
+std::string_view Comienzo(TStreamBase& s) {
+  FillAtLeast(s, 8);
+  return {s.Data(), static_cast<std::size_t>(std::min(s.Len(), kInicioFormato))};
+}
+
+// Why the first file member of an archive, whose stream `miembro` is, is not read as lines: it is
+// an archive or a compressor's output itself, or UTF-16 text. "" for a member to read.
+std::string RechazoDelMiembro(TStreamBase& miembro, const std::string& cNombre) {
+  const Formato f = FormatoDe(Comienzo(miembro));
+  if (f == Formato::kUtf16)
+    return "El primer archivo del ZIP (" + cNombre +
+           std::string(") está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) "
+                       "y comprímalo de nuevo."_w);
+  if (f != Formato::kTexto || Clasifica(miembro) != Inicio::kTexto)
+    return "El primer archivo del ZIP es a su vez un archivo comprimido (" + cNombre + ").";
+  return {};
+}
+
 // Nothing of the archive will be read: the run gets an empty stream, so no byte counts as read.
 void SinLectura(ResultadosAbiertos& abiertos, std::int64_t nTotal) {
   abiertos.comprimido = std::make_unique<TStreamBase>();
@@ -65,9 +87,20 @@ MiembroZip DatosDelEncabezado(const ZipHeader& m) {
 
 }  // namespace
 
+std::string RechazoDeFormato(TStreamBase& archivo) {
+  const Formato f = FormatoDe(Comienzo(archivo));
+  return f == Formato::kTexto ? std::string() : MotivoFormato(f);
+}
+
 std::int64_t ResultadosAbiertos::TotalFinal(std::int64_t nLeidos, bool lAgotado) const {
-  const bool lFin = miembro != nullptr ? miembro->lFinDatos : lLeer && lAgotado;
+  const bool lFin = miembro != nullptr ? miembro->lFinDatos
+                                       : lLeer && lAgotado && !Acortado(nLeidos, lAgotado);
   return lFin ? nLeidos : std::max(nTotal, nLeidos);
+}
+
+bool ResultadosAbiertos::Acortado(std::int64_t nLeidos, bool lAgotado) const {
+  // A pipe has no size at opening (0), so it is never said to be cut.
+  return !lComprimido && lLeer && lAgotado && nLeidos < nTotal;
 }
 
 ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
@@ -151,6 +184,8 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   unzip->nMax = kBufferMiembro;
   unzip->alDanarse = [falla] { falla(kDanado); };
   unzip->New(&archivo, datos);
+  if (const std::string motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro); !motivo.empty())
+    return termina(motivo, nTamano);
   abiertos.nTotal = nTamano;
   abiertos.miembro = unzip.get();
   abiertos.lectura = unzip.get();

@@ -2,7 +2,8 @@
 // a ZIP archive has its first file member read through an inflating stream.
 //
 // A file is an archive when it begins with a local header (or with the marker of a split archive
-// followed by one), or with the end record of an archive that holds nothing. Whatever keeps an
+// followed by one), or with the end record of an archive that holds nothing. A member that is
+// itself an archive, another compressor's output or UTF-16 text is refused, not read as lines. Whatever keeps an
 // archive from being read whole is said once, as it is found: damage in its headers or its data,
 // a member that cannot be read, an archive without a file. The file may be a pipe; what only a
 // file that can be read again allows (its central directory, a search for a data descriptor) is
@@ -32,9 +33,18 @@ struct ResultadosAbiertos {
 
   // The byte total once reading has stopped after `nLeidos` bytes, `lAgotado` when the file was
   // read to its end: the true size when the data were read to their end, whatever any header
-  // said; else the total known at opening, raised to the bytes read.
+  // said; else the total known at opening, raised to the bytes read. A plain file that ended
+  // short of its size at opening was cut while it was read: its total stays that size.
   std::int64_t TotalFinal(std::int64_t nLeidos, bool lAgotado) const;
+  // A plain file of known size (not a pipe) read to its end after `nLeidos` bytes, fewer than it
+  // had when it was opened: another program cut it while it was read.
+  bool Acortado(std::int64_t nLeidos, bool lAgotado) const;
 };
+
+// Why a file is refused before anything of it is read as lines: its first bytes (which this fills
+// `archivo` with) name another archiver, a compressor or UTF-16 text. "" for anything else, ZIP
+// archives included. Windows-1252.
+std::string RechazoDeFormato(TStreamBase& archivo);
 
 // `archivo` is open, not yet filled; `nTotal` is the file's size. `falla` is told, in Spanish
 // (Windows-1252), what keeps the file from being read whole. Once `cancelar` reads true, the
