@@ -138,6 +138,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   Refresca();
   vista_.Bombea();
 
+  if (!abiertos.cAviso.empty()) vista_.Informa(abiertos.cAviso);
   const bool lAgotado = !lectura.IsActive() && archivo.nError == 0;
   if (!lCancelar && abiertos.Acortado(lectura.nPosition, lAgotado))
     Falla(std::string("El archivo se acortó mientras se leía: se leyeron "_w) +
@@ -150,6 +151,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
               : lCancelar  ? EstadoFinal::kCancelado
                            : EstadoFinal::kTerminado;
   r.cMotivo = cMotivo_;
+  r.cAviso = abiertos.cAviso;
   r.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, lAgotado);
   if (r.eEstado != EstadoFinal::kTerminado) {
     // What was not read has no end to estimate.

@@ -68,6 +68,9 @@ struct TResumen {
   bool lCancelado = false;  // the user stopped the run
   EstadoFinal eEstado = EstadoFinal::kTerminado;
   std::string cMotivo;   // the first thing that made the run incomplete (Windows-1252), or ""
+  // An information message that does not make the run incomplete (Windows-1252), or "": a UTF-8
+  // byte order mark passed over.
+  std::string cAviso;
   std::string cMiembro;  // the ZIP member read, or "" for a plain file
 };
 

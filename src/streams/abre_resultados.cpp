@@ -22,6 +22,10 @@ constexpr std::string_view kMetodoDespues =
 constexpr std::string_view kSinLargo =
     "No se puede leer el archivo comprimido desde una tubería: está guardado sin compresión y su "
     "tamaño no consta antes de los datos. Analice el archivo ZIP por su nombre."_w;
+constexpr std::string_view kAvisoUtf8 =
+    "El archivo se guardó como texto UTF-8: se pasó por alto la marca de 3 bytes (EF BB BF) que "
+    "el editor puso al principio. Si al guardarlo se cambiaron letras con acento o eñes, esas "
+    "líneas ya no miden 700 bytes."_w;
 constexpr std::int64_t kBufferMiembro = 10000;
 // Bytes looked at after a folder's header: its empty data and descriptor are far fewer.
 constexpr std::int64_t kVistaCarpeta = 4096;
@@ -59,6 +63,15 @@ std::string RechazoDelMiembro(TStreamBase& miembro, const std::string& cNombre) 
   if (f != Formato::kTexto || Clasifica(miembro) != Inicio::kTexto)
     return "El primer archivo del ZIP es a su vez un archivo comprimido (" + cNombre + ").";
   return {};
+}
+
+// An editor that saved the text as UTF-8 may have put a byte order mark before the first line: it
+// is passed over, so that the line is read as the service wrote it, and the user is told.
+void SaltaMarcaUtf8(TStreamBase& s, ResultadosAbiertos& abiertos) {
+  FillAtLeast(s, static_cast<std::int64_t>(kMarcaUtf8.size()));
+  if (!ZipBeginsWith(s, kMarcaUtf8)) return;
+  s.Remove(static_cast<std::int64_t>(kMarcaUtf8.size()));
+  abiertos.cAviso = kAvisoUtf8;
 }
 
 // Nothing of the archive will be read: the run gets an empty stream, so no byte counts as read.
@@ -113,7 +126,10 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   const auto cancelado = [cancelar] { return cancelar != nullptr && cancelar->load(); };
   FillAtLeast(archivo, 8);
   const Inicio inicio = Clasifica(archivo);
-  if (inicio == Inicio::kTexto) return abiertos;
+  if (inicio == Inicio::kTexto) {
+    SaltaMarcaUtf8(archivo, abiertos);
+    return abiertos;
+  }
   if (inicio == Inicio::kArchivoVacio) {
     falla(kSinArchivos);
     SinLectura(abiertos, 0);
@@ -186,6 +202,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   unzip->New(&archivo, datos);
   if (const std::string motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro); !motivo.empty())
     return termina(motivo, nTamano);
+  SaltaMarcaUtf8(*unzip, abiertos);
   abiertos.nTotal = nTamano;
   abiertos.miembro = unzip.get();
   abiertos.lectura = unzip.get();

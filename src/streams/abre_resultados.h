@@ -30,6 +30,9 @@ struct ResultadosAbiertos {
   std::string cMiembro;             // the member's name (Windows-1252 bytes), or ""
   bool lComprimido = false;
   bool lLeer = true;  // false when nothing of the archive can be read
+  // Something the user should know that keeps nothing from being read (Windows-1252), or "": a
+  // UTF-8 byte order mark passed over before the first line.
+  std::string cAviso;
 
   // The byte total once reading has stopped after `nLeidos` bytes, `lAgotado` when the file was
   // read to its end: the true size when the data were read to their end, whatever any header

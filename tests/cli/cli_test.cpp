@@ -296,6 +296,12 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
     return "El archivo es un archivo " + formato +
            " que guarda otros archivos; extraiga de él el archivo de resultados o envíe el ZIP original.";
   };
+  const std::string kBom =
+      "El archivo se guardó como texto UTF-8: se pasó por alto la marca de 3 bytes (EF BB BF) que el editor "
+      "puso al principio. Si al guardarlo se cambiaron letras con acento o eñes, esas líneas ya no miden 700 "
+      "bytes.";
+  const std::string plain = Lee(Fixture("basico.jsonl"));
+  const std::string entradas = plain.substr(0, plain.rfind("{\"resumen\""));
   struct Case {
     const char* file;
     int status;
@@ -316,6 +322,8 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
        {"El primer archivo del ZIP es a su vez un archivo comprimido (interno.zip)."}, 0, "interno.zip"},
       {"anidado_gzip.zip", 3, "incompleto",
        {"El primer archivo del ZIP es a su vez un archivo comprimido (basico.txt.gz)."}, 0, "basico.txt.gz"},
+      {"basico_bom.txt", 0, "terminado", {kBom}, 9, ""},
+      {"bom.zip", 0, "terminado", {kBom}, 9, "resultados_bom.txt"},
   };
   for (const auto& c : cases) {
     const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
@@ -330,7 +338,15 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
     EXPECT_EQ(r["estado"], c.estado) << c.file;
     EXPECT_EQ(r["avisos"], c.avisos) << c.file;
     EXPECT_EQ(r["lineas"], c.lineas) << c.file;
-    EXPECT_EQ(r["miembro"], c.miembro) << c.file;
+    if (c.miembro.empty()) {
+      EXPECT_TRUE(r["miembro"].is_null()) << c.file;
+    } else {
+      EXPECT_EQ(r["miembro"], c.miembro) << c.file;
+    }
+    // A file read whole gives the entries of the plain file it holds.
+    if (c.estado == "terminado") {
+      EXPECT_EQ(s.out.substr(0, at), entradas) << c.file;
+    }
   }
 }
 
