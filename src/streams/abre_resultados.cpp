@@ -82,8 +82,19 @@ void SinLectura(ResultadosAbiertos& abiertos, std::int64_t nTotal) {
   abiertos.nTotal = nTotal;
 }
 
+// Some Windows tools end a folder's name with a backslash.
 bool EsCarpeta(const ZipHeader& h) {
-  return !h.FILENAME.empty() && h.FILENAME.back() == '/';
+  return !h.FILENAME.empty() && (h.FILENAME.back() == '/' || h.FILENAME.back() == '\\');
+}
+
+// A symbolic link stored as such by a Unix writer: its data are the name it points to. Only the
+// central directory tells (the Unix file type in the high half of the external attributes).
+bool EsEnlace(const ZipHeader& central) {
+  constexpr int kUnix = 3;
+  constexpr std::int64_t kTipo = 0170000;
+  constexpr std::int64_t kEnlace = 0120000;
+  return (central.VERSIONMADEBY >> 8) == kUnix &&
+         ((central.EXTERNALATTRIBUTES >> 16) & kTipo) == kEnlace;
 }
 
 // What the local header says about the member's data. With a data descriptor, a field left 0 is
@@ -144,8 +155,10 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
     return std::move(abiertos);
   };
 
-  // Leading folder entries are passed over; the next local header must follow their data.
+  // Leading folder entries and symbolic links are passed over; the next local header must follow
+  // their data. A file gives the central header of the member chosen.
   std::optional<ZipHeader> miembro;
+  std::optional<ZipHeader> central;
   std::int64_t nInicio = 0;  // where the member's local header begins in the file
   for (;;) {
     FillAtLeast(archivo, 4);
@@ -158,7 +171,10 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
     }
     miembro = ZIP_GETHEADER(archivo);
     if (!miembro) return termina(kDanado, 0);
-    if (!EsCarpeta(*miembro)) break;
+    if (!EsCarpeta(*miembro)) {
+      central = archivo.CanSeek() ? BuscaEnDirectorio(cArchivo, nInicio, cancelar) : std::nullopt;
+      if (!central || !EsEnlace(*central)) break;
+    }
     FillAtLeast(archivo, kVistaCarpeta);
     SaltaDatosCarpeta(archivo, *miembro);
   }
@@ -181,7 +197,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   // descriptor that cannot be found is missed again at the end of the data, which says so.
   const bool lFaltaLargo = datos.nMetodo == 0 && !datos.nComprimido;
   if ((lFaltaLargo || !datos.nTamano) && archivo.CanSeek()) {
-    if (const auto central = BuscaEnDirectorio(cArchivo, nInicio, cancelar)) {
+    if (central) {
       datos.nComprimido = central->COMPRESSEDSIZE;
       datos.nTamano = central->SIZE;
       datos.nCrc = static_cast<std::uint32_t>(central->CRC32);

@@ -324,6 +324,8 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
        {"El primer archivo del ZIP es a su vez un archivo comprimido (basico.txt.gz)."}, 0, "basico.txt.gz"},
       {"basico_bom.txt", 0, "terminado", {kBom}, 9, ""},
       {"bom.zip", 0, "terminado", {kBom}, 9, "resultados_bom.txt"},
+      {"enlace.zip", 0, "terminado", {}, 9, "resultados.txt"},
+      {"carpeta_barra_invertida.zip", 0, "terminado", {}, 9, "carpeta\\resultados.txt"},
   };
   for (const auto& c : cases) {
     const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
