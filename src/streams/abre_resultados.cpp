@@ -109,6 +109,16 @@ MiembroZip DatosDelEncabezado(const ZipHeader& m) {
   return datos;
 }
 
+// The local header agrees with the central directory on every figure it gives: the method, the
+// sizes and the CRC-32. A disagreement is damage to one of them, such as a flag bit lost that
+// leaves a member's sizes to a descriptor, and with it a local size of 0.
+bool DiceLoMismo(const MiembroZip& local, const ZipHeader& central) {
+  return local.nMetodo == central.METHOD &&
+         (!local.nComprimido || *local.nComprimido == central.COMPRESSEDSIZE) &&
+         (!local.nTamano || *local.nTamano == central.SIZE) &&
+         (!local.nCrc || *local.nCrc == static_cast<std::uint32_t>(central.CRC32));
+}
+
 }  // namespace
 
 std::string RechazoDeFormato(TStreamBase& archivo) {
@@ -192,6 +202,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
         std::string(kMetodoAntes) + std::to_string(m.METHOD) + std::string(kMetodoDespues), m.SIZE);
 
   MiembroZip datos = DatosDelEncabezado(m);
+  if (central && !DiceLoMismo(datos, *central)) return termina(kDanado, central->SIZE);
   // Stored data need their length; any member, its size for the progress display. A file says
   // them in its central directory, or in the descriptor that a search after the data finds; a
   // descriptor that cannot be found is missed again at the end of the data, which says so.

@@ -252,7 +252,13 @@ TEST(CliPosix, ArchivesThroughAPipeSayWhatTheySayByName) {
                 std::string::npos);
       continue;
     }
-    // Only the central directory tells a symbolic link from a file.
+    // Only the central directory tells a symbolic link from a file...
+    // Nor, without it, a local header whose lost flag bit leaves its member empty.
+    if (nombre == "bit3_borrado.zip") {
+      EXPECT_EQ(porNombre.status, 3);
+      EXPECT_EQ(porTuberia.status, 0);
+      continue;
+    }
     if (nombre == "enlace.zip") {
       EXPECT_NE(porNombre.out.find("\"miembro\":\"resultados.txt\""), std::string::npos);
       EXPECT_NE(porTuberia.out.find("\"miembro\":\"enlace.txt\""), std::string::npos);

@@ -326,6 +326,7 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
       {"bom.zip", 0, "terminado", {kBom}, 9, "resultados_bom.txt"},
       {"enlace.zip", 0, "terminado", {}, 9, "resultados.txt"},
       {"carpeta_barra_invertida.zip", 0, "terminado", {}, 9, "carpeta\\resultados.txt"},
+      {"bit3_borrado.zip", 3, "incompleto", {kDanado}, 0, "datos/resultados.txt"},
   };
   for (const auto& c : cases) {
     const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
