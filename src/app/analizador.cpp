@@ -180,7 +180,10 @@ void TAnalizador::Refresca() {
   if (nLinea > 0) {
     r.nBytesLeidos = nPosicion_;
     const std::int64_t transcurrido = XSECONDS() - progreso_.nInicio;
-    if (transcurrido != progreso_.nTranscurrido) {
+    // Without a total (a member streamed through a pipe) there is no end to estimate.
+    if (r.nBytesTotal <= 0) {
+      progreso_.nTranscurrido = transcurrido;
+    } else if (transcurrido != progreso_.nTranscurrido) {
       progreso_.nTranscurrido = transcurrido;
       const std::int64_t estimado = nPosicion_ == 0 ? 0
                                                     : Truncate(static_cast<double>(transcurrido) *

@@ -309,6 +309,7 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
     std::vector<std::string> avisos;
     std::int64_t lineas;
     std::string miembro;
+    std::int64_t bytes = -1;  // bytes read and byte total, where they matter
   } cases[] = {
       {"basico.txt.gz", 1, "", {comprimido("gzip")}, 0, ""},
       {"basico.txt.bz2", 1, "", {comprimido("bzip2")}, 0, ""},
@@ -327,6 +328,9 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
       {"enlace.zip", 0, "terminado", {}, 9, "resultados.txt"},
       {"carpeta_barra_invertida.zip", 0, "terminado", {}, 9, "carpeta\\resultados.txt"},
       {"bit3_borrado.zip", 3, "incompleto", {kDanado}, 0, "datos/resultados.txt"},
+      // Stopped where the inflated data pass the 1,000 bytes both headers say: one whole line and a
+      // piece of the next.
+      {"tamano_falso.zip", 3, "incompleto", {kDanado}, 2, "resultados.txt", 1000},
   };
   for (const auto& c : cases) {
     const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
@@ -341,6 +345,10 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
     EXPECT_EQ(r["estado"], c.estado) << c.file;
     EXPECT_EQ(r["avisos"], c.avisos) << c.file;
     EXPECT_EQ(r["lineas"], c.lineas) << c.file;
+    if (c.bytes >= 0) {
+      EXPECT_EQ(r["bytes_leidos"], c.bytes) << c.file;
+      EXPECT_EQ(r["bytes_total"], c.bytes) << c.file;
+    }
     if (c.miembro.empty()) {
       EXPECT_TRUE(r["miembro"].is_null()) << c.file;
     } else {
