@@ -142,8 +142,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   const bool lAgotado = !lectura.IsActive() && archivo.nError == 0;
   if (!lCancelar && abiertos.Acortado(lectura.nPosition, lAgotado))
     Falla(std::string("El archivo se acortó mientras se leía: se leyeron "_w) +
-          Agrupado(lectura.nPosition) + " de " + Agrupado(abiertos.nTotal) +
-          " bytes.");
+          Agrupado(lectura.nPosition) + " de " + Agrupado(abiertos.nTotal) + " bytes.");
   TResumen& r = progreso_.resumen;
   r.nBytesLeidos = lectura.nPosition;
   r.lCancelado = lCancelar;

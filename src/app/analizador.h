@@ -67,7 +67,7 @@ struct TResumen {
   bool lAbierto = false;    // false when the file could not be opened
   bool lCancelado = false;  // the user stopped the run
   EstadoFinal eEstado = EstadoFinal::kTerminado;
-  std::string cMotivo;   // the first thing that made the run incomplete (Windows-1252), or ""
+  std::string cMotivo;  // the first thing that made the run incomplete (Windows-1252), or ""
   // An information message that does not make the run incomplete (Windows-1252), or "": a UTF-8
   // byte order mark passed over.
   std::string cAviso;

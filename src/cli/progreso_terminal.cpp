@@ -86,11 +86,12 @@ void ProgresoTerminal::Final(const TProgreso& p) {
     // A run that could not read everything is measured against the total it read towards: a
     // total it did not know stays unknown, not the bytes read.
     const bool incompleto = p.fase == TProgreso::Fase::kIncompleto;
-    const std::int64_t total =
-        !incompleto ? p.resumen.nBytesTotal : nTotalLectura_ > 0 ? nTotalLectura_ : -1;
+    const std::int64_t total = !incompleto          ? p.resumen.nBytesTotal
+                               : nTotalLectura_ > 0 ? nTotalLectura_
+                                                    : -1;
     const char* final = p.fase == TProgreso::Fase::kCancelado ? "cancelado"
-                        : incompleto                        ? "incompleto"
-                                                            : "terminado";
+                        : incompleto                          ? "incompleto"
+                                                              : "terminado";
     Dibuja(LineaProgreso(p.resumen.nBytesLeidos, total, Segundos(ahora_()), final), true);
     lLeyendo_ = false;
   }

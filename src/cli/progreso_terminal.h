@@ -52,7 +52,7 @@ class ProgresoTerminal : public Vista {
   Vista& interior_;
   Escritor escribe_;
   LeeReloj ahora_;
-  bool lLeyendo_ = false;  // the run has started reading: `inicio_` is set
+  bool lLeyendo_ = false;           // the run has started reading: `inicio_` is set
   std::int64_t nTotalLectura_ = 0;  // the total the reading went towards
   Reloj::time_point inicio_{};
   Reloj::time_point ultimo_{};

@@ -58,8 +58,9 @@ std::string RechazoDelMiembro(TStreamBase& miembro, const std::string& cNombre) 
   const Formato f = FormatoDe(Comienzo(miembro));
   if (f == Formato::kUtf16)
     return "El primer archivo del ZIP (" + cNombre +
-           std::string(") está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) "
-                       "y comprímalo de nuevo."_w);
+           std::string(
+               ") está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) "
+               "y comprímalo de nuevo."_w);
   if (f != Formato::kTexto || Clasifica(miembro) != Inicio::kTexto)
     return "El primer archivo del ZIP es a su vez un archivo comprimido (" + cNombre + ").";
   return {};
@@ -127,8 +128,8 @@ std::string RechazoDeFormato(TStreamBase& archivo) {
 }
 
 std::int64_t ResultadosAbiertos::TotalFinal(std::int64_t nLeidos, bool lAgotado) const {
-  const bool lFin = miembro != nullptr ? miembro->lFinDatos
-                                       : lLeer && lAgotado && !Acortado(nLeidos, lAgotado);
+  const bool lFin =
+      miembro != nullptr ? miembro->lFinDatos : lLeer && lAgotado && !Acortado(nLeidos, lAgotado);
   return lFin ? nLeidos : std::max(nTotal, nLeidos);
 }
 

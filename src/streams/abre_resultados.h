@@ -3,11 +3,12 @@
 //
 // A file is an archive when it begins with a local header (or with the marker of a split archive
 // followed by one), or with the end record of an archive that holds nothing. A member that is
-// itself an archive, another compressor's output or UTF-16 text is refused, not read as lines. Whatever keeps an
-// archive from being read whole is said once, as it is found: damage in its headers or its data,
-// a member that cannot be read, an archive without a file. The file may be a pipe; what only a
-// file that can be read again allows (its central directory, a search for a data descriptor) is
-// then done without, and a member whose end cannot be told without it is refused with the reason.
+// itself an archive, another compressor's output or UTF-16 text is refused, not read as lines.
+// Whatever keeps an archive from being read whole is said once, as it is found: damage in its
+// headers or its data, a member that cannot be read, an archive without a file. The file may be a
+// pipe; what only a file that can be read again allows (its central directory, a search for a data
+// descriptor) is then done without, and a member whose end cannot be told without it is refused
+// with the reason.
 #pragma once
 
 #include <atomic>

@@ -21,7 +21,11 @@ constexpr Firma kFirmas[] = {
     {Formato::kGzip, 0, {"\x1F\x8B\x08", 3}},
     {Formato::kBzip2, 0, "BZh", 4, "1AY&SY"},
     {Formato::kBzip2, 0, "BZh", 4, {"\x17\x72\x45\x38\x50\x90", 6}},
-    {Formato::kXz, 0, {"\xFD" "7zXZ\x00", 6}},
+    {Formato::kXz,
+     0,
+     {"\xFD"
+      "7zXZ\x00",
+      6}},
     {Formato::kZstd, 0, {"\x28\xB5\x2F\xFD", 4}},
     {Formato::k7z, 0, {"7z\xBC\xAF\x27\x1C", 6}},
     {Formato::kTar, 257, {"ustar\0", 6}},    // POSIX
@@ -91,8 +95,9 @@ std::string MotivoFormato(Formato f) {
     case Formato::k7z:
     case Formato::kTar:
       return "El archivo es un archivo " + nombre +
-             std::string(" que guarda otros archivos; extraiga de él el archivo de resultados o "
-                         "envíe el ZIP original."_w);
+             std::string(
+                 " que guarda otros archivos; extraiga de él el archivo de resultados o "
+                 "envíe el ZIP original."_w);
     case Formato::kUtf16:
       return std::string(
           "El archivo está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) y "
