@@ -4,6 +4,7 @@
 
 #include "abre_resultados.h"
 #include "cp1252.h"
+#include "detalle.h"
 #include "plataforma.h"
 #include "stream_file.h"
 #include "tiempo.h"
@@ -56,6 +57,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   lCancelar = false;
   lIncompleto_ = false;
   cMotivo_.clear();
+  cRechazo_.clear();
   // A file that cannot be opened changes nothing of what the last run left: its entries, its
   // counters and the display stay as they were.
   TStreamFile archivo;
@@ -78,6 +80,15 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     progreso_.resumen.lAbierto = false;
     vista_.Informa("El archivo " + cNombre +
                    std::string(" está vacío: no hay nada que analizar."_w));
+    return;
+  }
+  // A file in another format is refused as one that cannot be opened: nothing of it is read as
+  // lines, and the last run's results stay.
+  cRechazo_ = RechazoDeFormato(archivo);
+  if (!cRechazo_.empty()) {
+    archivo.Close();
+    progreso_.resumen.lAbierto = false;
+    vista_.Informa(cRechazo_);
     return;
   }
   progreso_ = TProgreso{};
@@ -127,6 +138,11 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   Refresca();
   vista_.Bombea();
 
+  if (!abiertos.cAviso.empty()) vista_.Informa(abiertos.cAviso);
+  const bool lAgotado = !lectura.IsActive() && archivo.nError == 0;
+  if (!lCancelar && abiertos.Acortado(lectura.nPosition, lAgotado))
+    Falla(std::string("El archivo se acortó mientras se leía: se leyeron "_w) +
+          Agrupado(lectura.nPosition) + " de " + Agrupado(abiertos.nTotal) + " bytes.");
   TResumen& r = progreso_.resumen;
   r.nBytesLeidos = lectura.nPosition;
   r.lCancelado = lCancelar;
@@ -134,8 +150,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
               : lCancelar  ? EstadoFinal::kCancelado
                            : EstadoFinal::kTerminado;
   r.cMotivo = cMotivo_;
-  r.nBytesTotal =
-      abiertos.TotalFinal(lectura.nPosition, !lectura.IsActive() && archivo.nError == 0);
+  r.cAviso = abiertos.cAviso;
+  r.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, lAgotado);
   if (r.eEstado != EstadoFinal::kTerminado) {
     // What was not read has no end to estimate.
     progreso_.fase = lIncompleto_ ? TProgreso::Fase::kIncompleto : TProgreso::Fase::kCancelado;
@@ -163,7 +179,10 @@ void TAnalizador::Refresca() {
   if (nLinea > 0) {
     r.nBytesLeidos = nPosicion_;
     const std::int64_t transcurrido = XSECONDS() - progreso_.nInicio;
-    if (transcurrido != progreso_.nTranscurrido) {
+    // Without a total (a member streamed through a pipe) there is no end to estimate.
+    if (r.nBytesTotal <= 0) {
+      progreso_.nTranscurrido = transcurrido;
+    } else if (transcurrido != progreso_.nTranscurrido) {
       progreso_.nTranscurrido = transcurrido;
       const std::int64_t estimado = nPosicion_ == 0 ? 0
                                                     : Truncate(static_cast<double>(transcurrido) *

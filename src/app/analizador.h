@@ -67,7 +67,10 @@ struct TResumen {
   bool lAbierto = false;    // false when the file could not be opened
   bool lCancelado = false;  // the user stopped the run
   EstadoFinal eEstado = EstadoFinal::kTerminado;
-  std::string cMotivo;   // the first thing that made the run incomplete (Windows-1252), or ""
+  std::string cMotivo;  // the first thing that made the run incomplete (Windows-1252), or ""
+  // An information message that does not make the run incomplete (Windows-1252), or "": a UTF-8
+  // byte order mark passed over.
+  std::string cAviso;
   std::string cMiembro;  // the ZIP member read, or "" for a plain file
 };
 
@@ -143,6 +146,9 @@ class TAnalizador {
   int nBombeoMs = 30;
 
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
+  // Why the last file given was refused before any of it was read, like a file that cannot be
+  // opened (another archiver's or compressor's output, UTF-16 text), or "" (Windows-1252).
+  const std::string& MotivoRechazo() const { return cRechazo_; }
 
   void AnalizarArchivo2(const std::string& cArchivo);
   // Numbers the entry with the line in progress, keeps it (with a copy of `cLinea`) while its
@@ -182,4 +188,5 @@ class TAnalizador {
   std::int64_t nPosicion_ = 0;  // stream position before the last line taken
   bool lIncompleto_ = false;
   std::string cMotivo_;
+  std::string cRechazo_;
 };

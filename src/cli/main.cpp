@@ -13,6 +13,7 @@
 
 #include "analizador.h"
 #include "consola.h"
+#include "cp1252.h"
 #include "ordenes.h"
 #include "progreso_terminal.h"
 #include "salida.h"
@@ -73,7 +74,10 @@ int main(int argc, char** argv) {
   if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
   const TResumen& resumen = analizador.Resumen();
   if (!resumen.lAbierto) {
-    std::fprintf(stderr, "No se pudo abrir el archivo %s\n", o.cArchivo.c_str());
+    if (!analizador.MotivoRechazo().empty())
+      std::fprintf(stderr, "%s\n", cp1252::ToUtf8(analizador.MotivoRechazo()).c_str());
+    else
+      std::fprintf(stderr, "No se pudo abrir el archivo %s\n", o.cArchivo.c_str());
     return kSalidaSinAbrir;
   }
   salida.Resumen(resumen, analizador.PorCodigo().Filas());

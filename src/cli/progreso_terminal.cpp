@@ -1,5 +1,6 @@
 #include "progreso_terminal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,18 +30,24 @@ std::string Decimal(double n) {
 
 std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSegundos,
                           std::string_view cFinal) {
-  const Unidad u = UnidadPara(nTotal);
+  const bool lDesconocido = nTotal < 0 || (nTotal == 0 && cFinal.empty());
+  const Unidad u = UnidadPara(std::max(nTotal, nLeidos));
   std::string linea;
-  if (nTotal > 0) {
-    const auto por =
-        static_cast<int>(100.0 * static_cast<double>(nLeidos) / static_cast<double>(nTotal));
-    const std::string cien = std::to_string(por < 0 ? 0 : por > 100 ? 100 : por);
-    linea = std::string(3 - cien.size(), ' ') + cien + " %";
+  if (lDesconocido) {
+    linea = " -- %  " + Decimal(static_cast<double>(nLeidos) / u.nBytes) + " " + u.cNombre +
+            " leídos, total desconocido";
   } else {
-    linea = (cFinal.empty() ? " -- %" : "100 %");
+    if (nTotal > 0) {
+      const auto por =
+          static_cast<int>(100.0 * static_cast<double>(nLeidos) / static_cast<double>(nTotal));
+      const std::string cien = std::to_string(por < 0 ? 0 : por > 100 ? 100 : por);
+      linea = std::string(3 - cien.size(), ' ') + cien + " %";
+    } else {
+      linea = "100 %";  // an empty file, read to its end
+    }
+    linea += "  " + Decimal(static_cast<double>(nLeidos) / u.nBytes) + " de " +
+             Decimal(static_cast<double>(nTotal) / u.nBytes) + " " + u.cNombre;
   }
-  linea += "  " + Decimal(static_cast<double>(nLeidos) / u.nBytes) + " de " +
-           Decimal(static_cast<double>(nTotal) / u.nBytes) + " " + u.cNombre;
   // Below a twentieth of a second the speed says little.
   const bool lVelocidad = nSegundos >= 0.05 && nLeidos > 0;
   const double velocidad = lVelocidad ? static_cast<double>(nLeidos) / nSegundos : 0;
@@ -48,6 +55,8 @@ std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSeg
            u.cNombre + "/s";
   if (!cFinal.empty()) {
     linea += "  " + std::string(cFinal) + " en " + XHORA(std::llround(nSegundos));
+  } else if (lDesconocido) {
+    // Nothing to tell the time left from.
   } else if (lVelocidad) {
     const double faltan = static_cast<double>(nTotal > nLeidos ? nTotal - nLeidos : 0) / velocidad;
     linea += "  faltan " + XHORA(static_cast<std::int64_t>(std::ceil(faltan)));
@@ -60,6 +69,7 @@ std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSeg
 void ProgresoTerminal::Progreso(const TProgreso& p) {
   interior_.Progreso(p);
   if (p.fase != TProgreso::Fase::kLeyendo) return;  // the end is drawn by `Final`
+  nTotalLectura_ = p.resumen.nBytesTotal;
   const Reloj::time_point ahora = ahora_();
   if (!lLeyendo_) {
     lLeyendo_ = true;
@@ -73,10 +83,16 @@ void ProgresoTerminal::Progreso(const TProgreso& p) {
 
 void ProgresoTerminal::Final(const TProgreso& p) {
   if (lLeyendo_) {
-    const bool cancelado = p.fase == TProgreso::Fase::kCancelado;
-    Dibuja(LineaProgreso(p.resumen.nBytesLeidos, p.resumen.nBytesTotal, Segundos(ahora_()),
-                         cancelado ? "cancelado" : "terminado"),
-           true);
+    // A run that could not read everything is measured against the total it read towards: a
+    // total it did not know stays unknown, not the bytes read.
+    const bool incompleto = p.fase == TProgreso::Fase::kIncompleto;
+    const std::int64_t total = !incompleto          ? p.resumen.nBytesTotal
+                               : nTotalLectura_ > 0 ? nTotalLectura_
+                                                    : -1;
+    const char* final = p.fase == TProgreso::Fase::kCancelado ? "cancelado"
+                        : incompleto                          ? "incompleto"
+                                                              : "terminado";
+    Dibuja(LineaProgreso(p.resumen.nBytesLeidos, total, Segundos(ahora_()), final), true);
     lLeyendo_ = false;
   }
   interior_.Final(p);

@@ -16,7 +16,9 @@
 #include "analizador.h"
 
 // The line for `nLeidos` of `nTotal` bytes after `nSegundos`. While reading it says the time
-// left; at the end, with `cFinal` ("terminado" or "cancelado"), the time it took.
+// left; at the end, with `cFinal` ("terminado", "cancelado" or "incompleto"), the time it took.
+// A total not known (0 while reading, as for a member streamed through a pipe; below 0 at the
+// end) shows no percentage and no time left, only the bytes read.
 std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSegundos,
                           std::string_view cFinal = {});
 
@@ -50,7 +52,8 @@ class ProgresoTerminal : public Vista {
   Vista& interior_;
   Escritor escribe_;
   LeeReloj ahora_;
-  bool lLeyendo_ = false;  // the run has started reading: `inicio_` is set
+  bool lLeyendo_ = false;           // the run has started reading: `inicio_` is set
+  std::int64_t nTotalLectura_ = 0;  // the total the reading went towards
   Reloj::time_point inicio_{};
   Reloj::time_point ultimo_{};
   std::size_t nAncho_ = 0;  // the width of the line on screen, to blank what a shorter one leaves

@@ -6,6 +6,7 @@
 #include "cp1252.h"
 #include "descriptor_zip.h"
 #include "directorio_zip.h"
+#include "formato.h"
 #include "zip.h"
 
 namespace {
@@ -21,6 +22,10 @@ constexpr std::string_view kMetodoDespues =
 constexpr std::string_view kSinLargo =
     "No se puede leer el archivo comprimido desde una tubería: está guardado sin compresión y su "
     "tamaño no consta antes de los datos. Analice el archivo ZIP por su nombre."_w;
+constexpr std::string_view kAvisoUtf8 =
+    "El archivo se guardó como texto UTF-8: se pasó por alto la marca de 3 bytes (EF BB BF) que "
+    "el editor puso al principio. Si al guardarlo se cambiaron letras con acento o eñes, esas "
+    "líneas ya no miden 700 bytes."_w;
 constexpr std::int64_t kBufferMiembro = 10000;
 // Bytes looked at after a folder's header: its empty data and descriptor are far fewer.
 constexpr std::int64_t kVistaCarpeta = 4096;
@@ -39,6 +44,37 @@ Inicio Clasifica(const TStreamBase& archivo) {
   return Inicio::kTexto;
 }
 
+// The first bytes of `s`: what its first fill brought, which from a file is a whole block (all the
+// signatures of other formats need), and from a pipe what the writer has given so far, never waited
+// for beyond the few bytes of a signature.
+std::string_view Comienzo(TStreamBase& s) {
+  FillAtLeast(s, 8);
+  return {s.Data(), static_cast<std::size_t>(std::min(s.Len(), kInicioFormato))};
+}
+
+// Why the first file member of an archive, whose stream `miembro` is, is not read as lines: it is
+// an archive or a compressor's output itself, or UTF-16 text. "" for a member to read.
+std::string RechazoDelMiembro(TStreamBase& miembro, const std::string& cNombre) {
+  const Formato f = FormatoDe(Comienzo(miembro));
+  if (f == Formato::kUtf16)
+    return "El primer archivo del ZIP (" + cNombre +
+           std::string(
+               ") está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) "
+               "y comprímalo de nuevo."_w);
+  if (f != Formato::kTexto || Clasifica(miembro) != Inicio::kTexto)
+    return "El primer archivo del ZIP es a su vez un archivo comprimido (" + cNombre + ").";
+  return {};
+}
+
+// An editor that saved the text as UTF-8 may have put a byte order mark before the first line: it
+// is passed over, so that the line is read as the service wrote it, and the user is told.
+void SaltaMarcaUtf8(TStreamBase& s, ResultadosAbiertos& abiertos) {
+  FillAtLeast(s, static_cast<std::int64_t>(kMarcaUtf8.size()));
+  if (!ZipBeginsWith(s, kMarcaUtf8)) return;
+  s.Remove(static_cast<std::int64_t>(kMarcaUtf8.size()));
+  abiertos.cAviso = kAvisoUtf8;
+}
+
 // Nothing of the archive will be read: the run gets an empty stream, so no byte counts as read.
 void SinLectura(ResultadosAbiertos& abiertos, std::int64_t nTotal) {
   abiertos.comprimido = std::make_unique<TStreamBase>();
@@ -47,8 +83,19 @@ void SinLectura(ResultadosAbiertos& abiertos, std::int64_t nTotal) {
   abiertos.nTotal = nTotal;
 }
 
+// Some Windows tools end a folder's name with a backslash.
 bool EsCarpeta(const ZipHeader& h) {
-  return !h.FILENAME.empty() && h.FILENAME.back() == '/';
+  return !h.FILENAME.empty() && (h.FILENAME.back() == '/' || h.FILENAME.back() == '\\');
+}
+
+// A symbolic link stored as such by a Unix writer: its data are the name it points to. Only the
+// central directory tells (the Unix file type in the high half of the external attributes).
+bool EsEnlace(const ZipHeader& central) {
+  constexpr int kUnix = 3;
+  constexpr std::int64_t kTipo = 0170000;
+  constexpr std::int64_t kEnlace = 0120000;
+  return (central.VERSIONMADEBY >> 8) == kUnix &&
+         ((central.EXTERNALATTRIBUTES >> 16) & kTipo) == kEnlace;
 }
 
 // What the local header says about the member's data. With a data descriptor, a field left 0 is
@@ -63,11 +110,32 @@ MiembroZip DatosDelEncabezado(const ZipHeader& m) {
   return datos;
 }
 
+// The local header agrees with the central directory on every figure it gives: the method, the
+// sizes and the CRC-32. A disagreement is damage to one of them, such as a flag bit lost that
+// leaves a member's sizes to a descriptor, and with it a local size of 0.
+bool DiceLoMismo(const MiembroZip& local, const ZipHeader& central) {
+  return local.nMetodo == central.METHOD &&
+         (!local.nComprimido || *local.nComprimido == central.COMPRESSEDSIZE) &&
+         (!local.nTamano || *local.nTamano == central.SIZE) &&
+         (!local.nCrc || *local.nCrc == static_cast<std::uint32_t>(central.CRC32));
+}
+
 }  // namespace
 
+std::string RechazoDeFormato(TStreamBase& archivo) {
+  const Formato f = FormatoDe(Comienzo(archivo));
+  return f == Formato::kTexto ? std::string() : MotivoFormato(f);
+}
+
 std::int64_t ResultadosAbiertos::TotalFinal(std::int64_t nLeidos, bool lAgotado) const {
-  const bool lFin = miembro != nullptr ? miembro->lFinDatos : lLeer && lAgotado;
+  const bool lFin =
+      miembro != nullptr ? miembro->lFinDatos : lLeer && lAgotado && !Acortado(nLeidos, lAgotado);
   return lFin ? nLeidos : std::max(nTotal, nLeidos);
+}
+
+bool ResultadosAbiertos::Acortado(std::int64_t nLeidos, bool lAgotado) const {
+  // A pipe has no size at opening (0), so it is never said to be cut.
+  return !lComprimido && lLeer && lAgotado && nLeidos < nTotal;
 }
 
 ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
@@ -80,7 +148,10 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   const auto cancelado = [cancelar] { return cancelar != nullptr && cancelar->load(); };
   FillAtLeast(archivo, 8);
   const Inicio inicio = Clasifica(archivo);
-  if (inicio == Inicio::kTexto) return abiertos;
+  if (inicio == Inicio::kTexto) {
+    SaltaMarcaUtf8(archivo, abiertos);
+    return abiertos;
+  }
   if (inicio == Inicio::kArchivoVacio) {
     falla(kSinArchivos);
     SinLectura(abiertos, 0);
@@ -95,8 +166,10 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
     return std::move(abiertos);
   };
 
-  // Leading folder entries are passed over; the next local header must follow their data.
+  // Leading folder entries and symbolic links are passed over; the next local header must follow
+  // their data. A file gives the central header of the member chosen.
   std::optional<ZipHeader> miembro;
+  std::optional<ZipHeader> central;
   std::int64_t nInicio = 0;  // where the member's local header begins in the file
   for (;;) {
     FillAtLeast(archivo, 4);
@@ -109,7 +182,10 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
     }
     miembro = ZIP_GETHEADER(archivo);
     if (!miembro) return termina(kDanado, 0);
-    if (!EsCarpeta(*miembro)) break;
+    if (!EsCarpeta(*miembro)) {
+      central = archivo.CanSeek() ? BuscaEnDirectorio(cArchivo, nInicio, cancelar) : std::nullopt;
+      if (!central || !EsEnlace(*central)) break;
+    }
     FillAtLeast(archivo, kVistaCarpeta);
     SaltaDatosCarpeta(archivo, *miembro);
   }
@@ -127,12 +203,13 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
         std::string(kMetodoAntes) + std::to_string(m.METHOD) + std::string(kMetodoDespues), m.SIZE);
 
   MiembroZip datos = DatosDelEncabezado(m);
+  if (central && !DiceLoMismo(datos, *central)) return termina(kDanado, central->SIZE);
   // Stored data need their length; any member, its size for the progress display. A file says
   // them in its central directory, or in the descriptor that a search after the data finds; a
   // descriptor that cannot be found is missed again at the end of the data, which says so.
   const bool lFaltaLargo = datos.nMetodo == 0 && !datos.nComprimido;
   if ((lFaltaLargo || !datos.nTamano) && archivo.CanSeek()) {
-    if (const auto central = BuscaEnDirectorio(cArchivo, nInicio, cancelar)) {
+    if (central) {
       datos.nComprimido = central->COMPRESSEDSIZE;
       datos.nTamano = central->SIZE;
       datos.nCrc = static_cast<std::uint32_t>(central->CRC32);
@@ -151,6 +228,9 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   unzip->nMax = kBufferMiembro;
   unzip->alDanarse = [falla] { falla(kDanado); };
   unzip->New(&archivo, datos);
+  if (const std::string motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro); !motivo.empty())
+    return termina(motivo, nTamano);
+  SaltaMarcaUtf8(*unzip, abiertos);
   abiertos.nTotal = nTamano;
   abiertos.miembro = unzip.get();
   abiertos.lectura = unzip.get();

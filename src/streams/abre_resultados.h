@@ -2,11 +2,13 @@
 // a ZIP archive has its first file member read through an inflating stream.
 //
 // A file is an archive when it begins with a local header (or with the marker of a split archive
-// followed by one), or with the end record of an archive that holds nothing. Whatever keeps an
-// archive from being read whole is said once, as it is found: damage in its headers or its data,
-// a member that cannot be read, an archive without a file. The file may be a pipe; what only a
-// file that can be read again allows (its central directory, a search for a data descriptor) is
-// then done without, and a member whose end cannot be told without it is refused with the reason.
+// followed by one), or with the end record of an archive that holds nothing. A member that is
+// itself an archive, another compressor's output or UTF-16 text is refused, not read as lines.
+// Whatever keeps an archive from being read whole is said once, as it is found: damage in its
+// headers or its data, a member that cannot be read, an archive without a file. The file may be a
+// pipe; what only a file that can be read again allows (its central directory, a search for a data
+// descriptor) is then done without, and a member whose end cannot be told without it is refused
+// with the reason.
 #pragma once
 
 #include <atomic>
@@ -29,12 +31,24 @@ struct ResultadosAbiertos {
   std::string cMiembro;             // the member's name (Windows-1252 bytes), or ""
   bool lComprimido = false;
   bool lLeer = true;  // false when nothing of the archive can be read
+  // Something the user should know that keeps nothing from being read (Windows-1252), or "": a
+  // UTF-8 byte order mark passed over before the first line.
+  std::string cAviso;
 
   // The byte total once reading has stopped after `nLeidos` bytes, `lAgotado` when the file was
   // read to its end: the true size when the data were read to their end, whatever any header
-  // said; else the total known at opening, raised to the bytes read.
+  // said; else the total known at opening, raised to the bytes read. A plain file that ended
+  // short of its size at opening was cut while it was read: its total stays that size.
   std::int64_t TotalFinal(std::int64_t nLeidos, bool lAgotado) const;
+  // A plain file of known size (not a pipe) read to its end after `nLeidos` bytes, fewer than it
+  // had when it was opened: another program cut it while it was read.
+  bool Acortado(std::int64_t nLeidos, bool lAgotado) const;
 };
+
+// Why a file is refused before anything of it is read as lines: its first bytes (which this fills
+// `archivo` with) name another archiver, a compressor or UTF-16 text. "" for anything else, ZIP
+// archives included. Windows-1252.
+std::string RechazoDeFormato(TStreamBase& archivo);
 
 // `archivo` is open, not yet filled; `nTotal` is the file's size. `falla` is told, in Spanish
 // (Windows-1252), what keeps the file from being read whole. Once `cancelar` reads true, the

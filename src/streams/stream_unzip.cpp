@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "descriptor_zip.h"
@@ -213,6 +214,11 @@ void TStreamUnZip::CheckDescriptor() {
   Conclude();
 }
 
+std::int64_t TStreamUnZip::Room() const {
+  if (!miembro_.nTamano) return std::numeric_limits<std::int64_t>::max();
+  return std::max<std::int64_t>(*miembro_.nTamano - nPlaced_, 0);
+}
+
 bool TStreamUnZip::SourceDry() const {
   return oStream == nullptr || nLeft_ == 0 || !oStream->IsActive();
 }
@@ -248,7 +254,7 @@ std::int64_t TStreamUnZip::RealFill(char* into, std::int64_t count) {
 std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
   std::int64_t total = 0;
   while (count > 0 && p_zStream != nullptr) {
-    const std::int64_t n = TSTREAMUNZIP_TAKEOUT(into, count, p_zStream);
+    const std::int64_t n = TSTREAMUNZIP_TAKEOUT(into, std::min(count, Room()), p_zStream);
     if (n > 0) {
       Placed(into, n);
       into += n;
@@ -256,6 +262,13 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
       count -= n;
     }
     if (count <= 0) break;
+    // The stated size is reached and the data still give: they are not the member the header
+    // describes.
+    if (char mas = 0; Room() == 0 && TSTREAMUNZIP_TAKEOUT(&mas, 1, p_zStream) > 0) {
+      Damaged();
+      Conclude();
+      break;
+    }
     // Everything inflated so far has been handed out.
     if (lFailed_) {
       Conclude();  // the damage was reported when inflate failed
@@ -292,8 +305,13 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
 std::int64_t TStreamUnZip::FillStored(char* into, std::int64_t count) {
   std::int64_t total = 0;
   while (count > 0 && !SourceDry()) {
+    if (Room() == 0) {  // member data beyond the stated size
+      Damaged();
+      Conclude();
+      return total;
+    }
     if (oStream->Len() == 0) oStream->Fill();
-    std::int64_t n = std::min(count, oStream->Len());
+    std::int64_t n = std::min({count, oStream->Len(), Room()});
     if (nLeft_ > 0) n = std::min(n, nLeft_);
     if (n <= 0) break;
     std::memcpy(into, oStream->Data(), static_cast<std::size_t>(n));

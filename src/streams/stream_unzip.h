@@ -11,7 +11,9 @@
 // reached), corrupt deflate data, a CRC-32 or a size that differs from the one the archive gives,
 // and a data descriptor that is missing or does not hold what the data gave, mark the stream
 // damaged (`lDanado`) and call `alDanarse` once. The bytes delivered before stay delivered. Sizes
-// and CRC come from the archive and are only compared, never trusted for memory or loop bounds.
+// and CRC come from the archive and are only compared, never trusted for memory or loop bounds;
+// but no byte beyond a stated uncompressed size is delivered: data that go on past it are damage
+// found there, not after inflating whatever follows.
 //
 // States: the member's data are read; then, for a member with a data descriptor, the bytes that
 // follow them are gathered and compared (the source still connected, so that a pipe that has not
@@ -90,6 +92,8 @@ class TStreamUnZip : public TStreamBase {
   std::int64_t FillDeflated(char* into, std::int64_t count);
   std::int64_t FillStored(char* into, std::int64_t count);
   void TakeInput();
+  // Uncompressed bytes that may still be delivered: what the archive's size leaves, or no limit.
+  std::int64_t Room() const;
   bool SourceDry() const;
   void Placed(const char* bytes, std::int64_t n);
   void Damaged();

@@ -147,6 +147,8 @@ std::optional<ZipHeader> ZIP_GETCENTRALHEADER(TStreamBase& stream) {
   ZipHeader h = Decode(*r, kCentral);
   h.COMMENT = std::move(r->fields[2]);
   h.OFFSETHEADER = static_cast<std::int64_t>(ZipNumber(r->fixed, 42, 4));
+  h.VERSIONMADEBY = static_cast<int>(ZipNumber(r->fixed, 4, 2));
+  h.EXTERNALATTRIBUTES = static_cast<std::int64_t>(ZipNumber(r->fixed, 38, 4));
   return h;
 }
 

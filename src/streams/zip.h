@@ -35,8 +35,10 @@ struct ZipHeader {
   int VERSIONHI = 0;        // first byte of the version needed to extract
   int VERSIONLO = 0;        // second byte
   std::int64_t CRC32 = 0;
-  std::string COMMENT;            // central header only
-  std::int64_t OFFSETHEADER = 0;  // central header only: offset of the member's local header
+  std::string COMMENT;                  // central header only
+  std::int64_t OFFSETHEADER = 0;        // central header only: offset of the member's local header
+  int VERSIONMADEBY = 0;                // central header only: its high byte is the writer's system
+  std::int64_t EXTERNALATTRIBUTES = 0;  // central header only: the system's file attributes
 };
 
 inline constexpr std::int64_t kZipLocalFixed = 30;

@@ -892,6 +892,8 @@ void TVentanaMain::Final(const TProgreso& progreso) {
                     " líneas tienen la forma de una línea de resultados (700 caracteres, un tipo "
                     "de registro de 01 a 06 y el área de estado).",
                 Gravedad::kError);
+  } else if (!r.cAviso.empty()) {
+    InformaUtf8("Análisis terminado.\n\n" + cp1252::ToUtf8(r.cAviso));
   } else {
     InformaUtf8("Análisis terminado.");
   }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "detalle.h"
 #include "tiempo.h"
 #include "app/vista_prueba.h"
@@ -224,36 +227,78 @@ TEST(Run, CancelKeepsWhatWasStored) {
   EXPECT_FALSE(vista.final.nFinal.has_value());
 }
 
-// A view that cuts the file short at its first pump after a line, as another program might while
-// it is read.
-class VistaQueTrunca : public VistaPrueba {
+// A view that changes the file's size at its first pump after a line, as another program might
+// while it is read: `nuevoTamano` bytes, cut or grown with more accepted lines.
+class VistaQueCambiaElTamano : public VistaPrueba {
  public:
   std::string path;
-  bool cortado = false;
+  std::uintmax_t nuevoTamano = 0;
+  bool cambiado = false;
   void Bombea() override {
-    if (cortado || progreso.resumen.nLineas == 0) return;
-    std::filesystem::resize_file(path, 701 * 3);
-    cortado = true;
+    if (cambiado || progreso.resumen.nLineas == 0) return;
+    const std::uintmax_t antes = std::filesystem::file_size(path);
+    if (nuevoTamano < antes) {
+      std::filesystem::resize_file(path, nuevoTamano);
+    } else {
+      std::ofstream mas(path, std::ios::binary | std::ios::app);
+      for (std::uintmax_t n = antes; n < nuevoTamano; n += 701) mas << Linea("02", "01000000000") << "\n";
+    }
+    cambiado = true;
   }
 };
 
-TEST(Run, AFileThatShrinksWhileReadEndsWhereItNowEnds) {
+// A file cut while it is read ends incomplete, its size at opening kept as the total and the
+// message naming what was read of it; a file that grows is read to its new end, as it is then.
+TEST(Run, AFileWhoseSizeChangesWhileReadSaysWhatHappened) {
   std::string data;
   for (int i = 0; i < 4000; ++i) data += Linea("02", "01000000000") + "\n";  // beyond the read-ahead
-  ArchivoTemporal f(data);
-  VistaQueTrunca vista;
-  vista.path = f.Path();
-  TAnalizador a(vista);
-  a.nBombeoMs = 0;
-  a.AnalizarArchivo2(f.Path());
-  EXPECT_FALSE(a.Resumen().lCancelado);
-  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
-  // What was read before the cut is analysed; the run ends without reading past the new end.
-  EXPECT_GT(a.Resumen().nLineas, 3);
-  EXPECT_LT(a.Resumen().nLineas, 4000);
-  // Only the line cut by the new end can be short.
-  EXPECT_LE(a.Resumen().nNoValidas, 1);
-  EXPECT_EQ(a.Resumen().nValidas + a.Resumen().nNoValidas, a.Resumen().nLineas);
+  const std::int64_t tamano = static_cast<std::int64_t>(data.size());
+  struct Case {
+    const char* name;
+    std::uintmax_t nuevoTamano;
+    TProgreso::Fase fase;
+    std::int64_t lineas;  // -1: fewer than the file had, and more than were read before the cut
+    std::int64_t total;
+    std::string mensaje;
+  } cases[] = {
+      {"cut to three lines", 701 * 3, TProgreso::Fase::kIncompleto, -1, tamano,
+       std::string("El archivo se acortó mientras se leía: se leyeron "_w)},
+      {"grown by a thousand lines", 701 * 5000, TProgreso::Fase::kTerminado, 5000, 701 * 5000, ""},
+  };
+  for (const auto& c : cases) {
+    ArchivoTemporal f(data);
+    VistaQueCambiaElTamano vista;
+    vista.path = f.Path();
+    vista.nuevoTamano = c.nuevoTamano;
+    TAnalizador a(vista);
+    a.nBombeoMs = 0;
+    a.AnalizarArchivo2(f.Path());
+    const TResumen& r = a.Resumen();
+    EXPECT_FALSE(r.lCancelado) << c.name;
+    EXPECT_EQ(vista.final.fase, c.fase) << c.name;
+    EXPECT_EQ(r.nBytesTotal, c.total) << c.name;
+    EXPECT_EQ(vista.final.resumen.nBytesTotal, c.total) << c.name;
+    if (c.lineas >= 0) {
+      EXPECT_EQ(r.nLineas, c.lineas) << c.name;
+    } else {
+      // What was read before the cut is analysed; the run does not read past the new end.
+      EXPECT_GT(r.nLineas, 3) << c.name;
+      EXPECT_LT(r.nLineas, 4000) << c.name;
+    }
+    // Only the line cut by the new end can be short.
+    EXPECT_LE(r.nNoValidas, 1) << c.name;
+    EXPECT_EQ(r.nValidas + r.nNoValidas, r.nLineas) << c.name;
+    if (c.mensaje.empty()) {
+      EXPECT_TRUE(vista.mensajes.empty()) << c.name;
+      EXPECT_EQ(r.cMotivo, "") << c.name;
+    } else {
+      const std::string esperado = c.mensaje + Agrupado(r.nBytesLeidos) + " de " + Agrupado(tamano) + " bytes.";
+      EXPECT_EQ(vista.mensajes, std::vector<std::string>{esperado}) << c.name;
+      EXPECT_EQ(r.cMotivo, esperado) << c.name;
+      EXPECT_EQ(r.eEstado, EstadoFinal::kIncompleto) << c.name;
+      EXPECT_LT(r.nBytesLeidos, tamano) << c.name;
+    }
+  }
 }
 
 TEST(Run, KeepsOnlyTheFirstEntriesOfEachClassWhenAsked) {

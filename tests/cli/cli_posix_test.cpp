@@ -234,7 +234,8 @@ Salida PorTuberia(const std::string& archivo, const std::string& args) {
 
 // Every fixture archive, sound and then with one byte of its member's data changed, gives through
 // a pipe what it gives by name: the same entries, the same summary, the same status. Only a stored
-// member whose length nothing before its data says cannot come through a pipe.
+// member whose length nothing before its data says cannot come through a pipe, and only by name
+// is a symbolic link known as such.
 TEST(CliPosix, ArchivesThroughAPipeSayWhatTheySayByName) {
   const std::string args = "--json --fecha-proceso 20240615";
   int cambiados = 0;
@@ -249,6 +250,18 @@ TEST(CliPosix, ArchivesThroughAPipeSayWhatTheySayByName) {
       EXPECT_EQ(porTuberia.status, 3);
       EXPECT_NE(porTuberia.out.find("No se puede leer el archivo comprimido desde una tubería"),
                 std::string::npos);
+      continue;
+    }
+    // Only the central directory tells a symbolic link from a file...
+    // Nor, without it, a local header whose lost flag bit leaves its member empty.
+    if (nombre == "bit3_borrado.zip") {
+      EXPECT_EQ(porNombre.status, 3);
+      EXPECT_EQ(porTuberia.status, 0);
+      continue;
+    }
+    if (nombre == "enlace.zip") {
+      EXPECT_NE(porNombre.out.find("\"miembro\":\"resultados.txt\""), std::string::npos);
+      EXPECT_NE(porTuberia.out.find("\"miembro\":\"enlace.txt\""), std::string::npos);
       continue;
     }
     EXPECT_EQ(porTuberia.status, porNombre.status) << nombre;

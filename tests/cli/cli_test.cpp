@@ -281,4 +281,84 @@ TEST(Cli, DamagedArchiveKeepsTheLinesReadAndWarnsOnce) {
   EXPECT_EQ(csv.out.substr(csv.out.size() - aviso.size()), aviso) << csv.out;
 }
 
+// Files that were once analysed as if all were well, made by the tools that write them
+// (fixtures/zip/genera.sh). A file that is not a results file at all is refused as one that cannot
+// be opened: status 1 and the reason alone. Anything else ends with its summary: how the run ended,
+// the notices, the lines read and the member.
+TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
+  const std::string kDanado = "¡¡¡ El archivo ZIP parece estar dañado !!!";
+  const std::string kUtf16 =
+      "El archivo está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) y analícelo de nuevo.";
+  const auto comprimido = [](const std::string& formato) {
+    return "El archivo está comprimido con " + formato + "; descomprímalo o envíe el ZIP original.";
+  };
+  const auto contenedor = [](const std::string& formato) {
+    return "El archivo es un archivo " + formato +
+           " que guarda otros archivos; extraiga de él el archivo de resultados o envíe el ZIP original.";
+  };
+  const std::string kBom =
+      "El archivo se guardó como texto UTF-8: se pasó por alto la marca de 3 bytes (EF BB BF) que el editor "
+      "puso al principio. Si al guardarlo se cambiaron letras con acento o eñes, esas líneas ya no miden 700 "
+      "bytes.";
+  const std::string plain = Lee(Fixture("basico.jsonl"));
+  const std::string entradas = plain.substr(0, plain.rfind("{\"resumen\""));
+  struct Case {
+    const char* file;
+    int status;
+    std::string estado;  // "" when the file is refused
+    std::vector<std::string> avisos;
+    std::int64_t lineas;
+    std::string miembro;
+    std::int64_t bytes = -1;  // bytes read and byte total, where they matter
+  } cases[] = {
+      {"basico.txt.gz", 1, "", {comprimido("gzip")}, 0, ""},
+      {"basico.txt.bz2", 1, "", {comprimido("bzip2")}, 0, ""},
+      {"basico.txt.xz", 1, "", {comprimido("xz")}, 0, ""},
+      {"basico.txt.zst", 1, "", {comprimido("zstd")}, 0, ""},
+      {"basico.7z", 1, "", {contenedor("7z")}, 0, ""},
+      {"basico.tar", 1, "", {contenedor("tar")}, 0, ""},
+      {"basico_utf16.txt", 1, "", {kUtf16}, 0, ""},
+      {"basico_utf16le.txt", 1, "", {kUtf16}, 0, ""},
+      {"anidado_zip.zip", 3, "incompleto",
+       {"El primer archivo del ZIP es a su vez un archivo comprimido (interno.zip)."}, 0, "interno.zip"},
+      {"anidado_gzip.zip", 3, "incompleto",
+       {"El primer archivo del ZIP es a su vez un archivo comprimido (basico.txt.gz)."}, 0, "basico.txt.gz"},
+      {"basico_bom.txt", 0, "terminado", {kBom}, 9, ""},
+      {"bom.zip", 0, "terminado", {kBom}, 9, "resultados_bom.txt"},
+      {"enlace.zip", 0, "terminado", {}, 9, "resultados.txt"},
+      {"carpeta_barra_invertida.zip", 0, "terminado", {}, 9, "carpeta\\resultados.txt"},
+      {"bit3_borrado.zip", 3, "incompleto", {kDanado}, 0, "datos/resultados.txt"},
+      // Stopped where the inflated data pass the 1,000 bytes both headers say: one whole line and a
+      // piece of the next.
+      {"tamano_falso.zip", 3, "incompleto", {kDanado}, 2, "resultados.txt", 1000},
+  };
+  for (const auto& c : cases) {
+    const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
+    EXPECT_EQ(s.status, c.status) << c.file;
+    if (c.estado.empty()) {
+      EXPECT_EQ(s.out, c.avisos.at(0) + "\n") << c.file;
+      continue;
+    }
+    const auto at = s.out.rfind("{\"resumen\"");
+    ASSERT_NE(at, std::string::npos) << c.file << "\n" << s.out;
+    const nlohmann::json r = nlohmann::json::parse(s.out.substr(at))["resumen"];
+    EXPECT_EQ(r["estado"], c.estado) << c.file;
+    EXPECT_EQ(r["avisos"], c.avisos) << c.file;
+    EXPECT_EQ(r["lineas"], c.lineas) << c.file;
+    if (c.bytes >= 0) {
+      EXPECT_EQ(r["bytes_leidos"], c.bytes) << c.file;
+      EXPECT_EQ(r["bytes_total"], c.bytes) << c.file;
+    }
+    if (c.miembro.empty()) {
+      EXPECT_TRUE(r["miembro"].is_null()) << c.file;
+    } else {
+      EXPECT_EQ(r["miembro"], c.miembro) << c.file;
+    }
+    // A file read whole gives the entries of the plain file it holds.
+    if (c.estado == "terminado") {
+      EXPECT_EQ(s.out.substr(0, at), entradas) << c.file;
+    }
+  }
+}
+
 }  // namespace

@@ -36,6 +36,12 @@ TEST(Progreso, LineText) {
        "100 %  0.0 de 0.0 kB  -- kB/s  terminado en 00:00:00"},
       {"a file that grew while read", 300, 200, 1.0, "",
        "100 %  0.3 de 0.2 kB  0.3 kB/s  faltan 00:00:00"},
+      {"a total not known while reading", 5'000'000, 0, 2.0, "",
+       " -- %  5.0 MB leídos, total desconocido  2.5 MB/s"},
+      {"incomplete, its total never known", 5'000'000, -1, 2.0, "incompleto",
+       " -- %  5.0 MB leídos, total desconocido  2.5 MB/s  incompleto en 00:00:02"},
+      {"incomplete", 70'000'000, 200'000'000, 1.0, "incompleto",
+       " 35 %  70.0 de 200.0 MB  70.0 MB/s  incompleto en 00:00:01"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(LineaProgreso(c.leidos, c.total, c.segundos, c.final), c.linea) << c.name;
@@ -92,6 +98,37 @@ TEST(Progreso, DrawsAtMostTenTimesASecondAndEndsTheLine) {
   EXPECT_EQ(interior.progresos, 102);
   EXPECT_EQ(interior.entradas.size(), 1u);
   EXPECT_EQ(interior.finales, 1);
+}
+
+// An incomplete run ends measured against the total it read towards, never against the bytes it
+// read, which the summary's total is raised to: a total it did not know is said to be unknown.
+TEST(Progreso, AnIncompleteRunIsNotDrawnFull) {
+  struct Case {
+    const char* name;
+    std::int64_t totalLeyendo;
+    std::string linea;
+  } cases[] = {
+      {"total known", 1'000'000, "\r 50 %  0.5 de 1.0 MB  0.2 MB/s  incompleto en 00:00:02\n"},
+      {"total not known", 0, "\r -- %  500.0 kB leídos, total desconocido  250.0 kB/s  incompleto en 00:00:02\n"},
+  };
+  for (const auto& c : cases) {
+    std::string terminal;
+    VistaPrueba interior;
+    ProgresoTerminal medidor(
+        interior, [&](std::string_view t) { terminal += t; }, &Ahora);
+    Mueve(0);
+    TProgreso p = Leyendo(0);
+    p.resumen.nBytesTotal = c.totalLeyendo;
+    medidor.Progreso(p);
+    const std::size_t antes = terminal.size();
+    Mueve(2000);
+    p.fase = TProgreso::Fase::kIncompleto;
+    p.resumen.nBytesLeidos = 500'000;
+    p.resumen.nBytesTotal = std::max<std::int64_t>(c.totalLeyendo, 500'000);
+    medidor.Progreso(p);
+    medidor.Final(p);
+    EXPECT_EQ(terminal.substr(antes), c.linea) << c.name;
+  }
 }
 
 // A line shorter than the one on screen blanks what the longer one leaves.

@@ -167,8 +167,10 @@ TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
     std::string bytes;
     bool allLines;
     std::int64_t total;
+    std::size_t someLines = 100;  // at least this many lines when not all are read
   } cases[] = {
-      {"size 0 in the local header", LocalHeader(sizeZero) + data, true, 0},
+      // Nothing past the size stated is read.
+      {"size 0 in the local header", LocalHeader(sizeZero) + data, false, 0, 0},
       {"size 2^63-1 in the Zip64 block", LocalHeader(sizeHuge) + data, true, INT64_MAX},
       {"corrupt deflate data", LocalHeader(sound) + corrupt, false, Size(kText)},
       {"deflate data cut short", LocalHeader(sound) + data.substr(0, data.size() / 2), false, Size(kText)},
@@ -195,10 +197,12 @@ TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
       // Never less than what was read, never more than was said.
       EXPECT_GE(r.totalFinal, r.leidos) << c.name;
       EXPECT_LE(r.totalFinal, std::max(c.total, r.leidos)) << c.name;
-      EXPECT_GT(r.lines.size(), 100u) << c.name;
+      EXPECT_GE(r.lines.size(), c.someLines) << c.name;
       EXPECT_LT(r.lines.size(), all.size() + 1) << c.name;
       EXPECT_LT(r.leidos, Size(kText)) << c.name;
-      EXPECT_EQ(r.lines[50], all[50]) << c.name;
+      if (r.lines.size() > 50) {
+        EXPECT_EQ(r.lines[50], all[50]) << c.name;
+      }
     }
   }
 }

@@ -224,7 +224,8 @@ TEST(StreamUnZip, TheDescriptorAfterTheDataIsCompared) {
   }
 }
 
-// Sizes that the archive states are compared with those of the data once they have ended.
+// Sizes that the archive states are compared with those of the data once they have ended; no byte
+// beyond a stated uncompressed size is delivered, and data that go on past it are damage at once.
 TEST(StreamUnZip, StatedSizesThatTheDataContradictAreDamage) {
   const std::string text = VariedText(300);
   const std::string data = Deflate(text);
@@ -235,20 +236,25 @@ TEST(StreamUnZip, StatedSizesThatTheDataContradictAreDamage) {
     const char* name;
     MiembroZip miembro;
     bool damaged;
+    std::int64_t delivered;  // uncompressed bytes handed out
   } cases[] = {
-      {"all as stated", MiembroZip{8, compressed, Crc(text), size}, false},
-      {"size 0", MiembroZip{8, compressed, Crc(text), 0}, true},
-      {"size 2^63-1", MiembroZip{8, compressed, Crc(text), INT64_MAX}, true},
-      {"size one byte short", MiembroZip{8, std::nullopt, std::nullopt, size - 1}, true},
-      {"compressed size beyond the deflate data", MiembroZip{8, compressed + 5, Crc(text), size}, true},
-      {"stored size other than the compressed one", MiembroZip{0, size, Crc(text), size + 1}, true},
+      {"all as stated", MiembroZip{8, compressed, Crc(text), size}, false, size},
+      {"size 0", MiembroZip{8, compressed, Crc(text), 0}, true, 0},
+      {"size 2^63-1", MiembroZip{8, compressed, Crc(text), INT64_MAX}, true, size},
+      {"size one byte short", MiembroZip{8, std::nullopt, std::nullopt, size - 1}, true, size - 1},
+      {"size a tenth of the data", MiembroZip{8, compressed, Crc(text), size / 10}, true, size / 10},
+      {"compressed size beyond the deflate data", MiembroZip{8, compressed + 5, Crc(text), size}, true, size},
+      {"stored size other than the compressed one", MiembroZip{0, size, Crc(text), size + 1}, true, size},
+      {"stored size short of the compressed one", MiembroZip{0, size, Crc(text), size - 700}, true, size - 700},
   };
   for (const auto& c : cases) {
     const Reading r = Read((c.miembro.nMetodo == 0 ? text : data) + next, c.miembro);
-    EXPECT_EQ(r.lines, Split(text)) << c.name;
+    const auto delivered = static_cast<std::size_t>(c.delivered);
+    EXPECT_EQ(r.lines, delivered == 0 ? V{} : Split(text.substr(0, delivered))) << c.name;
     EXPECT_EQ(r.damaged, c.damaged) << c.name;
     EXPECT_EQ(r.reports, c.damaged ? 1 : 0) << c.name;
-    EXPECT_TRUE(r.dataEnded) << c.name;
+    // Data stopped at a stated size never reach their end.
+    EXPECT_EQ(r.dataEnded, c.delivered == size) << c.name;
   }
   // Data that break off never reach their end.
   const Reading cut = Read(data.substr(0, data.size() / 2), MiembroZip{8, std::nullopt, std::nullopt, size});
