@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "salida.h"
 #include "tiempo.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string Decimal(double n) {
 }  // namespace
 
 std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSegundos,
-                          std::string_view cFinal) {
+                          std::optional<EstadoFinal> eFinal) {
   const Unidad u = UnidadPara(nTotal);
   std::string linea;
   if (nTotal > 0) {
@@ -37,7 +38,8 @@ std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSeg
     const std::string cien = std::to_string(por < 0 ? 0 : por > 100 ? 100 : por);
     linea = std::string(3 - cien.size(), ' ') + cien + " %";
   } else {
-    linea = (cFinal.empty() ? " -- %" : "100 %");
+    // Nothing to read is all of it read, but only a run that got to the end says so.
+    linea = (eFinal == EstadoFinal::kTerminado ? "100 %" : " -- %");
   }
   linea += "  " + Decimal(static_cast<double>(nLeidos) / u.nBytes) + " de " +
            Decimal(static_cast<double>(nTotal) / u.nBytes) + " " + u.cNombre;
@@ -46,8 +48,8 @@ std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSeg
   const double velocidad = lVelocidad ? static_cast<double>(nLeidos) / nSegundos : 0;
   linea += "  " + (lVelocidad ? Decimal(velocidad / u.nBytes) : std::string("--")) + " " +
            u.cNombre + "/s";
-  if (!cFinal.empty()) {
-    linea += "  " + std::string(cFinal) + " en " + XHORA(std::llround(nSegundos));
+  if (eFinal) {
+    linea += "  " + std::string(NombreEstado(*eFinal)) + " en " + XHORA(std::llround(nSegundos));
   } else if (lVelocidad) {
     const double faltan = static_cast<double>(nTotal > nLeidos ? nTotal - nLeidos : 0) / velocidad;
     linea += "  faltan " + XHORA(static_cast<std::int64_t>(std::ceil(faltan)));
@@ -73,9 +75,8 @@ void ProgresoTerminal::Progreso(const TProgreso& p) {
 
 void ProgresoTerminal::Final(const TProgreso& p) {
   if (lLeyendo_) {
-    const bool cancelado = p.fase == TProgreso::Fase::kCancelado;
     Dibuja(LineaProgreso(p.resumen.nBytesLeidos, p.resumen.nBytesTotal, Segundos(ahora_()),
-                         cancelado ? "cancelado" : "terminado"),
+                         p.resumen.eEstado),
            true);
     lLeyendo_ = false;
   }

@@ -34,18 +34,6 @@ std::string SaltosDeLinea(std::string texto) {
   return out;
 }
 
-const char* NombreEstado(EstadoFinal e) {
-  switch (e) {
-    case EstadoFinal::kCancelado:
-      return "cancelado";
-    case EstadoFinal::kIncompleto:
-      return "incompleto";
-    case EstadoFinal::kTerminado:
-      break;
-  }
-  return "terminado";
-}
-
 const char* FraseEstado(EstadoFinal e) {
   switch (e) {
     case EstadoFinal::kCancelado:
@@ -75,6 +63,18 @@ std::string Cifra(std::int64_t n) {
 }
 
 }  // namespace
+
+const char* NombreEstado(EstadoFinal e) {
+  switch (e) {
+    case EstadoFinal::kCancelado:
+      return "cancelado";
+    case EstadoFinal::kIncompleto:
+      return "incompleto";
+    case EstadoFinal::kTerminado:
+      break;
+  }
+  return "terminado";
+}
 
 int EscribeTodo(int destino, std::string_view texto) {
   while (!texto.empty()) {
