@@ -160,6 +160,42 @@ TEST(Cli, ErrorsAndUsage) {
   }
 }
 
+// A flag is there or not: any value given to it, an unknown option beside "--version" and a date
+// option without its date are usage errors whose message says what is wrong.
+TEST(Cli, FlagMisuseIsAUsageError) {
+  struct Case {
+    const char* name;
+    std::string args;
+    int status;
+    std::string words;  // the message's key words, on its first line
+  } cases[] = {
+      {"a flag given -1", "--csv=-1 x", 2, "--csv no lleva ningún valor: \"--csv=-1\""},
+      {"a flag given 0", "--json=0 x", 2, "--json no lleva ningún valor: \"--json=0\""},
+      {"a flag given false", "--csv=false x", 2, "--csv no lleva ningún valor"},
+      {"a flag given true", "--json=true x", 2, "--json no lleva ningún valor"},
+      {"a flag given nothing after =", "--json= x", 2, "--json no lleva ningún valor"},
+      {"version given a value", "--version=1", 2, "--version no lleva ningún valor"},
+      {"the date option took the file for its date", "--fecha-proceso x", 2,
+       "Falta la fecha AAAAMMDD de --fecha-proceso: \"x\" no es una fecha."},
+      {"the date option last, without its date", "x --fecha-proceso", 2,
+       "Falta la fecha AAAAMMDD de --fecha-proceso."},
+      {"the date option twice", "--fecha-proceso 20240101 --fecha-proceso 20240102 x", 2,
+       "--fecha-proceso se da una sola vez."},
+      {"an unknown option before --version", "--bogus --version", 2,
+       "Argumento no esperado: --bogus"},
+      {"an unknown option after --version", "--version --bogus", 2,
+       "Argumento no esperado: --bogus"},
+      {"a file named like a flag with a value, after --", "-- --json=0", 1,
+       "No se pudo abrir el archivo --json=0"},
+  };
+  for (const auto& c : cases) {
+    const Salida s = Ejecuta(c.args);
+    EXPECT_EQ(s.status, c.status) << c.name;
+    const std::string primera = s.out.substr(0, s.out.find('\n'));
+    EXPECT_NE(primera.find(c.words), std::string::npos) << c.name << "\n" << s.out;
+  }
+}
+
 // The summary of a plain file's analysis as it reads when the file came out of an archive.
 std::string ConMiembro(std::string salida, const std::string& miembro) {
   const std::string sinMiembro = "\"miembro\":null";
