@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
   const TResumen& resumen = analizador.Resumen();
   if (!resumen.lAbierto) {
-    std::fprintf(stderr, "No se pudo abrir el archivo %s\n", o.cArchivo.c_str());
+    std::fprintf(stderr, "No se pudo abrir el archivo %s%s\n", o.cArchivo.c_str(),
+                 MotivoSinAbrir(resumen.nErrorApertura).c_str());
     return kSalidaSinAbrir;
   }
   salida.Resumen(resumen, analizador.PorCodigo().Filas());

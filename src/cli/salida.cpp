@@ -16,6 +16,7 @@
 #include "detalle.h"
 #include "exporta.h"
 #include "json_linea.h"
+#include "plataforma.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int EscribeTodo(int destino, std::string_view texto) {
 }
 
 std::string MensajeErrorEscritura(int error) {
-  return std::string("Error al escribir la salida: ") + std::strerror(error);
+  return "Error al escribir la salida: " + plataforma::ErrnoText(error);
 }
 
 void Salida::Informa(std::string_view cMensaje) {

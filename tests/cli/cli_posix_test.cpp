@@ -180,9 +180,9 @@ TEST(CliPosix, AnOutputThatCannotBeWrittenStopsTheRun) {
     const char* name;
     const char* reason;
   } cases[] = {
-      {"full disk", "No space left on device"},
-      {"closed output", "Bad file descriptor"},
-      {"reader gone, SIGPIPE ignored", "Broken pipe"},
+      {"full disk", "no queda espacio en el disco"},
+      {"closed output", "el archivo no está abierto"},
+      {"reader gone, SIGPIPE ignored", "quien leía la salida la ha cerrado"},
   };
   for (const auto& c : cases) {
     Tubo entrada, error, lector;

@@ -143,8 +143,8 @@ TEST(Cli, ErrorsAndUsage) {
     int status;
     std::string start;
   } cases[] = {
-      {"/no/existe.txt", 1, "No se pudo abrir el archivo /no/existe.txt\n"},
-      {FIXTURES_DIR, 1, "No se pudo abrir el archivo " + std::string(FIXTURES_DIR) + "\n"},
+      {"/no/existe.txt", 1, "No se pudo abrir el archivo /no/existe.txt: no existe\n"},
+      {FIXTURES_DIR, 1, "No se pudo abrir el archivo " + std::string(FIXTURES_DIR) + ": es una carpeta\n"},
       {"", 2, "Falta el ARCHIVO que analizar.\n"},
       {"--fecha-proceso 20241301 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"20241301\" no lo es.\n"},
       {"--fecha-proceso 2024 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"2024\" no lo es.\n"},
@@ -186,7 +186,7 @@ TEST(Cli, FlagMisuseIsAUsageError) {
       {"an unknown option after --version", "--version --bogus", 2,
        "Argumento no esperado: --bogus"},
       {"a file named like a flag with a value, after --", "-- --json=0", 1,
-       "No se pudo abrir el archivo --json=0"},
+       "No se pudo abrir el archivo --json=0: no existe"},
   };
   for (const auto& c : cases) {
     const Salida s = Ejecuta(c.args);
