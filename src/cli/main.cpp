@@ -16,6 +16,7 @@
 #include "ordenes.h"
 #include "progreso_terminal.h"
 #include "salida.h"
+#include "visible.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
   const TResumen& resumen = analizador.Resumen();
   if (!resumen.lAbierto) {
-    std::fprintf(stderr, "No se pudo abrir el archivo %s%s\n", o.cArchivo.c_str(),
+    std::fprintf(stderr, "No se pudo abrir el archivo %s%s\n", Visible(o.cArchivo).c_str(),
                  MotivoSinAbrir(resumen.nErrorApertura).c_str());
     return kSalidaSinAbrir;
   }

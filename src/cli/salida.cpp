@@ -17,6 +17,7 @@
 #include "exporta.h"
 #include "json_linea.h"
 #include "plataforma.h"
+#include "visible.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
       Escribe(objeto + "\n");
     }
   } else {
-    Escribe(SaltosDeLinea(cp1252::ToUtf8(TextoDetalle(e))) + "\n\n");
+    // Control characters from the file are shown, not obeyed; the detail's own line breaks stay.
+    Escribe(SaltosDeLinea(Visible(cp1252::ToUtf8(TextoDetalle(e)), true)) + "\n\n");
   }
 }
 
@@ -146,7 +148,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
   if (formato_ == Formato::kCsv) {
     Cierra();  // the rows before the messages, when both go to one place
     std::string texto;
-    for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
+    for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
     if (r.eEstado == EstadoFinal::kCancelado) texto += std::string(FraseEstado(r.eEstado)) + "\n";
     EscribeTodo(2, texto);
     return;
@@ -181,8 +183,9 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     return;
   }
   std::string texto;
-  for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
-  if (!r.cMiembro.empty()) texto += "Miembro comprimido: " + cp1252::ToUtf8(r.cMiembro) + "\n";
+  for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
+  if (!r.cMiembro.empty())
+    texto += "Miembro comprimido: " + Visible(cp1252::ToUtf8(r.cMiembro)) + "\n";
   texto += FraseEstado(r.eEstado);
   texto += "\nLíneas leídas:      " + Cifra(r.nLineas);
   texto += "\nVálidas:            " + Cifra(r.nValidas);
@@ -196,9 +199,9 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
   } else {
     texto += "\nRechazos por código:\n Entradas  Tipo  Código  Primera línea  Título\n";
     for (const TFilaCodigo& f : porCodigo)
-      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + cp1252::ToUtf8(f.cTipo) + "    " +
+      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + Visible(cp1252::ToUtf8(f.cTipo)) + "    " +
                Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
-               cp1252::ToUtf8(f.cTitulo) + "\n";
+               Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
   }
   Escribe(texto);
 }
