@@ -138,12 +138,18 @@ TEST(Cli, ReadableReportEndsWithTheTableByCode) {
 }
 
 TEST(Cli, ErrorsAndUsage) {
+  // Windows tells a missing folder from a missing file.
+#ifdef _WIN32
+  const std::string sinCarpeta = "no existe la carpeta que lo contiene";
+#else
+  const std::string sinCarpeta = "no existe";
+#endif
   struct Case {
     std::string args;
     int status;
     std::string start;
   } cases[] = {
-      {"/no/existe.txt", 1, "No se pudo abrir el archivo /no/existe.txt: no existe\n"},
+      {"/no/existe.txt", 1, "No se pudo abrir el archivo /no/existe.txt: " + sinCarpeta + "\n"},
       {FIXTURES_DIR, 1, "No se pudo abrir el archivo " + std::string(FIXTURES_DIR) + ": es una carpeta\n"},
       {"", 2, "Falta el ARCHIVO que analizar.\n"},
       {"--fecha-proceso 20241301 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"20241301\" no lo es.\n"},
