@@ -46,6 +46,10 @@ void TAnalizador::IniciaContadores() {
   estado_.dHoy = dFechaProceso ? *dFechaProceso : Today();
 }
 
+std::string MotivoSinAbrir(int nError) {
+  return nError == 0 ? std::string() : ": " + plataforma::ErrorText(nError);
+}
+
 void TAnalizador::Falla(std::string_view cMotivo) {
   if (!lIncompleto_) cMotivo_ = cMotivo;
   lIncompleto_ = true;
@@ -69,9 +73,12 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   archivo.New(cArchivo, lEntradaEstandar ? 1 : 0);
   const std::string cNombre = cp1252::FromUtf8(cArchivo);
   if (!archivo.IsActive()) {
+    const int nError = archivo.nError;
     archivo.Close();
     progreso_.resumen.lAbierto = false;
-    vista_.Informa(std::string("No se pudo abrir el archivo ") + cNombre);
+    progreso_.resumen.nErrorApertura = nError;
+    vista_.Informa("No se pudo abrir el archivo " + cNombre +
+                   cp1252::FromUtf8(MotivoSinAbrir(nError)));
     return;
   }
   const std::int64_t nTamano = archivo.FileSize();

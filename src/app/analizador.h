@@ -50,6 +50,10 @@ inline constexpr int kClaseNoValida = 2;
 // without a file, a read error), which `TResumen::cMotivo` names. Incomplete outranks cancelled.
 enum class EstadoFinal { kTerminado, kCancelado, kIncompleto };
 
+// ": " and the reason a file could not be opened, in Spanish (UTF-8), from the platform's error
+// number; "" for 0, when there is no reason to give.
+std::string MotivoSinAbrir(int nError);
+
 // Counters and figures of the last run.
 struct TResumen {
   std::int64_t nLineas = 0;
@@ -65,6 +69,7 @@ struct TResumen {
   std::int64_t nBytesTotal = 0;
   std::int64_t nBytesLeidos = 0;
   bool lAbierto = false;    // false when the file could not be opened
+  int nErrorApertura = 0;   // why not: the platform's error number (`plataforma::ErrorText`), or 0
   bool lCancelado = false;  // the user stopped the run
   EstadoFinal eEstado = EstadoFinal::kTerminado;
   std::string cMotivo;  // the first thing that made the run incomplete (Windows-1252), or ""

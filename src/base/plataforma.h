@@ -46,8 +46,15 @@ std::int64_t SeekEnd(Handle h);
 std::int64_t Offset(Handle h);
 void Close(Handle h);
 
-// The error number of the last call that failed in this thread, and its description (UTF-8).
+// The error number of the last call that failed in this thread (the `errno` of POSIX, the
+// `GetLastError` of Windows), and its description in Spanish (UTF-8), short enough to follow a
+// colon: "no existe", "es una carpeta", "sin permiso". A number without a text of its own is
+// given as "error del sistema número N".
 int LastError();
 std::string ErrorText(int error);
+
+// The description in Spanish of a C library error number (`errno`), on every platform: the C
+// runtime of Windows sets these numbers too (for `_write`, say).
+std::string ErrnoText(int error);
 
 }  // namespace plataforma

@@ -95,7 +95,9 @@ Handle OpenRead(const std::string& name) {
   if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is not a results file
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
     close(fd);
+    errno = error;  // for `LastError`
     return -1;
   }
   posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -143,6 +145,6 @@ void Close(Handle h) {
 
 int LastError() { return errno; }
 
-std::string ErrorText(int error) { return std::strerror(error); }
+std::string ErrorText(int error) { return ErrnoText(error); }
 
 }  // namespace plataforma

@@ -130,21 +130,43 @@ bool SameFile(const std::string& a, const std::string& b) {
   return ia && ia == FileIdentity(b);
 }
 
+namespace {
+
+// The error a failed open leaves for `LastError`: a folder says so rather than "access denied",
+// which is what opening one as a file gives.
+Handle FailedOpen(const std::optional<std::wstring>& wide, DWORD error) {
+  if (wide && (error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_NAME)) {
+    const DWORD attributes = GetFileAttributesW(wide->c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+      error = ERROR_DIRECTORY;
+  }
+  SetLastError(error);
+  return -1;
+}
+
+}  // namespace
+
 Handle OpenRead(const std::string& name) {
-  if (EndsInSeparator(name)) return -1;
   const std::optional<std::wstring> wide = ApiName(name);
-  if (!wide) return -1;
+  if (EndsInSeparator(name) || !wide) return FailedOpen(wide, ERROR_INVALID_NAME);
   // Read-only, and other programs may go on reading and writing the file meanwhile.
   const HANDLE h =
       CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return -1;
+  if (h == INVALID_HANDLE_VALUE) return FailedOpen(wide, GetLastError());
   // Only a file on disk is a results file: not a folder, nor a device such as CON or NUL, which
   // would read as empty or wait for the keyboard.
   BY_HANDLE_FILE_INFORMATION info{};
-  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info) ||
+  const bool disk = GetFileType(h) == FILE_TYPE_DISK;
+  if (!disk || !GetFileInformationByHandle(h, &info) ||
       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    DWORD error = GetLastError();
+    if (!disk)
+      error = ERROR_BAD_FILE_TYPE;
+    else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+      error = ERROR_DIRECTORY;
     CloseHandle(h);
+    SetLastError(error);
     return -1;
   }
   return FromApi(h);
@@ -189,14 +211,58 @@ void Close(Handle h) {
 int LastError() { return static_cast<int>(GetLastError()); }
 
 std::string ErrorText(int error) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring wide = length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(error);
-  if (text != nullptr) LocalFree(text);
-  while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L'.')) wide.pop_back();
-  return utf16::ToUtf8(wide);
+  switch (static_cast<DWORD>(error)) {
+    case ERROR_FILE_NOT_FOUND:
+      return "no existe";
+    case ERROR_PATH_NOT_FOUND:
+      return "no existe la carpeta que lo contiene";
+    case ERROR_INVALID_DRIVE:
+      return "no existe la unidad";
+    case ERROR_ACCESS_DENIED:
+      return "sin permiso";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return "otro programa lo tiene abierto y no deja leerlo";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return "no queda espacio en el disco";
+    case ERROR_INVALID_NAME:
+      return "el nombre no es válido";
+    case ERROR_DIRECTORY:
+      return "es una carpeta";
+    case ERROR_FILENAME_EXCED_RANGE:
+      return "el nombre es demasiado largo";
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return "demasiados archivos abiertos";
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return "no hay memoria suficiente";
+    case ERROR_WRITE_PROTECT:
+      return "el disco está protegido contra escritura";
+    case ERROR_NOT_READY:
+      return "la unidad no está lista";
+    case ERROR_CRC:
+    case ERROR_IO_DEVICE:
+      return "error de entrada o salida del dispositivo";
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return "no se encuentra la ruta de red";
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR:
+      return "se perdió la conexión de red";
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+      return "la tubería se ha cerrado";
+    case ERROR_BAD_FILE_TYPE:
+      return "no es un archivo en disco";
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return "demasiados enlaces simbólicos en la ruta";
+    case ERROR_INVALID_HANDLE:
+      return "el archivo no está abierto";
+    default:
+      break;
+  }
+  return "error del sistema número " + std::to_string(error);
 }
 
 }  // namespace plataforma

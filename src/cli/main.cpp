@@ -17,6 +17,7 @@
 #include "ordenes.h"
 #include "progreso_terminal.h"
 #include "salida.h"
+#include "visible.h"
 
 namespace {
 
@@ -75,9 +76,10 @@ int main(int argc, char** argv) {
   const TResumen& resumen = analizador.Resumen();
   if (!resumen.lAbierto) {
     if (!analizador.MotivoRechazo().empty())
-      std::fprintf(stderr, "%s\n", cp1252::ToUtf8(analizador.MotivoRechazo()).c_str());
+      std::fprintf(stderr, "%s\n", Visible(cp1252::ToUtf8(analizador.MotivoRechazo())).c_str());
     else
-      std::fprintf(stderr, "No se pudo abrir el archivo %s\n", o.cArchivo.c_str());
+      std::fprintf(stderr, "No se pudo abrir el archivo %s%s\n", Visible(o.cArchivo).c_str(),
+                   MotivoSinAbrir(resumen.nErrorApertura).c_str());
     return kSalidaSinAbrir;
   }
   salida.Resumen(resumen, analizador.PorCodigo().Filas());

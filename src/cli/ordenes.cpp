@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "version.h"
+#include "visible.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void Etiquetas(CLI::App& app) {
   formato->label("Positionals", "Argumentos");
   formato->label("REQUIRED", "OBLIGATORIO");
   formato->label("TEXT", "TEXTO");
+  formato->label("Excludes", "Excluye a");
   formato->column_width(28);
   app.formatter(formato);
 }
@@ -32,22 +34,52 @@ bool FechaValida(const std::string& fecha) {
          YearOf(DateFromDigits(fecha)) != 0;
 }
 
-// What went wrong, from the kind of error CLI11 found (its own words are English). Arguments
-// it could not place are named first: a file name taken for an option also leaves ARCHIVO missing.
-std::string Motivo(const CLI::ParseError& error, const CLI::App& app) {
+// A flag given a value ("--json=0", "--csv=false"): CLI11 would take the value as the flag's
+// true or false, but a flag here is there or not, so any value is a usage error. The message, or
+// "" when every flag stands alone. Nothing after "--" is an option.
+std::string FlagConValor(const CLI::App& app, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argumento = argv[i];
+    if (argumento == "--") break;
+    const std::size_t igual = argumento.find('=');
+    if (argumento.substr(0, 2) != "--" || igual == std::string_view::npos) continue;
+    const std::string nombre(argumento.substr(0, igual));
+    const CLI::Option* opcion = app.get_option_no_throw(nombre);
+    if (opcion != nullptr && opcion->get_items_expected_max() == 0)
+      return nombre + " no lleva ningún valor: \"" + Visible(argumento) + "\" no es válido.";
+  }
+  return {};
+}
+
+// The arguments CLI11 could not place, as the message names them, or "" when there are none.
+std::string Sobrantes(const CLI::App& app) {
   std::string sobran;
   int cuantos = 0;
   for (const std::string& argumento : app.remaining()) {
     if (argumento == "--") continue;
-    sobran += " " + argumento;
+    sobran += " " + Visible(argumento);
     ++cuantos;
   }
-  if (cuantos > 0)
-    return (cuantos > 1 ? "Argumentos no esperados:" : "Argumento no esperado:") + sobran;
-  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr)
+  if (cuantos == 0) return {};
+  return (cuantos > 1 ? "Argumentos no esperados:" : "Argumento no esperado:") + sobran;
+}
+
+// What went wrong, from the kind of error CLI11 found (its own words are English). Arguments
+// it could not place are named first: a file name taken for an option also leaves ARCHIVO missing.
+// A missing ARCHIVO while the date option holds no date means the date option took the file name
+// for its date: what is missing is the date.
+std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI::Option& fecha,
+                   const std::string& cFecha) {
+  if (std::string sobran = Sobrantes(app); !sobran.empty()) return sobran;
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+    if (fecha.count() > 0 && !FechaValida(cFecha))
+      return "Falta la fecha AAAAMMDD de --fecha-proceso: \"" + Visible(cFecha) +
+             "\" no es una fecha.";
     return "Falta el ARCHIVO que analizar.";
+  }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
-    return "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez.";
+    return fecha.count() > 1 ? "--fecha-proceso se da una sola vez."
+                             : "Falta la fecha AAAAMMDD de --fecha-proceso.";
   if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
     return "--json y --csv no se pueden usar juntas: elija una de las dos.";
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
@@ -86,6 +118,11 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
   app.add_option("ARCHIVO", o.cArchivo, "Archivo de resultados a analizar (texto o ZIP)")
       ->required()
       ->type_name("");
+  if (std::string motivo = FlagConValor(app, argc, argv); !motivo.empty()) {
+    lectura.eQue = LecturaOrdenes::Que::kError;
+    lectura.cTexto = motivo + "\n\n" + app.help();
+    return lectura;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -93,18 +130,25 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
     lectura.cTexto = app.help();
     return lectura;
   } catch (const CLI::CallForVersion& version) {
+    // CLI11 answers "--version" before it looks at the rest: an unknown argument beside it is
+    // still a usage error.
+    if (std::string sobran = Sobrantes(app); !sobran.empty()) {
+      lectura.eQue = LecturaOrdenes::Que::kError;
+      lectura.cTexto = sobran + "\n\n" + app.help();
+      return lectura;
+    }
     lectura.eQue = LecturaOrdenes::Que::kVersion;
     lectura.cTexto = std::string(version.what()) + "\n";
     return lectura;
   } catch (const CLI::ParseError& error) {
     lectura.eQue = LecturaOrdenes::Que::kError;
-    lectura.cTexto = Motivo(error, app) + "\n\n" + app.help();
+    lectura.cTexto = Motivo(error, app, *opcionFecha, fecha) + "\n\n" + app.help();
     return lectura;
   }
   if (opcionFecha->count() > 0) {
     if (!FechaValida(fecha)) {
       lectura.eQue = LecturaOrdenes::Que::kError;
-      lectura.cTexto = "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"" + fecha +
+      lectura.cTexto = "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"" + Visible(fecha) +
                        "\" no lo es.\n\n" + app.help();
       return lectura;
     }

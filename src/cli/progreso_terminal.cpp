@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "salida.h"
 #include "tiempo.h"
 
 namespace {
@@ -29,8 +30,8 @@ std::string Decimal(double n) {
 }  // namespace
 
 std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSegundos,
-                          std::string_view cFinal) {
-  const bool lDesconocido = nTotal < 0 || (nTotal == 0 && cFinal.empty());
+                          std::optional<EstadoFinal> eFinal) {
+  const bool lDesconocido = nTotal < 0 || (nTotal == 0 && !eFinal);
   const Unidad u = UnidadPara(std::max(nTotal, nLeidos));
   std::string linea;
   if (lDesconocido) {
@@ -43,7 +44,8 @@ std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSeg
       const std::string cien = std::to_string(por < 0 ? 0 : por > 100 ? 100 : por);
       linea = std::string(3 - cien.size(), ' ') + cien + " %";
     } else {
-      linea = "100 %";  // an empty file, read to its end
+      // Nothing to read is all of it read, but only a run that got to the end says so.
+      linea = (eFinal == EstadoFinal::kTerminado ? "100 %" : " -- %");
     }
     linea += "  " + Decimal(static_cast<double>(nLeidos) / u.nBytes) + " de " +
              Decimal(static_cast<double>(nTotal) / u.nBytes) + " " + u.cNombre;
@@ -53,8 +55,8 @@ std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSeg
   const double velocidad = lVelocidad ? static_cast<double>(nLeidos) / nSegundos : 0;
   linea += "  " + (lVelocidad ? Decimal(velocidad / u.nBytes) : std::string("--")) + " " +
            u.cNombre + "/s";
-  if (!cFinal.empty()) {
-    linea += "  " + std::string(cFinal) + " en " + XHORA(std::llround(nSegundos));
+  if (eFinal) {
+    linea += "  " + std::string(NombreEstado(*eFinal)) + " en " + XHORA(std::llround(nSegundos));
   } else if (lDesconocido) {
     // Nothing to tell the time left from.
   } else if (lVelocidad) {
@@ -85,14 +87,12 @@ void ProgresoTerminal::Final(const TProgreso& p) {
   if (lLeyendo_) {
     // A run that could not read everything is measured against the total it read towards: a
     // total it did not know stays unknown, not the bytes read.
-    const bool incompleto = p.fase == TProgreso::Fase::kIncompleto;
+    const bool incompleto = p.resumen.eEstado == EstadoFinal::kIncompleto;
     const std::int64_t total = !incompleto          ? p.resumen.nBytesTotal
                                : nTotalLectura_ > 0 ? nTotalLectura_
                                                     : -1;
-    const char* final = p.fase == TProgreso::Fase::kCancelado ? "cancelado"
-                        : incompleto                          ? "incompleto"
-                                                              : "terminado";
-    Dibuja(LineaProgreso(p.resumen.nBytesLeidos, total, Segundos(ahora_()), final), true);
+    Dibuja(LineaProgreso(p.resumen.nBytesLeidos, total, Segundos(ahora_()), p.resumen.eEstado),
+           true);
     lLeyendo_ = false;
   }
   interior_.Final(p);

@@ -10,17 +10,19 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "analizador.h"
 
 // The line for `nLeidos` of `nTotal` bytes after `nSegundos`. While reading it says the time
-// left; at the end, with `cFinal` ("terminado", "cancelado" or "incompleto"), the time it took.
+// left; at the end, with how the run ended (`eFinal`), that state ("terminado", "cancelado" or
+// "incompleto") and the time it took.
 // A total not known (0 while reading, as for a member streamed through a pipe; below 0 at the
 // end) shows no percentage and no time left, only the bytes read.
 std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSegundos,
-                          std::string_view cFinal = {});
+                          std::optional<EstadoFinal> eFinal = std::nullopt);
 
 class ProgresoTerminal : public Vista {
  public:

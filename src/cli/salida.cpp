@@ -16,6 +16,8 @@
 #include "detalle.h"
 #include "exporta.h"
 #include "json_linea.h"
+#include "plataforma.h"
+#include "visible.h"
 
 namespace {
 
@@ -32,18 +34,6 @@ std::string SaltosDeLinea(std::string texto) {
     out += texto[i];
   }
   return out;
-}
-
-const char* NombreEstado(EstadoFinal e) {
-  switch (e) {
-    case EstadoFinal::kCancelado:
-      return "cancelado";
-    case EstadoFinal::kIncompleto:
-      return "incompleto";
-    case EstadoFinal::kTerminado:
-      break;
-  }
-  return "terminado";
 }
 
 const char* FraseEstado(EstadoFinal e) {
@@ -76,6 +66,18 @@ std::string Cifra(std::int64_t n) {
 
 }  // namespace
 
+const char* NombreEstado(EstadoFinal e) {
+  switch (e) {
+    case EstadoFinal::kCancelado:
+      return "cancelado";
+    case EstadoFinal::kIncompleto:
+      return "incompleto";
+    case EstadoFinal::kTerminado:
+      break;
+  }
+  return "terminado";
+}
+
 int EscribeTodo(int destino, std::string_view texto) {
   while (!texto.empty()) {
     const auto parte = std::min<std::size_t>(texto.size(), std::size_t{1} << 30);
@@ -92,7 +94,7 @@ int EscribeTodo(int destino, std::string_view texto) {
 }
 
 std::string MensajeErrorEscritura(int error) {
-  return std::string("Error al escribir la salida: ") + std::strerror(error);
+  return "Error al escribir la salida: " + plataforma::ErrnoText(error);
 }
 
 void Salida::Informa(std::string_view cMensaje) {
@@ -137,7 +139,8 @@ void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
       Escribe(objeto + "\n");
     }
   } else {
-    Escribe(SaltosDeLinea(cp1252::ToUtf8(TextoDetalle(e))) + "\n\n");
+    // Control characters from the file are shown, not obeyed; the detail's own line breaks stay.
+    Escribe(SaltosDeLinea(Visible(cp1252::ToUtf8(TextoDetalle(e)), true)) + "\n\n");
   }
 }
 
@@ -145,7 +148,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
   if (formato_ == Formato::kCsv) {
     Cierra();  // the rows before the messages, when both go to one place
     std::string texto;
-    for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
+    for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
     if (r.eEstado == EstadoFinal::kCancelado) texto += std::string(FraseEstado(r.eEstado)) + "\n";
     EscribeTodo(2, texto);
     return;
@@ -180,8 +183,9 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     return;
   }
   std::string texto;
-  for (const std::string& aviso : avisos_) texto += "Aviso: " + aviso + "\n";
-  if (!r.cMiembro.empty()) texto += "Miembro comprimido: " + cp1252::ToUtf8(r.cMiembro) + "\n";
+  for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
+  if (!r.cMiembro.empty())
+    texto += "Miembro comprimido: " + Visible(cp1252::ToUtf8(r.cMiembro)) + "\n";
   texto += FraseEstado(r.eEstado);
   texto += "\nLíneas leídas:      " + Cifra(r.nLineas);
   texto += "\nVálidas:            " + Cifra(r.nValidas);
@@ -195,9 +199,9 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
   } else {
     texto += "\nRechazos por código:\n Entradas  Tipo  Código  Primera línea  Título\n";
     for (const TFilaCodigo& f : porCodigo)
-      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + cp1252::ToUtf8(f.cTipo) + "    " +
+      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + Visible(cp1252::ToUtf8(f.cTipo)) + "    " +
                Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
-               cp1252::ToUtf8(f.cTitulo) + "\n";
+               Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
   }
   Escribe(texto);
 }

@@ -16,6 +16,10 @@
 
 #include "analizador.h"
 
+// How the run ended, in one word: "terminado", "cancelado" or "incompleto" (the JSON summary's
+// "estado", the progress line's last words).
+const char* NombreEstado(EstadoFinal e);
+
 // Writes all of `texto` to the descriptor `destino`; the error number of a write that failed, or 0.
 int EscribeTodo(int destino, std::string_view texto);
 

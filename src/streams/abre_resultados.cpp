@@ -15,10 +15,10 @@ constexpr std::string_view kDanado = "¡¡¡ El archivo ZIP parece estar dañado
 constexpr std::string_view kSinArchivos = "El archivo ZIP no contiene ningún archivo."_w;
 constexpr std::string_view kCifrado =
     "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w;
-constexpr std::string_view kMetodoAntes =
-    "El archivo comprimido usa un método de compresión que no se puede leer (método "_w;
+constexpr std::string_view kMetodoAntes = "El archivo comprimido usa el método de compresión "_w;
 constexpr std::string_view kMetodoDespues =
-    "). Solo se pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."_w;
+    ", que esta herramienta no lee. Solo se pueden analizar archivos guardados sin comprimir o "
+    "comprimidos con Deflate."_w;
 constexpr std::string_view kSinLargo =
     "No se puede leer el archivo comprimido desde una tubería: está guardado sin compresión y su "
     "tamaño no consta antes de los datos. Analice el archivo ZIP por su nombre."_w;
@@ -198,9 +198,14 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   abiertos.cMiembro =
       m.UTF8 || cp1252::IsUtf8(m.FILENAME) ? cp1252::FromUtf8(m.FILENAME) : m.FILENAME;
   if (m.ENCRYPTED) return termina(kCifrado, m.SIZE);
-  if (m.METHOD != 0 && m.METHOD != 8)
-    return termina(
-        std::string(kMetodoAntes) + std::to_string(m.METHOD) + std::string(kMetodoDespues), m.SIZE);
+  if (m.METHOD != 0 && m.METHOD != 8) {
+    // The number as the archive holds it, and the name people know the method by.
+    const std::string_view nombre = ZipMethodName(m.METHOD);
+    return termina(std::string(kMetodoAntes) + std::to_string(m.METHOD) +
+                       (nombre.empty() ? std::string() : " (" + std::string(nombre) + ")") +
+                       std::string(kMetodoDespues),
+                   m.SIZE);
+  }
 
   MiembroZip datos = DatosDelEncabezado(m);
   if (central && !DiceLoMismo(datos, *central)) return termina(kDanado, central->SIZE);

@@ -23,8 +23,8 @@ class TStreamFile : public TStreamBase {
   // While it reads true, a fill that would wait for input gives nothing at once and the file
   // stays open, so that a stalled pipe cannot hold up whoever set it.
   const std::atomic<bool>* pCancelar = nullptr;
-  // The platform's error number of a read that failed (which ends the source), or 0; kept until
-  // the next `New`.
+  // The platform's error number of an open or a read that failed (a failed read ends the source),
+  // or 0; kept until the next `New`.
   int nError = 0;
   // Called once, with `nError`, when a read fails.
   std::function<void(int)> alFallarLectura;

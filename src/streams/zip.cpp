@@ -174,3 +174,32 @@ bool ZipApplyZip64(ZipHeader& header) {
   }
   return false;
 }
+
+std::string_view ZipMethodName(int method) {
+  switch (method) {
+    case 0:
+      return "stored";
+    case 1:
+      return "shrink";
+    case 6:
+      return "implode";
+    case 8:
+      return "deflate";
+    case 9:
+      return "deflate64";
+    case 12:
+      return "bzip2";
+    case 14:
+      return "LZMA";
+    case 93:
+      return "zstd";
+    case 95:
+      return "xz";
+    case 98:
+      return "PPMd";
+    case 99:
+      return "AES";
+    default:
+      return {};
+  }
+}

@@ -56,6 +56,9 @@ std::optional<ZipHeader> ZIP_GETHEADER(TStreamBase& stream);
 bool ZIP_ISCENTRALHEADER(const TStreamBase& stream);
 std::optional<ZipHeader> ZIP_GETCENTRALHEADER(TStreamBase& stream);
 
+// The common name of a compression method ("bzip2" for 12), or "" for a number without one.
+std::string_view ZipMethodName(int method);
+
 // The buffered bytes begin with `signature`.
 bool ZipBeginsWith(const TStreamBase& stream, std::string_view signature);
 

@@ -726,7 +726,9 @@ void TVentanaMain::Exportar() {
 
   const TProgreso& fin = vista.Ultimo();
   if (!corrida.Resumen().lAbierto) {
-    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + ".", Gravedad::kError);
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ +
+                    MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
+                Gravedad::kError);
     return;
   }
   if (fin.fase == TProgreso::Fase::kCancelado) {
@@ -763,7 +765,8 @@ void TVentanaMain::BuscaEnArchivo() {
   };
   if (!CorreTarea(corrida)) return;  // closed
   if (!corrida.Resumen().lAbierto) {
-    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + " para buscar en él.",
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + " para buscar en él" +
+                    MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
                 Gravedad::kError);
     return;
   }
@@ -873,8 +876,8 @@ void TVentanaMain::Final(const TProgreso& progreso) {
 
   std::string parcial;
   if (cancelado) {
-    parcial = "Análisis detenido en la línea " + Numero(r.nLineas) +
-              ": los resultados son parciales.";
+    parcial =
+        "Análisis detenido en la línea " + Numero(r.nLineas) + ": los resultados son parciales.";
   } else if (incompleto) {
     parcial = "El archivo no se leyó completo: los resultados llegan hasta la línea " +
               Numero(r.nLineas) + ".";

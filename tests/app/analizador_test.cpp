@@ -155,7 +155,7 @@ TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
   EXPECT_EQ(a.aTodos.size(), 1u);
   EXPECT_FALSE(a.Resumen().lAbierto);
   ASSERT_EQ(vista.mensajes.size(), 1u);
-  EXPECT_EQ(vista.mensajes[0], "No se pudo abrir el archivo " + f.Path() + ".falta");
+  EXPECT_EQ(vista.mensajes[0], "No se pudo abrir el archivo " + f.Path() + ".falta: no existe");
   // The display keeps the last run's state: nothing was reset and no end was announced.
   EXPECT_EQ(vista.progreso.fase, TProgreso::Fase::kTerminado);
   EXPECT_EQ(vista.progreso.resumen.nLineas, 1);

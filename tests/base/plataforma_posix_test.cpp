@@ -1,13 +1,16 @@
-// A read that waits on a pipe, and the flag that ends the wait without any signal to wake it.
+// A read that waits on a pipe, and the flag that ends the wait without any signal to wake it. Why
+// an open failed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
 
+#include "archivo_temporal.h"
 #include "plataforma.h"
 
 namespace {
@@ -46,6 +49,33 @@ TEST(PlataformaPosix, AWaitOnAPipeEndsWhenCancelled) {
   EXPECT_EQ(plataforma::Read(h, buffer, sizeof buffer), 0);
   plataforma::Close(h);
   close(extremos[0]);
+}
+
+// A failed open leaves the reason for `LastError`, and a folder, which opens on POSIX but is no
+// results file, says so instead of nothing at all.
+TEST(PlataformaPosix, AFailedOpenSaysWhy) {
+  const ArchivoTemporal f("abc\n");
+  const std::string carpeta = Utf8(f.Dir());
+  struct Case {
+    const char* what;
+    std::string name;
+    int error;
+    const char* text;
+  } cases[] = {
+      {"a missing file", carpeta + "/falta.txt", ENOENT, "no existe"},
+      {"a folder", carpeta, EISDIR, "es una carpeta"},
+      {"a folder with a trailing slash", carpeta + "/", EISDIR, "es una carpeta"},
+      {"a file taken for a folder", f.Path() + "/x.txt", ENOTDIR,
+       "una parte de la ruta no es una carpeta"},
+      {"a name too long", carpeta + "/" + std::string(300, 'a'), ENAMETOOLONG,
+       "el nombre es demasiado largo"},
+  };
+  for (const auto& c : cases) {
+    errno = 0;
+    EXPECT_EQ(plataforma::OpenRead(c.name), -1) << c.what;
+    EXPECT_EQ(plataforma::LastError(), c.error) << c.what;
+    EXPECT_EQ(plataforma::ErrorText(plataforma::LastError()), c.text) << c.what;
+  }
 }
 
 }  // namespace

@@ -119,6 +119,47 @@ TEST_F(PlataformaWindowsTest, OpensFilesReadOnlyAndNothingElse) {
   }
 }
 
+// A refused open leaves its reason for `LastError`, in Spanish: a folder and a device say what
+// they are rather than "access denied".
+TEST_F(PlataformaWindowsTest, ARefusedOpenSaysWhy) {
+  const std::string c = Carpeta();
+  struct Case {
+    std::string name;
+    const char* text;
+  } cases[] = {
+      {c + "\\falta.txt", "no existe"},
+      {c + "\\falta\\resultados.txt", "no existe la carpeta que lo contiene"},
+      {c + "\\carpeta.rech", "es una carpeta"},
+      {c + "\\", "es una carpeta"},
+      {"NUL", "no es un archivo en disco"},
+      {"", "el nombre no es válido"},
+      {c + "\\*.txt", "el nombre no es válido"},
+  };
+  for (const auto& k : cases) {
+    SetLastError(0);
+    EXPECT_EQ(plataforma::OpenRead(k.name), -1) << k.name;
+    EXPECT_EQ(plataforma::ErrorText(plataforma::LastError()), k.text) << k.name;
+  }
+}
+
+TEST(PlataformaWindows, SystemErrorsHaveSpanishTexts) {
+  struct Case {
+    DWORD error;
+    const char* text;
+  } cases[] = {
+      {ERROR_FILE_NOT_FOUND, "no existe"},
+      {ERROR_ACCESS_DENIED, "sin permiso"},
+      {ERROR_SHARING_VIOLATION, "otro programa lo tiene abierto y no deja leerlo"},
+      {ERROR_DISK_FULL, "no queda espacio en el disco"},
+      {ERROR_HANDLE_DISK_FULL, "no queda espacio en el disco"},
+      {ERROR_DIRECTORY, "es una carpeta"},
+      {ERROR_FILENAME_EXCED_RANGE, "el nombre es demasiado largo"},
+      {987654, "error del sistema número 987654"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(plataforma::ErrorText(static_cast<int>(k.error)), k.text) << k.error;
+}
+
 TEST_F(PlataformaWindowsTest, HandlesStayAboveOneAndApart) {
   const std::string name = Utf8(archivo_);
   plataforma::Handle handles[20];

@@ -18,6 +18,7 @@
 
 #include "archivo_temporal.h"
 #include "cli/ejecuta.h"
+#include "linea_resultados.h"
 #include "streams/zip_prueba.h"
 
 extern char** environ;
@@ -180,9 +181,9 @@ TEST(CliPosix, AnOutputThatCannotBeWrittenStopsTheRun) {
     const char* name;
     const char* reason;
   } cases[] = {
-      {"full disk", "No space left on device"},
-      {"closed output", "Bad file descriptor"},
-      {"reader gone, SIGPIPE ignored", "Broken pipe"},
+      {"full disk", "no queda espacio en el disco"},
+      {"closed output", "el archivo no está abierto"},
+      {"reader gone, SIGPIPE ignored", "quien leía la salida la ha cerrado"},
   };
   for (const auto& c : cases) {
     Tubo entrada, error, lector;
@@ -323,6 +324,40 @@ TEST(CliPosix, StandardInputAndNamesThatBeginWithADash) {
     EXPECT_EQ(s.status, c.status) << c.name;
     EXPECT_EQ(s.out.substr(0, c.out.size()), c.out) << c.name;
   }
+}
+
+// Control characters of a line, a member's name and a file name reach the terminal as escapes in
+// the readable report and on standard error; the report's own line breaks stay. JSON escapes them
+// by its own rules and CSV keeps the cells exact.
+TEST(CliPosix, ControlCharactersFromTheFileAreShownNotObeyed) {
+  using namespace zip_prueba;
+  const std::string curp = "AB\x1b]0;x\x07" "CDEFGHIJKL";  // sets a terminal's title
+  const std::string linea = Linea("02", std::string("02\x1b\x07\x01") + "000000", curp);
+  ArchivoTemporal plano(linea + "\n");
+  ArchivoTemporal zip(Member("r\x1b[2J.txt", linea + "\n"), "r.zip");
+
+  const Salida texto = Ejecuta("--fecha-proceso 20240615 " + plano.Path());
+  EXPECT_EQ(texto.status, 0);
+  EXPECT_NE(texto.out.find("CURP: AB\\x1b]0;x\\x07CDEFGHIJKL\n"), std::string::npos) << texto.out;
+  EXPECT_NE(texto.out.find("El código de error '\\x1b\\x07\\x01' podría"), std::string::npos)
+      << texto.out;
+  const Salida miembro = Ejecuta("--fecha-proceso 20240615 " + zip.Path());
+  EXPECT_NE(miembro.out.find("Miembro comprimido: r\\x1b[2J.txt\n"), std::string::npos)
+      << miembro.out;
+  const Salida falta = Ejecuta(Cita("/no/a\x1b[2Jb.txt"));
+  EXPECT_EQ(falta.out, "No se pudo abrir el archivo /no/a\\x1b[2Jb.txt: no existe\n");
+  const Salida sobra = Ejecuta("x " + Cita("y\x1b[2J"));
+  EXPECT_EQ(sobra.out.rfind("Argumento no esperado: y\\x1b[2J\n", 0), 0u) << sobra.out;
+  // Nothing but the line feed of the report's own lines is a control character.
+  for (const Salida* s : {&texto, &miembro, &falta, &sobra})
+    for (const char c : s->out)
+      EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << static_cast<int>(c);
+
+  const Salida json = Ejecuta("--json --fecha-proceso 20240615 " + plano.Path());
+  EXPECT_NE(json.out.find("\"curp\":\"AB\\u001b]0;x\\u0007CDEFGHIJKL\""), std::string::npos)
+      << json.out;
+  const Salida csv = Ejecuta("--csv --fecha-proceso 20240615 " + plano.Path());
+  EXPECT_NE(csv.out.find(curp), std::string::npos) << csv.out;
 }
 
 }  // namespace

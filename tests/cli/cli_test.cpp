@@ -138,13 +138,19 @@ TEST(Cli, ReadableReportEndsWithTheTableByCode) {
 }
 
 TEST(Cli, ErrorsAndUsage) {
+  // Windows tells a missing folder from a missing file.
+#ifdef _WIN32
+  const std::string sinCarpeta = "no existe la carpeta que lo contiene";
+#else
+  const std::string sinCarpeta = "no existe";
+#endif
   struct Case {
     std::string args;
     int status;
     std::string start;
   } cases[] = {
-      {"/no/existe.txt", 1, "No se pudo abrir el archivo /no/existe.txt\n"},
-      {FIXTURES_DIR, 1, "No se pudo abrir el archivo " + std::string(FIXTURES_DIR) + "\n"},
+      {"/no/existe.txt", 1, "No se pudo abrir el archivo /no/existe.txt: " + sinCarpeta + "\n"},
+      {FIXTURES_DIR, 1, "No se pudo abrir el archivo " + std::string(FIXTURES_DIR) + ": es una carpeta\n"},
       {"", 2, "Falta el ARCHIVO que analizar.\n"},
       {"--fecha-proceso 20241301 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"20241301\" no lo es.\n"},
       {"--fecha-proceso 2024 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"2024\" no lo es.\n"},
@@ -157,6 +163,42 @@ TEST(Cli, ErrorsAndUsage) {
     const Salida s = Ejecuta(c.args);
     EXPECT_EQ(s.status, c.status) << c.args;
     EXPECT_EQ(s.out.rfind(c.start, 0), 0u) << c.args << "\n" << s.out;
+  }
+}
+
+// A flag is there or not: any value given to it, an unknown option beside "--version" and a date
+// option without its date are usage errors whose message says what is wrong.
+TEST(Cli, FlagMisuseIsAUsageError) {
+  struct Case {
+    const char* name;
+    std::string args;
+    int status;
+    std::string words;  // the message's key words, on its first line
+  } cases[] = {
+      {"a flag given -1", "--csv=-1 x", 2, "--csv no lleva ningún valor: \"--csv=-1\""},
+      {"a flag given 0", "--json=0 x", 2, "--json no lleva ningún valor: \"--json=0\""},
+      {"a flag given false", "--csv=false x", 2, "--csv no lleva ningún valor"},
+      {"a flag given true", "--json=true x", 2, "--json no lleva ningún valor"},
+      {"a flag given nothing after =", "--json= x", 2, "--json no lleva ningún valor"},
+      {"version given a value", "--version=1", 2, "--version no lleva ningún valor"},
+      {"the date option took the file for its date", "--fecha-proceso x", 2,
+       "Falta la fecha AAAAMMDD de --fecha-proceso: \"x\" no es una fecha."},
+      {"the date option last, without its date", "x --fecha-proceso", 2,
+       "Falta la fecha AAAAMMDD de --fecha-proceso."},
+      {"the date option twice", "--fecha-proceso 20240101 --fecha-proceso 20240102 x", 2,
+       "--fecha-proceso se da una sola vez."},
+      {"an unknown option before --version", "--bogus --version", 2,
+       "Argumento no esperado: --bogus"},
+      {"an unknown option after --version", "--version --bogus", 2,
+       "Argumento no esperado: --bogus"},
+      {"a file named like a flag with a value, after --", "-- --json=0", 1,
+       "No se pudo abrir el archivo --json=0: no existe"},
+  };
+  for (const auto& c : cases) {
+    const Salida s = Ejecuta(c.args);
+    EXPECT_EQ(s.status, c.status) << c.name;
+    const std::string primera = s.out.substr(0, s.out.find('\n'));
+    EXPECT_NE(primera.find(c.words), std::string::npos) << c.name << "\n" << s.out;
   }
 }
 

@@ -47,22 +47,31 @@ TEST_F(NombresTest, AccentsAndBlanksInTheNameOpen) {
 TEST_F(NombresTest, WhatCannotBeOpenedIsNamedAsGiven) {
   const std::string base = Utf8(carpeta_);
   const std::string archivo = Utf8(archivo_);
+  // Windows refuses as a name what POSIX takes for a name that does not exist.
+#ifdef _WIN32
+  const std::string noExiste = "el nombre no es válido";
+  const std::string noEsCarpeta = noExiste;
+#else
+  const std::string noExiste = "no existe";
+  const std::string noEsCarpeta = "una parte de la ruta no es una carpeta";
+#endif
   struct Case {
     const char* what;
     std::string name;
+    std::string reason;
   } cases[] = {
-      {"a missing file with accents", base + "/falta ñ.txt"},
-      {"a folder named like a file", base + "/carpeta.txt"},
-      {"a folder with a trailing slash", base + "/"},
-      {"a trailing backslash", archivo + "\\"},
-      {"a trailing slash", archivo + "/"},
-      {"a wildcard that matches the file", base + "/*.txt"},
-      {"a question mark that matches the file", base + "/resultados a?o.txt"},
+      {"a missing file with accents", base + "/falta ñ.txt", "no existe"},
+      {"a folder named like a file", base + "/carpeta.txt", "es una carpeta"},
+      {"a folder with a trailing slash", base + "/", "es una carpeta"},
+      {"a trailing backslash", archivo + "\\", noExiste},
+      {"a trailing slash", archivo + "/", noEsCarpeta},
+      {"a wildcard that matches the file", base + "/*.txt", noExiste},
+      {"a question mark that matches the file", base + "/resultados a?o.txt", noExiste},
   };
   for (const auto& c : cases) {
     const Salida s = Ejecuta("--json " + Cita(c.name));
     EXPECT_EQ(s.status, 1) << c.what;
-    EXPECT_EQ(s.out, "No se pudo abrir el archivo " + c.name + "\n") << c.what;
+    EXPECT_EQ(s.out, "No se pudo abrir el archivo " + c.name + ": " + c.reason + "\n") << c.what;
   }
 }
 

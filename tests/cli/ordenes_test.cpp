@@ -54,7 +54,8 @@ TEST(Ordenes, WhatTheCommandLineAsksFor) {
 bool TieneIngles(const std::string& texto) {
   for (const char* palabra :
        {"Usage", "OPTIONS", "Options", "Positionals", "REQUIRED", "TEXT", "required", "expected",
-        "argument", "Print this help", "Run with", "convert", "At Most", "missing"})
+        "argument", "Print this help", "Run with", "convert", "At Most", "missing", "Excludes",
+        "Needs"})
     if (texto.find(palabra) != std::string::npos) return true;
   return false;
 }
@@ -80,11 +81,15 @@ TEST(Ordenes, UsageErrorsAndHelpAreSpanish) {
       {"date missing",
        {"r.txt", "--fecha-proceso"},
        Que::kError,
-       "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez."},
+       "Falta la fecha AAAAMMDD de --fecha-proceso."},
+      {"date missing, the file taken for it",
+       {"--fecha-proceso", "r.txt"},
+       Que::kError,
+       "Falta la fecha AAAAMMDD de --fecha-proceso: \"r.txt\" no es una fecha."},
       {"date twice",
        {"--fecha-proceso", "20240101", "--fecha-proceso", "20240102", "r.txt"},
        Que::kError,
-       "--fecha-proceso lleva una fecha AAAAMMDD, una sola vez."},
+       "--fecha-proceso se da una sola vez."},
       {"empty date",
        {"--fecha-proceso", "", "r.txt"},
        Que::kError,
@@ -96,7 +101,11 @@ TEST(Ordenes, UsageErrorsAndHelpAreSpanish) {
       {"value for the flag",
        {"--json=si", "r.txt"},
        Que::kError,
-       "--json, --csv y --version no llevan ningún valor."},
+       "--json no lleva ningún valor: \"--json=si\" no es válido."},
+      {"unknown option beside the version",
+       {"--bogus", "--version"},
+       Que::kError,
+       "Argumento no esperado: --bogus"},
       {"both formats",
        {"--json", "--csv", "r.txt"},
        Que::kError,

@@ -1,6 +1,7 @@
 // The progress line of the batch command: its text, and how often it is drawn.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/vista_prueba.h"
@@ -13,35 +14,37 @@ TEST(Progreso, LineText) {
     const char* name;
     std::int64_t leidos, total;
     double segundos;
-    const char* final;
+    std::optional<EstadoFinal> final;
     std::string linea;
   } cases[] = {
-      {"at the start: no speed yet", 0, 200'000'000, 0.0, "",
+      {"at the start: no speed yet", 0, 200'000'000, 0.0, {},
        "  0 %  0.0 de 200.0 MB  -- MB/s  faltan --:--:--"},
-      {"too soon for a speed", 1'000'000, 200'000'000, 0.01, "",
+      {"too soon for a speed", 1'000'000, 200'000'000, 0.01, {},
        "  0 %  1.0 de 200.0 MB  -- MB/s  faltan --:--:--"},
-      {"a quarter: time left rounded up", 50'000'000, 200'000'000, 0.5, "",
+      {"a quarter: time left rounded up", 50'000'000, 200'000'000, 0.5, {},
        " 25 %  50.0 de 200.0 MB  100.0 MB/s  faltan 00:00:02"},
-      {"percent rounded down", 199'999'999, 200'000'000, 2.0, "",
+      {"percent rounded down", 199'999'999, 200'000'000, 2.0, {},
        " 99 %  200.0 de 200.0 MB  100.0 MB/s  faltan 00:00:01"},
-      {"gigabytes", 1'500'000'000, 3'000'000'000, 5.0, "",
+      {"gigabytes", 1'500'000'000, 3'000'000'000, 5.0, {},
        " 50 %  1.5 de 3.0 GB  0.3 GB/s  faltan 00:00:05"},
-      {"completed: the time it took", 200'000'000, 200'000'000, 2.4, "terminado",
+      {"completed: the time it took", 200'000'000, 200'000'000, 2.4, EstadoFinal::kTerminado,
        "100 %  200.0 de 200.0 MB  83.3 MB/s  terminado en 00:00:02"},
-      {"cancelled", 70'000'000, 200'000'000, 1.0, "cancelado",
+      {"cancelled", 70'000'000, 200'000'000, 1.0, EstadoFinal::kCancelado,
        " 35 %  70.0 de 200.0 MB  70.0 MB/s  cancelado en 00:00:01"},
-      {"a small file in kilobytes", 5'626, 5'626, 0.001, "terminado",
+      {"a small file in kilobytes", 5'626, 5'626, 0.001, EstadoFinal::kTerminado,
        "100 %  5.6 de 5.6 kB  -- kB/s  terminado en 00:00:00"},
-      {"an empty file", 0, 0, 0.0, "terminado",
+      {"an empty file", 0, 0, 0.0, EstadoFinal::kTerminado,
        "100 %  0.0 de 0.0 kB  -- kB/s  terminado en 00:00:00"},
-      {"a file that grew while read", 300, 200, 1.0, "",
-       "100 %  0.3 de 0.2 kB  0.3 kB/s  faltan 00:00:00"},
-      {"a total not known while reading", 5'000'000, 0, 2.0, "",
+      {"incomplete: its state, not 'terminado'", 70'000'000, 200'000'000, 1.0,
+       EstadoFinal::kIncompleto, " 35 %  70.0 de 200.0 MB  70.0 MB/s  incompleto en 00:00:01"},
+      {"an empty archive that could not be read: no 100 %", 0, 0, 0.0, EstadoFinal::kIncompleto,
+       " -- %  0.0 de 0.0 kB  -- kB/s  incompleto en 00:00:00"},
+      {"a total not known while reading", 5'000'000, 0, 2.0, {},
        " -- %  5.0 MB leídos, total desconocido  2.5 MB/s"},
-      {"incomplete, its total never known", 5'000'000, -1, 2.0, "incompleto",
+      {"incomplete, its total never known", 5'000'000, -1, 2.0, EstadoFinal::kIncompleto,
        " -- %  5.0 MB leídos, total desconocido  2.5 MB/s  incompleto en 00:00:02"},
-      {"incomplete", 70'000'000, 200'000'000, 1.0, "incompleto",
-       " 35 %  70.0 de 200.0 MB  70.0 MB/s  incompleto en 00:00:01"},
+      {"a file that grew while read", 300, 200, 1.0, {},
+       "100 %  0.3 de 0.2 kB  0.3 kB/s  faltan 00:00:00"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(LineaProgreso(c.leidos, c.total, c.segundos, c.final), c.linea) << c.name;
@@ -123,11 +126,42 @@ TEST(Progreso, AnIncompleteRunIsNotDrawnFull) {
     const std::size_t antes = terminal.size();
     Mueve(2000);
     p.fase = TProgreso::Fase::kIncompleto;
+    p.resumen.eEstado = EstadoFinal::kIncompleto;
     p.resumen.nBytesLeidos = 500'000;
     p.resumen.nBytesTotal = std::max<std::int64_t>(c.totalLeyendo, 500'000);
     medidor.Progreso(p);
     medidor.Final(p);
     EXPECT_EQ(terminal.substr(antes), c.linea) << c.name;
+  }
+}
+
+// The line left on the terminal names how the run really ended, as the summary's "estado" does.
+TEST(Progreso, TheLastLineSaysTheRunsEndState) {
+  struct Case {
+    TProgreso::Fase fase;
+    EstadoFinal estado;
+    const char* fin;
+  } cases[] = {
+      {TProgreso::Fase::kTerminado, EstadoFinal::kTerminado, "  terminado en 00:00:02\n"},
+      {TProgreso::Fase::kCancelado, EstadoFinal::kCancelado, "  cancelado en 00:00:02\n"},
+      {TProgreso::Fase::kIncompleto, EstadoFinal::kIncompleto, "  incompleto en 00:00:02\n"},
+  };
+  for (const auto& c : cases) {
+    std::string terminal;
+    VistaPrueba interior;
+    ProgresoTerminal medidor(
+        interior, [&](std::string_view t) { terminal += t; }, &Ahora);
+    Mueve(0);
+    medidor.Progreso(Leyendo(0));
+    Mueve(2000);
+    TProgreso fin = Leyendo(400'000);
+    fin.fase = c.fase;
+    fin.resumen.eEstado = c.estado;
+    medidor.Final(fin);
+    const std::string fin_esperado = c.fin;
+    ASSERT_GE(terminal.size(), fin_esperado.size()) << terminal;
+    EXPECT_EQ(terminal.substr(terminal.size() - fin_esperado.size()), fin_esperado) << terminal;
+    EXPECT_EQ(interior.finales, 1);
   }
 }
 

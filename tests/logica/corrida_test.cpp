@@ -123,7 +123,7 @@ TEST(Corrida, AFileThatCannotBeOpened) {
   const std::string falta = Utf8(f.Dir()) + "/no existe.txt";
   v.t.ClicPestana("Tab", 2);
   v.Analiza("  " + falta + " ");
-  EXPECT_EQ(v.t.dialogos.mensajes.back(), "No se pudo abrir el archivo " + falta);
+  EXPECT_EQ(v.t.dialogos.mensajes.back(), "No se pudo abrir el archivo " + falta + ": no existe");
   EXPECT_EQ(v.t.dialogos.gravedades.back(), Gravedad::kError);
   // The file box and the title name again the file the results describe.
   EXPECT_EQ(v.Texto("Archivo"), f.Path());

@@ -101,7 +101,7 @@ TEST(Abrir, AFileThatCannotBeOpenedLeavesThePreviousResults) {
   ASSERT_EQ(Filas(v), 2);
   const std::string total = v.Texto("Total"), bytes = v.Texto("Bytes_Total");
   v.Analiza(f.Path() + ".falta");
-  EXPECT_EQ(v.t.dialogos.mensajes.back(), "No se pudo abrir el archivo " + f.Path() + ".falta");
+  EXPECT_EQ(v.t.dialogos.mensajes.back(), "No se pudo abrir el archivo " + f.Path() + ".falta: no existe");
   EXPECT_EQ(Filas(v), 2);
   EXPECT_EQ(v.Texto("Total"), total);
   EXPECT_EQ(v.Texto("Bytes_Total"), bytes);

@@ -113,6 +113,8 @@ TEST(AbreResultados, DescriptorSplitAcrossTwoFills) {
 TEST(AbreResultados, MembersThatCannotBeReadSayWhy) {
   const std::string encrypted = LocalHeader(Local{.name = "r.txt", .flags = 1, .size = 5}) + "xxxxx";
   const std::string bzip2 = LocalHeader(Local{.name = "r.txt", .method = 12, .size = 5}) + "xxxxx";
+  const std::string zstd = LocalHeader(Local{.name = "r.txt", .method = 93, .size = 5}) + "xxxxx";
+  const std::string unnamed = LocalHeader(Local{.name = "r.txt", .method = 77, .size = 5}) + "xxxxx";
   struct Case {
     const char* name;
     std::string bytes;
@@ -122,7 +124,13 @@ TEST(AbreResultados, MembersThatCannotBeReadSayWhy) {
       {"encrypted", encrypted, true,
        "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w},
       {"another compression method", bzip2, true,
-       "El archivo comprimido usa un método de compresión que no se puede leer (método 12). Solo se pueden "
+       "El archivo comprimido usa el método de compresión 12 (bzip2), que esta herramienta no lee. Solo se "
+       "pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
+      {"another method, named too", zstd, true,
+       "El archivo comprimido usa el método de compresión 93 (zstd), que esta herramienta no lee. Solo se "
+       "pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
+      {"a method without a name: its number alone", unnamed, true,
+       "El archivo comprimido usa el método de compresión 77, que esta herramienta no lee. Solo se pueden "
        "analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
       {"local header cut one byte short", Member("r.txt", "").substr(0, 30 + 4), false, kDanado},
       {"local header cut at 40 bytes",

@@ -321,9 +321,9 @@ TEST_F(VentanaMainWin32, UnaEntradaMalaRecibeSuMensajeYNoAnaliza) {
   const std::string falta = Fuente("tests/fixtures/no existe ñ.txt");
   const Caso casos[] = {
       {"en blanco", "   ", "Seleccione el archivo que se va a analizar."},
-      {"un archivo que no existe", falta, "No se pudo abrir el archivo " + falta},
+      {"un archivo que no existe", falta, "No se pudo abrir el archivo " + falta + ": no existe"},
       {"una carpeta", Fuente("tests/fixtures"),
-       "No se pudo abrir el archivo " + Fuente("tests/fixtures")},
+       "No se pudo abrir el archivo " + Fuente("tests/fixtures") + ": es una carpeta"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

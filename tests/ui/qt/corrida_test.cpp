@@ -221,7 +221,8 @@ class CorridaTest : public QObject {
     const QString falta = a.Carpeta() + QStringLiteral("/no existe.txt");
     v.C(u"Tab").SetValue(2);
     v.Analiza(QStringLiteral("  ") + falta + QStringLiteral(" "));
-    QCOMPARE(v.dialogos.mensajes.last(), QStringLiteral("No se pudo abrir el archivo ") + falta);
+    QCOMPARE(v.dialogos.mensajes.last(), QStringLiteral("No se pudo abrir el archivo ") + falta +
+                                                     QStringLiteral(": no existe"));
     QCOMPARE(v.C(u"Tab").Value().toInt(), 2);
     QCOMPARE(v.Texto(u"Total"), QStringLiteral("4"));
     QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("4"));

@@ -1,0 +1,34 @@
+#include "visible.h"
+
+namespace {
+
+void Escape(std::string& out, unsigned n) {
+  constexpr char kHex[] = "0123456789abcdef";
+  out += "\\x";
+  out += kHex[(n >> 4) & 0xF];
+  out += kHex[n & 0xF];
+}
+
+}  // namespace
+
+std::string Visible(std::string_view utf8, bool lSaltosPropios) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b == '\r' && lSaltosPropios && i + 1 < utf8.size() && utf8[i + 1] == '\n') {
+      out += "\r\n";
+      ++i;
+    } else if (b < 0x20 || b == 0x7F) {
+      Escape(out, b);
+    } else if (b == 0xC2 && i + 1 < utf8.size() &&
+               static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+      Escape(out, static_cast<unsigned char>(utf8[i + 1]));  // U+0080 to U+009F in two bytes
+      ++i;
+    } else {
+      out += static_cast<char>(b);
+    }
+  }
+  return out;
+}
