@@ -26,6 +26,11 @@ std::int64_t Pending(const ZState* h) {
   return (h->z.next_out - h->out.get()) - h->outStart;
 }
 
+// The inflater can go on without new input: it holds input, or owes output it had no room for.
+bool CanInflate(const ZState* h) {
+  return h->z.avail_in > 0 || h->outputFull;
+}
+
 void EmptyOutput(ZState* h) {
   h->z.next_out = h->out.get();
   h->z.avail_out = static_cast<uInt>(kZBlock);
@@ -279,10 +284,17 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
       DataEnded(nTaken_ - static_cast<std::int64_t>(rest.size()), rest);
       break;
     }
+    // What the inflater holds is inflated before more input is read. A fill of the source may
+    // wait (a pipe that has stalled), so it comes only when this fill has nothing to give yet:
+    // the lines that arrived are handed out first.
     const bool wasDry = SourceDry();
     const std::int64_t before = TSTREAMUNZIP_BYTESTOIN(p_zStream);
-    TakeInput();
+    if (!CanInflate(p_zStream)) {
+      if (total > 0 && !SourceDry() && oStream->Len() == 0) break;
+      TakeInput();
+    }
     const bool tookInput = TSTREAMUNZIP_BYTESTOIN(p_zStream) != before || SourceDry() != wasDry;
+    const bool couldInflate = CanInflate(p_zStream);
     const std::int64_t pending = TSTREAMUNZIP_INFLATE(p_zStream);
     if (pending < 0) {
       lFailed_ = true;
@@ -296,7 +308,7 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
         Conclude();
         break;
       }
-      if (!tookInput) break;  // a live source with nothing to give right now
+      if (!tookInput && !couldInflate) break;  // a live source with nothing to give right now
     }
   }
   return total;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zip_prueba {
 
@@ -31,6 +32,30 @@ inline std::string Deflate(std::string_view data, int level = 6) {
   z.avail_out = static_cast<uInt>(out.size());
   deflate(&z, Z_FINISH);
   out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// Raw deflate data of `first` and then `second`, flushed to a byte boundary in between: the
+// first `flush` bytes inflate to `first` exactly, whatever comes after them.
+struct DeflatedInTwo {
+  std::string data;
+  std::size_t flush = 0;
+};
+inline DeflatedInTwo DeflateInTwo(std::string_view first, std::string_view second) {
+  z_stream z{};
+  deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+  DeflatedInTwo out;
+  out.data.assign(deflateBound(&z, static_cast<uLong>(first.size() + second.size())) + 64, '\0');
+  z.next_out = reinterpret_cast<Bytef*>(out.data.data());
+  z.avail_out = static_cast<uInt>(out.data.size());
+  for (const auto& [part, flush] : {std::pair{first, Z_SYNC_FLUSH}, std::pair{second, Z_FINISH}}) {
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.data()));
+    z.avail_in = static_cast<uInt>(part.size());
+    deflate(&z, flush);
+    if (flush == Z_SYNC_FLUSH) out.flush = z.total_out;
+  }
+  out.data.resize(z.total_out);
   deflateEnd(&z);
   return out;
 }
