@@ -31,9 +31,12 @@ std::string FirstMatch(const std::string& pattern);
 bool SameFile(const std::string& a, const std::string& b);
 
 // A file opened read-only that does not deny other processes read or write access. Handles are
-// positive; -1 means that the open failed.
+// positive; -1 means that the open failed. A named pipe (FIFO) waits for its writer, and with
+// `cancel` given it watches the flag meanwhile: when it turns true first, the pipe is handed over
+// open all the same, still without a writer, so that the caller ends as it does when a read is
+// cancelled (reads that watch the flag give nothing).
 using Handle = std::int64_t;
-Handle OpenRead(const std::string& name);
+Handle OpenRead(const std::string& name, const std::atomic<bool>* cancel = nullptr);
 // Bytes read, 0 at the end of the file, -1 on a read error (`LastError` tells which), or
 // `kInterrupted` when `cancel` is given and reads true before any byte came: a read that would
 // wait (a pipe with nothing in it) watches `cancel` while it waits and gives up within a few

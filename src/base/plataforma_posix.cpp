@@ -90,8 +90,29 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-Handle OpenRead(const std::string& name) {
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+// How long a wait for input goes without looking at the cancel flag. A signal that sets the flag
+// normally ends the wait at once (its handler is installed without SA_RESTART); this bounds the
+// delay when it comes just before the wait begins.
+constexpr int kVigilanciaMs = 20;
+
+namespace {
+
+// Waits until the named pipe open without blocking at `fd` has had a writer (it brings data, or
+// it has come and gone), or until `cancel` reads true.
+void EsperaEscritor(int fd, const std::atomic<bool>& cancel) {
+  while (!cancel.load()) {
+    pollfd espera{fd, POLLIN, 0};
+    if (poll(&espera, 1, kVigilanciaMs) > 0) return;
+  }
+}
+
+}  // namespace
+
+Handle OpenRead(const std::string& name, const std::atomic<bool>* cancel) {
+  // A blocking open of a named pipe waits for a writer where no flag can be looked at: with a flag
+  // to watch, the pipe is opened at once and its writer waited for here.
+  const int flags = O_RDONLY | O_CLOEXEC | (cancel != nullptr ? O_NONBLOCK : 0);
+  const int fd = open(name.c_str(), flags);
   if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is not a results file
@@ -100,6 +121,11 @@ Handle OpenRead(const std::string& name) {
     errno = error;  // for `LastError`
     return -1;
   }
+  if (cancel != nullptr && S_ISFIFO(st.st_mode)) EsperaEscritor(fd, *cancel);
+  // Reads block as usual, except from a pipe whose writer never came: those watch the flag, which
+  // reads true for the rest of the run, and a blocking read would take the missing writer for the
+  // end of the data.
+  if (cancel == nullptr || !cancel->load()) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   return fd + 2;  // keep handles above 1, which stands for the standard input
 }
@@ -109,11 +135,6 @@ int Fd(Handle h) {
   return h == 1 ? 0 : static_cast<int>(h - 2);
 }
 }  // namespace
-
-// How long a wait for input goes without looking at the cancel flag. A signal that sets the flag
-// normally ends the wait at once (its handler is installed without SA_RESTART); this bounds the
-// delay when it comes just before the wait begins.
-constexpr int kVigilanciaMs = 20;
 
 std::int64_t Read(Handle h, char* into, std::int64_t count, const std::atomic<bool>* cancel) {
   const int fd = Fd(h);

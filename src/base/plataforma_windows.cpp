@@ -146,7 +146,8 @@ Handle FailedOpen(const std::optional<std::wstring>& wide, DWORD error) {
 
 }  // namespace
 
-Handle OpenRead(const std::string& name) {
+// Only files on disk are opened (below), and opening them never waits: there is no flag to watch.
+Handle OpenRead(const std::string& name, const std::atomic<bool>* /*cancel*/) {
   const std::optional<std::wstring> wide = ApiName(name);
   if (EndsInSeparator(name) || !wide) return FailedOpen(wide, ERROR_INVALID_NAME);
   // Read-only, and other programs may go on reading and writing the file meanwhile.

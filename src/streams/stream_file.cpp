@@ -9,7 +9,7 @@ TStreamFile::~TStreamFile() {
 TStreamFile& TStreamFile::New(const std::string& name, std::int64_t handle) {
   Close();
   nError = 0;
-  nHdl = handle > 0 ? handle : plataforma::OpenRead(name);
+  nHdl = handle > 0 ? handle : plataforma::OpenRead(name, pCancelar);
   if (nHdl <= 0) nError = plataforma::LastError();
   lMayWait_ = !CanSeek();
   if (nHdl > 0) ReSize(nMax);

@@ -30,7 +30,8 @@ class TStreamFile : public TStreamBase {
   std::function<void(int)> alFallarLectura;
 
   // Opens `name` read-only without denying others access, or takes `handle` when it is above 0.
-  // Sizes the buffer when a file is open; does not fill it. File names are the platform's own
+  // A named pipe waits for its writer watching `pCancelar`; cancelled first, it stays open without
+  // one and reads as a stalled pipe. Sizes the buffer when a file is open; does not fill it. File names are the platform's own
   // (UTF-8 here).
   TStreamFile& New(const std::string& name, std::int64_t handle = 0);
 

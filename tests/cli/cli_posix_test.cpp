@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +173,87 @@ TEST(CliPosix, CtrlCOnAStalledPipeEndsTheRunAtOnce) {
   }
 }
 
+// Waits, up to `plazo`, until `listo` holds; whether it came to hold.
+template <typename Cond>
+bool EsperaHasta(Cond listo, std::chrono::seconds plazo) {
+  for (const auto fin = Reloj::now() + plazo; !listo();) {
+    if (Reloj::now() > fin) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// The process catches SIGINT: its handler is installed, and Ctrl-C no longer ends it outright.
+bool AtiendeCtrlC(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string linea; std::getline(status, linea);) {
+    if (linea.rfind("SigCgt:", 0) == 0)
+      return (std::stoull(linea.substr(7), nullptr, 16) >> (SIGINT - 1) & 1) != 0;
+  }
+  return false;
+}
+
+// The process holds `path` open.
+bool TieneAbierto(pid_t pid, const std::string& path) {
+  std::error_code e;
+  for (const auto& fd :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", e)) {
+    if (std::filesystem::read_symlink(fd.path(), e) == path) return true;
+  }
+  return false;
+}
+
+// The exit status of `p`, or -1 when it has not ended within `plazo`.
+int EsperaFin(const Proceso& p, std::chrono::seconds plazo) {
+  int estado = 0;
+  if (!EsperaHasta([&] { return waitpid(p.pid, &estado, WNOHANG) == p.pid; }, plazo)) return -1;
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+}
+
+// A named pipe given by name waits for its writer, and Ctrl-C meanwhile ends the run like a Ctrl-C
+// anywhere else: cancelled, with the summary of nothing read. A writer that comes late is read
+// whole. Each case starts once the command waits for the writer, its Ctrl-C handler in place.
+TEST(CliPosix, ANamedPipeWaitsForItsWriterAndForCtrlC) {
+  const std::string basico = Lee(Fixture("basico.txt"));
+  for (const bool llegaEscritor : {false, true}) {
+    const char* caso = llegaEscritor ? "a writer comes" : "Ctrl-C first";
+    ArchivoTemporal dir("");
+    const std::string fifo = (dir.Dir() / "resultados.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Tubo entrada, salida;
+    Proceso p({"--json", "--fecha-proceso", "20240615", fifo}, entrada.lee, salida.escribe,
+              salida.escribe);
+    ASSERT_GT(p.pid, 0);
+    Tubo::Cierra(salida.escribe);
+    ASSERT_TRUE(EsperaHasta([&] { return AtiendeCtrlC(p.pid); }, std::chrono::seconds(20)));
+    // The pipe open and its writer awaited (a command that waits inside the open never holds it:
+    // that one gets the signal or the writer after this bound).
+    EXPECT_TRUE(EsperaHasta([&] { return TieneAbierto(p.pid, fifo); }, std::chrono::seconds(5)))
+        << caso;
+    if (llegaEscritor) {
+      const int escritor = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+      ASSERT_GE(escritor, 0);
+      EXPECT_EQ(write(escritor, basico.data(), basico.size()), static_cast<ssize_t>(basico.size()));
+      close(escritor);
+    } else {
+      kill(p.pid, SIGINT);
+    }
+    int estado = EsperaFin(p, std::chrono::seconds(20));
+    if (estado < 0) {  // still waiting: a writer that comes and goes lets it end
+      close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+      estado = EsperaFin(p, std::chrono::seconds(20));
+    }
+    const std::string out = LeeTodo(salida.lee);
+    EXPECT_EQ(estado, 0) << caso << "\n" << out;
+    if (llegaEscritor) {
+      EXPECT_EQ(out, Lee(Fixture("basico.jsonl"))) << caso;
+    } else {
+      EXPECT_EQ(out.rfind("{\"resumen\":{\"lineas\":0,", 0), 0u) << out;
+      EXPECT_NE(out.find("\"estado\":\"cancelado\""), std::string::npos) << out;
+    }
+  }
+}
+
 // An output that cannot be written: the command says so on its error output, with a status of its
 // own, and stops at the first block that fails instead of reading on for nobody: the input here is
 // a pipe that never ends.
@@ -331,7 +413,9 @@ TEST(CliPosix, StandardInputAndNamesThatBeginWithADash) {
 // by its own rules and CSV keeps the cells exact.
 TEST(CliPosix, ControlCharactersFromTheFileAreShownNotObeyed) {
   using namespace zip_prueba;
-  const std::string curp = "AB\x1b]0;x\x07" "CDEFGHIJKL";  // sets a terminal's title
+  const std::string curp =
+      "AB\x1b]0;x\x07"
+      "CDEFGHIJKL";  // sets a terminal's title
   const std::string linea = Linea("02", std::string("02\x1b\x07\x01") + "000000", curp);
   ArchivoTemporal plano(linea + "\n");
   ArchivoTemporal zip(Member("r\x1b[2J.txt", linea + "\n"), "r.zip");
