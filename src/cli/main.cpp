@@ -5,9 +5,11 @@
 //
 // Prints every result entry as it is created and then the counters and the rejections by code,
 // as a readable report or as JSON Lines, or the entries alone as CSV, in UTF-8. Ctrl-C stops the
-// run after the line in progress, like "Detener", also while it waits for a pipe. While the output
+// run after the line in progress, like "Detener", also while it waits for a pipe; a second Ctrl-C
+// gives up output that nobody reads. While the output
 // goes to a file or a pipe, a terminal on standard error shows the progress. The exit status tells
 // how the run ended (see ordenes.h).
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -22,8 +24,11 @@
 namespace {
 
 TAnalizador* gAnalizador = nullptr;
+// Ctrl-C presses during the run: the first stops it, the second gives up what is left to write.
+std::atomic<int> gCtrlC{0};
 
 extern "C" void AlInterrumpir(int) {
+  gCtrlC.fetch_add(1, std::memory_order_relaxed);
   if (gAnalizador != nullptr) gAnalizador->lCancelar.store(true, std::memory_order_relaxed);
 }
 
@@ -65,12 +70,21 @@ int main(int argc, char** argv) {
   analizador.nBombeoMs = progreso ? 50 : 1000;
   // Nobody reads the rest: the run stops at the first write that fails.
   salida.alFallar = [&analizador] { analizador.lCancelar = true; };
+  salida.pCtrlC = &gCtrlC;
 
-  gAnalizador = &analizador;
-  Consola::AlInterrumpir(AlInterrumpir);
+  // Ctrl-C is handled until the summary is written: a press while the output waits for its
+  // reader counts as much as one during the run.
+  struct Interrupciones {
+    explicit Interrupciones(TAnalizador& a) {
+      gAnalizador = &a;
+      Consola::AlInterrumpir(AlInterrumpir);
+    }
+    ~Interrupciones() {
+      Consola::AlInterrumpir(nullptr);
+      gAnalizador = nullptr;
+    }
+  } interrupciones(analizador);
   analizador.AnalizarArchivo2(o.cArchivo);
-  Consola::AlInterrumpir(nullptr);
-  gAnalizador = nullptr;
 
   if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
   const TResumen& resumen = analizador.Resumen();

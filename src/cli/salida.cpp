@@ -7,6 +7,8 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <limits.h>
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +26,11 @@ namespace {
 // What is written at a time, and what the block holds: room for the entry that fills it.
 constexpr std::size_t kBloque = 1 << 16;
 constexpr std::size_t kCapacidad = 4 * kBloque;
+
+#ifndef _WIN32
+// How long a wait for the output goes, after a first Ctrl-C, without looking for the second.
+constexpr int kVigilanciaMs = 20;
+#endif
 
 // Line breaks of the detail texts are CR LF; a terminal wants LF.
 std::string SaltosDeLinea(std::string texto) {
@@ -78,14 +85,26 @@ const char* NombreEstado(EstadoFinal e) {
   return "terminado";
 }
 
-int EscribeTodo(int destino, std::string_view texto) {
+int EscribeTodo(int destino, std::string_view texto, const std::atomic<int>* ctrlC) {
   while (!texto.empty()) {
-    const auto parte = std::min<std::size_t>(texto.size(), std::size_t{1} << 30);
+    auto parte = std::min<std::size_t>(texto.size(), std::size_t{1} << 30);
+    const int pulsaciones = ctrlC != nullptr ? ctrlC->load() : 0;
+    if (pulsaciones >= 2) return kEscrituraAbandonada;
 #ifdef _WIN32
     const auto n = _write(destino, texto.data(), static_cast<unsigned>(parte));
 #else
+    if (pulsaciones == 1) {
+      // Once Ctrl-C has been pressed, the output is waited for in short spells and then written a
+      // piece at a time that the room it has takes whole: a second press that comes just before a
+      // write cannot leave that write waiting for a reader that never reads.
+      pollfd espera{destino, POLLOUT, 0};
+      const int r = poll(&espera, 1, kVigilanciaMs);
+      if (r == 0 || (r < 0 && errno == EINTR)) continue;
+      parte = std::min<std::size_t>(parte, PIPE_BUF);
+    }
     const auto n = write(destino, texto.data(), parte);
 #endif
+    // An interrupted write (Ctrl-C) goes round again, past the presses counted above.
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n < 0 ? errno : EIO;
     texto.remove_prefix(static_cast<std::size_t>(n));
@@ -150,7 +169,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     std::string texto;
     for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
     if (r.eEstado == EstadoFinal::kCancelado) texto += std::string(FraseEstado(r.eEstado)) + "\n";
-    EscribeTodo(2, texto);
+    EscribeTodo(2, texto, pCtrlC);
     return;
   }
   if (formato_ == Formato::kJson) {
@@ -220,15 +239,22 @@ void Salida::Escribe(std::string_view texto) {
     return;
   }
   Cierra();  // longer than a block: written as it is, after what came before
-  if (error_ == 0) error_ = EscribeTodo(destino_, texto);
-  if (error_ != 0 && alFallar) alFallar();
+  Escrito(texto);
+}
+
+void Salida::Escrito(std::string_view texto) {
+  if (error_ != 0 || abandonada_) return;
+  const int r = EscribeTodo(destino_, texto, pCtrlC);
+  if (r == kEscrituraAbandonada) {
+    abandonada_ = true;  // nothing more is written; the run was cancelled already
+  } else if (r != 0) {
+    error_ = r;
+    if (alFallar) alFallar();
+  }
 }
 
 bool Salida::Cierra() {
-  if (error_ == 0 && usado_ > 0) {
-    error_ = EscribeTodo(destino_, std::string_view(bloque_.get(), usado_));
-    if (error_ != 0 && alFallar) alFallar();
-  }
+  if (usado_ > 0) Escrito(std::string_view(bloque_.get(), usado_));
   usado_ = 0;
   return error_ == 0;
 }

@@ -8,6 +8,7 @@
 // for nobody.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +21,15 @@
 // "estado", the progress line's last words).
 const char* NombreEstado(EstadoFinal e);
 
+// What `EscribeTodo` returns when a second Ctrl-C gave up what was left to write.
+inline constexpr int kEscrituraAbandonada = -1;
+
 // Writes all of `texto` to the descriptor `destino`; the error number of a write that failed, or 0.
-int EscribeTodo(int destino, std::string_view texto);
+// With `ctrlC` (the Ctrl-C presses so far): after the first press, a write that would wait for a
+// reader that does not read watches for the second, which gives up the rest
+// (`kEscrituraAbandonada`). On POSIX the press interrupts a write in progress; on Windows it is
+// seen between two writes.
+int EscribeTodo(int destino, std::string_view texto, const std::atomic<int>* ctrlC = nullptr);
 
 // The message for an output that could not be written (UTF-8, without a line end).
 std::string MensajeErrorEscritura(int error);
@@ -32,6 +40,9 @@ class Salida : public Vista {
   Salida(int destino, Formato formato) : destino_(destino), formato_(formato) {}
 
   std::function<void()> alFallar;
+  // The Ctrl-C presses so far, or nullptr: the second gives up whatever is left to write, which
+  // is then lost; that is no write error.
+  const std::atomic<int>* pCtrlC = nullptr;
 
   void Informa(std::string_view cMensaje) override;
   void Abierto() override;
@@ -41,15 +52,20 @@ class Salida : public Vista {
   // The counters and the rejections by code. CSV has no place for them: its information
   // messages and a final state other than "terminado" go to standard error instead.
   void Resumen(const TResumen& resumen, const std::vector<TFilaCodigo>& porCodigo);
-  // Writes what is buffered; false when the output could not be written, now or before.
+  // Writes what is buffered; false when the output could not be written, now or before (not when
+  // its writing was given up).
   bool Cierra();
   // The error number of the write that failed, or 0.
   int Error() const { return error_; }
+  // A second Ctrl-C gave up the rest of the output.
+  bool Abandonada() const { return abandonada_; }
 
   const std::vector<std::string>& Avisos() const { return avisos_; }
 
  private:
   void Escribe(std::string_view texto);
+  // Writes `texto` unless the output has failed or been given up; records either.
+  void Escrito(std::string_view texto);
   // Room for `n` more bytes at the end of the block, writing it out first when needed; nullptr
   // when `n` is more than the block holds.
   char* Hueco(std::size_t n);
@@ -61,4 +77,5 @@ class Salida : public Vista {
   std::vector<std::string> avisos_;  // UTF-8
   std::string fila_;                 // a CSV row, built before it goes into the block
   int error_ = 0;
+  bool abandonada_ = false;
 };

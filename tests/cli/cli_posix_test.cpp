@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -183,14 +184,24 @@ bool EsperaHasta(Cond listo, std::chrono::seconds plazo) {
   return true;
 }
 
-// The process catches SIGINT: its handler is installed, and Ctrl-C no longer ends it outright.
-bool AtiendeCtrlC(pid_t pid) {
+// Whether SIGINT is in the signal set that the line `campo` of the process's status shows.
+bool SigintEn(pid_t pid, const std::string& campo) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string linea; std::getline(status, linea);) {
-    if (linea.rfind("SigCgt:", 0) == 0)
-      return (std::stoull(linea.substr(7), nullptr, 16) >> (SIGINT - 1) & 1) != 0;
+    if (linea.rfind(campo, 0) == 0)
+      return (std::stoull(linea.substr(campo.size()), nullptr, 16) >> (SIGINT - 1) & 1) != 0;
   }
   return false;
+}
+
+// The process catches SIGINT: its handler is installed, and Ctrl-C no longer ends it outright.
+bool AtiendeCtrlC(pid_t pid) {
+  return SigintEn(pid, "SigCgt:");
+}
+
+// A SIGINT sent to the process has been delivered (two sent at once would count as one).
+bool CtrlCEntregado(pid_t pid) {
+  return !SigintEn(pid, "ShdPnd:") && !SigintEn(pid, "SigPnd:");
 }
 
 // The process holds `path` open.
@@ -301,6 +312,60 @@ TEST(CliPosix, AnOutputThatCannotBeWrittenStopsTheRun) {
     EXPECT_EQ(estado, 4) << c.name;
     EXPECT_EQ(LeeTodo(error.lee), std::string("Error al escribir la salida: ") + c.reason + "\n")
         << c.name;
+  }
+}
+
+// An output whose reader does not read holds the command in its writes, its input a pipe that
+// never ends. Ctrl-C stops the run all the same: once the reader reads, the output ends with the
+// summary of a cancelled run; and a second Ctrl-C ends the program before that, what it could not
+// write lost, with the status of a cancelled run and no write error. Each case starts once the
+// output pipe is full.
+TEST(CliPosix, CtrlCWithTheOutputBlocked) {
+  const std::string basico = Lee(Fixture("basico.txt"));
+  for (const bool dosVeces : {false, true}) {
+    const char* caso = dosVeces ? "Ctrl-C twice" : "Ctrl-C, then the reader reads";
+    Tubo entrada, salida, error;
+    Proceso p({"--json", "--fecha-proceso", "20240615", "-"}, entrada.lee, salida.escribe,
+              error.escribe);
+    ASSERT_GT(p.pid, 0);
+    Tubo::Cierra(entrada.lee);
+    Tubo::Cierra(salida.escribe);
+    Tubo::Cierra(error.escribe);
+    std::thread escritor([&entrada, basico] {
+      signal(SIGPIPE, SIG_IGN);
+      while (write(entrada.escribe, basico.data(), basico.size()) > 0) {
+      }
+    });
+    ASSERT_TRUE(EsperaHasta([&] { return AtiendeCtrlC(p.pid); }, std::chrono::seconds(20)));
+    const int capacidad = fcntl(salida.lee, F_GETPIPE_SZ);
+    EXPECT_TRUE(EsperaHasta(
+        [&] {
+          int pendiente = 0;
+          return ioctl(salida.lee, FIONREAD, &pendiente) == 0 && pendiente >= capacidad;
+        },
+        std::chrono::seconds(20)))
+        << caso;
+    kill(p.pid, SIGINT);
+    int estado = -1;
+    std::string out;
+    if (dosVeces) {
+      EXPECT_TRUE(EsperaHasta([&] { return CtrlCEntregado(p.pid); }, std::chrono::seconds(20)));
+      kill(p.pid, SIGINT);
+      estado = EsperaFin(p, std::chrono::seconds(20));
+      if (estado < 0) kill(p.pid, SIGKILL);  // still held: the test fails, and does not hang
+    } else {
+      out = LeeTodo(salida.lee);
+      estado = EsperaFin(p, std::chrono::seconds(20));
+      const std::string resumen = UltimaLinea(out);
+      EXPECT_EQ(resumen.rfind("{\"resumen\":", 0), 0u) << caso << "\n" << resumen;
+      EXPECT_NE(resumen.find("\"estado\":\"cancelado\""), std::string::npos) << caso;
+    }
+    Tubo::Cierra(salida.lee);
+    if (estado < 0) p.Espera();
+    Tubo::Cierra(entrada.escribe);
+    escritor.join();
+    EXPECT_EQ(estado, 0) << caso;
+    EXPECT_EQ(LeeTodo(error.lee), "") << caso;
   }
 }
 
