@@ -47,7 +47,11 @@ void Analiza(const std::string& ruta) {
   analizador.nBombeoMs = 1;
   analizador.dFechaProceso = DayNumber(2024, 6, 15);
   analizador.AnalizarArchivo2(ruta);
-  if (!analizador.Resumen().lAbierto) std::abort();
+  // A file in another format (gzip, UTF-16 text...) is refused before it is read, saying why once.
+  if (!analizador.Resumen().lAbierto) {
+    if (analizador.MotivoRechazo().empty() || vista.mensajes != 1) std::abort();
+    return;
+  }
   if (vista.mensajes > 1) std::abort();  // the damage notice or why a member cannot be read, once
   // Something said means an incomplete run, and an incomplete run has said why.
   if ((vista.mensajes > 0) != (analizador.Resumen().eEstado == EstadoFinal::kIncompleto))
