@@ -7,6 +7,7 @@
 // thing about the archive.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analizador.h"
 #include "tuberia.h"
@@ -23,8 +25,8 @@ namespace {
 class VistaFuzz : public Vista {
  public:
   TAnalizador* analizador = nullptr;
-  int mensajes = 0;
-  void Informa(std::string_view) override { ++mensajes; }
+  std::vector<std::string> mensajes;
+  void Informa(std::string_view m) override { mensajes.emplace_back(m); }
   void Agrega(const std::shared_ptr<const TResultado>&) override {}
   // An archive may inflate to gigabytes of lines; a bounded prefix shows what the bytes do.
   void Bombea() override {
@@ -49,13 +51,18 @@ void Analiza(const std::string& ruta) {
   analizador.AnalizarArchivo2(ruta);
   // A file in another format (gzip, UTF-16 text...) is refused before it is read, saying why once.
   if (!analizador.Resumen().lAbierto) {
-    if (analizador.MotivoRechazo().empty() || vista.mensajes != 1) std::abort();
+    if (analizador.MotivoRechazo().empty() || vista.mensajes.size() != 1) std::abort();
     return;
   }
-  if (vista.mensajes > 1) std::abort();  // the damage notice or why a member cannot be read, once
+  // The notice of a skipped UTF-8 mark is information, not a fault; it comes once at most.
+  const std::string& marca = analizador.Resumen().cAviso;
+  const auto avisos =
+      marca.empty() ? 0 : std::count(vista.mensajes.begin(), vista.mensajes.end(), marca);
+  if (avisos > 1) std::abort();
+  const auto fallas = static_cast<std::ptrdiff_t>(vista.mensajes.size()) - avisos;
+  if (fallas > 1) std::abort();  // the damage notice or why a member cannot be read, once
   // Something said means an incomplete run, and an incomplete run has said why.
-  if ((vista.mensajes > 0) != (analizador.Resumen().eEstado == EstadoFinal::kIncompleto))
-    std::abort();
+  if ((fallas > 0) != (analizador.Resumen().eEstado == EstadoFinal::kIncompleto)) std::abort();
 }
 
 }  // namespace

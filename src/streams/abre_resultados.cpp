@@ -233,7 +233,9 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   unzip->nMax = kBufferMiembro;
   unzip->alDanarse = [falla] { falla(kDanado); };
   unzip->New(&archivo, datos);
-  if (const std::string motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro); !motivo.empty())
+  // A member found damaged while its start was looked at has said so; it is not refused twice.
+  if (const std::string motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro);
+      !motivo.empty() && !unzip->lDanado)
     return termina(motivo, nTamano);
   SaltaMarcaUtf8(*unzip, abiertos);
   abiertos.nTotal = nTamano;
