@@ -237,19 +237,3 @@ std::string_view TStreamBase::GetLine() {
   // Removing from the front only moves the offset, so the line's bytes stay where they are.
   return line;
 }
-
-bool TStreamBase::WriteBuffer(std::optional<std::string_view> text) {
-  if (!IsConnected()) return false;
-  if (text) cDataToWrite.append(*text);
-  // CanWrite reads false for every stream, so text is only queued.
-  if (cDataToWrite.empty() && lCloseAtEnd) Close();
-  return false;
-}
-
-bool TStreamBase::CloseAtEnd(std::optional<bool> flag) {
-  if (flag) {
-    lCloseAtEnd = *flag;
-    if (cDataToWrite.empty() && lCloseAtEnd) Close();
-  }
-  return lCloseAtEnd;
-}
