@@ -116,7 +116,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   progreso_.resumen.nBytesTotal = abiertos.nTotal;
   progreso_.resumen.cMiembro = abiertos.lComprimido ? abiertos.cMiembro : std::string();
   vista_.Progreso(progreso_);
-  lectura.nLineLenght = kLineaMaxima;
+  lectura.nLineLength = kLineaMaxima;
   // The view shows the start of the reading at once, rather than after the first interval.
   vista_.Bombea();
 

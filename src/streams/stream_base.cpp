@@ -190,10 +190,10 @@ void TStreamBase::DropPendingLf() {
 std::int64_t TStreamBase::CutLineAt() {
   if (!HasBuffer() || nLen == 0) return 0;
   const bool connected = IsConnected();
-  if (nCut_ < 0 || connected != lCutConnected_ || nLineLenght != nCutMaximum_ || lWordWrap != lCutWordWrap_) {
-    nCut_ = STREAM_CUTLINEATB(Data(), nLen, connected, nLineLenght, lWordWrap);
+  if (nCut_ < 0 || connected != lCutConnected_ || nLineLength != nCutMaximum_ || lWordWrap != lCutWordWrap_) {
+    nCut_ = STREAM_CUTLINEATB(Data(), nLen, connected, nLineLength, lWordWrap);
     lCutConnected_ = connected;
-    nCutMaximum_ = nLineLenght;
+    nCutMaximum_ = nLineLength;
     lCutWordWrap_ = lWordWrap;
   }
   return nCut_;

@@ -2,7 +2,7 @@
 //
 // A stream keeps at most `nMax` bytes that a source fills on demand and hands them out as raw
 // bytes (`Left`, `Read`, `Remove`, `Skip`) or as text lines ended by CR, LF, CR LF or NUL and
-// optionally cut at `nLineLenght` bytes. Subclasses supply the source through `IsConnected`,
+// optionally cut at `nLineLength` bytes. Subclasses supply the source through `IsConnected`,
 // `RealFill` and `Disconnect`; a base stream created over a text is a memory stream without one.
 //
 // States: closed (no buffer), connected (a buffer and a live source), draining (the source has
@@ -51,7 +51,7 @@ class TStreamBase {
   bool lLf = false;            // the last line ended with a CR that was the last buffered byte
   // Longest line; 0 or less: no maximum. Keep it below `nMax` (two below with word wrap), or a
   // full buffer may hold no cut and the reader waits forever.
-  std::int64_t nLineLenght = 0;
+  std::int64_t nLineLength = 0;
   bool lWordWrap = false;
   std::int64_t nLine = 0;      // lines delivered by GetLine
 

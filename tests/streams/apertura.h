@@ -43,7 +43,7 @@ inline Apertura AbreRuta(const std::string& path, const std::atomic<bool>* cance
   r.miembro = a.cMiembro;
   r.total = a.nTotal;
   if (a.lLeer) {
-    a.lectura->nLineLenght = 3000;
+    a.lectura->nLineLength = 3000;
     r.lines = Lines(*a.lectura);
   }
   r.leidos = a.lectura->nPosition;
