@@ -19,7 +19,7 @@ void LineReader(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) data += Linea("03", "01000000000") + "\r\n";
   for (auto _ : state) {
     TStreamBase s(data);
-    s.nLineLenght = 3000;
+    s.nLineLength = 3000;
     std::int64_t n = 0;
     while (s.IsActive()) {
       s.Fill();

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   ChunkStream s(std::string(data), Trozos(data.size(), seed));
   s.nMax = nMax;
   s.New();
-  s.nLineLenght = maximum;
+  s.nLineLength = maximum;
   s.lWordWrap = wrap;
   std::vector<std::string> lines;
   std::size_t idle = 0;

@@ -50,17 +50,15 @@ std::string MotivoSinAbrir(int nError) {
   return nError == 0 ? std::string() : ": " + plataforma::ErrorText(nError);
 }
 
-void TAnalizador::Falla(std::string_view cMotivo) {
-  if (!lIncompleto_) cMotivo_ = cMotivo;
-  lIncompleto_ = true;
-  vista_.Informa(cMotivo);
+void TAnalizador::Falla(const FallaLectura& falla) {
+  if (falla_.eMotivo == MotivoIncompleto::kNinguno) falla_ = falla;
+  vista_.Informa(falla.Texto());
 }
 
 void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   // A stop asked for from here on counts, also while the file is opened and searched.
   lCancelar = false;
-  lIncompleto_ = false;
-  cMotivo_.clear();
+  falla_ = {};
   cRechazo_.clear();
   // A file that cannot be opened changes nothing of what the last run left: its entries, its
   // counters and the display stay as they were.
@@ -68,7 +66,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   archivo.nMax = kBuffer;
   archivo.pCancelar = &lCancelar;
   archivo.alFallarLectura = [this](int error) {
-    Falla("Error al leer el archivo: " + cp1252::FromUtf8(plataforma::ErrorText(error)));
+    Falla({MotivoIncompleto::kErrorLectura, cp1252::FromUtf8(plataforma::ErrorText(error))});
   };
   archivo.New(cArchivo, lEntradaEstandar ? 1 : 0);
   const std::string cNombre = cp1252::FromUtf8(cArchivo);
@@ -108,7 +106,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   vista_.Progreso(progreso_);
 
   ResultadosAbiertos abiertos = AbreResultados(
-      cArchivo, archivo, nTamano, [this](std::string_view m) { Falla(m); }, &lCancelar);
+      cArchivo, archivo, nTamano, [this](const FallaLectura& f) { Falla(f); }, &lCancelar);
   TStreamBase& lectura = *abiertos.lectura;
 
   aTodos.clear();
@@ -118,7 +116,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   progreso_.resumen.nBytesTotal = abiertos.nTotal;
   progreso_.resumen.cMiembro = abiertos.lComprimido ? abiertos.cMiembro : std::string();
   vista_.Progreso(progreso_);
-  lectura.nLineLenght = kLineaMaxima;
+  lectura.nLineLength = kLineaMaxima;
   // The view shows the start of the reading at once, rather than after the first interval.
   vista_.Bombea();
 
@@ -148,24 +146,23 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   if (!abiertos.cAviso.empty()) vista_.Informa(abiertos.cAviso);
   const bool lAgotado = !lectura.IsActive() && archivo.nError == 0;
   if (!lCancelar && abiertos.Acortado(lectura.nPosition, lAgotado))
-    Falla(std::string("El archivo se acortó mientras se leía: se leyeron "_w) +
-          Agrupado(lectura.nPosition) + " de " + Agrupado(abiertos.nTotal) + " bytes.");
+    Falla({MotivoIncompleto::kAcortado,
+           Agrupado(lectura.nPosition) + " de " + Agrupado(abiertos.nTotal)});
   TResumen& r = progreso_.resumen;
   r.nBytesLeidos = lectura.nPosition;
-  r.lCancelado = lCancelar;
-  r.eEstado = lIncompleto_ ? EstadoFinal::kIncompleto
-              : lCancelar  ? EstadoFinal::kCancelado
-                           : EstadoFinal::kTerminado;
-  r.cMotivo = cMotivo_;
+  const bool lIncompleto = falla_.eMotivo != MotivoIncompleto::kNinguno;
+  r.eEstado = lIncompleto ? EstadoFinal::kIncompleto
+              : lCancelar ? EstadoFinal::kCancelado
+                          : EstadoFinal::kTerminado;
+  r.falla = falla_;
   r.cAviso = abiertos.cAviso;
   r.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, lAgotado);
+  progreso_.fase = TProgreso::Fase::kFinal;
   if (r.eEstado != EstadoFinal::kTerminado) {
     // What was not read has no end to estimate.
-    progreso_.fase = lIncompleto_ ? TProgreso::Fase::kIncompleto : TProgreso::Fase::kCancelado;
     progreso_.nFaltante.reset();
     progreso_.nFinal.reset();
   } else {
-    progreso_.fase = TProgreso::Fase::kTerminado;
     progreso_.nTranscurrido = XSECONDS() - progreso_.nInicio;
     progreso_.nFaltante = 0;
     progreso_.nFinal = progreso_.nInicio + progreso_.nTranscurrido;

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "motivo_incompleto.h"
 #include "por_codigo.h"
 #include "rechazo.h"
 #include "texto.h"
@@ -47,7 +48,7 @@ inline constexpr int kClaseNoValida = 2;
 
 // How a run ended: read to the end of its file; stopped by the user; or kept from reading the
 // whole file by something found in it (a damaged archive, a member that cannot be read, an archive
-// without a file, a read error), which `TResumen::cMotivo` names. Incomplete outranks cancelled.
+// without a file, a read error), which `TResumen::falla` names. Incomplete outranks cancelled.
 enum class EstadoFinal { kTerminado, kCancelado, kIncompleto };
 
 // ": " and the reason a file could not be opened, in Spanish (UTF-8), from the platform's error
@@ -62,17 +63,16 @@ struct TResumen {
   std::int64_t nNoAnalizadas = 0;
   std::int64_t nNoValidas = 0;
   std::int64_t nEmpleados = 0;
-  std::int64_t nCodigos = 0;     // rejection entries (one per code of a rejected line)
+  std::int64_t nCodigos = 0;      // rejection entries (one per code of a rejected line)
   std::int64_t nReconocidas = 0;  // lines whose record type is one of "01" to "06"
   // The size of what was read: the true size once the data were read to their end, else the size
   // known at the start, never less than the bytes read.
   std::int64_t nBytesTotal = 0;
   std::int64_t nBytesLeidos = 0;
-  bool lAbierto = false;    // false when the file could not be opened
-  int nErrorApertura = 0;   // why not: the platform's error number (`plataforma::ErrorText`), or 0
-  bool lCancelado = false;  // the user stopped the run
-  EstadoFinal eEstado = EstadoFinal::kTerminado;
-  std::string cMotivo;  // the first thing that made the run incomplete (Windows-1252), or ""
+  bool lAbierto = false;   // false when the file could not be opened
+  int nErrorApertura = 0;  // why not: the platform's error number (`plataforma::ErrorText`), or 0
+  EstadoFinal eEstado = EstadoFinal::kTerminado;  // how the run ended, once it has
+  FallaLectura falla;  // the first thing that made the run incomplete, or `kNinguno`
   // An information message that does not make the run incomplete (Windows-1252), or "": a UTF-8
   // byte order mark passed over.
   std::string cAviso;
@@ -83,11 +83,9 @@ struct TResumen {
 // when the run ends; the window maps it to its labels, the batch command reads its counters.
 struct TProgreso {
   enum class Fase {
-    kInicio,     // counters reset; the file is not open (yet)
-    kLeyendo,    // the file is open and being read
-    kTerminado,   // read to its end
-    kCancelado,   // stopped by the user
-    kIncompleto,  // ended before the end of the data by a fault `resumen.cMotivo` names
+    kInicio,   // counters reset; the file is not open (yet)
+    kLeyendo,  // the file is open and being read
+    kFinal,    // the run has ended, as `resumen.eEstado` says
   };
   Fase fase = Fase::kInicio;
   TResumen resumen;      // counters; during the run `nBytesLeidos` counts up to the last line taken
@@ -98,6 +96,11 @@ struct TProgreso {
   // line and a second has passed; the end of a completed run is its real end.
   std::optional<std::int64_t> nFaltante;
   std::optional<std::int64_t> nFinal;
+
+  // How the run ended, once it has; nothing while it starts or reads.
+  std::optional<EstadoFinal> Fin() const {
+    return fase == Fase::kFinal ? std::optional(resumen.eEstado) : std::nullopt;
+  }
 };
 
 class Vista {
@@ -176,7 +179,7 @@ class TAnalizador {
   void Refresca();
   void ReportaCodigos(std::string_view cLinea);
   // Something keeps the file from being read whole: the user is told and the run ends incomplete.
-  void Falla(std::string_view cMotivo);
+  void Falla(const FallaLectura& falla);
 
   Vista& vista_;
   EstadoRechazo estado_;
@@ -191,7 +194,6 @@ class TAnalizador {
   std::shared_ptr<TResultado> entrada_;
   std::int64_t nGuardadas_[3] = {0, 0, 0};
   std::int64_t nPosicion_ = 0;  // stream position before the last line taken
-  bool lIncompleto_ = false;
-  std::string cMotivo_;
+  FallaLectura falla_;          // the first fault of the run, `kNinguno` while there is none
   std::string cRechazo_;
 };

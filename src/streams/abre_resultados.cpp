@@ -11,17 +11,10 @@
 
 namespace {
 
-constexpr std::string_view kDanado = "¡¡¡ El archivo ZIP parece estar dañado !!!"_w;
-constexpr std::string_view kSinArchivos = "El archivo ZIP no contiene ningún archivo."_w;
-constexpr std::string_view kCifrado =
-    "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w;
-constexpr std::string_view kMetodoAntes = "El archivo comprimido usa el método de compresión "_w;
-constexpr std::string_view kMetodoDespues =
-    ", que esta herramienta no lee. Solo se pueden analizar archivos guardados sin comprimir o "
-    "comprimidos con Deflate."_w;
-constexpr std::string_view kSinLargo =
-    "No se puede leer el archivo comprimido desde una tubería: está guardado sin compresión y su "
-    "tamaño no consta antes de los datos. Analice el archivo ZIP por su nombre."_w;
+const FallaLectura kDanado{MotivoIncompleto::kDanado, {}};
+const FallaLectura kSinArchivos{MotivoIncompleto::kSinArchivo, {}};
+const FallaLectura kCifrado{MotivoIncompleto::kCifrado, {}};
+const FallaLectura kSinLargo{MotivoIncompleto::kSinLargoEnTuberia, {}};
 constexpr std::string_view kAvisoUtf8 =
     "El archivo se guardó como texto UTF-8: se pasó por alto la marca de 3 bytes (EF BB BF) que "
     "el editor puso al principio. Si al guardarlo se cambiaron letras con acento o eñes, esas "
@@ -53,16 +46,12 @@ std::string_view Comienzo(TStreamBase& s) {
 }
 
 // Why the first file member of an archive, whose stream `miembro` is, is not read as lines: it is
-// an archive or a compressor's output itself, or UTF-16 text. "" for a member to read.
-std::string RechazoDelMiembro(TStreamBase& miembro, const std::string& cNombre) {
+// an archive or a compressor's output itself, or UTF-16 text. `kNinguno` for a member to read.
+FallaLectura RechazoDelMiembro(TStreamBase& miembro, const std::string& cNombre) {
   const Formato f = FormatoDe(Comienzo(miembro));
-  if (f == Formato::kUtf16)
-    return "El primer archivo del ZIP (" + cNombre +
-           std::string(
-               ") está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) "
-               "y comprímalo de nuevo."_w);
+  if (f == Formato::kUtf16) return {MotivoIncompleto::kMiembroUtf16, cNombre};
   if (f != Formato::kTexto || Clasifica(miembro) != Inicio::kTexto)
-    return "El primer archivo del ZIP es a su vez un archivo comprimido (" + cNombre + ").";
+    return {MotivoIncompleto::kMiembroComprimido, cNombre};
   return {};
 }
 
@@ -140,7 +129,7 @@ bool ResultadosAbiertos::Acortado(std::int64_t nLeidos, bool lAgotado) const {
 
 ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
                                   std::int64_t nTotal,
-                                  const std::function<void(std::string_view)>& falla,
+                                  const std::function<void(const FallaLectura&)>& falla,
                                   const std::atomic<bool>* cancelar) {
   ResultadosAbiertos abiertos;
   abiertos.lectura = &archivo;
@@ -160,7 +149,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   if (inicio == Inicio::kArchivoPartido) archivo.Remove(4);
 
   // Nothing to read: the reason is said unless the user stopped the step.
-  const auto termina = [&](std::string_view motivo, std::int64_t total) {
+  const auto termina = [&](const FallaLectura& motivo, std::int64_t total) {
     if (!cancelado()) falla(motivo);
     SinLectura(abiertos, total);
     return std::move(abiertos);
@@ -201,9 +190,9 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   if (m.METHOD != 0 && m.METHOD != 8) {
     // The number as the archive holds it, and the name people know the method by.
     const std::string_view nombre = ZipMethodName(m.METHOD);
-    return termina(std::string(kMetodoAntes) + std::to_string(m.METHOD) +
-                       (nombre.empty() ? std::string() : " (" + std::string(nombre) + ")") +
-                       std::string(kMetodoDespues),
+    return termina({MotivoIncompleto::kMetodo,
+                    std::to_string(m.METHOD) +
+                        (nombre.empty() ? std::string() : " (" + std::string(nombre) + ")")},
                    m.SIZE);
   }
 
@@ -234,8 +223,8 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   unzip->alDanarse = [falla] { falla(kDanado); };
   unzip->New(&archivo, datos);
   // A member found damaged while its start was looked at has said so; it is not refused twice.
-  if (const std::string motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro);
-      !motivo.empty() && !unzip->lDanado)
+  if (const FallaLectura motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro);
+      motivo.eMotivo != MotivoIncompleto::kNinguno && !unzip->lDanado)
     return termina(motivo, nTamano);
   SaltaMarcaUtf8(*unzip, abiertos);
   abiertos.nTotal = nTamano;

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "motivo_incompleto.h"
 #include "stream_base.h"
 #include "stream_file.h"
 #include "stream_unzip.h"
@@ -50,10 +51,10 @@ struct ResultadosAbiertos {
 // archives included. Windows-1252.
 std::string RechazoDeFormato(TStreamBase& archivo);
 
-// `archivo` is open, not yet filled; `nTotal` is the file's size. `falla` is told, in Spanish
-// (Windows-1252), what keeps the file from being read whole. Once `cancelar` reads true, the
+// `archivo` is open, not yet filled; `nTotal` is the file's size. `falla` is told what keeps the
+// file from being read whole. Once `cancelar` reads true, the
 // step gives up without a word at whatever stage it is: headers, folders, searches.
 ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
                                   std::int64_t nTotal,
-                                  const std::function<void(std::string_view)>& falla,
+                                  const std::function<void(const FallaLectura&)>& falla,
                                   const std::atomic<bool>* cancelar = nullptr);

@@ -19,6 +19,23 @@ std::uint64_t Mascara(std::size_t nAncho) {
   return nAncho == 4 ? 0xFFFFFFFF : ~std::uint64_t{0};
 }
 
+// A descriptor's fields as its bytes hold them.
+struct Campos {
+  std::uint64_t nCrc;
+  std::uint64_t nComprimido;
+  std::uint64_t nTamano;
+};
+
+// The fields of a descriptor in layout `forma` at the front of `d`; nothing when `d` is shorter
+// than the layout or, for a signed layout, does not begin with the signature.
+std::optional<Campos> Decodifica(std::string_view d, const Forma& forma) {
+  if (d.size() < forma.Largo()) return std::nullopt;
+  if (forma.lFirma && d.substr(0, 4) != kZipDescriptorSignature) return std::nullopt;
+  const std::size_t at = forma.lFirma ? 4 : 0;
+  return Campos{ZipNumber(d, at, 4), ZipNumber(d, at + 4, forma.nAncho),
+                ZipNumber(d, at + 4 + forma.nAncho, forma.nAncho)};
+}
+
 // The records that may follow a member's data and its descriptor: the next local header, the
 // central directory and what may stand instead of it.
 bool EmpiezaRegistro(std::string_view d) {
@@ -43,15 +60,15 @@ struct Leido {
 // the two widths, the one after which a record begins (or the data end) wins; else `lZip64`'s.
 std::optional<Leido> LeeFirmado(std::string_view d, std::uint64_t distancia, bool lZip64,
                                 bool lFin) {
-  if (d.substr(0, 4) != kZipDescriptorSignature) return std::nullopt;
   std::optional<Leido> preferido;
   for (const std::size_t nAncho : {lZip64 ? 8u : 4u, lZip64 ? 4u : 8u}) {
     const Forma forma{true, nAncho};
     const std::size_t nLargo = forma.Largo();
-    if (d.size() < nLargo || ZipNumber(d, 8, nAncho) != (distancia & Mascara(nAncho))) continue;
+    const auto campos = Decodifica(d, forma);
+    if (!campos || campos->nComprimido != (distancia & Mascara(nAncho))) continue;
     const Leido leido{
-        {static_cast<std::uint32_t>(ZipNumber(d, 4, 4)), static_cast<std::int64_t>(distancia),
-         static_cast<std::int64_t>(ZipNumber(d, 8 + nAncho, nAncho) & 0x7FFFFFFFFFFFFFFF)},
+        {static_cast<std::uint32_t>(campos->nCrc), static_cast<std::int64_t>(distancia),
+         static_cast<std::int64_t>(campos->nTamano & 0x7FFFFFFFFFFFFFFF)},
         static_cast<std::int64_t>(nLargo)};
     if ((lFin && d.size() == nLargo) || EmpiezaRegistro(d.substr(nLargo))) return leido;
     if (!preferido) preferido = leido;
@@ -72,15 +89,11 @@ std::int64_t BuscaFirma(const TStreamBase& stream, std::int64_t desde) {
 
 bool DescriptorConfirma(std::string_view bytes, const Descriptor& leido) {
   for (const Forma& forma : kFormas) {
-    if (bytes.size() < forma.Largo()) continue;
-    if (forma.lFirma && bytes.substr(0, 4) != kZipDescriptorSignature) continue;
-    const std::size_t at = forma.lFirma ? 4 : 0;
+    const auto campos = Decodifica(bytes, forma);
     const std::uint64_t mascara = Mascara(forma.nAncho);
-    if (ZipNumber(bytes, at, 4) == leido.nCrc &&
-        ZipNumber(bytes, at + 4, forma.nAncho) ==
-            (static_cast<std::uint64_t>(leido.nComprimido) & mascara) &&
-        ZipNumber(bytes, at + 4 + forma.nAncho, forma.nAncho) ==
-            (static_cast<std::uint64_t>(leido.nTamano) & mascara))
+    if (campos && campos->nCrc == leido.nCrc &&
+        campos->nComprimido == (static_cast<std::uint64_t>(leido.nComprimido) & mascara) &&
+        campos->nTamano == (static_cast<std::uint64_t>(leido.nTamano) & mascara))
       return true;
   }
   return false;

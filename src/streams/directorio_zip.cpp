@@ -7,19 +7,48 @@
 
 namespace {
 
-constexpr std::int64_t kFinLargo = 22;  // the end record without its comment
 constexpr std::int64_t kComentarioMaximo = 65535;
-constexpr std::int64_t kLocalizadorLargo = 20;  // the Zip64 locator, right before the end record
-constexpr std::int64_t kFin64Largo = 56;
 constexpr std::string_view kFirmaLocalizador{"PK\x06\x07", 4};
 constexpr std::string_view kFirmaFin64{"PK\x06\x06", 4};
 constexpr std::int64_t kBufferDirectorio = 10000;
+// Offsets are read as signed 64-bit numbers: the top bit is dropped.
+constexpr std::uint64_t kSinSigno = 0x7FFFFFFFFFFFFFFF;
+
+// A figure of a record: where it sits from the record's signature and its width in bytes.
+struct Campo {
+  std::size_t nDesde;
+  std::size_t nAncho;
+};
+
+std::uint64_t Lee(std::string_view registro, const Campo& campo) {
+  return ZipNumber(registro, campo.nDesde, campo.nAncho);
+}
+
+// The end record and the Zip64 end record: their length (the end record's without its comment)
+// and the two figures read of each, the central directory's headers and its start.
+struct FormaFin {
+  std::int64_t nLargo;
+  Campo entradas;
+  Campo directorio;
+};
+
+constexpr FormaFin kFin{22, {10, 2}, {16, 4}};
+constexpr FormaFin kFin64{56, {32, 8}, {48, 8}};
+constexpr Campo kFinComentario{20, 2};  // the end record's comment length
+// The Zip64 locator, right before the end record, and where it says the Zip64 end record is.
+constexpr std::int64_t kLocalizadorLargo = 20;
+constexpr Campo kLocalizadorFin64{8, 8};
 
 // Where the central directory begins and how many headers it holds.
 struct Directorio {
   std::int64_t nInicio = 0;
   std::uint64_t nEntradas = 0;
 };
+
+Directorio LeeDirectorio(std::string_view registro, const FormaFin& forma) {
+  return {static_cast<std::int64_t>(Lee(registro, forma.directorio) & kSinSigno),
+          Lee(registro, forma.entradas)};
+}
 
 // `f` open on the file, standing at byte `desde` with `n` bytes buffered (or as many as the file
 // has from there).
@@ -41,12 +70,11 @@ bool Es(std::string_view bytes, std::size_t at, std::string_view firma) {
 std::optional<Directorio> LeeFin64(const std::string& cArchivo, std::int64_t desde,
                                    const std::atomic<bool>* cancelar) {
   TStreamFile f;
-  if (!Abre(f, cArchivo, desde, kFin64Largo, cancelar) || f.Len() < kFin64Largo)
+  if (!Abre(f, cArchivo, desde, kFin64.nLargo, cancelar) || f.Len() < kFin64.nLargo)
     return std::nullopt;
-  const std::string_view r(f.Data(), static_cast<std::size_t>(kFin64Largo));
+  const std::string_view r(f.Data(), static_cast<std::size_t>(kFin64.nLargo));
   if (!Es(r, 0, kFirmaFin64)) return std::nullopt;
-  return Directorio{static_cast<std::int64_t>(ZipNumber(r, 48, 8) & 0x7FFFFFFFFFFFFFFF),
-                    ZipNumber(r, 32, 8)};
+  return LeeDirectorio(r, kFin64);
 }
 
 // The end record is the last one whose comment fits in the file; it may be preceded by the
@@ -56,21 +84,22 @@ std::optional<Directorio> LeeFin(const std::string& cArchivo, const std::atomic<
   f.New(cArchivo);
   const std::int64_t nTamano = f.FileSize();
   f.Close();
-  const std::int64_t nCola = std::min(nTamano, kFinLargo + kComentarioMaximo + kLocalizadorLargo);
-  if (nCola < kFinLargo || !Abre(f, cArchivo, nTamano - nCola, nCola, cancelar) || f.Len() < nCola)
+  const std::int64_t nCola = std::min(nTamano, kFin.nLargo + kComentarioMaximo + kLocalizadorLargo);
+  if (nCola < kFin.nLargo || !Abre(f, cArchivo, nTamano - nCola, nCola, cancelar) ||
+      f.Len() < nCola)
     return std::nullopt;
   const std::string_view cola(f.Data(), static_cast<std::size_t>(nCola));
   for (std::size_t p = cola.rfind(kZipEndSignature); p != std::string_view::npos;
        p = p == 0 ? std::string_view::npos : cola.rfind(kZipEndSignature, p - 1)) {
-    if (p + kFinLargo > cola.size() || p + kFinLargo + ZipNumber(cola, p + 20, 2) > cola.size())
-      continue;
-    const Directorio d{static_cast<std::int64_t>(ZipNumber(cola, p + 16, 4)),
-                       ZipNumber(cola, p + 10, 2)};
+    const std::string_view fin = cola.substr(p);
+    const std::size_t nLargo = static_cast<std::size_t>(kFin.nLargo);
+    if (nLargo > fin.size() || nLargo + Lee(fin, kFinComentario) > fin.size()) continue;
+    const Directorio d = LeeDirectorio(fin, kFin);
     const bool lDesborda = d.nInicio == kZip32Overflow || d.nEntradas == 0xFFFF;
     if (lDesborda && p >= kLocalizadorLargo && Es(cola, p - kLocalizadorLargo, kFirmaLocalizador))
       return LeeFin64(cArchivo,
-                      static_cast<std::int64_t>(ZipNumber(cola, p - kLocalizadorLargo + 8, 8) &
-                                                0x7FFFFFFFFFFFFFFF),
+                      static_cast<std::int64_t>(
+                          Lee(cola.substr(p - kLocalizadorLargo), kLocalizadorFin64) & kSinSigno),
                       cancelar);
     return d;
   }

@@ -190,10 +190,10 @@ void TStreamBase::DropPendingLf() {
 std::int64_t TStreamBase::CutLineAt() {
   if (!HasBuffer() || nLen == 0) return 0;
   const bool connected = IsConnected();
-  if (nCut_ < 0 || connected != lCutConnected_ || nLineLenght != nCutMaximum_ || lWordWrap != lCutWordWrap_) {
-    nCut_ = STREAM_CUTLINEATB(Data(), nLen, connected, nLineLenght, lWordWrap);
+  if (nCut_ < 0 || connected != lCutConnected_ || nLineLength != nCutMaximum_ || lWordWrap != lCutWordWrap_) {
+    nCut_ = STREAM_CUTLINEATB(Data(), nLen, connected, nLineLength, lWordWrap);
     lCutConnected_ = connected;
-    nCutMaximum_ = nLineLenght;
+    nCutMaximum_ = nLineLength;
     lCutWordWrap_ = lWordWrap;
   }
   return nCut_;
@@ -236,20 +236,4 @@ std::string_view TStreamBase::GetLine() {
   }
   // Removing from the front only moves the offset, so the line's bytes stay where they are.
   return line;
-}
-
-bool TStreamBase::WriteBuffer(std::optional<std::string_view> text) {
-  if (!IsConnected()) return false;
-  if (text) cDataToWrite.append(*text);
-  // CanWrite reads false for every stream, so text is only queued.
-  if (cDataToWrite.empty() && lCloseAtEnd) Close();
-  return false;
-}
-
-bool TStreamBase::CloseAtEnd(std::optional<bool> flag) {
-  if (flag) {
-    lCloseAtEnd = *flag;
-    if (cDataToWrite.empty() && lCloseAtEnd) Close();
-  }
-  return lCloseAtEnd;
 }

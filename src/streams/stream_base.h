@@ -2,7 +2,7 @@
 //
 // A stream keeps at most `nMax` bytes that a source fills on demand and hands them out as raw
 // bytes (`Left`, `Read`, `Remove`, `Skip`) or as text lines ended by CR, LF, CR LF or NUL and
-// optionally cut at `nLineLenght` bytes. Subclasses supply the source through `IsConnected`,
+// optionally cut at `nLineLength` bytes. Subclasses supply the source through `IsConnected`,
 // `RealFill` and `Disconnect`; a base stream created over a text is a memory stream without one.
 //
 // States: closed (no buffer), connected (a buffer and a live source), draining (the source has
@@ -15,7 +15,6 @@
 // of the next line is worked out once for the test and the taking.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,15 +48,12 @@ class TStreamBase {
   std::int64_t nMax = 1024;    // capacity: a fill never holds more
   bool lAutoFill = true;       // Read and Skip fill first; IsLine and GetLine when no line is buffered
   std::int64_t nPosition = 0;  // bytes that have left the buffer (or were skipped) since opening
-  std::any Cargo;              // free for the caller
   bool lLf = false;            // the last line ended with a CR that was the last buffered byte
   // Longest line; 0 or less: no maximum. Keep it below `nMax` (two below with word wrap), or a
   // full buffer may hold no cut and the reader waits forever.
-  std::int64_t nLineLenght = 0;
+  std::int64_t nLineLength = 0;
   bool lWordWrap = false;
   std::int64_t nLine = 0;      // lines delivered by GetLine
-  std::string cDataToWrite;
-  bool lCloseAtEnd = false;
 
   // A memory stream over `text` (or an empty buffer of `nMax` bytes).
   TStreamBase& New(std::string_view text = {});
@@ -79,9 +75,6 @@ class TStreamBase {
   // the next operation on the stream.
   std::string_view GetLine();
   std::int64_t CutLineAt();
-  bool WriteBuffer(std::optional<std::string_view> text);
-  bool CloseAtEnd(std::optional<bool> flag);
-  bool CanWrite() const { return false; }
   virtual bool CanWaitForBuffer() { return false; }
 
   // Source hooks. `RealFill` places at most `count` bytes at `into` and returns how many (above
@@ -89,7 +82,6 @@ class TStreamBase {
   virtual bool IsConnected() { return false; }
   virtual std::int64_t RealFill(char* /*into*/, std::int64_t /*count*/) { return -1; }
   virtual void Disconnect() {}
-  virtual std::int64_t Write(std::string_view /*text*/) { return 0; }
 
   bool HasBuffer() const { return pBuffer != nullptr; }
   // The buffered bytes, position 1 first.

@@ -35,11 +35,6 @@ void TStreamFile::Disconnect() {
   TStreamBase::Disconnect();
 }
 
-std::int64_t TStreamFile::Write(std::string_view) {
-  // Results files are only ever read; the stream is opened read-only.
-  return 0;
-}
-
 std::int64_t TStreamFile::FileSize() {
   if (nHdl <= 1) return 0;
   const std::int64_t at = plataforma::Offset(nHdl);

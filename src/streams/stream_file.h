@@ -38,7 +38,6 @@ class TStreamFile : public TStreamBase {
   bool IsConnected() override { return nHdl > 0; }
   std::int64_t RealFill(char* into, std::int64_t count) override;
   void Disconnect() override;
-  std::int64_t Write(std::string_view text) override;
   void Skip(Count count) override;
 
   // The file's size, 0 when it has none (a pipe); the offset of the next byte to be filled is kept.

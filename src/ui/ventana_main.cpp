@@ -78,14 +78,7 @@ bool Abierto(const Progreso& p) {
 // What kept a run from reading the whole file, as the middle of a sentence: "el archivo ZIP está
 // dañado".
 std::string Motivo(const Progreso& p) {
-  std::string motivo = Utf8(p.resumen.cMotivo);
-  if (motivo.find("dañado") != std::string::npos) return "el archivo ZIP está dañado";
-  const auto inicio = motivo.find_first_not_of("¡ ");
-  motivo = inicio == std::string::npos ? std::string() : motivo.substr(inicio);
-  while (!motivo.empty() && (motivo.back() == '!' || motivo.back() == '.' || motivo.back() == ' '))
-    motivo.pop_back();
-  if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z')
-    motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a');
+  const std::string motivo = Utf8(p.resumen.falla.EnFrase());
   return motivo.empty() ? "no se pudo leer todo el archivo" : motivo;
 }
 
@@ -107,16 +100,20 @@ std::string NombreSolo(const std::string& cRuta) {
 
 std::string BytesActual(const Progreso& p) {
   switch (p.fase) {
-    case Fase::kIncompleto:
-      return TerminadoConErrores(p);
     case Fase::kInicio:
       return {};
     case Fase::kLeyendo:
       return p.resumen.nLineas > 0 ? Numero(p.resumen.nBytesLeidos) + " bytes leídos"
                                    : std::string();
-    case Fase::kTerminado:
+    case Fase::kFinal:
+      break;
+  }
+  switch (p.resumen.eEstado) {
+    case EstadoFinal::kIncompleto:
+      return TerminadoConErrores(p);
+    case EstadoFinal::kTerminado:
       return "Análisis terminado.";
-    case Fase::kCancelado:
+    case EstadoFinal::kCancelado:
       return "Análisis cancelado con " + Numero(p.resumen.nBytesLeidos) + " bytes leídos";
   }
   return {};
@@ -188,8 +185,9 @@ std::pair<std::string, std::string> Miembro(const Progreso& p) {
 // The meter: the bytes read of the total; full once the whole file has been read, and only then.
 void MuestraMedidor(TControl medidor, const Progreso& p) {
   const std::int64_t total = p.fase == Fase::kInicio ? 0 : p.resumen.nBytesTotal;
-  std::int64_t leidos = p.fase == Fase::kTerminado ? total : p.resumen.nBytesLeidos;
-  if (p.fase != Fase::kTerminado && total > 0) leidos = std::min(leidos, total - 1);
+  const bool terminado = p.Fin() == EstadoFinal::kTerminado;
+  std::int64_t leidos = terminado ? total : p.resumen.nBytesLeidos;
+  if (!terminado && total > 0) leidos = std::min(leidos, total - 1);
   medidor.FijaMedidor(leidos, total);
 }
 
@@ -464,18 +462,17 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
   const int numero = v.MideTexto("9,999,999,999").nAncho + 12;
   const int fijas = 40 + 40 + 2 * numero + 24;  // as on the results page
-  v.DefineRejilla(
-      "PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36 - alto - 4},
-      {{"Tipo", 40, Alineacion::kIzquierda},
-       {"Cód", 40, Alineacion::kDerecha},
-       {"Entradas", numero, Alineacion::kDerecha},
-       {"Primera línea", numero, Alineacion::kDerecha},
-       {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
-      "TOPLEFTBOTTOMRIGHT", {},
-      OpcionesRejilla{.lVarias = false,
-                      .alActivarFila = [this](int n) { MuestraCodigo(n); },
-                      .alCopiar = {},
-                      .alOrdenar = [this](int c) { OrdenaResumen(c); }});
+  v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36 - alto - 4},
+                  {{"Tipo", 40, Alineacion::kIzquierda},
+                   {"Cód", 40, Alineacion::kDerecha},
+                   {"Entradas", numero, Alineacion::kDerecha},
+                   {"Primera línea", numero, Alineacion::kDerecha},
+                   {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
+                  "TOPLEFTBOTTOMRIGHT", {},
+                  OpcionesRejilla{.lVarias = false,
+                                  .alActivarFila = [this](int n) { MuestraCodigo(n); },
+                                  .alCopiar = {},
+                                  .alOrdenar = [this](int c) { OrdenaResumen(c); }});
   v.DefineEtiqueta("AvisoResumen", p, {10, kPestanas.nAlto - 6 - alto, kAnchoPagina, alto}, "",
                    Alineacion::kIzquierda, "BOTTOMLEFTRIGHT");
 }
@@ -731,7 +728,7 @@ void TVentanaMain::Exportar() {
                 Gravedad::kError);
     return;
   }
-  if (fin.fase == TProgreso::Fase::kCancelado) {
+  if (fin.Fin() == EstadoFinal::kCancelado) {
     salida.Descarta();
     InformaUtf8("Exportación cancelada: no se guardó el archivo.");
     return;
@@ -744,7 +741,7 @@ void TVentanaMain::Exportar() {
     return;
   }
   std::string mensaje = "Se exportaron " + Numero(csv.Filas()) + " entradas a " + destino + ".";
-  if (fin.fase == TProgreso::Fase::kIncompleto)
+  if (fin.Fin() == EstadoFinal::kIncompleto)
     mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
   InformaUtf8(mensaje);
 }
@@ -771,7 +768,7 @@ void TVentanaMain::BuscaEnArchivo() {
     return;
   }
   // A stopped search, or one whose text changed meanwhile, leaves the list as it was.
-  if (vista.Ultimo().fase == TProgreso::Fase::kCancelado || !(lista_.Criterio() == c.criterio)) {
+  if (vista.Ultimo().Fin() == EstadoFinal::kCancelado || !(lista_.Criterio() == c.criterio)) {
     lista_.ActualizaAviso();
     return;
   }
@@ -807,7 +804,7 @@ void TVentanaMain::Progreso(const TProgreso& recibido) {
   // A run that could not read everything keeps the total it was reading towards: what it read
   // beyond a damaged member's stated size is not the file's size.
   if (progreso.fase == Fase::kLeyendo) nTotalLectura_ = progreso.resumen.nBytesTotal;
-  if (progreso.fase == Fase::kIncompleto && nTotalLectura_ > 0)
+  if (progreso.Fin() == EstadoFinal::kIncompleto && nTotalLectura_ > 0)
     progreso.resumen.nBytesTotal = nTotalLectura_;
   ultimo_ = progreso;
   lMostrado_ = true;
@@ -867,8 +864,8 @@ void TVentanaMain::Final(const TProgreso& progreso) {
   ventana_.Control("Detener").Hide();
   if (cerrar_) return;
   const TResumen& r = progreso.resumen;
-  const bool cancelado = progreso.fase == Fase::kCancelado;
-  const bool incompleto = progreso.fase == Fase::kIncompleto;
+  const bool cancelado = progreso.Fin() == EstadoFinal::kCancelado;
+  const bool incompleto = progreso.Fin() == EstadoFinal::kIncompleto;
   // A file most of whose lines are not results lines (700 characters, a known record type, a
   // status area) is not a results file; one line that happens to look like one does not make it.
   const std::int64_t formadas = r.nLineas - r.nNoValidas;

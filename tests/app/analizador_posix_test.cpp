@@ -24,8 +24,9 @@ TEST(RunPosix, AReadErrorEndsTheRunIncomplete) {
   const TResumen& r = a.Resumen();
   EXPECT_TRUE(r.lAbierto);
   EXPECT_EQ(r.eEstado, EstadoFinal::kIncompleto);
-  EXPECT_EQ(r.cMotivo, "Error al leer el archivo: error de entrada o salida del dispositivo");
-  EXPECT_EQ(vista.mensajes, std::vector<std::string>{r.cMotivo});
+  EXPECT_EQ(r.falla.eMotivo, MotivoIncompleto::kErrorLectura);
+  EXPECT_EQ(r.falla.Texto(), "Error al leer el archivo: error de entrada o salida del dispositivo");
+  EXPECT_EQ(vista.mensajes, std::vector<std::string>{r.falla.Texto()});
   EXPECT_EQ(r.nLineas, 0);
 }
 

@@ -120,11 +120,11 @@ TEST(Run, CountsShowsAndEndsAFile) {
   EXPECT_EQ(r.nReconocidas, 4);  // all but the empty line
   EXPECT_EQ(r.nBytesTotal, static_cast<std::int64_t>(data.size()));
   EXPECT_EQ(r.nBytesLeidos, static_cast<std::int64_t>(data.size()));
-  EXPECT_FALSE(r.lCancelado);
+  EXPECT_EQ(r.eEstado, EstadoFinal::kTerminado);
   EXPECT_EQ(a.aTodos.size(), 3u);
   // The view's last state is the run's: the counters, the real end time and nothing remaining.
   EXPECT_EQ(vista.finales, 1);
-  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(vista.final.Fin(), EstadoFinal::kTerminado);
   EXPECT_EQ(vista.progreso.resumen.nLineas, 5);
   EXPECT_EQ(vista.progreso.resumen.nNoValidas, 1);
   EXPECT_EQ(vista.progreso.resumen.nBytesTotal, 2807);
@@ -142,7 +142,7 @@ TEST(Run, EmptyFileCompletesAtOnce) {
   a.AnalizarArchivo2(f.Path());
   EXPECT_EQ(a.Resumen().nLineas, 0);
   EXPECT_EQ(vista.final.resumen.nBytesTotal, 0);
-  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(vista.final.Fin(), EstadoFinal::kTerminado);
 }
 
 TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
@@ -157,7 +157,7 @@ TEST(Run, AFileThatCannotBeOpenedKeepsThePreviousEntries) {
   ASSERT_EQ(vista.mensajes.size(), 1u);
   EXPECT_EQ(vista.mensajes[0], "No se pudo abrir el archivo " + f.Path() + ".falta: no existe");
   // The display keeps the last run's state: nothing was reset and no end was announced.
-  EXPECT_EQ(vista.progreso.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(vista.progreso.Fin(), EstadoFinal::kTerminado);
   EXPECT_EQ(vista.progreso.resumen.nLineas, 1);
   EXPECT_EQ(vista.finales, 1);
 }
@@ -216,12 +216,12 @@ TEST(Run, CancelKeepsWhatWasStored) {
   vista.analizador = &a;
   a.nBombeoMs = 0;  // pump after every pass
   a.AnalizarArchivo2(f.Path());
-  EXPECT_TRUE(a.Resumen().lCancelado);
+  EXPECT_EQ(a.Resumen().eEstado, EstadoFinal::kCancelado);
   // The line in progress at the press is finished; no other line is read.
   EXPECT_EQ(a.Resumen().nLineas, vista.lineasAlDetener);
   EXPECT_EQ(a.Resumen().nLineas, 1);
   EXPECT_EQ(a.aTodos.size(), 1u);
-  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kCancelado);
+  EXPECT_EQ(vista.final.Fin(), EstadoFinal::kCancelado);
   EXPECT_EQ(vista.final.resumen.nBytesLeidos, 701);
   EXPECT_FALSE(vista.final.nFaltante.has_value());
   EXPECT_FALSE(vista.final.nFinal.has_value());
@@ -256,14 +256,14 @@ TEST(Run, AFileWhoseSizeChangesWhileReadSaysWhatHappened) {
   struct Case {
     const char* name;
     std::uintmax_t nuevoTamano;
-    TProgreso::Fase fase;
+    EstadoFinal estado;
     std::int64_t lineas;  // -1: fewer than the file had, and more than were read before the cut
     std::int64_t total;
     std::string mensaje;
   } cases[] = {
-      {"cut to three lines", 701 * 3, TProgreso::Fase::kIncompleto, -1, tamano,
+      {"cut to three lines", 701 * 3, EstadoFinal::kIncompleto, -1, tamano,
        std::string("El archivo se acortó mientras se leía: se leyeron "_w)},
-      {"grown by a thousand lines", 701 * 5000, TProgreso::Fase::kTerminado, 5000, 701 * 5000, ""},
+      {"grown by a thousand lines", 701 * 5000, EstadoFinal::kTerminado, 5000, 701 * 5000, ""},
   };
   for (const auto& c : cases) {
     ArchivoTemporal f(data);
@@ -274,8 +274,8 @@ TEST(Run, AFileWhoseSizeChangesWhileReadSaysWhatHappened) {
     a.nBombeoMs = 0;
     a.AnalizarArchivo2(f.Path());
     const TResumen& r = a.Resumen();
-    EXPECT_FALSE(r.lCancelado) << c.name;
-    EXPECT_EQ(vista.final.fase, c.fase) << c.name;
+    EXPECT_EQ(r.eEstado, c.estado) << c.name;
+    EXPECT_EQ(vista.final.Fin(), c.estado) << c.name;
     EXPECT_EQ(r.nBytesTotal, c.total) << c.name;
     EXPECT_EQ(vista.final.resumen.nBytesTotal, c.total) << c.name;
     if (c.lineas >= 0) {
@@ -290,11 +290,12 @@ TEST(Run, AFileWhoseSizeChangesWhileReadSaysWhatHappened) {
     EXPECT_EQ(r.nValidas + r.nNoValidas, r.nLineas) << c.name;
     if (c.mensaje.empty()) {
       EXPECT_TRUE(vista.mensajes.empty()) << c.name;
-      EXPECT_EQ(r.cMotivo, "") << c.name;
+      EXPECT_EQ(r.falla.eMotivo, MotivoIncompleto::kNinguno) << c.name;
     } else {
       const std::string esperado = c.mensaje + Agrupado(r.nBytesLeidos) + " de " + Agrupado(tamano) + " bytes.";
       EXPECT_EQ(vista.mensajes, std::vector<std::string>{esperado}) << c.name;
-      EXPECT_EQ(r.cMotivo, esperado) << c.name;
+      EXPECT_EQ(r.falla.eMotivo, MotivoIncompleto::kAcortado) << c.name;
+      EXPECT_EQ(r.falla.Texto(), esperado) << c.name;
       EXPECT_EQ(r.eEstado, EstadoFinal::kIncompleto) << c.name;
       EXPECT_LT(r.nBytesLeidos, tamano) << c.name;
     }

@@ -44,7 +44,7 @@ TEST(RunZip, ShowsTheMemberAndItsSizeAndFindsWhatThePlainFileHolds) {
   Analiza(Fixture("zip/infozip_flujo.zip"), zip);
   EXPECT_EQ(zip.vista.final.resumen.cMiembro, "carpeta/sub/resultados.txt");
   EXPECT_EQ(zip.vista.final.resumen.nBytesTotal, 5626);
-  EXPECT_EQ(zip.vista.final.fase, TProgreso::Fase::kTerminado);
+  EXPECT_EQ(zip.vista.final.Fin(), EstadoFinal::kTerminado);
   EXPECT_TRUE(zip.vista.mensajes.empty());
   EXPECT_EQ(Titulos(zip.vista), Titulos(plain.vista));
   EXPECT_EQ(zip.resumen.nBytesLeidos, 5626);
@@ -65,9 +65,10 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   // No size was given, and the data broke off: the total is what they gave.
   EXPECT_EQ(c.resumen.nBytesTotal, c.resumen.nBytesLeidos);
   EXPECT_EQ(c.vista.final.resumen.nBytesTotal, c.resumen.nBytesLeidos);
-  EXPECT_EQ(c.vista.final.fase, TProgreso::Fase::kIncompleto);
+  EXPECT_EQ(c.vista.final.Fin(), EstadoFinal::kIncompleto);
   EXPECT_EQ(c.resumen.eEstado, EstadoFinal::kIncompleto);
-  EXPECT_EQ(c.resumen.cMotivo, "¡¡¡ El archivo ZIP parece estar dañado !!!"_w);
+  EXPECT_EQ(c.resumen.falla.eMotivo, MotivoIncompleto::kDanado);
+  EXPECT_EQ(c.resumen.falla.Texto(), "¡¡¡ El archivo ZIP parece estar dañado !!!"_w);
 }
 
 // How a run ends: read to its end, stopped by the user, or kept from the end by what the file
@@ -83,17 +84,18 @@ TEST(RunZip, FinalStates) {
     std::string bytes;
     bool stopAtOnce;  // the view asks to stop at its first pump after a line
     EstadoFinal estado;
-    std::string motivo;
+    MotivoIncompleto motivo;
+    std::string texto;  // what the run informed
   } cases[] = {
-      {"plain file", text, false, EstadoFinal::kTerminado, ""},
-      {"sound archive", Member("r.txt", text), false, EstadoFinal::kTerminado, ""},
-      {"plain file, stopped", text, true, EstadoFinal::kCancelado, ""},
-      {"wrong CRC", corrupt, false, EstadoFinal::kIncompleto, kDanado},
-      {"wrong CRC, stopped", corrupt, true, EstadoFinal::kIncompleto, kDanado},
+      {"plain file", text, false, EstadoFinal::kTerminado, MotivoIncompleto::kNinguno, ""},
+      {"sound archive", Member("r.txt", text), false, EstadoFinal::kTerminado, MotivoIncompleto::kNinguno, ""},
+      {"plain file, stopped", text, true, EstadoFinal::kCancelado, MotivoIncompleto::kNinguno, ""},
+      {"wrong CRC", corrupt, false, EstadoFinal::kIncompleto, MotivoIncompleto::kDanado, kDanado},
+      {"wrong CRC, stopped", corrupt, true, EstadoFinal::kIncompleto, MotivoIncompleto::kDanado, kDanado},
       {"encrypted member", LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789",
-       false, EstadoFinal::kIncompleto,
+       false, EstadoFinal::kIncompleto, MotivoIncompleto::kCifrado,
        std::string("El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w)},
-      {"empty archive", EndRecord(0, 0, 0), false, EstadoFinal::kIncompleto,
+      {"empty archive", EndRecord(0, 0, 0), false, EstadoFinal::kIncompleto, MotivoIncompleto::kSinArchivo,
        std::string("El archivo ZIP no contiene ningún archivo."_w)},
   };
   for (const auto& c : cases) {
@@ -112,8 +114,8 @@ TEST(RunZip, FinalStates) {
     a.nBombeoMs = 0;
     a.AnalizarArchivo2(f.Path());
     EXPECT_EQ(a.Resumen().eEstado, c.estado) << c.name;
-    EXPECT_EQ(a.Resumen().cMotivo, c.motivo) << c.name;
-    EXPECT_EQ(a.Resumen().lCancelado, c.stopAtOnce) << c.name;
+    EXPECT_EQ(a.Resumen().falla.eMotivo, c.motivo) << c.name;
+    EXPECT_EQ(a.Resumen().falla.Texto(), c.texto) << c.name;
   }
 }
 
@@ -138,7 +140,7 @@ TEST(RunZip, AStopDuringTheOpeningIsKept) {
   EXPECT_EQ(a.Resumen().nLineas, 0);
   EXPECT_EQ(a.Resumen().nBytesLeidos, 0);
   EXPECT_TRUE(vista.mensajes.empty());
-  EXPECT_EQ(vista.final.fase, TProgreso::Fase::kCancelado);
+  EXPECT_EQ(vista.final.Fin(), EstadoFinal::kCancelado);
 
   // The next run starts afresh.
   VistaPrueba otra;

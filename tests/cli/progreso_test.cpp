@@ -92,7 +92,7 @@ TEST(Progreso, DrawsAtMostTenTimesASecondAndEndsTheLine) {
 
   Mueve(2990);
   TProgreso fin = Leyendo(1'000'000);
-  fin.fase = TProgreso::Fase::kTerminado;
+  fin.fase = TProgreso::Fase::kFinal;
   medidor.Progreso(fin);
   medidor.Final(fin);
   EXPECT_EQ(terminal.substr(texto.size()),
@@ -125,7 +125,7 @@ TEST(Progreso, AnIncompleteRunIsNotDrawnFull) {
     medidor.Progreso(p);
     const std::size_t antes = terminal.size();
     Mueve(2000);
-    p.fase = TProgreso::Fase::kIncompleto;
+    p.fase = TProgreso::Fase::kFinal;
     p.resumen.eEstado = EstadoFinal::kIncompleto;
     p.resumen.nBytesLeidos = 500'000;
     p.resumen.nBytesTotal = std::max<std::int64_t>(c.totalLeyendo, 500'000);
@@ -138,13 +138,12 @@ TEST(Progreso, AnIncompleteRunIsNotDrawnFull) {
 // The line left on the terminal names how the run really ended, as the summary's "estado" does.
 TEST(Progreso, TheLastLineSaysTheRunsEndState) {
   struct Case {
-    TProgreso::Fase fase;
     EstadoFinal estado;
     const char* fin;
   } cases[] = {
-      {TProgreso::Fase::kTerminado, EstadoFinal::kTerminado, "  terminado en 00:00:02\n"},
-      {TProgreso::Fase::kCancelado, EstadoFinal::kCancelado, "  cancelado en 00:00:02\n"},
-      {TProgreso::Fase::kIncompleto, EstadoFinal::kIncompleto, "  incompleto en 00:00:02\n"},
+      {EstadoFinal::kTerminado, "  terminado en 00:00:02\n"},
+      {EstadoFinal::kCancelado, "  cancelado en 00:00:02\n"},
+      {EstadoFinal::kIncompleto, "  incompleto en 00:00:02\n"},
   };
   for (const auto& c : cases) {
     std::string terminal;
@@ -155,7 +154,7 @@ TEST(Progreso, TheLastLineSaysTheRunsEndState) {
     medidor.Progreso(Leyendo(0));
     Mueve(2000);
     TProgreso fin = Leyendo(400'000);
-    fin.fase = c.fase;
+    fin.fase = TProgreso::Fase::kFinal;
     fin.resumen.eEstado = c.estado;
     medidor.Final(fin);
     const std::string fin_esperado = c.fin;

@@ -238,7 +238,7 @@ TEST(VentanaMain, ClosingDuringARunStopsItAndClosesAfterwards) {
     EXPECT_TRUE(v.t.lCerrada);
     EXPECT_EQ(v.t.nTrasCerrar, 0);
     EXPECT_TRUE(v.t.dialogos.mensajes.empty());
-    EXPECT_TRUE(v.main.Analizador().Resumen().lCancelado);
+    EXPECT_EQ(v.main.Analizador().Resumen().eEstado, EstadoFinal::kCancelado);
     EXPECT_FALSE(v.main.EnCurso());
     // The line in progress was finished: three lines read and listed.
     EXPECT_EQ(v.Texto("Total"), "3");

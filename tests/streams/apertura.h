@@ -36,14 +36,14 @@ inline Apertura AbreRuta(const std::string& path, const std::atomic<bool>* cance
   archivo.New(path);
   Apertura r;
   ResultadosAbiertos a = AbreResultados(
-      path, archivo, archivo.FileSize(), [&r](std::string_view m) { r.mensajes.emplace_back(m); },
+      path, archivo, archivo.FileSize(), [&r](const FallaLectura& f) { r.mensajes.push_back(f.Texto()); },
       cancelar);
   r.comprimido = a.lComprimido;
   r.leer = a.lLeer;
   r.miembro = a.cMiembro;
   r.total = a.nTotal;
   if (a.lLeer) {
-    a.lectura->nLineLenght = 3000;
+    a.lectura->nLineLength = 3000;
     r.lines = Lines(*a.lectura);
   }
   r.leidos = a.lectura->nPosition;

@@ -17,7 +17,7 @@ std::vector<std::string> LinesOf(const std::string& data, std::vector<std::int64
   ChunkStream s(data, std::move(chunks));
   s.nMax = nMax;
   s.New();
-  s.nLineLenght = maxLine;
+  s.nLineLength = maxLine;
   return Lines(s);
 }
 
@@ -74,13 +74,13 @@ TEST(Stream, PositionCountsConsumedBytesAcrossFills) {
 TEST(Stream, WordWrapCutsAfterTheLastBlank) {
   ChunkStream s("abc def ghij\n", {});
   s.New();
-  s.nLineLenght = 6;
+  s.nLineLength = 6;
   s.lWordWrap = true;
   EXPECT_EQ(Lines(s), (V{"abc", "def", "ghij"}));
 
   ChunkStream noBlank("abcdefgh\n", {});
   noBlank.New();
-  noBlank.nLineLenght = 3;
+  noBlank.nLineLength = 3;
   noBlank.lWordWrap = true;
   EXPECT_EQ(Lines(noBlank), (V{"abc", "def", "gh"}));
 
@@ -89,7 +89,7 @@ TEST(Stream, WordWrapCutsAfterTheLastBlank) {
   for (std::int64_t first : {4, 5, 100}) {
     ChunkStream split("abc \ndef\n", {first, 100});
     split.New();
-    split.nLineLenght = 3;
+    split.nLineLength = 3;
     split.lWordWrap = true;
     EXPECT_EQ(Lines(split), (V{"abc", "def"})) << first;
   }
@@ -168,7 +168,7 @@ TEST_F(StreamFileTest, ReadsLinesAndSkipsBySeeking) {
   f.New(path_);
   ASSERT_TRUE(f.IsActive());
   EXPECT_EQ(f.FileSize(), static_cast<std::int64_t>(data.size()));
-  f.nLineLenght = 3000;
+  f.nLineLength = 3000;
   const auto lines = Lines(f);
   ASSERT_EQ(lines.size(), 1000u);
   EXPECT_EQ(lines[999], std::string(699, static_cast<char>('a' + 999 % 26)));

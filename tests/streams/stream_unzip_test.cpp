@@ -31,7 +31,7 @@ Reading Read(const std::string& source, const MiembroZip& miembro, std::vector<s
   unzip.alDanarse = [&r] { ++r.reports; };
   unzip.New(&compressed, miembro);
   if (nMax > 3000) {
-    unzip.nLineLenght = 3000;
+    unzip.nLineLength = 3000;
     r.lines = Lines(unzip);
   } else {  // too small for the lines: the bytes as they come, split afterwards
     std::string bytes;

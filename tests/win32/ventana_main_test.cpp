@@ -413,7 +413,7 @@ TEST(VentanaMainWin32Corrida, DuranteLaCorridaSePuedeDetenerOCerrar) {
     SendMessageW(v.HwndDe("Analizar"), BM_CLICK, 0, 0);  // returns when the run has ended
     v.ProcesaMensajes();
     EXPECT_TRUE(hecho);
-    EXPECT_TRUE(principal.Analizador().Resumen().lCancelado);
+    EXPECT_EQ(principal.Analizador().Resumen().eEstado, EstadoFinal::kCancelado);
     EXPECT_LT(principal.Analizador().Resumen().nLineas, 2000);
     if (c.cierra) {
       EXPECT_FALSE(IsWindow(hwnd));

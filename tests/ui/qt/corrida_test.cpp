@@ -204,7 +204,7 @@ class CorridaTest : public QObject {
     QVERIFY(visibleAlPedir);  // the run still owns the window while it ends
     QVERIFY(!v.Marco().isVisible());
     QVERIFY(v.dialogos.mensajes.isEmpty());
-    QVERIFY(v.w.Analizador().Resumen().lCancelado);
+    QVERIFY(v.w.Analizador().Resumen().eEstado == EstadoFinal::kCancelado);
     QCOMPARE(v.Texto(u"Total"), Contador(3));
     QCOMPARE(v.Grid().ItemCount(), 3);
     QVERIFY(!v.w.EnCurso());
