@@ -192,3 +192,16 @@ int YearOf(Date d) {
   const std::int64_t month = (h / 153 + 2) % 12 + 1;
   return static_cast<int>(e / 1461 - 4716 + (12 + 2 - month) / 12);
 }
+
+std::string FechaLegible(Date d) {
+  // The same inverse as `YearOf`, for the day and the month as well.
+  const std::int64_t f = d + 1401 + (((4 * d + 274277) / 146097) * 3) / 4 - 38;
+  const std::int64_t e = 4 * f + 3;
+  const std::int64_t g = (e % 1461) / 4;
+  const std::int64_t h = 5 * g + 2;
+  const std::int64_t day = (h % 153) / 5 + 1;
+  const std::int64_t month = (h / 153 + 2) % 12 + 1;
+  const std::int64_t year = e / 1461 - 4716 + (12 + 2 - month) / 12;
+  return ZeroPadded(static_cast<double>(day), 2) + "/" + ZeroPadded(static_cast<double>(month), 2) +
+         "/" + ZeroPadded(static_cast<double>(year), 4);
+}

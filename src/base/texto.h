@@ -89,6 +89,8 @@ constexpr std::int64_t Remainder(std::int64_t a, std::int64_t m) { return a % m;
 // Eight characters AAAAMMDD as a date; the empty date when they do not form a valid one.
 Date DateFromDigits(std::string_view s);
 int YearOf(Date d);
+// A valid date as the user reads it: "15/06/2024".
+std::string FechaLegible(Date d);
 // The day number of a valid calendar date (no checks).
 Date DayNumber(int year, int month, int day);
 

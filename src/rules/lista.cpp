@@ -1,15 +1,10 @@
 #include "lista.h"
 
-namespace {
-
-// The title into `out`, over what it held.
 void TituloDe(const Titulo& titulo, std::string_view v, std::string& out) {
   out.assign(titulo.cAntes);
   if (titulo.lCita) out.append(v);
   out.append(titulo.cDespues);
 }
-
-}  // namespace
 
 bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado) {
   for (const Entrada& entrada : lista) {
@@ -143,4 +138,46 @@ std::string ExplicaEntidad(const Regla&, std::string_view v, Rechazo&, EstadoRec
     return {};
   return std::string(
       "La clave de la entidad federativa de su domicilio debe ser una del catálogo de RENAPO."_w);
+}
+
+std::string PiezaFechaHastaProceso(const Regla& regla, std::string_view v, std::string_view,
+                                   Date dProceso, Senal&) {
+  std::string out = ERRORFECHA(v, regla.cEtiqueta);
+  if (!out.empty() || DateFromDigits(v) <= dProceso) return out;
+  // The sentence ends with the day it compares with: "... se procesa (15/06/2024)."
+  std::string_view frase = regla.cFrase;
+  if (!frase.empty() && frase.back() == '.') frase.remove_suffix(1);
+  out.assign(frase).append(" (").append(FechaLegible(dProceso)).append(").");
+  return out;
+}
+
+std::string PiezaPaisVacio(const Regla& regla, std::string_view v, std::string_view, Date,
+                           Senal&) {
+  if (!IsBlank(v)) return {};
+  std::string out("El código de "_w);
+  out.append(regla.cEtiqueta).append(" no puede estar vacío."_w);
+  return out;
+}
+
+std::string PiezaNoNumerico(const Regla& regla, std::string_view v, std::string_view, Date,
+                            Senal&) {
+  if (ESNUMERICO(v)) return {};
+  if (!regla.cOtraFrase.empty()) return std::string(regla.cOtraFrase);
+  return ERRORNUMERICO(v, regla.cEtiqueta);
+}
+
+std::string PiezaVerifica(const Regla& regla, std::string_view v, std::string_view, Date, Senal&) {
+  return regla.verifica(v, regla.cEtiqueta);
+}
+
+std::string PiezaVerificaSiNoVacio(const Regla& regla, std::string_view v, std::string_view, Date,
+                                   Senal&) {
+  if (IsBlank(v)) return {};
+  return regla.verifica(v, regla.cEtiqueta);
+}
+
+std::string PiezaSindicatoFaltante(const Regla& regla, std::string_view v, std::string_view cLinea,
+                                   Date, Senal&) {
+  if (SameText(SubText(cLinea, regla.nOtroDesde, regla.nOtroLargo), "00") || !IsBlank(v)) return {};
+  return "Se debe registrar el sindicato al que se encuentra adscrito el trabajador.";
 }

@@ -87,11 +87,64 @@ struct Codigos {
   int nOtro;
 };
 
+// Where a fault that the line itself shows points: a field, moved by a part that reads another
+// field than its entry's; and whether that fault is one another code of the line names first.
+struct Senal {
+  int nDesde = 0;
+  int nLargo = 0;
+  bool lEco = false;
+};
+
+// A part of an entry's rule that says, from the line alone and the day of processing, what is
+// wrong with the line: its text when the field is at fault, "" when the part finds nothing (it
+// builds no text then). It may point the finding at another field.
+using Pieza = std::string (*)(const Regla& regla, std::string_view v, std::string_view cLinea,
+                              Date dProceso, Senal& senal);
+
+// What an entry can tell about a line before the file is sent to the validator.
+enum class Prevision {
+  kNada,       // nothing: its text is fixed, needs the validator's registers, or is about a valid value
+  kTodo,       // its whole rule: empty exactly when the field passes the rule's test
+  kPieza,      // only the named part of its rule
+  kSecuencia,  // a relation between lines, which the check follows over the file
+};
+
+struct Prediccion {
+  Prevision prevision = Prevision::kNada;
+  Pieza pieza = nullptr;
+  // The same fault as another code's at the same positions, which gives the finding its text: this
+  // code only joins that finding.
+  bool lEco = false;
+};
+
+constexpr Prediccion NoPredice() {
+  return {};
+}
+constexpr Prediccion Predice() {
+  return {Prevision::kTodo};
+}
+constexpr Prediccion PrediceComo() {
+  return {Prevision::kTodo, nullptr, true};
+}
+constexpr Prediccion Parte(Pieza pieza) {
+  return {Prevision::kPieza, pieza};
+}
+constexpr Prediccion ParteComo(Pieza pieza) {
+  return {Prevision::kPieza, pieza, true};
+}
+constexpr Prediccion PorSecuencia() {
+  return {Prevision::kSecuencia};
+}
+
 struct Entrada {
   Codigos codigos;
   int nDesde;  // the position where v starts
   Campo campo;
+  Prediccion prediccion;  // what the entry tells before the file is sent
 };
+
+// The title into `out`, over what it held.
+void TituloDe(const Titulo& titulo, std::string_view v, std::string& out);
 
 // Applies the first entry of `lista` for `r.nCodigo`: sets the field, the title and the
 // explanation (a rule that explains another field than its entry's points `r` at that one).
@@ -116,6 +169,48 @@ std::string ExplicaCorreo(const Regla&, std::string_view, Rechazo&, EstadoRechaz
 std::string ExplicaSindicato(const Regla&, std::string_view, Rechazo&, EstadoRechazo&);
 std::string ExplicaEntidad(const Regla&, std::string_view, Rechazo&, EstadoRechazo&);
 std::string ExplicaSujeto(const Regla&, std::string_view, Rechazo&, EstadoRechazo&);
+
+// Parts that several lists declare as what they tell before the file is sent.
+// ERRORFECHA(v, label); when that finds nothing and the date is later than the day of processing,
+// the sentence with that day quoted.
+std::string PiezaFechaHastaProceso(const Regla&, std::string_view, std::string_view, Date, Senal&);
+// The first sentence of ERRORPAIS: the country is blank (the rest of its text is always given).
+std::string PiezaPaisVacio(const Regla&, std::string_view, std::string_view, Date, Senal&);
+// ERRORNUMERICO(v, label), when v is not all digits (what a catalogue answers stays unknown).
+std::string PiezaNoNumerico(const Regla&, std::string_view, std::string_view, Date, Senal&);
+// The field check of a rule that appends a sentence to it, or gives one when it finds nothing: the
+// check alone.
+std::string PiezaVerifica(const Regla&, std::string_view, std::string_view, Date, Senal&);
+// The same, on a field that is not blank (a blank one asks for nothing here).
+std::string PiezaVerificaSiNoVacio(const Regla&, std::string_view, std::string_view, Date, Senal&);
+// The union is blank while the membership is not "00".
+std::string PiezaSindicatoFaltante(const Regla&, std::string_view, std::string_view, Date, Senal&);
+
+// The entries of each list, for the check before sending (`revision.h`).
+std::span<const Entrada> EntradasComun();
+std::span<const Entrada> EntradasIdentificacion();
+std::span<const Entrada> EntradasDetalle();
+std::span<const Entrada> EntradasDetalleAlta();
+std::span<const Entrada> EntradasDetalleModificacion();
+std::span<const Entrada> EntradasEmpleado();
+std::span<const Entrada> EntradasCamposEmpleado();
+std::span<const Entrada> EntradasAlta();
+std::span<const Entrada> EntradasModificacion();
+std::span<const Entrada> EntradasBaja();
+
+// Record types as bits: bit n for type "0n", n from 1 to 6; 0 for any other text.
+unsigned BitDeTipo(std::string_view cTipo);
+inline constexpr unsigned kCualquierTipo = 0;
+
+// A list, the record types it answers for (`kCualquierTipo`: every line), how the explanation
+// consults it and its entries.
+struct ListaDeTipos {
+  unsigned tipos;
+  ListaCodigos consulta;
+  std::span<const Entrada> (*entradas)();
+};
+// The lists in the order they are consulted.
+std::span<const ListaDeTipos> ListasPorTipo();
 
 // ERRORCURP in the form of the other field checks; the label is not used.
 std::string VerificaCurp(std::string_view cValor, std::string_view cEtiqueta);

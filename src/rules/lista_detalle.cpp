@@ -31,6 +31,16 @@ std::string ImporteNoPositivo(const Regla&, std::string_view v, Rechazo&, Estado
   return std::string("El importe no puede ser CERO.");
 }
 
+// Before sending: what of the amount's fault the line shows, a negative or non-numeric amount; an
+// amount of zero is the validator's to find.
+std::string ImporteNoNumerico(const Regla& regla, std::string_view v, std::string_view, Date,
+                              Senal&) {
+  if (ESNUMERICO(v)) return {};
+  Rechazo r;
+  EstadoRechazo estado;
+  return ImporteNoPositivo(regla, v, r, estado);
+}
+
 // The detail's CURP (v) against the CURP in use, quoted as they stand.
 std::string CurpCambia(const Regla& regla, std::string_view v, Rechazo&, EstadoRechazo& estado) {
   std::string out(regla.cFrase);
@@ -52,14 +62,14 @@ constexpr std::string_view kImporte = "El importe de percepción ó deducción '
 // clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kDetalle[] = {
-    {3, 21, {4, Raw, Cita(kClave, "' no es válida."_w), Numerico("la clave de percepción ó deducción"_w)}},
-    {4, 25, {8, Raw, Cita(kImporte, "' no es válido."_w), {.explica = Importe}}},
-    {44, 25, {8, Raw, Cita(kImporte, "' es menor o igual a cero."_w), {.explica = ImporteNoPositivo}}},
+    {3, 21, {4, Raw, Cita(kClave, "' no es válida."_w), Numerico("la clave de percepción ó deducción"_w)}, Predice()},
+    {4, 25, {8, Raw, Cita(kImporte, "' no es válido."_w), {.explica = Importe}}, Predice()},
+    {44, 25, {8, Raw, Cita(kImporte, "' es menor o igual a cero."_w), {.explica = ImporteNoPositivo}}, ParteComo(ImporteNoNumerico)},
     {109, 21, {4, Raw, Cita(kClave, "' se duplica."_w),
-               Frase("La clave de percepción ó deducción está duplicada para el empleado."_w)}},
+               Frase("La clave de percepción ó deducción está duplicada para el empleado."_w)}, PorSecuencia()},
     {219, 21, {4, Raw, Cita(kClave, "' no es válida."_w),
                CatalogoONoNumerico("Esa clave de percepción ó deducción no está registrada en el catálogo."_w,
-                                   "La clave de percepción ó deducción contiene caracteres que no son números."_w)}},
+                                   "La clave de percepción ó deducción contiene caracteres que no son números."_w)}, ParteComo(PiezaNoNumerico)},
 };
 
 constexpr Entrada kDetalleAlta[] = {
@@ -67,10 +77,10 @@ constexpr Entrada kDetalleAlta[] = {
             {.explica = CurpCambia,
              .cFrase = "La clave CURP '",
              .cOtraFrase = "' del registro de detalle de alta '03' cambia respecto a la clave CURP '",
-             .cCierre = "' del último registro de alta '02'."_w}}},
+             .cCierre = "' del último registro de alta '02'."_w}}, PorSecuencia()},
     {47, 0, {0, Raw, Fijo("Registro fuera de secuencia."),
              {.explica = FueraDeSecuencia,
-              .cFrase = "El registro de detalle de alta '03' no está siguiendo un registro de alta '02'."_w}}},
+              .cFrase = "El registro de detalle de alta '03' no está siguiendo un registro de alta '02'."_w}}, PorSecuencia()},
 };
 
 constexpr Entrada kDetalleModificacion[] = {
@@ -78,10 +88,10 @@ constexpr Entrada kDetalleModificacion[] = {
             {.explica = CurpCambia,
              .cFrase = "La clave CURP '",
              .cOtraFrase = "' del registro de detalle de modificación '05' cambia respecto a la clave CURP '"_w,
-             .cCierre = "' del último registro de modificación '04'."_w}}},
+             .cCierre = "' del último registro de modificación '04'."_w}}, PorSecuencia()},
     {47, 0, {0, Raw, Fijo("Registro fuera de secuencia."),
              {.explica = FueraDeSecuencia,
-              .cFrase = "El registro de detalle de modificación '05' no está siguiendo un registro de modificación '04'."_w}}},
+              .cFrase = "El registro de detalle de modificación '05' no está siguiendo un registro de modificación '04'."_w}}, PorSecuencia()},
 };
 // clang-format on
 
@@ -97,4 +107,16 @@ bool ListaDetalleAlta(Rechazo& r, EstadoRechazo& estado) {
 
 bool ListaDetalleModificacion(Rechazo& r, EstadoRechazo& estado) {
   return Consulta(kDetalleModificacion, r, estado);
+}
+
+std::span<const Entrada> EntradasDetalle() {
+  return kDetalle;
+}
+
+std::span<const Entrada> EntradasDetalleAlta() {
+  return kDetalleAlta;
+}
+
+std::span<const Entrada> EntradasDetalleModificacion() {
+  return kDetalleModificacion;
 }

@@ -40,6 +40,32 @@ std::string DestinoOFecha(const Regla& regla, std::string_view v, Rechazo& r,
   return FechaTransmision(regla, SubText(r.cLinea, kDesdeFecha, kLargoFecha), r, estado);
 }
 
+// Before sending: a key that is not all digits.
+std::string ClaveNoNumerica(const Regla&, std::string_view v, std::string_view, Date, Senal&) {
+  if (ESNUMERICO(v)) return {};
+  return std::string("La clave deben ser puros números."_w);
+}
+
+// Before sending: a date that has no year, with the reason when something stands there.
+std::string FechaSinAno(const Regla&, std::string_view v, std::string_view, Date, Senal&) {
+  if (YearOf(DateFromDigits(v)) != 0) return {};
+  std::string out("Debe especificar una fecha, en formato AAAAMMDD.");
+  if (!IsBlank(v)) out.append(" ").append(FechaNoValida(v));
+  return out;
+}
+
+// Before sending: a wrong destination key; with the right one, the date's fault, which the date's
+// own code names first.
+std::string DestinoOFechaSinAno(const Regla& regla, std::string_view v, std::string_view cLinea,
+                                Date dProceso, Senal& senal) {
+  if (!SameText(v, "0000001")) {
+    std::string out(regla.cFrase);
+    return out.append(v).append(regla.cOtraFrase);
+  }
+  senal = {kDesdeFecha, kLargoFecha, true};
+  return FechaSinAno(regla, SubText(cLinea, kDesdeFecha, kLargoFecha), cLinea, dProceso, senal);
+}
+
 constexpr Regla EnVezDe(std::string_view cAntes) {
   return Entre(cAntes, "'.");
 }
@@ -51,17 +77,17 @@ constexpr std::string_view kDestinoAntes =
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kIdentificacion[] = {
     {2, 3, {2, Raw, Fijo("Identificador de servicio incorrecto. Debe ser '01'."_w),
-            EnVezDe("En el registro de identificación, las posiciones 3 y 4 deben ser '01', en vez de '"_w)}},
+            EnVezDe("En el registro de identificación, las posiciones 3 y 4 deben ser '01', en vez de '"_w)}, NoPredice()},
     {3, 5, {2, Raw, Fijo("Identificador de operación incorrecto. Debe ser '01'."_w),
-            EnVezDe("En el registro de identificación, las posiciones 5 y 6 deben ser '01' (envío de institución pública hacia TOLVANEC), en vez de '"_w)}},
+            EnVezDe("En el registro de identificación, las posiciones 5 y 6 deben ser '01' (envío de institución pública hacia TOLVANEC), en vez de '"_w)}, NoPredice()},
     {4, 7, {2, Raw, Fijo("Entidad origen incorrecta. Debe ser '17'."_w),
-            EnVezDe("En el registro de identificación, las posiciones 7 y 8 deben ser '17' (el origen del archivo es una la institución pública), en vez de '"_w)}},
-    {{5, 202}, 9, {7, Raw, Fijo("Clave de entidad origen incorrecta."_w), {.explica = ClaveInstitucion}}},
+            EnVezDe("En el registro de identificación, las posiciones 7 y 8 deben ser '17' (el origen del archivo es una la institución pública), en vez de '"_w)}, NoPredice()},
+    {{5, 202}, 9, {7, Raw, Fijo("Clave de entidad origen incorrecta."_w), {.explica = ClaveInstitucion}}, Parte(ClaveNoNumerica)},
     {6, 16, {2, Raw, Fijo("Entidad destino incorrecta. Debe ser '03'."_w),
-             EnVezDe("En el registro de identificación, las posiciones 16 y 17 deben ser '03' (el destino del archivo es KIRDUNA), en vez de '"_w)}},
-    {7, 18, {7, Raw, Fijo(kTituloDestino), {.explica = DestinoOFecha, .cFrase = kDestinoAntes, .cOtraFrase = "'."}}},
-    {8, kDesdeFecha, {kLargoFecha, Raw, Fijo(kTituloFecha), {.explica = FechaTransmision}}},
-    {203, 18, {7, Raw, Fijo(kTituloDestino), EnVezDe(kDestinoAntes)}},
+             EnVezDe("En el registro de identificación, las posiciones 16 y 17 deben ser '03' (el destino del archivo es KIRDUNA), en vez de '"_w)}, NoPredice()},
+    {7, 18, {7, Raw, Fijo(kTituloDestino), {.explica = DestinoOFecha, .cFrase = kDestinoAntes, .cOtraFrase = "'."}}, Parte(DestinoOFechaSinAno)},
+    {8, kDesdeFecha, {kLargoFecha, Raw, Fijo(kTituloFecha), {.explica = FechaTransmision}}, Parte(FechaSinAno)},
+    {203, 18, {7, Raw, Fijo(kTituloDestino), EnVezDe(kDestinoAntes)}, NoPredice()},
 };
 // clang-format on
 
@@ -72,4 +98,8 @@ bool ListaIdentificacion(Rechazo& r, EstadoRechazo& estado) {
   r.cCurp.clear();
   estado.cCurpEnUso.clear();
   return Consulta(kIdentificacion, r, estado);
+}
+
+std::span<const Entrada> EntradasIdentificacion() {
+  return kIdentificacion;
 }

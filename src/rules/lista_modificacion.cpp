@@ -7,24 +7,24 @@ namespace {
 // clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kModificacion[] = {
-    {{28, 215}, 509, kCategoria},
-    {{29, 216}, 524, kClaveNivel},
-    {{30, 217}, 528, kRangoEmpleado},
-    {{31, 218}, 529, kCentroTrabajo},
-    {32, 538, kClaveServidor},
-    {33, 548, kSindicalizado},
-    {34, 550, kFechaInicialContrato},
-    {35, 558, kFechaFinalContrato},
-    {38, 570, CampoSindicato(548)},
+    {{28, 215}, 509, kCategoria, Predice()},
+    {{29, 216}, 524, kClaveNivel, Predice()},
+    {{30, 217}, 528, kRangoEmpleado, Predice()},
+    {{31, 218}, 529, kCentroTrabajo, Predice()},
+    {32, 538, kClaveServidor, Predice()},
+    {33, 548, kSindicalizado, Predice()},
+    {34, 550, kFechaInicialContrato, Parte(PiezaFechaHastaProceso)},
+    {35, 558, kFechaFinalContrato, Parte(PiezaFechaHastaProceso)},
+    {38, 570, CampoSindicato(548), Parte(PiezaSindicatoFaltante)},
     {201, kCurp, {18, Raw, Fijo("Movimiento de MODIFICACIÓN duplicado para el mismo CURP."_w),
-                  Entre("Existe más de un registro de MODIFICACIÓN (04) para el CURP "_w, "")}},
-    {222, kCurp, kCurpNoRegistrada},
+                  Entre("Existe más de un registro de MODIFICACIÓN (04) para el CURP "_w, "")}, PorSecuencia()},
+    {222, kCurp, kCurpNoRegistrada, NoPredice()},
     {223, 34, {8, Raw, Cita("La clave de TOLVANEC '"_w, "' no es válida."_w),
                SiNoFalla(ERRORNUMERICO, "la clave de TOLVANEC"_w,
-                         "Se encuentra registrada otra clave de TOLVANEC para ese CURP."_w)}},
-    {701, kCurp, kCurpRenapo},
+                         "Se encuentra registrada otra clave de TOLVANEC para ese CURP."_w)}, ParteComo(PiezaVerifica)},
+    {701, kCurp, kCurpRenapo, NoPredice()},
     {702, kCurp, {18, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w),
-                  SiNoFalla(VerificaCurp, {}, kDatosDistintosRenapo)}},
+                  SiNoFalla(VerificaCurp, {}, kDatosDistintosRenapo)}, ParteComo(PiezaVerifica)},
 };
 // clang-format on
 
@@ -32,4 +32,8 @@ constexpr Entrada kModificacion[] = {
 
 bool ListaModificacion(Rechazo& r, EstadoRechazo& estado) {
   return Consulta(kModificacion, r, estado);
+}
+
+std::span<const Entrada> EntradasModificacion() {
+  return kModificacion;
 }

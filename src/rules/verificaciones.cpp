@@ -85,7 +85,31 @@ std::string ERRORCARACTER(std::string_view cValor, std::string_view cEtiqueta,
   return {};
 }
 
+namespace {
+
+// The tests of ERRORCURP on a CURP of 18 characters, without building anything: nearly every CURP
+// of a file passes them, and the check before sending runs them twice per employee line.
+bool CurpSana(std::string_view c) {
+  if (c.size() != 18) return false;
+  auto mayuscula = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - 'a' + 'A') : x; };
+  auto letra = [&](char x) { return kLetras.find(mayuscula(x)) != std::string_view::npos; };
+  auto digito = [](char x) { return x >= '0' && x <= '9'; };
+  for (std::size_t i = 0; i < 18; ++i) {
+    const char x = c[i];
+    const bool ok = i < 4 || (i >= 11 && i < 16) ? letra(x)
+                    : i < 10                     ? digito(x)
+                    : i == 10                    ? mayuscula(x) == 'H' || mayuscula(x) == 'M'
+                    : i == 16                    ? letra(x) || digito(x)
+                                                 : digito(x);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string ERRORCURP(std::string_view cCurp) {
+  if (CurpSana(cCurp)) return {};
   const std::string curp = PadRight(UpperAscii(cCurp), 18);
   const std::string_view c = curp;
   std::string out;

@@ -1,0 +1,269 @@
+#include "revision.h"
+
+#include <algorithm>
+
+#include "cp1252.h"
+#include "lista.h"
+
+namespace {
+
+constexpr std::size_t kLargoLinea = 700;
+constexpr int kDesdeCurp = 3;
+constexpr int kLargoCurp = 18;
+constexpr int kDesdeClave = 21;
+constexpr int kLargoClave = 4;
+constexpr int kClaves = 10000;  // four digits
+
+constexpr std::string_view kTamanoDistinto = "Tamaño distinto a 700 bytes."_w;
+constexpr std::string_view kSinIdentificacion =
+    "El archivo no comienza con un registro de identificación."_w;
+constexpr std::string_view kSinIdentificacionExplica =
+    "Un archivo de movimientos comienza con un registro de identificación (tipo '01'); la primera línea es de tipo '"_w;
+
+// The first entry of the lists of `tipo` (a bit of `BitDeTipo`) for `nCodigo`.
+const Entrada* EntradaDe(unsigned tipo, int nCodigo) {
+  for (const ListaDeTipos& lista : ListasPorTipo()) {
+    if (lista.tipos != kCualquierTipo && (lista.tipos & tipo) == 0) continue;
+    for (const Entrada& e : lista.entradas())
+      if (e.codigos.Tiene(nCodigo)) return &e;
+  }
+  return nullptr;
+}
+
+std::string_view ValorDe(const Entrada& e, std::string_view cLinea) {
+  const std::string_view v = SubText(cLinea, e.nDesde, e.campo.nLargo);
+  return e.campo.valor == Trimmed ? TrimRight(v) : v;
+}
+
+int ClaveDe(std::string_view v) {
+  if (v.size() != kLargoClave) return -1;
+  int n = 0;
+  for (const char c : v) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+std::size_t Dispersa(std::string_view s) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+}  // namespace
+
+bool TConjuntoCurp::Agrega(std::string_view cCurp) {
+  if ((nUsadas_ + 1) * 10 > celdas_.size() * 7) Crece();
+  const std::size_t mascara = celdas_.size() - 1;
+  for (std::size_t i = Dispersa(cCurp) & mascara;; i = (i + 1) & mascara) {
+    Celda& c = celdas_[i];
+    if (c[kLargoCurp] == 0) {
+      std::copy_n(cCurp.data(), Smaller<std::size_t>(cCurp.size(), kLargoCurp), c.data());
+      c[kLargoCurp] = 1;
+      ++nUsadas_;
+      return true;
+    }
+    if (std::string_view(c.data(), kLargoCurp) == cCurp) return false;
+  }
+}
+
+void TConjuntoCurp::Crece() {
+  std::vector<Celda> viejas(celdas_.empty() ? 1024 : celdas_.size() * 2, Celda{});
+  viejas.swap(celdas_);
+  nUsadas_ = 0;
+  for (const Celda& c : viejas)
+    if (c[kLargoCurp] != 0) Agrega(std::string_view(c.data(), kLargoCurp));
+}
+
+// A part that gave a text on the line in hand: its entry, its codes, where it points and its text.
+struct TRevisor::Parte {
+  const Entrada* entrada = nullptr;
+  Senal senal;
+  std::string cTexto;
+};
+
+TRevisor::TRevisor(Date dProceso) : dProceso_(dProceso), aClaves_(kClaves, false) {}
+
+TRevisor::~TRevisor() = default;
+
+Hallazgo& TRevisor::Nuevo() {
+  if (nHallazgos_ == hallazgos_.size()) hallazgos_.emplace_back();
+  Hallazgo& h = hallazgos_[nHallazgos_++];
+  h.aCodigos.clear();
+  h.nDesde = h.nLargo = 0;
+  return h;
+}
+
+std::span<const Hallazgo> TRevisor::Revisa(std::string_view cLinea) {
+  ++nLinea_;
+  nHallazgos_ = 0;
+  nPartes_ = 0;
+  const std::string_view cTipo = LeftText(cLinea, 2);
+  const unsigned tipo = BitDeTipo(cTipo);
+  if (nLinea_ == 1 && !SameText(cTipo, "01")) {
+    Hallazgo& h = Nuevo();
+    h.cTitulo.assign(kSinIdentificacion);
+    h.cExplicacion.assign(kSinIdentificacionExplica).append(cTipo).append("'.");
+    h.nDesde = 1;
+    h.nLargo = 2;
+  }
+  const bool lSano = cLinea.size() == kLargoLinea && tipo != 0;
+  if (lSano) {
+    const std::string_view estado = SubText(cLinea, 690, 2);
+    if (SameText(estado, "01") || SameText(estado, "02")) lTraeResultados_ = true;
+    Campos(cLinea, tipo);
+    Secuencia(cLinea, cTipo, tipo);
+    Une(cLinea);
+  } else {
+    Estructura(cLinea, cTipo);
+  }
+  // Every line but a detail governs the details after it, sound or not.
+  if (!SameText(cTipo, "03") && !SameText(cTipo, "05")) {
+    cTipoRector_.assign(cTipo);
+    cCurpRector_.assign(SubText(cLinea, kDesdeCurp, kLargoCurp));
+    lRectorSano_ = cLinea.size() == kLargoLinea;
+    lHayRector_ = true;
+    for (const int n : aClavesPuestas_) aClaves_[static_cast<std::size_t>(n)] = false;
+    aClavesPuestas_.clear();
+    otrasClaves_.clear();
+  }
+  return {hallazgos_.data(), nHallazgos_};
+}
+
+// A line of another length, or of no known record type: one finding, and no field is checked.
+void TRevisor::Estructura(std::string_view cLinea, std::string_view cTipo) {
+  Hallazgo& h = Nuevo();
+  if (cLinea.size() != kLargoLinea) {
+    const Entrada& e = *EntradaDe(kCualquierTipo, 48);
+    h.aCodigos.push_back(48);
+    TituloDe(e.campo.titulo, {}, h.cTitulo);
+    h.cExplicacion.assign(kTamanoDistinto);
+    return;
+  }
+  const Entrada& e = *EntradaDe(kCualquierTipo, 1);
+  Rechazo r;
+  r.cLinea = cLinea;
+  EstadoRechazo estado;
+  h.aCodigos.push_back(1);
+  TituloDe(e.campo.titulo, cTipo, h.cTitulo);
+  h.cExplicacion = e.campo.regla.explica(e.campo.regla, ValorDe(e, cLinea), r, estado);
+  h.nDesde = e.nDesde;
+  h.nLargo = e.campo.nLargo;
+}
+
+void TRevisor::Campos(std::string_view cLinea, unsigned tipo) {
+  Rechazo r;
+  r.cLinea = cLinea;
+  EstadoRechazo estado;
+  estado.dHoy = dProceso_;
+  for (const ListaDeTipos& lista : ListasPorTipo()) {
+    if (lista.tipos != kCualquierTipo && (lista.tipos & tipo) == 0) continue;
+    for (const Entrada& e : lista.entradas()) {
+      const Prediccion& p = e.prediccion;
+      if (p.prevision != Prevision::kTodo && p.prevision != Prevision::kPieza) continue;
+      const std::string_view v = ValorDe(e, cLinea);
+      Senal senal{e.campo.nLargo > 0 ? e.nDesde : 0, e.campo.nLargo, p.lEco};
+      std::string texto = p.prevision == Prevision::kTodo
+                              ? e.campo.regla.explica(e.campo.regla, v, r, estado)
+                              : p.pieza(e.campo.regla, v, cLinea, dProceso_, senal);
+      if (texto.empty()) continue;
+      if (nPartes_ == partes_.size()) partes_.emplace_back();
+      Parte& parte = partes_[nPartes_++];
+      parte.entrada = &e;
+      parte.senal = senal;
+      parte.cTexto = std::move(texto);
+    }
+  }
+}
+
+// A relation between lines is at fault: the entry's own text, with the CURP it compares with.
+void TRevisor::Dispara(const Entrada& e, std::string_view cLinea,
+                       std::string_view cCurpAnterior) {
+  Rechazo r;
+  r.cLinea = cLinea;
+  EstadoRechazo estado;
+  estado.cCurpEnUso.assign(cCurpAnterior);
+  if (nPartes_ == partes_.size()) partes_.emplace_back();
+  Parte& parte = partes_[nPartes_++];
+  parte.entrada = &e;
+  parte.senal = {e.campo.nLargo > 0 ? e.nDesde : 0, e.campo.nLargo, false};
+  parte.cTexto = e.campo.regla.explica(e.campo.regla, ValorDe(e, cLinea), r, estado);
+}
+
+void TRevisor::Secuencia(std::string_view cLinea, std::string_view cTipo, unsigned tipo) {
+  const std::string_view cCurp = SubText(cLinea, kDesdeCurp, kLargoCurp);
+  const bool lAlta = SameText(cTipo, "03");
+  if (lAlta || SameText(cTipo, "05")) {
+    // A detail follows the nearest line before it that is no detail; a line cut short there says
+    // nothing of what it was.
+    if (!lHayRector_ || lRectorSano_) {
+      if (!lHayRector_ || !SameText(cTipoRector_, lAlta ? "02" : "04"))
+        Dispara(*EntradaDe(tipo, 47), cLinea, {});
+      else if (!SameText(cCurp, cCurpRector_))
+        Dispara(*EntradaDe(tipo, 2), cLinea, cCurpRector_);
+    }
+    // A key repeated within one employee's details; a malformed key is its own fault.
+    const int clave = ClaveDe(SubText(cLinea, kDesdeClave, kLargoClave));
+    if (clave < 0) return;
+    bool lRepetida;
+    if (lHayRector_ && SameText(cCurp, cCurpRector_)) {
+      const auto i = static_cast<std::size_t>(clave);
+      lRepetida = aClaves_[i];
+      if (!lRepetida) {
+        aClaves_[i] = true;
+        aClavesPuestas_.push_back(clave);
+      }
+    } else {
+      std::string llave(cCurp);
+      llave.append(SubText(cLinea, kDesdeClave, kLargoClave));
+      lRepetida = !otrasClaves_.insert(std::move(llave)).second;
+    }
+    if (lRepetida) Dispara(*EntradaDe(tipo, 109), cLinea, {});
+    return;
+  }
+  // A second record of one kind for one CURP; a malformed CURP is its own fault.
+  const int nEmpleado = SameText(cTipo, "02") ? 0 : SameText(cTipo, "04") ? 1 : SameText(cTipo, "06") ? 2 : -1;
+  if (nEmpleado < 0 || !ERRORCURP(cCurp).empty()) return;
+  if (!curps_[static_cast<std::size_t>(nEmpleado)].Agrega(cCurp))
+    Dispara(*EntradaDe(tipo, 201), cLinea, {});
+}
+
+// The parts that point at the same positions are one finding: every code of them, and the text of
+// the first one that is not another code's echo.
+void TRevisor::Une(std::string_view cLinea) {
+  if (nPartes_ == 0) return;
+  std::vector<std::size_t>& orden = orden_;
+  const std::size_t n = nPartes_;
+  orden.resize(n);
+  for (std::size_t i = 0; i < n; ++i) orden[i] = i;
+  std::stable_sort(orden.begin(), orden.end(),
+                   [this](std::size_t a, std::size_t b) {
+                     const Senal& x = partes_[a].senal;
+                     const Senal& y = partes_[b].senal;
+                     return x.nDesde != y.nDesde ? x.nDesde < y.nDesde : x.nLargo < y.nLargo;
+                   });
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i;
+    const Senal& lugar = partes_[orden[i]].senal;
+    const Parte* canonica = nullptr;
+    Hallazgo& h = Nuevo();
+    for (; j < n && partes_[orden[j]].senal.nDesde == lugar.nDesde &&
+           partes_[orden[j]].senal.nLargo == lugar.nLargo;
+         ++j) {
+      const Parte& p = partes_[orden[j]];
+      h.aCodigos.push_back(p.entrada->codigos.nCodigo);
+      if (p.entrada->codigos.nOtro != kNinguno) h.aCodigos.push_back(p.entrada->codigos.nOtro);
+      if (canonica == nullptr && !p.senal.lEco) canonica = &p;
+    }
+    if (canonica == nullptr) canonica = &partes_[orden[i]];
+    std::sort(h.aCodigos.begin(), h.aCodigos.end());
+    h.aCodigos.erase(std::unique(h.aCodigos.begin(), h.aCodigos.end()), h.aCodigos.end());
+    const Entrada& e = *canonica->entrada;
+    TituloDe(e.campo.titulo, ValorDe(e, cLinea), h.cTitulo);
+    h.cExplicacion = canonica->cTexto;
+    h.nDesde = lugar.nDesde;
+    h.nLargo = lugar.nLargo;
+    i = j;
+  }
+}
