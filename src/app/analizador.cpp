@@ -115,6 +115,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   progreso_.fase = TProgreso::Fase::kLeyendo;
   progreso_.resumen.nBytesTotal = abiertos.nTotal;
   progreso_.resumen.cMiembro = abiertos.lComprimido ? abiertos.cMiembro : std::string();
+  progreso_.resumen.lRevision = lRevisar;
+  if (lRevisar) revisor_ = std::make_unique<TRevisor>(estado_.dHoy);
   vista_.Progreso(progreso_);
   lectura.nLineLength = kLineaMaxima;
   // The view shows the start of the reading at once, rather than after the first interval.
@@ -128,7 +130,10 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     if (lectura.IsLine()) {
       ++nLinea;
       nPosicion_ = lectura.nPosition;
-      Clasifica(lectura.GetLine());
+      if (lRevisar)
+        Revisa(lectura.GetLine());
+      else
+        Clasifica(lectura.GetLine());
     } else if (!lectura.IsActive()) {
       break;  // the fill that looked for the next line found the end
     }
@@ -144,6 +149,15 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   vista_.Bombea();
 
   if (!abiertos.cAviso.empty()) vista_.Informa(abiertos.cAviso);
+  if (lRevisar) {
+    if (nLinea > 0 && progreso_.resumen.nReconocidas == 0)
+      vista_.Informa(
+          "El archivo no es un archivo de movimientos: ninguna de sus líneas es de un tipo de registro conocido (01 a 06)."_w);
+    else if (revisor_->TraeResultados())
+      vista_.Informa(
+          "El archivo ya trae los resultados del validador; se revisó como archivo por enviar."_w);
+    revisor_.reset();
+  }
   const bool lAgotado = !lectura.IsActive() && archivo.nError == 0;
   if (!lCancelar && abiertos.Acortado(lectura.nPosition, lAgotado))
     Falla({MotivoIncompleto::kAcortado,
@@ -199,6 +213,31 @@ void TAnalizador::Refresca() {
   vista_.Progreso(progreso_);
 }
 
+void TAnalizador::Revisa(std::string_view cLinea) {
+  TResumen& r = progreso_.resumen;
+  r.nLineas = nLinea;
+  const std::string_view cTipo = LeftText(cLinea, 2);
+  if (TipoValido(cTipo)) ++r.nReconocidas;
+  if (IsOneOf(cTipo, {"02", "04", "06"})) ++r.nEmpleados;
+  const auto hallazgos = revisor_->Revisa(cLinea);
+  if (hallazgos.empty()) return;
+  ++r.nConHallazgos;
+  for (const Hallazgo& h : hallazgos) {
+    ++r.nHallazgos;
+    TResultado& e = NuevaEntrada();
+    e.nCodigo = h.aCodigos.empty() ? 0 : h.aCodigos.front();
+    e.aCodigos = h.aCodigos;
+    e.nClase = kClaseRechazo;
+    e.cTitulo.assign(h.cTitulo);
+    e.cExplicacion.assign(h.cExplicacion);
+    e.cTipo.assign(cTipo);
+    e.cCurp.assign(SubText(cLinea, 3, 18));
+    e.nDesde = h.nDesde;
+    e.nLargo = h.nLargo;
+    Entrega(cLinea);
+  }
+}
+
 void TAnalizador::Clasifica(std::string_view cLinea) {
   const std::string_view cTipo = LeftText(cLinea, 2);
   if (IsOneOf(cTipo, {"02", "04", "06"})) {
@@ -217,6 +256,8 @@ void TAnalizador::Clasifica(std::string_view cLinea) {
     return;
   }
   const std::string_view estado = SubText(cLinea, 690, 11);
+  if (SameText(LeftText(estado, 2), "01") || SameText(LeftText(estado, 2), "02"))
+    ++progreso_.resumen.nConEstado;
   if (SameText(estado, "           ")) {
     ++progreso_.resumen.nNoAnalizadas;
   } else if (SameText(estado, "01000000000")) {
@@ -258,6 +299,7 @@ void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
   ++progreso_.resumen.nCodigos;
   TResultado& e = NuevaEntrada();
   e.nCodigo = nCodigo;
+  e.aCodigos.clear();
   e.nClase = kClaseRechazo;
   e.cTitulo.assign(rechazo_.cTitulo);
   e.cExplicacion.assign(rechazo_.cExplicacion);
@@ -271,6 +313,7 @@ void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
 void TAnalizador::ReportaNoValida(std::string_view cLinea, std::string_view cTitulo) {
   TResultado& e = NuevaEntrada();
   e.nCodigo = 0;
+  e.aCodigos.clear();
   e.nClase = kClaseNoValida;
   e.cTitulo.assign(cTitulo);
   e.cExplicacion.clear();

@@ -21,6 +21,7 @@
 #include "motivo_incompleto.h"
 #include "por_codigo.h"
 #include "rechazo.h"
+#include "revision.h"
 #include "texto.h"
 
 // One result entry, never changed while anyone but the run holds it.
@@ -39,6 +40,9 @@ struct TResultado {
   // The whole line, carried by the entries the run keeps (`nGuardaPorClase`) and empty on the
   // others, so that entries handed on and dropped never copy their line.
   std::string cLinea;
+  // A finding of the check before sending: every code that names its fault, sorted (`nCodigo` is
+  // the first, 0 when none does). Empty on the entries of an analysis.
+  std::vector<int> aCodigos;
 
   bool TieneCampo() const { return nLargo > 0; }
 };
@@ -65,6 +69,13 @@ struct TResumen {
   std::int64_t nEmpleados = 0;
   std::int64_t nCodigos = 0;      // rejection entries (one per code of a rejected line)
   std::int64_t nReconocidas = 0;  // lines whose record type is one of "01" to "06"
+  // Lines of 700 bytes and a known record type whose status area starts "01" or "02": none in a
+  // file that was never through the validator.
+  std::int64_t nConEstado = 0;
+  // The check before sending: the lines with at least one finding, and the findings.
+  bool lRevision = false;
+  std::int64_t nConHallazgos = 0;
+  std::int64_t nHallazgos = 0;
   // The size of what was read: the true size once the data were read to their end, else the size
   // known at the start, never less than the bytes read.
   std::int64_t nBytesTotal = 0;
@@ -147,6 +158,10 @@ class TAnalizador {
   // entries and counters stay. The batch command reads an empty file as a file of no lines.
   bool lRechazaVacio = false;
 
+  // The run checks a movement file before it is sent instead of analysing results: each entry is
+  // a finding (class 1) of what a line already shows.
+  bool lRevisar = false;
+
   // The day the rules take as today; the local date when not set.
   std::optional<Date> dFechaProceso;
 
@@ -177,6 +192,8 @@ class TAnalizador {
 
  private:
   void Refresca();
+  // Checks one line of a movement file and hands on its findings.
+  void Revisa(std::string_view cLinea);
   void ReportaCodigos(std::string_view cLinea);
   // Something keeps the file from being read whole: the user is told and the run ends incomplete.
   void Falla(const FallaLectura& falla);
@@ -190,6 +207,7 @@ class TAnalizador {
 
   TProgreso progreso_;
   TConteoCodigos porCodigo_;
+  std::unique_ptr<TRevisor> revisor_;  // the check's state over the file, during a check
   Rechazo rechazo_;  // the working values of the last explanation, written over for the next
   std::shared_ptr<TResultado> entrada_;
   std::int64_t nGuardadas_[3] = {0, 0, 0};

@@ -6,16 +6,28 @@ std::string Agrupado(std::int64_t n) {
   return std::string(TrimLeft(GroupedNumber(n, "###,###,###,###,###,###,###")));
 }
 
+std::string CodigosDe(const TResultado& e) {
+  if (e.aCodigos.size() <= 1) return e.nCodigo > 0 ? ZeroPadded(e.nCodigo, 3) : std::string();
+  std::string out;
+  for (const int n : e.aCodigos) {
+    if (!out.empty()) out += ", ";
+    out += ZeroPadded(n, 3);
+  }
+  return out;
+}
+
 std::string TextoDetalle(const TResultado& e) {
   std::string texto = std::string("Línea "_w) + Agrupado(e.nLinea) + "     Tipo: " + e.cTipo +
                       "     CURP: " + e.cCurp + "\r\n";
-  if (e.nCodigo > 0) texto += std::string("Código "_w) + ZeroPadded(e.nCodigo, 3) + ": ";
+  if (e.aCodigos.size() > 1)
+    texto += std::string("Códigos "_w) + CodigosDe(e) + ": ";
+  else if (e.nCodigo > 0)
+    texto += std::string("Código "_w) + ZeroPadded(e.nCodigo, 3) + ": ";
   texto += e.cTitulo;
   if (!IsBlank(e.cExplicacion)) texto += "\r\n\r\n" + e.cExplicacion;
   return texto;
 }
 
 std::array<std::string, 5> CeldasResultado(const TResultado& e) {
-  return {Agrupado(e.nLinea), e.cTipo, e.cCurp,
-          e.nCodigo > 0 ? ZeroPadded(e.nCodigo, 3) : std::string(), e.cTitulo};
+  return {Agrupado(e.nLinea), e.cTipo, e.cCurp, CodigosDe(e), e.cTitulo};
 }

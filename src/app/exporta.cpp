@@ -1,6 +1,7 @@
 #include "exporta.h"
 
 #include "cp1252.h"
+#include "detalle.h"
 
 namespace {
 
@@ -37,17 +38,21 @@ void AnexaTexto(std::string& out, std::string_view texto, bool lDelArchivo = fal
 
 }  // namespace
 
-void AnexaEncabezadoCsv(std::string& out) {
+void AnexaEncabezadoCsv(std::string& out, FilasCsv filas) {
   // Written as it goes out: UTF-8.
-  out +=
-      "\xEF\xBB\xBF"
-      "Línea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n";
+  out += "\xEF\xBB\xBF";
+  out += filas == FilasCsv::kHallazgos ? "Línea,Códigos,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
+                                       : "Línea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n";
 }
 
-void AnexaFilaCsv(std::string& out, const TResultado& e) {
+void AnexaFilaCsv(std::string& out, const TResultado& e, FilasCsv filas) {
   AnexaNumero(out, e.nLinea);
-  AnexaNumero(out, e.nCodigo);
-  AnexaNumero(out, e.nClase);
+  if (filas == FilasCsv::kHallazgos) {
+    AnexaTexto(out, CodigosDe(e));
+  } else {
+    AnexaNumero(out, e.nCodigo);
+    AnexaNumero(out, e.nClase);
+  }
   AnexaTexto(out, e.cTipo, true);
   AnexaTexto(out, e.cCurp, true);
   AnexaTexto(out, e.cTitulo);
@@ -61,12 +66,13 @@ void AnexaFilaCsv(std::string& out, const TResultado& e) {
   out += "\r\n";
 }
 
-TExportaCsv::TExportaCsv(Escritor escribe) : escribe_(std::move(escribe)) {
-  AnexaEncabezadoCsv(buffer_);
+TExportaCsv::TExportaCsv(Escritor escribe, FilasCsv filas)
+    : escribe_(std::move(escribe)), filas_(filas) {
+  AnexaEncabezadoCsv(buffer_, filas_);
 }
 
 void TExportaCsv::Agrega(const TResultado& entrada) {
-  AnexaFilaCsv(buffer_, entrada);
+  AnexaFilaCsv(buffer_, entrada, filas_);
   ++nFilas_;
   if (buffer_.size() >= kBloque) Pasa();
 }

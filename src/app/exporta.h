@@ -15,12 +15,16 @@
 
 #include "analizador.h"
 
+// What the rows are: the entries of an analysis, or the findings of a check before sending.
+enum class FilasCsv { kResultados, kHallazgos };
+
 // The byte order mark and the header row.
-void AnexaEncabezadoCsv(std::string& out);
+void AnexaEncabezadoCsv(std::string& out, FilasCsv filas = FilasCsv::kResultados);
 
 // One entry: line, code, class, record type, CURP, title, explanation, and the field's first
-// position and width (both empty when the entry points at no field).
-void AnexaFilaCsv(std::string& out, const TResultado& e);
+// position and width (both empty when the entry points at no field). A finding: line, its codes
+// ("013, 231, 235"), record type, CURP, title, explanation, first position and width.
+void AnexaFilaCsv(std::string& out, const TResultado& e, FilasCsv filas = FilasCsv::kResultados);
 
 // The header, then one row per entry, handed to `escribe` in blocks of some tens of kilobytes.
 class TExportaCsv {
@@ -28,7 +32,7 @@ class TExportaCsv {
   // Takes a block of the text; false when it could not be written.
   using Escritor = std::function<bool(std::string_view bloque)>;
 
-  explicit TExportaCsv(Escritor escribe);
+  explicit TExportaCsv(Escritor escribe, FilasCsv filas = FilasCsv::kResultados);
   void Agrega(const TResultado& entrada);
   // Hands on what is left; false when any block could not be written.
   bool Termina();
@@ -39,6 +43,7 @@ class TExportaCsv {
   void Pasa();
 
   Escritor escribe_;
+  FilasCsv filas_;
   std::string buffer_;
   std::int64_t nFilas_ = 0;
   bool lError_ = false;

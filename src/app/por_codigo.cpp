@@ -11,8 +11,17 @@ void TConteoCodigos::Limpia() {
 
 void TConteoCodigos::Cuenta(const TResultado& e) {
   if (e.nClase != kClaseRechazo) return;
-  const auto [it, nueva] = indice_.try_emplace({e.cTipo, e.nCodigo}, filas_.size());
-  if (nueva) filas_.push_back({e.cTipo, e.nCodigo, 0, e.nLinea, e.cTitulo});
+  // A finding counts under each of its codes.
+  if (e.aCodigos.size() > 1) {
+    for (const int n : e.aCodigos) Cuenta(e.cTipo, n, e);
+  } else {
+    Cuenta(e.cTipo, e.nCodigo, e);
+  }
+}
+
+void TConteoCodigos::Cuenta(const std::string& cTipo, int nCodigo, const TResultado& e) {
+  const auto [it, nueva] = indice_.try_emplace({cTipo, nCodigo}, filas_.size());
+  if (nueva) filas_.push_back({cTipo, nCodigo, 0, e.nLinea, e.cTitulo});
   ++filas_[it->second].nEntradas;
 }
 

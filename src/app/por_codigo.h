@@ -30,6 +30,7 @@ class TConteoCodigos {
   bool Vacio() const { return filas_.empty(); }
 
  private:
+  void Cuenta(const std::string& cTipo, int nCodigo, const TResultado& e);
   std::map<std::pair<std::string, int>, std::size_t> indice_;  // into `filas_`
   std::vector<TFilaCodigo> filas_;                             // in order of first appearance
 };

@@ -1,9 +1,10 @@
 // analizador-cli: the analysis of a results file for scripts and servers.
 //
-//   analizador-cli [--json | --csv] [--fecha-proceso AAAAMMDD] ARCHIVO
+//   analizador-cli [--revisar] [--json | --csv] [--fecha-proceso AAAAMMDD] ARCHIVO
 //   analizador-cli --version
 //
-// Prints every result entry as it is created and then the counters and the rejections by code,
+// Prints every result entry (with --revisar, every finding of the check of a movement file before
+// it is sent) as it is created and then the counters and the rejections by code,
 // as a readable report or as JSON Lines, or the entries alone as CSV, in UTF-8. Ctrl-C stops the
 // run after the line in progress, like "Detener", also while it waits for a pipe; a second Ctrl-C
 // gives up output that nobody reads. While the output
@@ -58,12 +59,14 @@ int main(int argc, char** argv) {
   Salida salida(1, o.lJson  ? Salida::Formato::kJson
                    : o.lCsv ? Salida::Formato::kCsv
                             : Salida::Formato::kTexto);
+  salida.lRevision = o.lRevisar;
   // The progress line shares no terminal with the output: a report on the screen shows itself.
   const bool progreso = EsTerminal(stderr) && !EsTerminal(stdout);
   ProgresoTerminal medidor(salida, [](std::string_view texto) { EscribeTodo(2, texto); });
   TAnalizador analizador(progreso ? static_cast<Vista&>(medidor) : salida);
   analizador.nGuardaPorClase = 0;  // entries are written out as they come, never kept
   analizador.dFechaProceso = o.dFechaProceso;
+  analizador.lRevisar = o.lRevisar;
   analizador.lEntradaEstandar = o.cArchivo == "-";
   // The window pumps to stay responsive; here a pump only costs time, unless it draws the
   // progress line (twice as often as it is drawn, so that a drawing is never late by much).
@@ -98,5 +101,10 @@ int main(int argc, char** argv) {
   }
   salida.Resumen(resumen, analizador.PorCodigo().Filas());
   if (!salida.Cierra()) return ErrorDeEscritura(salida.Error());
-  return resumen.eEstado == EstadoFinal::kIncompleto ? kSalidaIncompleto : kSalidaBien;
+  if (resumen.eEstado == EstadoFinal::kIncompleto) return kSalidaIncompleto;
+  if (!o.lRevisar) return kSalidaBien;
+  // A script checks a file before it sends it: 0 only says that the whole file was read and
+  // nothing was found, so a check stopped with Ctrl-C before any finding is not read whole.
+  if (resumen.nHallazgos > 0) return kSalidaHallazgos;
+  return resumen.eEstado == EstadoFinal::kCancelado ? kSalidaIncompleto : kSalidaBien;
 }

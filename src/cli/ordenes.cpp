@@ -10,11 +10,11 @@ namespace {
 constexpr const char* kPie =
     "\"-\" como ARCHIVO lee la entrada estándar; un nombre que empieza con \"-\" va después de "
     "\"--\".\n"
-    "Estado de salida: 0 análisis terminado o cancelado con Ctrl-C, 1 no se pudo abrir el "
-    "archivo,\n"
-    "2 error en la línea de órdenes, 3 análisis incompleto (archivo ZIP dañado o que no se puede "
-    "leer,\n"
-    "error de lectura), 4 error al escribir la salida.";
+    "Estado de salida: 0 análisis terminado o cancelado con Ctrl-C (con --revisar: archivo leído\n"
+    "entero y sin hallazgos), 1 no se pudo abrir el archivo, 2 error en la línea de órdenes,\n"
+    "3 análisis incompleto (archivo ZIP dañado o que no se puede leer, error de lectura; con\n"
+    "--revisar, también cancelada antes de hallar nada), 4 error al escribir la salida,\n"
+    "5 la revisión (--revisar) encontró hallazgos.";
 
 // The help text's labels; the group names are the options' own.
 void Etiquetas(CLI::App& app) {
@@ -83,7 +83,7 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
   if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
     return "--json y --csv no se pueden usar juntas: elija una de las dos.";
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
-    return "--json, --csv y --version no llevan ningún valor.";
+    return "--revisar, --json, --csv y --version no llevan ningún valor.";
   return "La línea de órdenes no es válida.";
 }
 
@@ -103,6 +103,10 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
   app.set_version_flag("--version", std::string("analizador-cli ") + kVersion,
                        "Muestra la versión y termina")
       ->group("Opciones");
+  app.add_flag("--revisar", o.lRevisar,
+               "Revisa un archivo de movimientos antes de enviarlo: las faltas que sus líneas ya "
+               "muestran")
+      ->group("Opciones");
   CLI::Option* opcionJson =
       app.add_flag("--json", o.lJson,
                    "Salida en JSON Lines: una entrada por línea y un resumen final")
@@ -115,7 +119,8 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
                      "Fecha que las reglas toman como hoy (por omisión, la de hoy)")
           ->type_name("AAAAMMDD")
           ->group("Opciones");
-  app.add_option("ARCHIVO", o.cArchivo, "Archivo de resultados a analizar (texto o ZIP)")
+  app.add_option("ARCHIVO", o.cArchivo,
+                 "Archivo de resultados a analizar, o de movimientos a revisar (texto o ZIP)")
       ->required()
       ->type_name("");
   if (std::string motivo = FlagConValor(app, argc, argv); !motivo.empty()) {

@@ -14,8 +14,10 @@ inline constexpr int kSalidaSinAbrir = 1;    // the file could not be opened
 inline constexpr int kSalidaUso = 2;         // the command line is wrong
 inline constexpr int kSalidaIncompleto = 3;  // something in the file kept it from being read whole
 inline constexpr int kSalidaEscritura = 4;   // the output could not be written
+inline constexpr int kSalidaHallazgos = 5;   // the check before sending found faults
 
 struct Ordenes {
+  bool lRevisar = false;  // check a movement file before it is sent
   bool lJson = false;
   bool lCsv = false;
   std::optional<Date> dFechaProceso;  // the day the rules take as today, when given

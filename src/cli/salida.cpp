@@ -123,13 +123,15 @@ void Salida::Informa(std::string_view cMensaje) {
 void Salida::Abierto() {
   if (formato_ != Formato::kCsv) return;
   fila_.clear();
-  AnexaEncabezadoCsv(fila_);
+  AnexaEncabezadoCsv(fila_, lRevision ? FilasCsv::kHallazgos : FilasCsv::kResultados);
   Escribe(fila_);
 }
 
 void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   const TResultado& e = *entrada;
-  if (formato_ == Formato::kCsv) {
+  if (lRevision) {
+    AgregaHallazgo(e);
+  } else if (formato_ == Formato::kCsv) {
     fila_.clear();
     AnexaFilaCsv(fila_, e);
     Escribe(fila_);
@@ -163,7 +165,84 @@ void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   }
 }
 
+// A finding: its line, its codes, where it points and what it says.
+void Salida::AgregaHallazgo(const TResultado& e) {
+  if (formato_ == Formato::kCsv) {
+    fila_.clear();
+    AnexaFilaCsv(fila_, e, FilasCsv::kHallazgos);
+    Escribe(fila_);
+  } else if (formato_ == Formato::kJson) {
+    nlohmann::ordered_json j;
+    j["linea"] = e.nLinea;
+    j["tipo"] = cp1252::ToUtf8(e.cTipo);
+    j["curp"] = cp1252::ToUtf8(e.cCurp);
+    j["codigos"] = e.aCodigos;
+    j["titulo"] = cp1252::ToUtf8(e.cTitulo);
+    j["explicacion"] = cp1252::ToUtf8(e.cExplicacion);
+    j["desde"] = e.TieneCampo() ? nlohmann::ordered_json(e.nDesde) : nlohmann::ordered_json(nullptr);
+    j["largo"] = e.TieneCampo() ? nlohmann::ordered_json(e.nLargo) : nlohmann::ordered_json(nullptr);
+    Escribe(j.dump() + "\n");
+  } else {
+    std::string texto = TextoDetalle(e);
+    if (e.TieneCampo())
+      texto += std::string("\r\nPosiciones "_w) + std::to_string(e.nDesde) + " a " +
+               std::to_string(e.nDesde + e.nLargo - 1) + ".";
+    Escribe(SaltosDeLinea(Visible(cp1252::ToUtf8(texto), true)) + "\n\n");
+  }
+}
+
+void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& porCodigo) {
+  if (formato_ == Formato::kJson) {
+    nlohmann::ordered_json resumen;
+    resumen["lineas"] = r.nLineas;
+    resumen["lineas_con_hallazgos"] = r.nConHallazgos;
+    resumen["hallazgos"] = r.nHallazgos;
+    resumen["por_codigo"] = nlohmann::ordered_json::array();
+    for (const TFilaCodigo& f : porCodigo) {
+      nlohmann::ordered_json fila;
+      fila["tipo"] = cp1252::ToUtf8(f.cTipo);
+      fila["codigo"] = f.nCodigo;
+      fila["lineas"] = f.nEntradas;
+      fila["titulo"] = cp1252::ToUtf8(f.cTitulo);
+      resumen["por_codigo"].push_back(std::move(fila));
+    }
+    resumen["bytes_total"] = r.nBytesTotal;
+    resumen["bytes_leidos"] = r.nBytesLeidos;
+    resumen["estado"] = NombreEstado(r.eEstado);
+    resumen["avisos"] = avisos_;
+    nlohmann::ordered_json j;
+    j["resumen"] = std::move(resumen);
+    Escribe(j.dump() + "\n");
+    return;
+  }
+  std::string texto;
+  for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
+  if (!r.cMiembro.empty())
+    texto += "Miembro comprimido: " + Visible(cp1252::ToUtf8(r.cMiembro)) + "\n";
+  texto += r.eEstado == EstadoFinal::kCancelado    ? "Revisión cancelada."
+           : r.eEstado == EstadoFinal::kIncompleto ? "Revisión incompleta."
+                                                   : "Revisión terminada.";
+  texto += "\nLíneas leídas:         " + Cifra(r.nLineas);
+  texto += "\nLíneas con hallazgos:  " + Cifra(r.nConHallazgos);
+  texto += "\nHallazgos:             " + Cifra(r.nHallazgos);
+  texto += "\nBytes leídos:          " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
+  if (porCodigo.empty()) {
+    texto += "\nHallazgos por código: ninguno.\n";
+  } else {
+    texto += "\nHallazgos por código:\n   Líneas  Tipo  Código  Primera línea  Título\n";
+    for (const TFilaCodigo& f : porCodigo)
+      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + Visible(cp1252::ToUtf8(f.cTipo)) + "    " +
+               Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
+               Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
+  }
+  Escribe(texto);
+}
+
 void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodigo) {
+  if (lRevision && formato_ != Formato::kCsv) {
+    ResumenRevision(r, porCodigo);
+    return;
+  }
   if (formato_ == Formato::kCsv) {
     Cierra();  // the rows before the messages, when both go to one place
     std::string texto;

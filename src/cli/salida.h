@@ -39,6 +39,8 @@ class Salida : public Vista {
   enum class Formato { kTexto, kJson, kCsv };
   Salida(int destino, Formato formato) : destino_(destino), formato_(formato) {}
 
+  // The entries are the findings of a check before sending, and the summary counts them.
+  bool lRevision = false;
   std::function<void()> alFallar;
   // The Ctrl-C presses so far, or nullptr: the second gives up whatever is left to write, which
   // is then lost; that is no write error.
@@ -63,6 +65,8 @@ class Salida : public Vista {
   const std::vector<std::string>& Avisos() const { return avisos_; }
 
  private:
+  void AgregaHallazgo(const TResultado& e);
+  void ResumenRevision(const TResumen& resumen, const std::vector<TFilaCodigo>& porCodigo);
   void Escribe(std::string_view texto);
   // Writes `texto` unless the output has failed or been given up; records either.
   void Escrito(std::string_view texto);

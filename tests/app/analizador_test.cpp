@@ -386,12 +386,12 @@ TEST(Tiempo, XSecondsSurvivesMidnight) {
 }
 
 TEST(Detalle, TextAndCells) {
-  TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01", 0, 0, ""};
+  TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01", 0, 0, "", {}};
   EXPECT_EQ(TextoDetalle(e), "L\xEDnea 1,234     Tipo: 02     CURP: CURP18CARACTERES01\r\nC\xF3" "digo 007: T\xEDtulo\r\n\r\nExpl.");
   const auto cells = CeldasResultado(e);
   EXPECT_EQ(cells[0], "1,234");
   EXPECT_EQ(cells[3], "007");
-  TResultado slot{3, -2, 1, "T", " \r\n\t", "02", "", 0, 0, ""};
+  TResultado slot{3, -2, 1, "T", " \r\n\t", "02", "", 0, 0, "", {}};
   EXPECT_EQ(TextoDetalle(slot), "L\xEDnea 3     Tipo: 02     CURP: \r\nT");
   EXPECT_EQ(CeldasResultado(slot)[3], "");
 }
@@ -409,7 +409,7 @@ TEST(Detalle, BigNumbersWhole) {
                         {2'070'874'700, "2,070,874,700"},
                         {INT64_MAX, "9,223,372,036,854,775,807"}};
   for (const Caso& c : casos) EXPECT_EQ(Agrupado(c.n), c.texto);
-  TResultado e{1'200'000, 7, 1, "T", "", "02", "C", 0, 0, ""};
+  TResultado e{1'200'000, 7, 1, "T", "", "02", "C", 0, 0, "", {}};
   EXPECT_EQ(CeldasResultado(e)[0], "1,200,000");
   EXPECT_TRUE(TextoDetalle(e).starts_with("L\xEDnea 1,200,000     Tipo"));
 }

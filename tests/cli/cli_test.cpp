@@ -404,3 +404,61 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The check before sending, end to end: the findings as JSON, CSV and text, and the exit status a
+// script reads before it uploads the file.
+TEST(Cli, TheCheckBeforeSendingWritesItsFindingsAndSaysSoInItsStatus) {
+  const std::string fecha = "--fecha-proceso 20240615 ";
+  const Salida json = Ejecuta("--revisar --json " + fecha + Fixture("movimientos.txt"));
+  EXPECT_EQ(json.status, 5);
+  EXPECT_EQ(json.out, Lee(Fixture("movimientos.jsonl")));
+
+  const Salida csv = Ejecuta("--revisar --csv " + fecha + Fixture("movimientos.txt"));
+  EXPECT_EQ(csv.status, 5);
+  EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n", csv.out.find("\r\n") + 2) + 2),
+            "\xEF\xBB\xBFLínea,Códigos,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
+            "2,\"013, 231, 235\",02,GOMA800101MDFRRN09,La fecha de ingreso '        ' no es válida.,"
+            "No se especificó la fecha de ingreso.,207,8\r\n");
+
+  const Salida texto = Ejecuta("--revisar " + fecha + Fixture("movimientos.txt"));
+  EXPECT_EQ(texto.status, 5);
+  EXPECT_NE(texto.out.find("Línea 2     Tipo: 02     CURP: GOMA800101MDFRRN09\nCódigos 013, 231, 235: "),
+            std::string::npos);
+  EXPECT_NE(texto.out.find("Revisión terminada.\nLíneas leídas:         6\nLíneas con hallazgos:  4\n"
+                           "Hallazgos:             4\n"),
+            std::string::npos);
+
+  const Salida sano = Ejecuta("--revisar --json " + fecha + Fixture("movimientos-sano.txt"));
+  EXPECT_EQ(sano.status, 0);
+  const auto resumen = nlohmann::json::parse(sano.out)["resumen"];
+  EXPECT_EQ(resumen["hallazgos"], 0);
+  EXPECT_EQ(resumen["lineas"], 4);
+  EXPECT_EQ(resumen["estado"], "terminado");
+}
+
+// What the analysis refuses, the check refuses in the same words; a file with results and one
+// that is no movement file at all are checked and say what they are.
+TEST(Cli, TheCheckSaysWhatItsFileIs) {
+  const Salida gzip = Ejecuta("--revisar " + Fixture("zip/basico.txt.gz"));
+  EXPECT_EQ(gzip.status, 1);
+  EXPECT_NE(gzip.out.find("El archivo está comprimido con gzip; descomprímalo o envíe el ZIP original."),
+            std::string::npos);
+  const Salida falta = Ejecuta("--revisar " + Fixture("no-existe.txt"));
+  EXPECT_EQ(falta.status, 1);
+  EXPECT_NE(falta.out.find("No se pudo abrir el archivo"), std::string::npos);
+
+  const Salida resultados = Ejecuta("--revisar --json " + Fixture("basico.txt"));
+  EXPECT_EQ(resultados.status, 5);
+  EXPECT_NE(resultados.out.find("El archivo ya trae los resultados del validador; se revisó como archivo por enviar."),
+            std::string::npos);
+
+  const ArchivoTemporal ajeno("Hola.\nEsto no es un archivo de movimientos.\n");
+  const Salida otro = Ejecuta("--revisar --json " + Cita(ajeno.Path()));
+  EXPECT_NE(otro.out.find("El archivo no es un archivo de movimientos: ninguna de sus líneas es de un tipo de "
+                          "registro conocido (01 a 06)."),
+            std::string::npos);
+}
+
+}  // namespace
