@@ -149,13 +149,16 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   vista_.Bombea();
 
   if (!abiertos.cAviso.empty()) vista_.Informa(abiertos.cAviso);
+  // What a check says of its file: not a movement file at all, or one the validator has seen.
+  std::string cAvisoRevision;
   if (lRevisar) {
     if (nLinea > 0 && progreso_.resumen.nReconocidas == 0)
-      vista_.Informa(
-          "El archivo no es un archivo de movimientos: ninguna de sus líneas es de un tipo de registro conocido (01 a 06)."_w);
+      cAvisoRevision =
+          "El archivo no es un archivo de movimientos: ninguna de sus líneas es de un tipo de registro conocido (01 a 06)."_w;
     else if (revisor_->TraeResultados())
-      vista_.Informa(
-          "El archivo ya trae los resultados del validador; se revisó como archivo por enviar."_w);
+      cAvisoRevision =
+          "El archivo ya trae los resultados del validador; se revisó como archivo por enviar."_w;
+    if (!cAvisoRevision.empty()) vista_.Informa(cAvisoRevision);
     revisor_.reset();
   }
   const bool lAgotado = !lectura.IsActive() && archivo.nError == 0;
@@ -170,6 +173,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
                           : EstadoFinal::kTerminado;
   r.falla = falla_;
   r.cAviso = abiertos.cAviso;
+  if (!cAvisoRevision.empty()) r.cAviso += (r.cAviso.empty() ? "" : "\n") + cAvisoRevision;
   r.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, lAgotado);
   progreso_.fase = TProgreso::Fase::kFinal;
   if (r.eEstado != EstadoFinal::kTerminado) {
@@ -224,6 +228,7 @@ void TAnalizador::Revisa(std::string_view cLinea) {
   ++r.nConHallazgos;
   for (const Hallazgo& h : hallazgos) {
     ++r.nHallazgos;
+    ++r.nCodigos;  // the entries of class 1, which the window's list counts
     TResultado& e = NuevaEntrada();
     e.nCodigo = h.aCodigos.empty() ? 0 : h.aCodigos.front();
     e.aCodigos = h.aCodigos;

@@ -85,7 +85,7 @@ struct TResumen {
   EstadoFinal eEstado = EstadoFinal::kTerminado;  // how the run ended, once it has
   FallaLectura falla;  // the first thing that made the run incomplete, or `kNinguno`
   // An information message that does not make the run incomplete (Windows-1252), or "": a UTF-8
-  // byte order mark passed over.
+  // byte order mark passed over; what a check found its file to be.
   std::string cAviso;
   std::string cMiembro;  // the ZIP member read, or "" for a plain file
 };

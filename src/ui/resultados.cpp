@@ -118,7 +118,9 @@ std::string NombreCodigo(int nCodigo) {
 }
 
 bool TCriterio::Pasa(const TResultado& e) const {
-  if (lCodigo && (e.nClase != kClaseRechazo || e.nCodigo != nCodigo || e.cTipo != cTipo))
+  if (lCodigo && (e.nClase != kClaseRechazo || e.cTipo != cTipo ||
+                  (e.nCodigo != nCodigo &&
+                   std::find(e.aCodigos.begin(), e.aCodigos.end(), nCodigo) == e.aCodigos.end())))
     return false;
   if (cBusqueda.empty()) return true;
   // What the grid and the detail show: the CURP, the code as listed, the line number with or
@@ -306,6 +308,11 @@ void TListaResultados::Ordena(int nColumna) {
   SeleccionaPrimera();
 }
 
+void TListaResultados::FijaRevision(bool lRevision) {
+  lRevision_ = lRevision;
+  ActualizaAviso();
+}
+
 void TListaResultados::FijaTarea(const std::string& cTarea) {
   cTarea_ = cTarea;
   ActualizaAviso();
@@ -326,8 +333,10 @@ void TListaResultados::ActualizaAviso() {
       const std::string codigo = criterio_.nCodigo > 0
                                      ? "el código " + NombreCodigo(criterio_.nCodigo)
                                      : std::string("un código no válido");
-      agrega("Se muestran solo los rechazos con " + codigo + " en líneas de tipo " +
-             Utf8(criterio_.cTipo) + ". Haga clic en «Rechazados» para verlos todos.");
+      agrega((lRevision_ ? "Se muestran solo los hallazgos con " : "Se muestran solo los rechazos con ") +
+             codigo + " en líneas de tipo " + Utf8(criterio_.cTipo) +
+             (lRevision_ ? ". Haga clic en «Hallazgos» para verlos todos."
+                         : ". Haga clic en «Rechazados» para verlos todos."));
     }
     const std::string limite = numero(kFilasMaximas);
     if (criterio_.Vacio()) {

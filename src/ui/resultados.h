@@ -92,6 +92,8 @@ class TListaResultados {
   // The notice under the list: what the list covers, truly; or, while a task reads the file again,
   // what it is doing (`cTarea`, "" when none).
   void ActualizaAviso();
+  // The entries are the findings of a check before sending: the notices speak of findings.
+  void FijaRevision(bool lRevision);
   void FijaTarea(const std::string& cTarea);
 
   // The rows for a spreadsheet, tab-separated, one line each after a header row: the selected
@@ -126,6 +128,7 @@ class TListaResultados {
   std::int64_t nCoinciden_ = 0;  // matches among the entries the rows came from
   std::string cParcial_;
   std::string cTarea_;
+  bool lRevision_ = false;
   int nOrden_ = 0;  // the column sorted by, 0 for the order of the file
   bool lAscendente_ = true;
   // While the run offers entries, the selection may follow a new row after every line; laying out

@@ -29,6 +29,9 @@ int TControl::Valor() const {
 void TControl::SetValor(int n) {
   ventana_->EscribeValor(indice_, n);
 }
+void TControl::SetOpcion(int n, const std::string& cTexto) {
+  ventana_->EscribeOpcion(indice_, n, cTexto);
+}
 bool TControl::Visible() const {
   return ventana_->EsVisible(indice_);
 }

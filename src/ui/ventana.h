@@ -164,6 +164,8 @@ class TControl {
   void SetTexto(const std::string& cTexto);
   int Valor() const;
   void SetValor(int n);
+  // The caption of option n (1-based) of a radio group.
+  void SetOpcion(int n, const std::string& cTexto);
 
   bool Visible() const;
   bool Enabled() const;
@@ -368,6 +370,8 @@ class TVentana {
   virtual int LeeValor(int i) const = 0;
   // Also raises the control's change event when the value differs from the last one reported.
   virtual void EscribeValor(int i, int n) = 0;
+  // The caption of option n (1-based) of radio group i; the group lays its options out again.
+  virtual void EscribeOpcion(int i, int n, const std::string& cTexto) = 0;
   virtual bool EsVisible(int i) const = 0;
   virtual void FijaVisible(int i, bool lVisible) = 0;
   virtual bool EsActivo(int i) const = 0;

@@ -31,7 +31,8 @@ constexpr const char* kPaginas[] = {"Léame Primero", "Instrucciones", "Análisi
 constexpr int kNumPaginas = static_cast<int>(std::size(kPaginas));
 
 // The controls that start a run, off while one is in progress.
-constexpr const char* kControlesDeArchivo[] = {"Analizar", "Archivo", "B_Archivo", "Exportar"};
+constexpr const char* kControlesDeArchivo[] = {"Analizar", "Revisar", "Archivo", "B_Archivo",
+                                               "Exportar"};
 
 // The controls of the results page between the list and the detail, which move up as the detail
 // takes its share of a taller window.
@@ -112,9 +113,10 @@ std::string BytesActual(const Progreso& p) {
     case EstadoFinal::kIncompleto:
       return TerminadoConErrores(p);
     case EstadoFinal::kTerminado:
-      return "Análisis terminado.";
+      return p.resumen.lRevision ? "Revisión terminada." : "Análisis terminado.";
     case EstadoFinal::kCancelado:
-      return "Análisis cancelado con " + Numero(p.resumen.nBytesLeidos) + " bytes leídos";
+      return (p.resumen.lRevision ? "Revisión cancelada con " : "Análisis cancelado con ") +
+             Numero(p.resumen.nBytesLeidos) + " bytes leídos";
   }
   return {};
 }
@@ -131,18 +133,26 @@ struct EtiquetaAnalisis {
   Columna columna;
   int nFila;  // 0-based within its column
   std::string (*valor)(const Progreso&);
+  // What the label shows during a check before sending; the same as above when null.
+  const char* cTituloRevision = nullptr;
+  std::string (*valorRevision)(const Progreso&) = nullptr;
 };
 
 // The counters, right-aligned under one another, and the times beside them.
 const EtiquetaAnalisis kEtiquetas[] = {
     {"Validas", "Líneas válidas", Columna::kContadores, 0,
-     [](const Progreso& p) { return Numero(p.resumen.nValidas); }},
+     [](const Progreso& p) { return Numero(p.resumen.nValidas); }, "Líneas sin hallazgos",
+     [](const Progreso& p) { return Numero(p.resumen.nLineas - p.resumen.nConHallazgos); }},
     {"Rechazadas", "Líneas rechazadas", Columna::kContadores, 1,
-     [](const Progreso& p) { return Numero(p.resumen.nRechazadas); }},
+     [](const Progreso& p) { return Numero(p.resumen.nRechazadas); }, "Líneas con hallazgos",
+     [](const Progreso& p) { return Numero(p.resumen.nConHallazgos); }},
     {"NoAnalizadas", "Líneas no analizadas", Columna::kContadores, 2,
-     [](const Progreso& p) { return Numero(p.resumen.nNoAnalizadas); }},
+     [](const Progreso& p) { return Numero(p.resumen.nNoAnalizadas); }, "Hallazgos",
+     [](const Progreso& p) { return Numero(p.resumen.nHallazgos); }},
     {"Erroneas", "Líneas no válidas", Columna::kContadores, 3,
-     [](const Progreso& p) { return Numero(p.resumen.nNoValidas); }},
+     [](const Progreso& p) { return Numero(p.resumen.nNoValidas); },
+     "Líneas de tipo conocido",
+     [](const Progreso& p) { return Numero(p.resumen.nReconocidas); }},
     {"Total", "Total de líneas", Columna::kContadores, 4,
      [](const Progreso& p) { return Numero(p.resumen.nLineas); }},
     {"Empleados", "Empleados en el archivo", Columna::kContadores, 5,
@@ -306,12 +316,17 @@ void TVentanaMain::Construye() {
                    Alineacion::kIzquierda, "BOTTOMRIGHT",
                    EstiloEtiqueta{.lNegrita = true, .lRoja = true});
   const Rect flecha = v.Sitio("Flecha");
-  v.Coloca("Flecha", {kAncho - 190 - flecha.nAncho, botones + (25 - flecha.nAlto) / 2,
+  v.Coloca("Flecha", {kAncho - 270 - flecha.nAncho, botones + (25 - flecha.nAlto) / 2,
                       flecha.nAncho, flecha.nAlto});
   v.Control("Flecha").Hide();
 
-  v.DefineBoton("Analizar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Analizar", "BOTTOMRIGHT",
+  v.DefineBoton("Analizar", kEnVentana, {kAncho - 260, botones, 70, 25}, "&Analizar", "BOTTOMRIGHT",
                 [this] { AnalizarArchivo(); });
+  // The check of a movement file before it is sent: the faults its lines already show.
+  v.DefineBoton("Revisar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Revisar", "BOTTOMRIGHT",
+                [this] { AnalizarArchivo(true); });
+  v.Control("Revisar").SetAyuda(
+      "Revisa un archivo de movimientos antes de enviarlo: las faltas que sus líneas ya muestran.");
   // "Salir" closes as the close box does: during a run, once the run has ended.
   v.DefineBoton("Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT",
                 [this] {
@@ -330,9 +345,11 @@ void TVentanaMain::DefinePaginaAnalisis(Contenedor p) {
   const int paso = alto + 2;
 
   int titulos[2] = {0, 0};
-  for (const EtiquetaAnalisis& e : kEtiquetas)
-    titulos[static_cast<int>(e.columna)] =
-        std::max(titulos[static_cast<int>(e.columna)], ancho(e.cTitulo));
+  for (const EtiquetaAnalisis& e : kEtiquetas) {
+    int& titulo = titulos[static_cast<int>(e.columna)];
+    titulo = std::max(titulo, ancho(e.cTitulo));
+    if (e.cTituloRevision != nullptr) titulo = std::max(titulo, ancho(e.cTituloRevision));
+  }
   const int valores[2] = {ancho(kNumeroMayor) + 6, ancho(kHoraMayor) + 6};
   const int columnas[2] = {10, 10 + titulos[0] + 10 + valores[0] + 20};
 
@@ -570,7 +587,7 @@ void TVentanaMain::SeleccionarArchivo() {
   ventana_.Control(FileExists(elegido) ? "Analizar" : "Archivo").SetFocus();
 }
 
-void TVentanaMain::AnalizarArchivo() {
+void TVentanaMain::AnalizarArchivo(bool lRevisar) {
   const std::string texto = ventana_.Control("Archivo").Texto();
   std::string nombre(TrimBoth(texto));
   if (IsBlank(nombre)) {
@@ -586,12 +603,21 @@ void TVentanaMain::AnalizarArchivo() {
     }
   }
   lCorridaAbierta_ = false;
+  lSinResultados_ = false;
+  lRevisionSola_ = false;
   const bool abierta = Corre(analizador_, [&] {
+    analizador_.lRevisar = lRevisar;
     analizador_.AnalizarArchivo2(nombre);
     if (!analizador_.Resumen().lAbierto) return;
     cAnalizado_ = nombre;
     const std::string carpeta = Carpeta(nombre);
     if (!carpeta.empty()) ventana_.GuardaAjuste(kAjusteCarpeta, carpeta);
+    // A file none of whose lines carries the validator's status area is a file to send: it is
+    // checked, rather than listed as lines the validator never saw.
+    if (!lSinResultados_ || cerrar_) return;
+    lRevisionSola_ = true;
+    analizador_.lRevisar = true;
+    analizador_.AnalizarArchivo2(nombre);
   });
   // A file that could not be opened left the last results as they were: the file box names the
   // file they describe again.
@@ -686,6 +712,8 @@ void TVentanaMain::ProgresoTarea(const std::string& cNombre, const TProgreso& p)
 bool TVentanaMain::CorreTarea(TAnalizador& corrida) {
   corrida.dFechaProceso = analizador_.dFechaProceso;
   corrida.nBombeoMs = analizador_.nBombeoMs;
+  // The file is read again as it was last read: analysed, or checked before sending.
+  corrida.lRevisar = analizador_.Resumen().lRevision;
   const bool abierta = Corre(corrida, [&] { corrida.AnalizarArchivo2(cAnalizado_); });
   if (!abierta) return false;
   ventana_.Control("Tarea").Hide();
@@ -715,7 +743,9 @@ void TVentanaMain::Exportar() {
     InformaUtf8("No se pudo crear el archivo " + destino + ".", Gravedad::kError);
     return;
   }
-  TExportaCsv csv([&salida](std::string_view bloque) { return salida.Escribe(bloque); });
+  const bool revision = analizador_.Resumen().lRevision;
+  TExportaCsv csv([&salida](std::string_view bloque) { return salida.Escribe(bloque); },
+                  revision ? FilasCsv::kHallazgos : FilasCsv::kResultados);
   VistaTarea vista(*this, "Exportando…", [&csv](const TResultado& e) { csv.Agrega(e); });
   TAnalizador corrida(vista);
   corrida.nGuardaPorClase = 0;
@@ -740,7 +770,8 @@ void TVentanaMain::Exportar() {
                 Gravedad::kError);
     return;
   }
-  std::string mensaje = "Se exportaron " + Numero(csv.Filas()) + " entradas a " + destino + ".";
+  std::string mensaje = "Se exportaron " + Numero(csv.Filas()) +
+                        (revision ? " hallazgos a " : " entradas a ") + destino + ".";
   if (fin.Fin() == EstadoFinal::kIncompleto)
     mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
   InformaUtf8(mensaje);
@@ -808,17 +839,69 @@ void TVentanaMain::Progreso(const TProgreso& recibido) {
     progreso.resumen.nBytesTotal = nTotalLectura_;
   ultimo_ = progreso;
   lMostrado_ = true;
+  if (progreso.resumen.lRevision != lModoRevision_) MuestraModo(progreso.resumen.lRevision);
   for (const EtiquetaAnalisis& e : kEtiquetas)
-    PonTexto(ventana_.Control(e.cNombre), e.valor(progreso));
+    PonTexto(ventana_.Control(e.cNombre), lModoRevision_ && e.valorRevision != nullptr
+                                              ? e.valorRevision(progreso)
+                                              : e.valor(progreso));
   for (const LineaAnalisis& l : kLineas) PonTexto(ventana_.Control(l.cNombre), l.valor(progreso));
   MuestraArchivo();
   MuestraMedidor(ventana_.Control("Progress"), progreso);
   lista_.ActualizaAviso();
 }
 
+void TVentanaMain::MuestraModo(bool lRevision) {
+  lModoRevision_ = lRevision;
+  for (const EtiquetaAnalisis& e : kEtiquetas)
+    if (e.cTituloRevision != nullptr)
+      PonTexto(ventana_.Control(std::string("L_") + e.cNombre),
+               lRevision ? e.cTituloRevision : e.cTitulo);
+  ventana_.Control("Mostrar").SetOpcion(kClaseRechazo, lRevision ? "Hallazgos" : "Rechazados");
+  lista_.FijaRevision(lRevision);
+}
+
 void TVentanaMain::InformaUtf8(const std::string& cMensaje, Gravedad gravedad) {
   if (cerrar_) return;
   ventana_.Avisa(cMensaje, gravedad);
+}
+
+// The end of a check: how much it found, and what the file is when that is news.
+void TVentanaMain::FinalRevision(const TProgreso& progreso) {
+  const TResumen& r = progreso.resumen;
+  const bool cancelado = progreso.Fin() == EstadoFinal::kCancelado;
+  const bool incompleto = progreso.Fin() == EstadoFinal::kIncompleto;
+  std::string parcial;
+  if (cancelado) {
+    parcial =
+        "Revisión detenida en la línea " + Numero(r.nLineas) + ": los hallazgos son parciales.";
+  } else if (incompleto) {
+    parcial = "El archivo no se leyó completo: los hallazgos llegan hasta la línea " +
+              Numero(r.nLineas) + ".";
+  }
+  lista_.FijaParcial(parcial);
+  ventana_.Control("AvisoResumen").SetTexto(parcial);
+
+  std::string mensaje;
+  if (lRevisionSola_)
+    mensaje = "El archivo no trae resultados del validador; se revisó como archivo por enviar.\n\n";
+  if (!r.cAviso.empty()) mensaje += cp1252::ToUtf8(r.cAviso) + "\n\n";
+  const std::string hallado =
+      r.nHallazgos == 0
+          ? std::string("no se encontró ninguna falta en sus líneas.")
+          : "se encontraron " + Numero(r.nHallazgos) + (r.nHallazgos == 1 ? " falta" : " faltas") +
+                " en " + Numero(r.nConHallazgos) +
+                (r.nConHallazgos == 1 ? " línea." : " líneas.");
+  if (cancelado) {
+    InformaUtf8(mensaje + "¡¡¡ Revisión cancelada !!!");
+  } else if (incompleto) {
+    InformaUtf8(mensaje + TerminadoConErrores(progreso), Gravedad::kError);
+  } else {
+    InformaUtf8(mensaje + "Revisión terminada: " + hallado);
+  }
+  lista_.AlTerminar();
+  if (cancelado || ventana_.Control("Tab").Valor() != 3) return;
+  ventana_.Control("Tab").SetValor(4);
+  ventana_.Control("Resultados").SetFocus();
 }
 
 // The run speaks only of what went wrong. Once its file is open, what kept it from reading the
@@ -866,6 +949,16 @@ void TVentanaMain::Final(const TProgreso& progreso) {
   const TResumen& r = progreso.resumen;
   const bool cancelado = progreso.Fin() == EstadoFinal::kCancelado;
   const bool incompleto = progreso.Fin() == EstadoFinal::kIncompleto;
+  // An analysis of a file that never went through the validator says nothing: the check that
+  // follows it says what the file is.
+  if (!r.lRevision && !cancelado && !incompleto && r.nReconocidas > 0 && r.nConEstado == 0) {
+    lSinResultados_ = true;
+    return;
+  }
+  if (r.lRevision) {
+    FinalRevision(progreso);
+    return;
+  }
   // A file most of whose lines are not results lines (700 characters, a known record type, a
   // status area) is not a results file; one line that happens to look like one does not make it.
   const std::int64_t formadas = r.nLineas - r.nNoValidas;

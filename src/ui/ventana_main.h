@@ -27,8 +27,10 @@ class TVentanaMain : public Vista {
 
   // The action of "..." (B_Archivo).
   void SeleccionarArchivo();
-  // The action of "Analizar" and of Enter in the file box: frames one run.
-  void AnalizarArchivo();
+  // The action of "Analizar" and of Enter in the file box: frames one run. A file that has never
+  // been through the validator (no line carries a status area) is then checked as a file to send.
+  // `lRevisar`: the action of "Revisar", the check of a movement file before it is sent.
+  void AnalizarArchivo(bool lRevisar = false);
   // Files dropped on the window.
   void AlSoltar(const std::vector<std::string>& rutas);
   // Enter in "Buscar", and a code chosen on the summary page: the search met over the whole file
@@ -73,6 +75,10 @@ class TVentanaMain : public Vista {
   void AlCambiarArchivo();
   // Ctrl+Tab and its kin: the next page (`nPaso` 1) or the previous one (-1), round the ends.
   void PasaPagina(int nPaso);
+  // The end of a check before sending.
+  void FinalRevision(const TProgreso& progreso);
+  // The captions that say what the run counts: an analysis's classes or a check's findings.
+  void MuestraModo(bool lRevision);
   // The file and member lines: shortened in the middle to fit, whole in their tooltips.
   void MuestraArchivo();
   // Closing during a run stops it like "Detener"; the window closes when the run has ended, with
@@ -92,6 +98,9 @@ class TVentanaMain : public Vista {
   bool enCurso_ = false;
   bool cerrar_ = false;
   bool lCorridaAbierta_ = false;    // the run in progress opened its file
+  bool lSinResultados_ = false;     // the analysis just ended found no line of the validator's
+  bool lRevisionSola_ = false;      // the check in progress follows such an analysis
+  bool lModoRevision_ = false;      // the captions shown are those of a check
   std::int64_t nTotalLectura_ = 0;  // the byte total the run read towards
   int nOrdenResumen_ = 0;           // the summary's sort column, 0 for the count's order
   bool lAscendenteResumen_ = true;

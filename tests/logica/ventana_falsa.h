@@ -280,6 +280,11 @@ class TVentanaFalsa : public TVentana {
     if (e.def.tipo == TipoControl::kTexto && e.def.alCambiar) e.def.alCambiar();
   }
   int LeeValor(int i) const override { return estados_.at(static_cast<std::size_t>(i)).valor; }
+  void EscribeOpcion(int i, int n, const std::string& texto) override {
+    Estado& e = Cambia(i);
+    if (e.def.tipo == TipoControl::kRadio && n >= 1 && n <= static_cast<int>(e.def.aOpciones.size()))
+      e.def.aOpciones[static_cast<std::size_t>(n - 1)] = texto;
+  }
   void EscribeValor(int i, int n) override {
     Estado& e = Cambia(i);
     switch (e.def.tipo) {

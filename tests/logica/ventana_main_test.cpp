@@ -29,9 +29,11 @@ TEST(VentanaMain, IsDefinedWithEveryControlInItsPlace) {
   for (const char* n : {"L_LEAME", "HYPERLINK", "L_INSTRUCCIONES", "Progress", "Bytes_Total",
                         "Buscar", "Resultados", "Comentario"})
     EXPECT_EQ(v.t.LugarDe(n).Derecha(), derecha) << n;
-  // The arrow ends 10 pixels before "Analizar", which ends 30 before "Salir".
+  // The arrow ends 10 pixels before "Analizar", which ends 10 before "Revisar", which ends 30
+  // before "Salir".
   EXPECT_EQ(v.t.LugarDe("Flecha").Derecha() + 10, v.t.LugarDe("Analizar").x);
-  EXPECT_EQ(v.t.LugarDe("Analizar").Derecha() + 30, v.t.LugarDe("Salir").x);
+  EXPECT_EQ(v.t.LugarDe("Analizar").Derecha() + 10, v.t.LugarDe("Revisar").x);
+  EXPECT_EQ(v.t.LugarDe("Revisar").Derecha() + 30, v.t.LugarDe("Salir").x);
   EXPECT_TRUE(v.t.De("Flecha").def.estilo.lNegrita);
   EXPECT_FALSE(v.t.De("Flecha").visible);
   EXPECT_FALSE(v.t.De("Detener").visible);
@@ -41,6 +43,7 @@ TEST(VentanaMain, IsDefinedWithEveryControlInItsPlace) {
   EXPECT_EQ(v.Texto("L_Archivo1"), "Archivo:");
   // Access keys on the buttons.
   EXPECT_EQ(v.Texto("Analizar"), "&Analizar");
+  EXPECT_EQ(v.Texto("Revisar"), "&Revisar");
   EXPECT_EQ(v.Texto("Detener"), "&Detener");
   EXPECT_EQ(v.Texto("Salir"), "&Salir");
 }

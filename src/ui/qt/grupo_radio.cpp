@@ -1,14 +1,33 @@
 #include "grupo_radio.h"
 
 TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* padre)
-    : QWidget(padre) {
-  int alto = 0;
+    : QWidget(padre), separacion_(separacion) {
   for (const QString& texto : opciones) {
     auto* boton = new QRadioButton(texto, this);
-    boton->adjustSize();
-    boton->move(static_cast<int>(botones_.size()) * separacion, 0);
     grupo_.addButton(boton, static_cast<int>(botones_.size()) + 1);
     botones_ << boton;
+  }
+  Coloca();
+  // A click on the option already checked toggles nothing: pressed and clicked come without a
+  // toggle in between.
+  connect(&grupo_, &QButtonGroup::idPressed, this, [this](int) { cambiado_ = false; });
+  connect(&grupo_, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+    if (!marcado) return;
+    cambiado_ = true;
+    if (alCambiar) alCambiar();
+  });
+  connect(&grupo_, &QButtonGroup::idClicked, this, [this](int) {
+    if (!cambiado_ && alRepetir) alRepetir();
+    cambiado_ = false;
+  });
+}
+
+void TGrupoRadio::Coloca() {
+  int alto = 0;
+  for (qsizetype k = 0; k < botones_.size(); ++k) {
+    QRadioButton* boton = botones_.at(k);
+    boton->adjustSize();
+    boton->move(static_cast<int>(k) * separacion_, 0);
     alto = qMax(alto, boton->height());
   }
   // Every inner option sits in the middle of the gap its neighbours leave: between the first and
@@ -25,18 +44,12 @@ TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* p
     }
   }
   resize(botones_.isEmpty() ? 0 : botones_.last()->geometry().right() + 1, alto);
-  // A click on the option already checked toggles nothing: pressed and clicked come without a
-  // toggle in between.
-  connect(&grupo_, &QButtonGroup::idPressed, this, [this](int) { cambiado_ = false; });
-  connect(&grupo_, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
-    if (!marcado) return;
-    cambiado_ = true;
-    if (alCambiar) alCambiar();
-  });
-  connect(&grupo_, &QButtonGroup::idClicked, this, [this](int) {
-    if (!cambiado_ && alRepetir) alRepetir();
-    cambiado_ = false;
-  });
+}
+
+void TGrupoRadio::SetTexto(int n, const QString& texto) {
+  if (n < 1 || n > Cuantas()) return;
+  botones_.at(n - 1)->setText(texto);
+  Coloca();
 }
 
 int TGrupoRadio::Value() const {

@@ -14,6 +14,8 @@ class TGrupoRadio : public QWidget {
   TGrupoRadio(const QStringList& opciones, int separacion, QWidget* padre = nullptr);
 
   int Value() const;
+  // The caption of option n (1-based); the options are laid out again.
+  void SetTexto(int n, const QString& texto);
   void SetValue(int n);
   int Cuantas() const { return static_cast<int>(botones_.size()); }
   // Option n (1-based); its geometry is relative to the group.
@@ -24,6 +26,9 @@ class TGrupoRadio : public QWidget {
   std::function<void()> alRepetir;  // a click on the option already checked
 
  private:
+  void Coloca();
+
+  int separacion_;
   QButtonGroup grupo_;
   QList<QRadioButton*> botones_;
   bool cambiado_ = false;  // an option was checked since the last press

@@ -494,6 +494,12 @@ std::string TVentanaQt::LeeTexto(int i) const {
   return {};
 }
 
+void TVentanaQt::EscribeOpcion(int i, int n, const std::string& cTexto) {
+  if (TipoDe(i) != TipoControl::kRadio) return;
+  auto* g = static_cast<TGrupoRadio*>(WidgetDe(i));
+  g->SetTexto(n, DesdeUtf8(cTexto));
+}
+
 void TVentanaQt::EscribeTexto(int i, const std::string& cTexto) {
   QWidget* w = WidgetDe(i);
   switch (TipoDe(i)) {

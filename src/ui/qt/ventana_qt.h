@@ -63,6 +63,7 @@ class TVentanaQt : public TVentana {
   void EscribeTexto(int i, const std::string& cTexto) override;
   int LeeValor(int i) const override;
   void EscribeValor(int i, int n) override;
+  void EscribeOpcion(int i, int n, const std::string& cTexto) override;
   bool EsVisible(int i) const override;
   void FijaVisible(int i, bool lVisible) override;
   bool EsActivo(int i) const override;

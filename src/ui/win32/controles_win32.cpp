@@ -341,6 +341,15 @@ std::string TVentanaWin32::LeeTexto(int i) const {
   }
 }
 
+void TVentanaWin32::EscribeOpcion(int i, int n, const std::string& cTexto) {
+  Elemento& c = C(i);
+  if (c.def.tipo != TipoControl::kRadio || n < 1 || n > static_cast<int>(c.partes.size())) return;
+  SetWindowTextW(c.partes[static_cast<std::size_t>(n - 1)], win32::Amplia(cTexto).c_str());
+  c.def.aOpciones[static_cast<std::size_t>(n - 1)] = cTexto;
+  MideRadio(i);
+  ColocaRadio(i);
+}
+
 void TVentanaWin32::EscribeTexto(int i, const std::string& cTexto) {
   Elemento& c = C(i);
   switch (c.def.tipo) {

@@ -1,0 +1,77 @@
+// The check before sending in the window: "Revisar" asks for it, a file that never went through the
+// validator is recognised and checked, and the pages speak of findings, not of rejections.
+#include <gtest/gtest.h>
+
+#include "archivo_temporal.h"
+#include "prueba_logica.h"
+
+namespace {
+
+// A movement file as an office sends it: no status area. The identification record is sound; the
+// registration's CURP has a digit where a letter goes and its entry date is blank; the detail
+// after it repeats no key.
+std::string Movimientos() {
+  std::string id(700, ' ');
+  id.replace(0, 32, "01010117000012303000000120240614");
+  std::string alta = Linea("02", std::string(11, ' '), "G0MA800101MDFRRN09");
+  alta.replace(206, 8, "        ");
+  std::string detalle(700, ' ');
+  detalle.replace(0, 32, "03G0MA800101MDFRRN09000100150000");
+  return Contenido({id, alta, detalle});
+}
+
+TEST(Revision, AFileWithoutResultsIsCheckedAndSaysSo) {
+  const ArchivoTemporal f(Movimientos(), "nomina.txt");
+  Ventana v;
+  v.Analiza(f.Path());
+  ASSERT_EQ(v.t.dialogos.mensajes.size(), 1u);
+  const std::string& mensaje = v.t.dialogos.mensajes[0];
+  EXPECT_TRUE(mensaje.starts_with(
+      "El archivo no trae resultados del validador; se revisó como archivo por enviar.\n\n"
+      "Revisión terminada: se encontraron "))
+      << mensaje;
+  const TResumen& r = v.main.Analizador().Resumen();
+  EXPECT_TRUE(r.lRevision);
+  ASSERT_GT(r.nHallazgos, 0);
+  EXPECT_EQ(mensaje.substr(mensaje.find("encontraron ")),
+            "encontraron " + std::to_string(r.nHallazgos) + " faltas en " + std::to_string(r.nConHallazgos) +
+                (r.nConHallazgos == 1 ? " línea." : " líneas."));
+  // The analysis page counts what a check counts, under captions that say so.
+  EXPECT_EQ(v.Texto("L_Rechazadas"), "Líneas con hallazgos");
+  EXPECT_EQ(v.Texto("Rechazadas"), std::to_string(r.nConHallazgos));
+  EXPECT_EQ(v.Texto("L_NoAnalizadas"), "Hallazgos");
+  EXPECT_EQ(v.Texto("NoAnalizadas"), std::to_string(r.nHallazgos));
+  EXPECT_EQ(v.Texto("Bytes_Actual"), "Revisión terminada.");
+  // The list shows every finding, with all its codes, and the filter names them.
+  EXPECT_EQ(v.t.De("Mostrar").def.aOpciones[0], "Hallazgos");
+  EXPECT_EQ(v.t.ItemCount("Resultados"), r.nHallazgos);
+  EXPECT_EQ(v.t.De("Tab").valor, 4);
+  const auto codigos = v.Columna(4);
+  EXPECT_NE(std::find(codigos.begin(), codigos.end(), "013, 231, 235"), codigos.end());
+  // The summary counts them by code; a code listed from it narrows the list to its findings.
+  bool hay231 = false;
+  for (const auto& fila : v.t.De("PorCodigo").filas) hay231 = hay231 || fila.at(1) == "231";
+  EXPECT_TRUE(hay231);
+}
+
+TEST(Revision, RevisarChecksAResultsFileAndAnalizarGoesBackToAnalysing) {
+  const ArchivoTemporal f(Contenido({Linea("02", "02007000000")}));
+  Ventana v;
+  v.t.Escribe("Archivo", f.Path());
+  v.t.ClicBoton("Revisar");
+  ASSERT_EQ(v.t.dialogos.mensajes.size(), 1u);
+  EXPECT_TRUE(v.t.dialogos.mensajes[0].starts_with(
+      "El archivo ya trae los resultados del validador; se revisó como archivo por enviar.\n\n"
+      "Revisión terminada: "))
+      << v.t.dialogos.mensajes[0];
+  EXPECT_TRUE(v.main.Analizador().Resumen().lRevision);
+
+  v.t.ClicBoton("Analizar");
+  EXPECT_EQ(v.t.dialogos.mensajes.back(), "Análisis terminado.");
+  EXPECT_FALSE(v.main.Analizador().Resumen().lRevision);
+  EXPECT_EQ(v.Texto("L_Rechazadas"), "Líneas rechazadas");
+  EXPECT_EQ(v.t.De("Mostrar").def.aOpciones[0], "Rechazados");
+  EXPECT_EQ(v.Columna(4), std::vector<std::string>{"007"});
+}
+
+}  // namespace
