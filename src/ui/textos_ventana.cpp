@@ -46,6 +46,11 @@ std::string TextoInstrucciones() {
       "cada código de rechazo), Líneas no válidas (líneas sin la forma esperada) o Todos.\n\n"
       "5. Seleccione un renglón para leer en Observaciones su línea, tipo de registro, CURP, "
       "código y explicación completa; debajo, la línea con el campo marcado.\n\n"
+      "6. Revisar revisa un archivo de movimientos antes de enviarlo: señala en cada línea las "
+      "faltas que ya se ven en ella (una fecha que no es fecha, una CURP mal formada, una clave "
+      "que no es numérica, un detalle que no sigue a su empleado, un empleado repetido), con los "
+      "códigos con que el validador la rechazaría. Un archivo sin resultados del validador se "
+      "revisa así aunque se pulse Analizar.\n\n"
       "La lista muestra hasta 1500 renglones. Buscar filtra la lista; Intro busca en todo el "
       "archivo. Exportar… guarda todas las entradas en un archivo CSV. F1 abre esta página.");
 }

@@ -409,14 +409,16 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   const int boton = std::max(100, v.MideTexto("Exportar…").nAncho + 24);
 
   const int lineaAncho = v.MideTexto("9,999,999,999").nAncho + 12;
+  // Wide enough for every code of a finding of the check before sending.
+  const int codigoAncho = std::max(36, v.MideTexto("000, 000, 000").nAncho + 12);
   // 24: the vertical scroll bar and the list's borders, so that no horizontal bar appears.
-  const int fijas = lineaAncho + 30 + 160 + 36 + 24;
+  const int fijas = lineaAncho + 30 + 160 + codigoAncho + 24;
   v.DefineRejilla(
       "Resultados", p, {10, 58, kAnchoPagina, avisoY - 4 - 58},
       {{"Línea", lineaAncho, Alineacion::kDerecha},
        {"T.", 30, Alineacion::kIzquierda},
        {"CURP", 160, Alineacion::kIzquierda},
-       {"Cód", 36, Alineacion::kDerecha},
+       {"Cód", codigoAncho, Alineacion::kDerecha},
        {"Descripción", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
       "TOPLEFTBOTTOMRIGHT", [this](int n) { lista_.MuestraAyuda(n); },
       OpcionesRejilla{.lVarias = true,
