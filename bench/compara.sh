@@ -6,6 +6,10 @@
 #   analizador-cli --csv FILE   vs  analizador-cli --json FILE  (target ratio <= 1.2)
 #   analizador-cli --json ZIP   vs  unzip -p ZIP        (target ratio <= 1.3)
 #   the window's run, offscreen vs  analizador-cli --json FILE  (target ratio <= 1.15)
+#   analizador-cli --revisar --json MOVEMENTS  vs  wc -l MOVEMENTS, on the ~200 MB file with its
+#                                   status areas blanked (nearly every generated line has faults,
+#                                   so the output is large) and on a file of sound lines
+#                                   (target ratio <= 3)
 # Usage: bench/compara.sh [MEGABYTES [MEGABYTES_15]]   (defaults 200 and 210)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -67,6 +71,22 @@ t_zcli=$(best 3 "$cli" --json "$zip")
 t_unzip=$(best 3 unzip -p "$zip")
 printf '  analizador-cli --json  %8s s\n  unzip -p               %8s s\n  razón                  %8s (objetivo <= 1.3)\n' \
   "$t_zcli" "$t_unzip" "$(ratio "$t_zcli" "$t_unzip")"
+
+# The check before sending, on the results file with its status areas blanked (a movement file as
+# an office sends it) and on one of sound lines, where the check writes nothing.
+movimientos=bench/data/movimientos-${mb}mb.txt
+sanos=bench/data/movimientos-sanos-${mb}mb.txt
+[ -f "$movimientos" ] || LC_ALL=C sed -E 's/^(.{689}).{11}/\1           /' "$file" > "$movimientos"
+[ -f "$sanos" ] || build-bench/bench/genera-resultados --movimientos-sanos "$sanos" "$mb"
+for m in "$movimientos" "$sanos"; do
+  cat "$m" >/dev/null
+  t_rev=$(best 5 "$cli" --revisar --json --fecha-proceso 20240615 "$m")
+  t_wcm=$(best 5 wc -l "$m")
+  printf 'Revisión: %s (%s hallazgos)\n' "$m" \
+    "$("$cli" --revisar --json --fecha-proceso 20240615 "$m" | tail -1 | sed -E 's/.*"hallazgos":([0-9]+).*/\1/')"
+  printf '  analizador-cli --revisar --json %8s s\n  wc -l                            %8s s\n  razón                            %8s (objetivo <= 3)\n' \
+    "$t_rev" "$t_wcm" "$(ratio "$t_rev" "$t_wcm")"
+done
 
 echo "Ventana (offscreen):"
 QT_QPA_PLATFORM=offscreen build-bench/bench/ventana/ventana_bench "$file" "$cli" | sed 's/^/  /'

@@ -142,8 +142,11 @@ std::size_t CotaObjetoJson(std::initializer_list<CampoJson> campos) {
   std::size_t cota = 2;
   for (const CampoJson& campo : campos) {
     const auto* texto = std::get_if<std::string_view>(&campo.valor);
+    const auto* numeros = std::get_if<std::span<const int>>(&campo.valor);
     cota += 1 + campo.clave.size() + 3 +
-            (texto != nullptr ? CotaCadena(*texto) : kCotaNumero);  // null: 4
+            (texto != nullptr     ? CotaCadena(*texto)
+             : numeros != nullptr ? 2 + numeros->size() * (kCotaNumero + 1)
+                                  : kCotaNumero);  // null: 4
   }
   return cota;
 }
@@ -158,6 +161,13 @@ char* EscribeObjetoJson(char* out, std::initializer_list<CampoJson> campos) {
       out = EscribeNumero(out, *numero);
     } else if (const auto* texto = std::get_if<std::string_view>(&campo.valor)) {
       out = EscribeCadena(out, *texto);
+    } else if (const auto* numeros = std::get_if<std::span<const int>>(&campo.valor)) {
+      *out++ = '[';
+      for (std::size_t k = 0; k < numeros->size(); ++k) {
+        if (k > 0) *out++ = ',';
+        out = EscribeNumero(out, (*numeros)[k]);
+      }
+      *out++ = ']';
     } else {
       for (const char c : std::string_view("null")) *out++ = c;
     }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,10 +22,11 @@ void AnexaCadenaJson(std::string& out, std::string_view texto);
 void AnexaCampoJson(std::string& out, std::string_view clave, std::string_view texto);
 void AnexaCampoJson(std::string& out, std::string_view clave, std::int64_t numero);
 
-// One member of an object: its key and its value, a number, a Windows-1252 text or null.
+// One member of an object: its key and its value, a number, a Windows-1252 text, null or an
+// array of numbers.
 struct CampoJson {
   std::string_view clave;
-  std::variant<std::int64_t, std::string_view, std::nullptr_t> valor;
+  std::variant<std::int64_t, std::string_view, std::nullptr_t, std::span<const int>> valor;
 };
 
 // The most bytes `EscribeObjetoJson` may write for `campos`.

@@ -148,17 +148,7 @@ void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
                                                   {"explicacion", e.cExplicacion},
                                                   {"desde", desde},
                                                   {"largo", largo}};
-    const std::size_t cota = CotaObjetoJson(campos) + 1;
-    if (char* p = Hueco(cota)) {
-      p = EscribeObjetoJson(p, campos);
-      *p++ = '\n';
-      usado_ = static_cast<std::size_t>(p - bloque_.get());
-      if (usado_ >= kBloque) Cierra();
-    } else {  // longer than a block: through a text of its own
-      std::string objeto;
-      AnexaObjetoJson(objeto, campos);
-      Escribe(objeto + "\n");
-    }
+    EscribeJson(campos);
   } else {
     // Control characters from the file are shown, not obeyed; the detail's own line breaks stay.
     Escribe(SaltosDeLinea(Visible(cp1252::ToUtf8(TextoDetalle(e)), true)) + "\n\n");
@@ -172,16 +162,17 @@ void Salida::AgregaHallazgo(const TResultado& e) {
     AnexaFilaCsv(fila_, e, FilasCsv::kHallazgos);
     Escribe(fila_);
   } else if (formato_ == Formato::kJson) {
-    nlohmann::ordered_json j;
-    j["linea"] = e.nLinea;
-    j["tipo"] = cp1252::ToUtf8(e.cTipo);
-    j["curp"] = cp1252::ToUtf8(e.cCurp);
-    j["codigos"] = e.aCodigos;
-    j["titulo"] = cp1252::ToUtf8(e.cTitulo);
-    j["explicacion"] = cp1252::ToUtf8(e.cExplicacion);
-    j["desde"] = e.TieneCampo() ? nlohmann::ordered_json(e.nDesde) : nlohmann::ordered_json(nullptr);
-    j["largo"] = e.TieneCampo() ? nlohmann::ordered_json(e.nLargo) : nlohmann::ordered_json(nullptr);
-    Escribe(j.dump() + "\n");
+    using Valor = decltype(CampoJson::valor);
+    const Valor desde = e.TieneCampo() ? Valor(std::int64_t{e.nDesde}) : Valor(nullptr);
+    const Valor largo = e.TieneCampo() ? Valor(std::int64_t{e.nLargo}) : Valor(nullptr);
+    EscribeJson({{"linea", e.nLinea},
+                 {"tipo", e.cTipo},
+                 {"curp", e.cCurp},
+                 {"codigos", std::span<const int>(e.aCodigos)},
+                 {"titulo", e.cTitulo},
+                 {"explicacion", e.cExplicacion},
+                 {"desde", desde},
+                 {"largo", largo}});
   } else {
     std::string texto = TextoDetalle(e);
     if (e.TieneCampo())
@@ -302,6 +293,20 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
                Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
   }
   Escribe(texto);
+}
+
+void Salida::EscribeJson(std::initializer_list<CampoJson> campos) {
+  const std::size_t cota = CotaObjetoJson(campos) + 1;
+  if (char* p = Hueco(cota)) {
+    p = EscribeObjetoJson(p, campos);
+    *p++ = '\n';
+    usado_ = static_cast<std::size_t>(p - bloque_.get());
+    if (usado_ >= kBloque) Cierra();
+  } else {  // longer than a block: through a text of its own
+    std::string objeto;
+    AnexaObjetoJson(objeto, campos);
+    Escribe(objeto + "\n");
+  }
 }
 
 char* Salida::Hueco(std::size_t n) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analizador.h"
+#include "json_linea.h"
 
 // How the run ended, in one word: "terminado", "cancelado" or "incompleto" (the JSON summary's
 // "estado", the progress line's last words).
@@ -68,6 +69,8 @@ class Salida : public Vista {
   void AgregaHallazgo(const TResultado& e);
   void ResumenRevision(const TResumen& resumen, const std::vector<TFilaCodigo>& porCodigo);
   void Escribe(std::string_view texto);
+  // One JSON object and its line end, formatted straight into the block.
+  void EscribeJson(std::initializer_list<CampoJson> campos);
   // Writes `texto` unless the output has failed or been given up; records either.
   void Escrito(std::string_view texto);
   // Room for `n` more bytes at the end of the block, writing it out first when needed; nullptr

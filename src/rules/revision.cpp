@@ -1,6 +1,7 @@
 #include "revision.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "cp1252.h"
 #include "lista.h"
@@ -46,9 +47,7 @@ int ClaveDe(std::string_view v) {
 }
 
 std::size_t Dispersa(std::string_view s) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return static_cast<std::size_t>(h ^ (h >> 29));
+  return std::hash<std::string_view>{}(s);
 }
 
 }  // namespace

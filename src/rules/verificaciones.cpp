@@ -6,14 +6,17 @@
 namespace {
 
 constexpr std::string_view kDigitos = "01234567890";
-constexpr std::string_view kLetras = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// Every character of `cTexto` occurs in `cConjunto`; examined from the last to the first.
-bool TodosEn(std::string_view cTexto, std::string_view cConjunto, std::string_view cExtra = {}) {
-  for (auto i = cTexto.size(); i-- > 0;) {
-    const char c = cTexto[i];
-    if (cConjunto.find(c) == std::string_view::npos && cExtra.find(c) == std::string_view::npos)
-      return false;
+// Every character of `cTexto` is a digit, or (`lLetras`) an upper-case letter or one of
+// `cExtra`. The sets are ranges of ASCII, tested as such: the check before sending runs these on
+// every field of every line.
+bool TodosEn(std::string_view cTexto, bool lLetras, std::string_view cExtra = {},
+             bool lDigitos = false) {
+  for (const char c : cTexto) {
+    const bool letra = c >= 'A' && c <= 'Z';
+    const bool digito = c >= '0' && c <= '9';
+    const bool ok = lLetras ? letra || (lDigitos && digito) : digito;
+    if (!ok && cExtra.find(c) == std::string_view::npos) return false;
   }
   return true;
 }
@@ -35,11 +38,11 @@ std::string ANEXATEXTO(std::string cTexto, std::string_view cPieza) {
 }
 
 bool ESNUMERICO(std::string_view cTexto) {
-  return TodosEn(cTexto, kDigitos);
+  return TodosEn(cTexto, false);
 }
 
 bool ESCARACTER(std::string_view cTexto, std::string_view cExtra) {
-  return TodosEn(cTexto, kLetras, cExtra);
+  return TodosEn(cTexto, true, cExtra);
 }
 
 std::string ERRORNUMERICO(std::string_view cValor, std::string_view cEtiqueta) {
@@ -73,11 +76,11 @@ std::string ERRORFECHA(std::string_view cValor, std::string_view cEtiqueta) {
 
 std::string ERRORCARACTER(std::string_view cValor, std::string_view cEtiqueta,
                           std::string_view cExtra) {
-  const std::string cPermitidos = std::string(cExtra).append("1234567890");
+  // Letters, digits and the characters of `cExtra` are allowed.
   if (IsBlank(cValor)) return Etiqueta(cEtiqueta, " no puede estar vacío."_w);
-  if (OccursIn(".", cValor) && !OccursIn(".", cPermitidos))
+  if (OccursIn(".", cValor) && !OccursIn(".", cExtra))
     return Etiqueta(cEtiqueta, " no puede contener puntos.");
-  if (!ESCARACTER(TrimLeft(cValor), cPermitidos))
+  if (!TodosEn(TrimLeft(cValor), true, cExtra, true))
     return Etiqueta(cEtiqueta, " contiene caracteres no válidos."_w);
   if (SameText(LeftText(cValor, 1), " "))
     return Etiqueta(cEtiqueta, " contiene espacios a la izquierda.");
@@ -92,7 +95,7 @@ namespace {
 bool CurpSana(std::string_view c) {
   if (c.size() != 18) return false;
   auto mayuscula = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - 'a' + 'A') : x; };
-  auto letra = [&](char x) { return kLetras.find(mayuscula(x)) != std::string_view::npos; };
+  auto letra = [&](char x) { return mayuscula(x) >= 'A' && mayuscula(x) <= 'Z'; };
   auto digito = [](char x) { return x >= '0' && x <= '9'; };
   for (std::size_t i = 0; i < 18; ++i) {
     const char x = c[i];
