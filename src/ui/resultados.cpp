@@ -128,6 +128,9 @@ bool TCriterio::Pasa(const TResultado& e) const {
   if (Contiene(e.cCurp, cBusqueda) || Contiene(e.cTitulo, cBusqueda)) return true;
   // Numbers are written out only for a text that could be part of one.
   if (cBusqueda.find_first_not_of("0123456789,") != std::string::npos) return false;
+  if (e.aCodigos.size() > 1)  // a finding: every one of its codes, as the list shows them
+    for (const int n : e.aCodigos)
+      if (ZeroPadded(n, 3).find(cBusqueda) != std::string::npos) return true;
   return (e.nCodigo > 0 && ZeroPadded(e.nCodigo, 3).find(cBusqueda) != std::string::npos) ||
          std::to_string(e.nLinea).find(cBusqueda) != std::string::npos ||
          Agrupado(e.nLinea).find(cBusqueda) != std::string::npos;

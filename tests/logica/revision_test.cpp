@@ -48,10 +48,22 @@ TEST(Revision, AFileWithoutResultsIsCheckedAndSaysSo) {
   EXPECT_EQ(v.t.De("Tab").valor, 4);
   const auto codigos = v.Columna(4);
   EXPECT_NE(std::find(codigos.begin(), codigos.end(), "013, 231, 235"), codigos.end());
-  // The summary counts them by code; a code listed from it narrows the list to its findings.
-  bool hay231 = false;
-  for (const auto& fila : v.t.De("PorCodigo").filas) hay231 = hay231 || fila.at(1) == "231";
-  EXPECT_TRUE(hay231);
+  // The summary counts them by code; a code that is not a finding's first is found by "Buscar"
+  // and chosen from the summary all the same.
+  int fila231 = 0;
+  const auto& filas = v.t.De("PorCodigo").filas;
+  for (std::size_t k = 0; k < filas.size(); ++k)
+    if (filas[k].at(1) == "231") fila231 = static_cast<int>(k) + 1;
+  ASSERT_GT(fila231, 0);
+  v.t.Escribe("Buscar", "231");
+  EXPECT_EQ(v.Columna(4), std::vector<std::string>{"013, 231, 235"});
+  v.t.Escribe("Buscar", "");
+  v.t.ClicPestana("Tab", 5);
+  v.t.ClicFila("PorCodigo", fila231);
+  v.t.IntroFila("PorCodigo");
+  EXPECT_EQ(v.Columna(4), std::vector<std::string>{"013, 231, 235"});
+  EXPECT_NE(v.Texto("Aviso").find("Se muestran solo los hallazgos con el código 231"), std::string::npos)
+      << v.Texto("Aviso");
 }
 
 TEST(Revision, RevisarChecksAResultsFileAndAnalizarGoesBackToAnalysing) {
