@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/dependencias.sh build
 
 build=build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_TESTS=OFF -DANALIZADOR_BENCH=OFF
-cmake --build "$build" -j 2 --target analizador analizador-cli
+cmake --preset release >/dev/null
+cmake --build --preset release
 exec "$build/src/ui/analizador" "$@"

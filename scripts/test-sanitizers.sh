@@ -5,9 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-san
-CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DANALIZADOR_WERROR=ON -DANALIZADOR_UI=OFF -DANALIZADOR_BENCH=OFF -DANALIZADOR_FUZZ=ON
-cmake --build "$build" -j 2
+cmake --preset sanitizers
+cmake --build --preset sanitizers
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j 2
 

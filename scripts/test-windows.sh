@@ -16,10 +16,8 @@ if [ ! -x "$linux/src/cli/analizador-cli" ]; then
 fi
 
 build=build-win
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DANALIZADOR_WERROR=ON -DANALIZADOR_UI=ON -DANALIZADOR_BENCH=OFF \
-  -DANALIZADOR_CLI_LINUX="$linux/src/cli/analizador-cli"
-cmake --build "$build" -j 2
+cmake --preset mingw -DANALIZADOR_CLI_LINUX="$linux/src/cli/analizador-cli"
+cmake --build --preset mingw
 
 # Wine with a prefix of its own in the build folder, no display and no messages; the .NET and
 # HTML engines, which it would offer to download, are not wanted.

@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/dependencias.sh all
 
 build=build-test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_WERROR=ON
-cmake --build "$build" -j 2
+cmake --preset werror
+cmake --build --preset werror
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j 2
 
 scripts/test-sanitizers.sh
