@@ -15,9 +15,10 @@
 // but no byte beyond a stated uncompressed size is delivered: data that go on past it are damage
 // found there, not after inflating whatever follows.
 //
-// States: the member's data are read; then, for a member with a data descriptor, the bytes that
-// follow them are gathered and compared (the source still connected, so that a pipe that has not
-// brought them yet is waited for); then the member is over.
+// Phases (`Phase`): the member's data are inflated, or copied when stored; inflate data found
+// corrupt are drained of what they gave before the fault; then, for a member with a data
+// descriptor, the bytes that follow the data are gathered and compared (the source still
+// connected, so that a pipe that has not brought them yet is waited for); then the member is over.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,15 @@ class TStreamUnZip : public TStreamBase {
   TStreamUnZip() = default;
   ~TStreamUnZip() override;
 
+  // Where the reading of the member stands; every fill does what its phase calls for.
+  enum class Phase {
+    kEnded,       // no member, or the member is over, sound or not: source and inflater let go
+    kInflating,   // deflated data are inflated
+    kCopying,     // stored data are passed on as they are
+    kDraining,    // inflate found the data corrupt: what it gave before the fault is handed out
+    kDescriptor,  // the data have ended: the bytes after them are gathered for the descriptor
+  };
+
   TStreamBase* oStream = nullptr;   // the source; closed by this stream
   ZState* p_zStream = nullptr;      // the inflater, for deflated data
   bool lDanado = false;             // the member could not be read to a sound end
@@ -84,9 +94,11 @@ class TStreamUnZip : public TStreamBase {
 
   // True until the member has been read and checked to its end (or its reading has failed), so
   // that the last fill can still tell a sound end from data that break off.
-  bool IsConnected() override { return p_zStream != nullptr || oStream != nullptr; }
+  bool IsConnected() override { return phase_ != Phase::kEnded; }
   std::int64_t RealFill(char* into, std::int64_t count) override;
   void Disconnect() override;
+
+  Phase CurrentPhase() const { return phase_; }
 
  private:
   std::int64_t FillDeflated(char* into, std::int64_t count);
@@ -96,7 +108,8 @@ class TStreamUnZip : public TStreamBase {
   std::int64_t Room() const;
   bool SourceDry() const;
   void Placed(const char* bytes, std::int64_t n);
-  void Damaged();
+  // Sets `lDanado` and tells `alDanarse`, the first time only.
+  void MarcaDanado();
   // The data have reached their end: compares what they gave with what the archive says.
   void DataEnded(std::int64_t compressed, std::string_view after);
   // Gathers the bytes after the data until the descriptor can be judged, then compares it.
@@ -107,9 +120,7 @@ class TStreamUnZip : public TStreamBase {
   void ReleaseInflater();
 
   MiembroZip miembro_;
-  bool lStored_ = false;
-  bool lFailed_ = false;         // inflate reported corrupt data
-  bool lDescriptorDue_ = false;  // the data have ended and their descriptor is being gathered
+  Phase phase_ = Phase::kEnded;
   std::int64_t nLeft_ = -1;      // member bytes still in the source; -1 unknown
   std::int64_t nTaken_ = 0;      // member bytes taken from the source
   std::int64_t nPlaced_ = 0;     // uncompressed bytes delivered

@@ -278,6 +278,53 @@ TEST(StreamUnZip, HostileBytesEndTheStreamWithoutHarm) {
   }
 }
 
+// The phase a member's reading goes through, as it stands after each fill of a small buffer.
+TEST(StreamUnZip, PhasesFollowTheMember) {
+  using P = TStreamUnZip::Phase;
+  const std::string text = VariedText(300);
+  const std::string data = Deflate(text);
+  // A whole block of deflate data, then a block of the reserved type: inflate gives the first
+  // block's bytes and the fault in one call, and the bytes are handed out after it.
+  const std::string block = VariedText(60);
+  const zip_prueba::DeflatedInTwo two = zip_prueba::DeflateInTwo(block, "");
+  const std::string corrupt = two.data.substr(0, two.flush) + "\x07";
+  const auto size = static_cast<std::int64_t>(text.size());
+  const std::string descriptor = zip_prueba::DataDescriptor(Crc(text), data.size(), text.size());
+  const std::string storedDescriptor = zip_prueba::DataDescriptor(Crc(text), text.size(), text.size());
+  struct Case {
+    const char* name;
+    std::string source;
+    MiembroZip miembro;
+    std::vector<P> phases;
+  } cases[] = {
+      {"deflated", data, Deflated(text, data), {P::kInflating, P::kEnded}},
+      {"deflated, descriptor after the data", data + descriptor, MiembroZip{8, {}, {}, {}, true},
+       {P::kInflating, P::kDescriptor, P::kEnded}},
+      {"stored", text, MiembroZip{0, size, Crc(text), size}, {P::kCopying, P::kEnded}},
+      {"stored, descriptor after the data", text + storedDescriptor, MiembroZip{0, size, {}, {}, true},
+       {P::kCopying, P::kDescriptor, P::kEnded}},
+      {"a block of the reserved type", corrupt, MiembroZip{}, {P::kInflating, P::kDraining, P::kEnded}},
+  };
+  for (const auto& c : cases) {
+    ChunkStream compressed(c.source, {});
+    compressed.New();
+    TStreamUnZip unzip;
+    unzip.nMax = 100;
+    unzip.New(&compressed, c.miembro);
+    std::vector<P> seen{unzip.CurrentPhase()};
+    while (unzip.IsActive()) {
+      unzip.Read();
+      if (unzip.CurrentPhase() != seen.back()) seen.push_back(unzip.CurrentPhase());
+    }
+    EXPECT_EQ(seen, c.phases) << c.name;
+    EXPECT_FALSE(compressed.IsActive()) << c.name;  // the source is let go with the member
+  }
+
+  TStreamUnZip none;
+  none.New(nullptr);
+  EXPECT_EQ(none.CurrentPhase(), P::kEnded);
+}
+
 TEST(StreamUnZip, InflaterFunctions) {
   EXPECT_EQ(TSTREAMUNZIP_BYTESTOIN(nullptr), -1);
   EXPECT_EQ(TSTREAMUNZIP_TAKEIN(nullptr, "x"), -1);
