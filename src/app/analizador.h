@@ -147,6 +147,11 @@ class TAnalizador {
   // entries and counters stay. The batch command reads an empty file as a file of no lines.
   bool lRechazaVacio = false;
 
+  // A deflated ZIP member is inflated on a second thread while this one analyses its lines, so an
+  // archive costs about what the slower of the two costs; false inflates on this thread alone
+  // (the results are the same either way).
+  bool lSegundoHilo = true;
+
   // The day the rules take as today; the local date when not set.
   std::optional<Date> dFechaProceso;
 

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <system_error>
 
 #include "descriptor_zip.h"
+#include "inflate_thread.h"
 
 struct ZState {
   z_stream z{};  // all null: zlib's default allocator, no input yet
@@ -126,6 +128,8 @@ std::string_view TSTREAMUNZIP_REST(const ZState* h) {
                           static_cast<std::size_t>(h->restLength));
 }
 
+TStreamUnZip::TStreamUnZip() = default;
+
 TStreamUnZip::~TStreamUnZip() {
   Close();
 }
@@ -140,6 +144,21 @@ TStreamUnZip& TStreamUnZip::New(TStreamBase* source, const MiembroZip& miembro) 
   nLeft_ = std::max<std::int64_t>(miembro.nComprimido.value_or(-1), -1);
   if (source == nullptr) return *this;
   const bool lStored = miembro.nMetodo == 0;
+  if (!lStored && lSegundoHilo) {
+    bool lSinHilo = false;
+    try {
+      thread_ = InflateThread::Start(*source, miembro);
+    } catch (const std::system_error&) {
+      lSinHilo = true;  // no thread to be had: the fills inflate, as without one
+    }
+    if (!lSinHilo) {
+      if (!thread_) return *this;  // zlib refused to start
+      oStream = source;
+      phase_ = Phase::kSecondThread;
+      ReSize(nMax);
+      return *this;
+    }
+  }
   if (!lStored) {
     p_zStream = TSTREAMUNZIP_INFLATEINIT();
     if (p_zStream == nullptr) return *this;
@@ -152,6 +171,7 @@ TStreamUnZip& TStreamUnZip::New(TStreamBase* source, const MiembroZip& miembro) 
 
 void TStreamUnZip::Disconnect() {
   phase_ = Phase::kEnded;
+  ReleaseThread();
   ReleaseSource();
   ReleaseInflater();
   TStreamBase::Disconnect();
@@ -161,6 +181,10 @@ void TStreamUnZip::ReleaseSource() {
   if (oStream == nullptr) return;
   oStream->Close();
   oStream = nullptr;
+}
+
+void TStreamUnZip::ReleaseThread() {
+  thread_.reset();  // stops the second thread and waits for it
 }
 
 void TStreamUnZip::ReleaseInflater() {
@@ -183,6 +207,7 @@ void TStreamUnZip::MarcaDanado() {
 
 void TStreamUnZip::Conclude() {
   phase_ = Phase::kEnded;
+  ReleaseThread();
   ReleaseSource();
   ReleaseInflater();
 }
@@ -257,6 +282,13 @@ std::int64_t TStreamUnZip::RealFill(char* into, std::int64_t count) {
       break;
     case Phase::kCopying:
       total = FillStored(into, count);
+      break;
+    case Phase::kSecondThread:
+      total = thread_->Take(into, count);
+      // What the second thread found before the bytes taken, in the order it found it.
+      if (thread_->DataEnded()) lFinDatos = true;
+      if (thread_->Damaged()) MarcaDanado();
+      if (thread_->Ended()) Conclude();
       break;
     case Phase::kDescriptor:
     case Phase::kEnded:

@@ -23,11 +23,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "stream_base.h"
+
+class InflateThread;
 
 // The inflater: zlib's record, an input block of compressed bytes not yet consumed and an output
 // block of inflated bytes not yet handed out. `nullptr` stands for no state.
@@ -70,7 +73,7 @@ struct MiembroZip {
 
 class TStreamUnZip : public TStreamBase {
  public:
-  TStreamUnZip() = default;
+  TStreamUnZip();
   ~TStreamUnZip() override;
 
   // Where the reading of the member stands; every fill does what its phase calls for.
@@ -80,6 +83,7 @@ class TStreamUnZip : public TStreamBase {
     kCopying,     // stored data are passed on as they are
     kDraining,    // inflate found the data corrupt: what it gave before the fault is handed out
     kDescriptor,  // the data have ended: the bytes after them are gathered for the descriptor
+    kSecondThread,  // deflated data are inflated on a second thread; fills take from its ring
   };
 
   TStreamBase* oStream = nullptr;   // the source; closed by this stream
@@ -87,6 +91,11 @@ class TStreamUnZip : public TStreamBase {
   bool lDanado = false;             // the member could not be read to a sound end
   bool lFinDatos = false;           // the member's data were read to their end, sound or not
   std::function<void()> alDanarse;  // called once, when `lDanado` becomes true
+  // Set before `New`: deflated data are inflated on a second thread (`InflateThread`) while the
+  // caller reads lines, with the same bytes, the same damage and the same end. The source is still
+  // read on the caller's thread only, and `alDanarse` is called there. Where no thread can be
+  // started the data are inflated in the fills, as without it.
+  bool lSegundoHilo = false;
 
   // Reads the member whose data starts at the front of `source`. Without a source, or when zlib
   // refuses to start, the stream stays closed.
@@ -99,6 +108,8 @@ class TStreamUnZip : public TStreamBase {
   void Disconnect() override;
 
   Phase CurrentPhase() const { return phase_; }
+  // Uncompressed bytes handed out by the fills so far (with a second thread, by its stream).
+  std::int64_t Delivered() const { return nPlaced_; }
 
  private:
   std::int64_t FillDeflated(char* into, std::int64_t count);
@@ -118,6 +129,7 @@ class TStreamUnZip : public TStreamBase {
   void Conclude();
   void ReleaseSource();
   void ReleaseInflater();
+  void ReleaseThread();
 
   MiembroZip miembro_;
   Phase phase_ = Phase::kEnded;
@@ -127,4 +139,5 @@ class TStreamUnZip : public TStreamBase {
   std::int64_t nDataBytes_ = 0;  // compressed bytes of the data, once they have ended
   std::uint32_t nCrc_ = 0;       // CRC-32 of the bytes delivered so far
   std::string cAfter_;           // the bytes after the data, for the descriptor
+  std::unique_ptr<InflateThread> thread_;
 };
