@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "crc32.h"
 #include "descriptor_zip.h"
 #include "inflate_thread.h"
 
@@ -194,8 +195,7 @@ void TStreamUnZip::ReleaseInflater() {
 }
 
 void TStreamUnZip::Placed(const char* bytes, std::int64_t n) {
-  nCrc_ = static_cast<std::uint32_t>(
-      crc32(nCrc_, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(n)));
+  nCrc_ = Crc32(nCrc_, bytes, static_cast<std::size_t>(n));
   nPlaced_ += n;
 }
 
