@@ -36,12 +36,33 @@ InflateThread::InflateThread(TStreamBase& source, const MiembroZip& miembro)
 }
 
 InflateThread::~InflateThread() {
+  stop_ = true;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
+    wakeWorker_.notify_all();
   }
-  wakeWorker_.notify_all();
   if (thread_.joinable()) thread_.join();
+}
+
+template <typename Ready>
+void InflateThread::Await(std::atomic<bool>& sleeps, std::condition_variable& wake, Ready ready) {
+  // The other thread usually brings what is awaited within a few microseconds (a block is about
+  // twenty): sleeping at once would cost two system calls and a switch every time.
+  for (int i = 0; i < 64; ++i) {
+    if (ready()) return;
+    std::this_thread::yield();
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  sleeps = true;  // before `ready` is looked at again: whoever makes it true then sees this
+  wake.wait(lock, ready);
+  sleeps = false;
+}
+
+void InflateThread::Wake(const std::atomic<bool>& sleeps, std::condition_variable& wake) {
+  if (!sleeps) return;
+  // Taking the lock waits until the sleeper is in `wait`, so the wakening cannot come before it.
+  const std::lock_guard<std::mutex> lock(mutex_);
+  wake.notify_one();
 }
 
 void InflateThread::Note(std::int64_t at) {
@@ -53,17 +74,11 @@ void InflateThread::Run() {
   std::uint64_t published = 0;  // this thread's copy of `published_`, which only it changes
   std::int64_t length = 0;      // bytes in the block being filled
   for (;;) {
-    {
-      // A full ring is waited on until half of it is free, so that the two threads do not take
-      // turns at every block.
-      std::unique_lock<std::mutex> lock(mutex_);
-      if (published - released_ >= kBlocks) {
-        workerWaits_ = true;
-        wakeWorker_.wait(lock, [&] { return stop_ || published - released_ <= kBlocks / 2; });
-        workerWaits_ = false;
-      }
-      if (stop_) return;
-    }
+    // A full ring is waited on until half of it is free, so that the two threads do not take
+    // turns at every block.
+    if (published - released_ >= kBlocks)
+      Await(workerSleeps_, wakeWorker_, [&] { return stop_ || published - released_ <= kBlocks / 2; });
+    if (stop_) return;
     const std::size_t block = published % kBlocks;
     const std::int64_t n = unzip_->RealFill(ring_[block].get() + length, kBlock - length);
     if (n > 0) {
@@ -74,25 +89,31 @@ void InflateThread::Run() {
     const bool ended = !unzip_->IsConnected();
     // Nothing now and not over: every compressed byte handed over has been used up.
     const bool starved = n <= 0 && !ended;
+    const bool publish = length == kBlock || ((ended || starved) && length > 0);
 
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (length == kBlock || ((ended || starved) && length > 0)) {
+    // What was found goes out with the bytes inflated before it, and before them (marks come in
+    // the order of `at`).
+    const std::int64_t shown = publish ? produced_ : produced_ - length;
+    const auto later = std::find_if(found_.begin(), found_.end(), [&](const Mark& m) { return m.at > shown; });
+    if (later != found_.begin()) {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      marks_.insert(marks_.end(), found_.begin(), later);
+      marksWaiting_ = true;
+    }
+    found_.erase(found_.begin(), later);
+    if (publish) {
       length_[block] = length;
       published = ++published_;
       length = 0;
     }
-    // What was found goes with the bytes inflated before it (marks come in the order of `at`).
-    const std::int64_t shown = produced_ - length;
-    const auto later = std::find_if(found_.begin(), found_.end(), [&](const Mark& m) { return m.at > shown; });
-    marks_.insert(marks_.end(), found_.begin(), later);
-    found_.erase(found_.begin(), later);
-    worker_ = ended ? Worker::kEnded : starved ? Worker::kWaitingForInput : Worker::kInflating;
-    if (readerWaits_) wakeReader_.notify_one();
+    if (ended) ended_ = true;
+    if (starved) ++wants_;
+    Wake(readerSleeps_, wakeReader_);
     if (ended) return;
     if (starved) {
+      std::unique_lock<std::mutex> lock(mutex_);
       wakeWorker_.wait(lock, [&] { return stop_ || inputAt_ < input_.size() || sourceEnded_; });
       if (stop_) return;
-      worker_ = Worker::kInflating;
     }
   }
 }
@@ -118,9 +139,14 @@ bool InflateThread::Supply() {
     inputAt_ = 0;
     source_.Remove(n);
     sourceEnded_ = !source_.IsActive();
+    wakeWorker_.notify_one();
   }
-  wakeWorker_.notify_one();
+  ++supplied_;
   return true;
+}
+
+bool InflateThread::ReaderHasWork() const {
+  return released_ < published_ || marksWaiting_ || wants_ > supplied_ || ended_;
 }
 
 std::int64_t InflateThread::Take(char* into, std::int64_t count) {
@@ -142,46 +168,46 @@ std::int64_t InflateThread::Take(char* into, std::int64_t count) {
       taken_ += n;
       blockAt_ += n;
       if (blockAt_ == length_[block]) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        ++released_;
         holding_ = false;
         blockAt_ = 0;
-        if (workerWaits_ && published_ - released_ <= kBlocks / 2) wakeWorker_.notify_one();
+        const std::uint64_t released = ++released_;
+        if (published_ - released <= kBlocks / 2) Wake(workerSleeps_, wakeWorker_);
       }
       continue;
     }
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (!marks_.empty()) {
+    // The second thread publishes its blocks and marks before it says it ended or ran out of
+    // input, and its marks before the blocks after them: looked at in the other order, nothing
+    // published is missed.
+    const bool ended = ended_;
+    const bool wanted = wants_ > supplied_;
+    if (marksWaiting_) {
+      const std::lock_guard<std::mutex> lock(mutex_);
       if (dueAt_ == due_.size()) {
         due_.clear();
         dueAt_ = 0;
       }
       due_.insert(due_.end(), marks_.begin(), marks_.end());
       marks_.clear();
+      marksWaiting_ = false;
       continue;
     }
     if (released_ < published_) {
+      if (marksWaiting_) continue;  // published with the block: told before its bytes
       holding_ = true;
       continue;
     }
-    if (worker_ == Worker::kEnded) {
+    if (ended) {  // seen before the last blocks and marks were looked for: none is left
       lEnded_ = true;
       break;
     }
-    if (worker_ == Worker::kWaitingForInput && inputAt_ == input_.size()) {
+    if (wanted) {
       // A read may wait: the bytes taken go out first, as the lines that arrived before a pipe
       // stalled must.
       if (total > 0 && source_.Len() == 0) break;
-      lock.unlock();
       if (!Supply()) break;
       continue;
     }
-    readerWaits_ = true;
-    wakeReader_.wait(lock, [&] {
-      return !marks_.empty() || released_ < published_ || worker_ == Worker::kEnded ||
-             (worker_ == Worker::kWaitingForInput && inputAt_ == input_.size());
-    });
-    readerWaits_ = false;
+    Await(readerSleeps_, wakeReader_, [this] { return ReaderHasWork(); });
   }
   return total;
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -59,7 +60,6 @@ class InflateThread {
     bool damaged;
     bool dataEnded;
   };
-  enum class Worker { kInflating, kWaitingForInput, kEnded };
   class Relay;
 
   InflateThread(TStreamBase& source, const MiembroZip& miembro);
@@ -71,6 +71,13 @@ class InflateThread {
   std::int64_t TakeInput(char* into, std::int64_t count);
   // Reads the archive and hands what it gave over; false when the read brought nothing.
   bool Supply();
+  // The caller's thread: something came from the second thread.
+  bool ReaderHasWork() const;
+  // Waits until `ready` holds: a moment of spinning, then asleep on `wake` until woken.
+  template <typename Ready>
+  void Await(std::atomic<bool>& sleeps, std::condition_variable& wake, Ready ready);
+  // Wakes the thread that sleeps on `wake`, if it does.
+  void Wake(const std::atomic<bool>& sleeps, std::condition_variable& wake);
 
   TStreamBase& source_;
   std::unique_ptr<Relay> relay_;
@@ -78,17 +85,22 @@ class InflateThread {
   std::array<std::unique_ptr<char[]>, kBlocks> ring_;
   std::array<std::int64_t, kBlocks> length_{};
 
+  // What the two threads share. The ring's counters are read without the lock, so that taking
+  // and giving back a block costs no system call; a thread with nothing to do spins a moment and
+  // then sleeps on its condition, and the other wakes it only when it sleeps.
+  std::atomic<std::uint64_t> published_{0};  // blocks the second thread has filled
+  std::atomic<std::uint64_t> released_{0};   // blocks the caller's thread has emptied
+  std::atomic<std::uint64_t> wants_{0};      // times the second thread has run out of input
+  std::atomic<bool> marksWaiting_{false};    // `marks_` holds something
+  std::atomic<bool> ended_{false};           // the second thread has published all and stopped
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> readerSleeps_{false};
+  std::atomic<bool> workerSleeps_{false};
   std::mutex mutex_;
   std::condition_variable wakeReader_;
   std::condition_variable wakeWorker_;
-  // Shared, under `mutex_`.
-  std::uint64_t published_ = 0;  // blocks the second thread has filled
-  std::uint64_t released_ = 0;   // blocks the caller's thread has emptied
-  std::vector<Mark> marks_;      // found before the bytes published, not yet looked at
-  Worker worker_ = Worker::kInflating;
-  bool stop_ = false;
-  bool readerWaits_ = false;
-  bool workerWaits_ = false;
+  // Under `mutex_`.
+  std::vector<Mark> marks_;   // found before the bytes published, not yet looked at
   std::string input_;         // compressed bytes handed over
   std::size_t inputAt_ = 0;   // the first not taken yet
   bool sourceEnded_ = false;  // the archive has nothing more
@@ -103,7 +115,8 @@ class InflateThread {
   std::size_t dueAt_ = 0;
   bool holding_ = false;      // the block `released_ % kBlocks` is published and being emptied
   std::int64_t blockAt_ = 0;  // its next byte
-  std::int64_t taken_ = 0;    // bytes taken
+  std::uint64_t supplied_ = 0;  // times input was handed over
+  std::int64_t taken_ = 0;      // bytes taken
   bool lDamaged_ = false;
   bool lDataEnded_ = false;
   bool lEnded_ = false;
