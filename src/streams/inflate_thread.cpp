@@ -44,11 +44,35 @@ InflateThread::~InflateThread() {
   if (thread_.joinable()) thread_.join();
 }
 
+namespace {
+
+// A pause of a few dozen cycles inside a wait that spins, without a system call.
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+}  // namespace
+
 template <typename Ready>
-void InflateThread::Await(std::atomic<bool>& sleeps, std::condition_variable& wake, Ready ready) {
+void InflateThread::Await(std::atomic<bool>& sleeps, std::condition_variable& wake, Ready ready, int& spins) {
   // The other thread usually brings what is awaited within a few microseconds (a block is about
-  // twenty): sleeping at once would cost two system calls and a switch every time.
-  for (int i = 0; i < 64; ++i) {
+  // twenty): sleeping at once would cost two system calls and a switch every time. Where the
+  // other thread has no core of its own (a busy machine), spinning only delays it: a spin that
+  // fails halves the next one, one that succeeds doubles it. Then a few turns are given away,
+  // and then the thread sleeps.
+  for (int i = 0; i < spins; ++i) {
+    if (ready()) {
+      spins = std::min(spins * 2, kSpinsMax);
+      return;
+    }
+    Pause();
+  }
+  spins = std::max(spins / 2, 1);
+  for (int i = 0; i < 8; ++i) {
     if (ready()) return;
     std::this_thread::yield();
   }
@@ -77,7 +101,7 @@ void InflateThread::Run() {
     // A full ring is waited on until half of it is free, so that the two threads do not take
     // turns at every block.
     if (published - released_ >= kBlocks)
-      Await(workerSleeps_, wakeWorker_, [&] { return stop_ || published - released_ <= kBlocks / 2; });
+      Await(workerSleeps_, wakeWorker_, [&] { return stop_ || published - released_ <= kBlocks / 2; }, workerSpins_);
     if (stop_) return;
     const std::size_t block = published % kBlocks;
     const std::int64_t n = unzip_->RealFill(ring_[block].get() + length, kBlock - length);
@@ -207,7 +231,7 @@ std::int64_t InflateThread::Take(char* into, std::int64_t count) {
       if (!Supply()) break;
       continue;
     }
-    Await(readerSleeps_, wakeReader_, [this] { return ReaderHasWork(); });
+    Await(readerSleeps_, wakeReader_, [this] { return ReaderHasWork(); }, readerSpins_);
   }
   return total;
 }

@@ -73,9 +73,11 @@ class InflateThread {
   bool Supply();
   // The caller's thread: something came from the second thread.
   bool ReaderHasWork() const;
-  // Waits until `ready` holds: a moment of spinning, then asleep on `wake` until woken.
+  // Waits until `ready` holds: a moment of spinning (`spins` pauses, adapted to how the last
+  // spins went), then asleep on `wake` until woken.
+  static constexpr int kSpinsMax = 2000;
   template <typename Ready>
-  void Await(std::atomic<bool>& sleeps, std::condition_variable& wake, Ready ready);
+  void Await(std::atomic<bool>& sleeps, std::condition_variable& wake, Ready ready, int& spins);
   // Wakes the thread that sleeps on `wake`, if it does.
   void Wake(const std::atomic<bool>& sleeps, std::condition_variable& wake);
 
@@ -106,11 +108,13 @@ class InflateThread {
   bool sourceEnded_ = false;  // the archive has nothing more
 
   // The second thread's own.
+  int workerSpins_ = kSpinsMax;
   std::vector<Mark> found_;  // found, not yet published with the bytes before them
   bool notedDataEnded_ = false;
   std::int64_t produced_ = 0;  // bytes inflated
 
   // The caller's thread's own.
+  int readerSpins_ = kSpinsMax;
   std::vector<Mark> due_;
   std::size_t dueAt_ = 0;
   bool holding_ = false;      // the block `released_ % kBlocks` is published and being emptied
