@@ -19,6 +19,8 @@
 // corrupt are drained of what they gave before the fault; then, for a member with a data
 // descriptor, the bytes that follow the data are gathered and compared (the source still
 // connected, so that a pipe that has not brought them yet is waited for); then the member is over.
+// With `lSegundoHilo`, deflated data go through those phases on a second thread, and this stream
+// stays in `kSecondThread`, taking what that thread gives, until the member is over.
 #pragma once
 
 #include <cstdint>
