@@ -11,7 +11,9 @@
 
 namespace {
 
-unsigned Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+unsigned Le16(const unsigned char* p) {
+  return p[0] | (p[1] << 8);
+}
 
 }  // namespace
 
@@ -26,8 +28,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   unsigned char header[30];
-  if (std::fread(header, 1, 30, f) != 30 || header[0] != 'P' || header[1] != 'K' || header[2] != 3 ||
-      header[3] != 4 || Le16(header + 8) != 8) {
+  if (std::fread(header, 1, 30, f) != 30 || header[0] != 'P' || header[1] != 'K' ||
+      header[2] != 3 || header[3] != 4 || Le16(header + 8) != 8) {
     std::fprintf(stderr, "%s: no empieza con un miembro comprimido con deflate\n", argv[1]);
     return 1;
   }

@@ -29,7 +29,8 @@ CRC32_TARGET inline __m128i Load(const unsigned char* at) {
 
 // One lane multiplied forward by the two halves of `k`, plus the next 128 bits.
 CRC32_TARGET inline __m128i FoldLane(__m128i x, __m128i k, __m128i next) {
-  return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
+  return _mm_xor_si128(
+      _mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
 }
 
 // Folds `n` bytes (at least 64, a multiple of 16) into the bit-reflected remainder `crc` (the
@@ -66,7 +67,8 @@ CRC32_TARGET std::uint32_t Fold(std::uint32_t crc, const unsigned char* p, std::
   const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
   x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k, 0x10));
   k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
-  x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k, 0x00), _mm_srli_si128(x1, 4));
+  x1 =
+      _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k, 0x00), _mm_srli_si128(x1, 4));
   // Barrett's reduction to 32 bits.
   k = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
   __m128i q = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), k, 0x10);

@@ -12,7 +12,9 @@ class InflateThread::Relay : public TStreamBase {
   }
   ~Relay() override { Close(); }
   bool IsConnected() override { return connected_; }
-  std::int64_t RealFill(char* into, std::int64_t count) override { return owner_.TakeInput(into, count); }
+  std::int64_t RealFill(char* into, std::int64_t count) override {
+    return owner_.TakeInput(into, count);
+  }
   void Disconnect() override { connected_ = false; }
 
  private:
@@ -20,7 +22,8 @@ class InflateThread::Relay : public TStreamBase {
   bool connected_ = true;
 };
 
-std::unique_ptr<InflateThread> InflateThread::Start(TStreamBase& source, const MiembroZip& miembro) {
+std::unique_ptr<InflateThread> InflateThread::Start(TStreamBase& source,
+                                                    const MiembroZip& miembro) {
   std::unique_ptr<InflateThread> t(new InflateThread(source, miembro));
   if (!t->unzip_->IsConnected()) return nullptr;
   t->thread_ = std::thread([p = t.get()] { p->Run(); });
@@ -28,8 +31,11 @@ std::unique_ptr<InflateThread> InflateThread::Start(TStreamBase& source, const M
 }
 
 InflateThread::InflateThread(TStreamBase& source, const MiembroZip& miembro)
-    : source_(source), relay_(std::make_unique<Relay>(*this)), unzip_(std::make_unique<TStreamUnZip>()) {
-  for (auto& block : ring_) block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(kBlock));
+    : source_(source),
+      relay_(std::make_unique<Relay>(*this)),
+      unzip_(std::make_unique<TStreamUnZip>()) {
+  for (auto& block : ring_)
+    block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(kBlock));
   unzip_->nMax = 1;  // its own buffer stays unused: its fills go straight into the ring's blocks
   unzip_->alDanarse = [this] { Note(unzip_->Delivered()); };
   unzip_->New(relay_.get(), miembro);
@@ -58,7 +64,8 @@ inline void Pause() {
 }  // namespace
 
 template <typename Ready>
-void InflateThread::Await(std::atomic<bool>& sleeps, std::condition_variable& wake, Ready ready, int& spins) {
+void InflateThread::Await(std::atomic<bool>& sleeps, std::condition_variable& wake, Ready ready,
+                          int& spins) {
   // The other thread usually brings what is awaited within a few microseconds (a block is about
   // twenty): sleeping at once would cost two system calls and a switch every time. Where the
   // other thread has no core of its own (a busy machine), spinning only delays it: a spin that
@@ -101,7 +108,9 @@ void InflateThread::Run() {
     // A full ring is waited on until half of it is free, so that the two threads do not take
     // turns at every block.
     if (published - released_ >= kBlocks)
-      Await(workerSleeps_, wakeWorker_, [&] { return stop_ || published - released_ <= kBlocks / 2; }, workerSpins_);
+      Await(
+          workerSleeps_, wakeWorker_, [&] { return stop_ || published - released_ <= kBlocks / 2; },
+          workerSpins_);
     if (stop_) return;
     const std::size_t block = published % kBlocks;
     const std::int64_t n = unzip_->RealFill(ring_[block].get() + length, kBlock - length);
@@ -118,7 +127,8 @@ void InflateThread::Run() {
     // What was found goes out with the bytes inflated before it, and before them (marks come in
     // the order of `at`).
     const std::int64_t shown = publish ? produced_ : produced_ - length;
-    const auto later = std::find_if(found_.begin(), found_.end(), [&](const Mark& m) { return m.at > shown; });
+    const auto later =
+        std::find_if(found_.begin(), found_.end(), [&](const Mark& m) { return m.at > shown; });
     if (later != found_.begin()) {
       const std::lock_guard<std::mutex> lock(mutex_);
       marks_.insert(marks_.end(), found_.begin(), later);
@@ -231,7 +241,8 @@ std::int64_t InflateThread::Take(char* into, std::int64_t count) {
       if (!Supply()) break;
       continue;
     }
-    Await(readerSleeps_, wakeReader_, [this] { return ReaderHasWork(); }, readerSpins_);
+    Await(
+        readerSleeps_, wakeReader_, [this] { return ReaderHasWork(); }, readerSpins_);
   }
   return total;
 }

@@ -117,8 +117,8 @@ class InflateThread {
   int readerSpins_ = kSpinsMax;
   std::vector<Mark> due_;
   std::size_t dueAt_ = 0;
-  bool holding_ = false;      // the block `released_ % kBlocks` is published and being emptied
-  std::int64_t blockAt_ = 0;  // its next byte
+  bool holding_ = false;        // the block `released_ % kBlocks` is published and being emptied
+  std::int64_t blockAt_ = 0;    // its next byte
   std::uint64_t supplied_ = 0;  // times input was handed over
   std::int64_t taken_ = 0;      // bytes taken
   bool lDamaged_ = false;

@@ -80,11 +80,11 @@ class TStreamUnZip : public TStreamBase {
 
   // Where the reading of the member stands; every fill does what its phase calls for.
   enum class Phase {
-    kEnded,       // no member, or the member is over, sound or not: source and inflater let go
-    kInflating,   // deflated data are inflated
-    kCopying,     // stored data are passed on as they are
-    kDraining,    // inflate found the data corrupt: what it gave before the fault is handed out
-    kDescriptor,  // the data have ended: the bytes after them are gathered for the descriptor
+    kEnded,         // no member, or the member is over, sound or not: source and inflater let go
+    kInflating,     // deflated data are inflated
+    kCopying,       // stored data are passed on as they are
+    kDraining,      // inflate found the data corrupt: what it gave before the fault is handed out
+    kDescriptor,    // the data have ended: the bytes after them are gathered for the descriptor
     kSecondThread,  // deflated data are inflated on a second thread; fills take from its ring
   };
 
