@@ -5,6 +5,10 @@
 #                                   rejected, and ~210 MB with 15% (a bad fortnight)  (target <= 1.6)
 #   analizador-cli --csv FILE   vs  analizador-cli --json FILE  (target ratio <= 1.2)
 #   analizador-cli --json ZIP   vs  unzip -p ZIP        (target ratio <= 1.3)
+#   analizador-cli --json ZIP   vs  the slower of inflado-solo ZIP (zlib inflating the member
+#                                   alone into a 64 KB buffer thrown away) and analizador-cli
+#                                   --json on the plain file  (target <= 1.1), on the ZIP of the
+#                                   first file and on one of identical lines (about 150:1)
 #   the window's run, offscreen vs  analizador-cli --json FILE  (target ratio <= 1.15)
 #   analizador-cli --revisar --json MOVEMENTS  vs  wc -l MOVEMENTS, on the ~200 MB file with its
 #                                   status areas blanked (nearly every generated line has faults,
@@ -17,14 +21,18 @@ mb=${1:-200}
 mb15=${2:-210}
 scripts/dependencias.sh all
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DANALIZADOR_TESTS=OFF -DANALIZADOR_UI=ON >/dev/null
-cmake --build build-bench -j 2 --target analizador-cli genera-resultados micro_bench ventana_bench >/dev/null
+cmake --build build-bench -j 2 --target analizador-cli genera-resultados inflado-solo micro_bench ventana_bench >/dev/null
 mkdir -p bench/data
 file=bench/data/resultados-${mb}mb.txt
 file15=bench/data/resultados-${mb15}mb-15.txt
 zip=bench/data/resultados-${mb}mb.zip
+iguales=bench/data/resultados-${mb}mb-iguales.txt
+zipIguales=bench/data/resultados-${mb}mb-iguales.zip
 [ -f "$file" ] || build-bench/bench/genera-resultados "$file" "$mb"
 [ -f "$file15" ] || build-bench/bench/genera-resultados "$file15" "$mb15" 15
 [ -f "$zip" ] || (cd bench/data && zip -q -1 "$(basename "$zip")" "$(basename "$file")")
+[ -f "$iguales" ] || build-bench/bench/genera-resultados "$iguales" "$mb" iguales
+[ -f "$zipIguales" ] || (cd bench/data && zip -q -3 "$(basename "$zipIguales")" "$(basename "$iguales")")
 cli=build-bench/src/cli/analizador-cli
 
 # Best wall time in seconds of a command over N runs.
@@ -71,6 +79,24 @@ t_zcli=$(best 3 "$cli" --json "$zip")
 t_unzip=$(best 3 unzip -p "$zip")
 printf '  analizador-cli --json  %8s s\n  unzip -p               %8s s\n  razón                  %8s (objetivo <= 1.3)\n' \
   "$t_zcli" "$t_unzip" "$(ratio "$t_zcli" "$t_unzip")"
+
+# An archive costs the slower of inflating its member and analysing its lines, which two threads
+# do side by side: the floor is the slower of zlib alone and the plain file's analysis.
+for par in "$zip $file" "$zipIguales $iguales"; do
+  set -- $par
+  t_z=""; t_solo=""; t_plano=""
+  for _ in 1 2 3 4 5; do
+    t_z=$(printf '%s\n%s\n' "${t_z:-99}" "$(best 1 "$cli" --json "$1")" | sort -g | head -1)
+    t_solo=$(printf '%s\n%s\n' "${t_solo:-99}" "$(best 1 build-bench/bench/inflado-solo "$1")" | sort -g | head -1)
+    t_plano=$(printf '%s\n%s\n' "${t_plano:-99}" "$(best 1 "$cli" --json "$2")" | sort -g | head -1)
+  done
+  piso=$(printf '%s\n%s\n' "$t_solo" "$t_plano" | sort -g | tail -1)
+  printf '%s (%s bytes, %s:1)\n' "$1" "$(stat -c %s "$1")" \
+    "$(awk -v a="$(stat -c %s "$2")" -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.0f", a / b }')"
+  printf '  analizador-cli --json ZIP   %8s s\n  inflado-solo ZIP            %8s s\n' "$t_z" "$t_solo"
+  printf '  analizador-cli --json TXT   %8s s\n  razón con el mayor          %8s (objetivo <= 1.1)\n' \
+    "$t_plano" "$(ratio "$t_z" "$piso")"
+done
 
 # The check before sending, on the results file with its status areas blanked (a movement file as
 # an office sends it) and on one of sound lines, where the check writes nothing.

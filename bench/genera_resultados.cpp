@@ -1,7 +1,9 @@
 // Writes a synthetic results file for benchmarks: mostly accepted lines, some rejected with one to
-// three codes (8% unless told), 3% not analysed, 1% of the wrong length.
+// three codes (8% unless told), 3% not analysed, 1% of the wrong length. With `iguales` instead of
+// the percentage, every line is the same accepted line, a file that deflate shrinks about 200
+// times (each 258-byte match at the line's distance costs ten bits).
 //
-//   genera-resultados ARCHIVO [MEGABYTES [PORCENTAJE_RECHAZADAS]]
+//   genera-resultados ARCHIVO [MEGABYTES [PORCENTAJE_RECHAZADAS | iguales]]
 //
 // Or a movement file of sound lines, as an office sends it before the validator has seen it: an
 // identification record, then registrations of distinct CURPs, each with two perceptions.
@@ -58,11 +60,12 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--movimientos-sanos") == 0)
     return MovimientosSanos(argv[2], (argc > 3 ? std::atoll(argv[3]) : 200) * 1000 * 1000);
   if (argc < 2) {
-    std::fprintf(stderr, "uso: %s ARCHIVO [MEGABYTES [PORCENTAJE_RECHAZADAS]]\n", argv[0]);
+    std::fprintf(stderr, "uso: %s ARCHIVO [MEGABYTES [PORCENTAJE_RECHAZADAS | iguales]]\n", argv[0]);
     return 2;
   }
   const long long bytes = (argc > 2 ? std::atoll(argv[2]) : 200) * 1000 * 1000;
-  const unsigned rechazadas = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 8;
+  const bool iguales = argc > 3 && std::strcmp(argv[3], "iguales") == 0;
+  const unsigned rechazadas = argc > 3 && !iguales ? static_cast<unsigned>(std::atoi(argv[3])) : 8;
   if (rechazadas > 96) {
     std::fprintf(stderr, "el porcentaje de rechazadas no puede pasar de 96\n");
     return 2;
@@ -79,6 +82,11 @@ int main(int argc, char** argv) {
   std::string line;
   long long written = 0;
   for (long long n = 0; written < bytes; ++n) {
+    if (iguales) {
+      if (n == 0) line = "03GOMA800101HDFRRR00" + std::string(669, '0') + "01000000000\r\n";
+      written += static_cast<long long>(std::fwrite(line.data(), 1, line.size(), out));
+      continue;
+    }
     line = n == 0 ? "01" : kTipos[next() % 8];
     line += "GOMA800101HDFRRR";
     line += static_cast<char>('0' + n % 10);

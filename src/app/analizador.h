@@ -162,6 +162,11 @@ class TAnalizador {
   // a finding (class 1) of what a line already shows.
   bool lRevisar = false;
 
+  // A deflated ZIP member is inflated on a second thread while this one analyses its lines, so an
+  // archive costs about what the slower of the two costs; false inflates on this thread alone
+  // (the results are the same either way).
+  bool lSegundoHilo = true;
+
   // The day the rules take as today; the local date when not set.
   std::optional<Date> dFechaProceso;
 

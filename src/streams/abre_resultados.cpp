@@ -130,7 +130,7 @@ bool ResultadosAbiertos::Acortado(std::int64_t nLeidos, bool lAgotado) const {
 ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
                                   std::int64_t nTotal,
                                   const std::function<void(const FallaLectura&)>& falla,
-                                  const std::atomic<bool>* cancelar) {
+                                  const std::atomic<bool>* cancelar, bool lSegundoHilo) {
   ResultadosAbiertos abiertos;
   abiertos.lectura = &archivo;
   abiertos.nTotal = nTotal;
@@ -221,6 +221,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   auto unzip = std::make_unique<TStreamUnZip>();
   unzip->nMax = kBufferMiembro;
   unzip->alDanarse = [falla] { falla(kDanado); };
+  unzip->lSegundoHilo = lSegundoHilo;
   unzip->New(&archivo, datos);
   // A member found damaged while its start was looked at has said so; it is not refused twice.
   if (const FallaLectura motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro);

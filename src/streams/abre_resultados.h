@@ -53,8 +53,10 @@ std::string RechazoDeFormato(TStreamBase& archivo);
 
 // `archivo` is open, not yet filled; `nTotal` is the file's size. `falla` is told what keeps the
 // file from being read whole. Once `cancelar` reads true, the
-// step gives up without a word at whatever stage it is: headers, folders, searches.
+// step gives up without a word at whatever stage it is: headers, folders, searches. A deflated
+// member is inflated on a second thread unless `lSegundoHilo` is false (see `TStreamUnZip`).
 ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
                                   std::int64_t nTotal,
                                   const std::function<void(const FallaLectura&)>& falla,
-                                  const std::atomic<bool>* cancelar = nullptr);
+                                  const std::atomic<bool>* cancelar = nullptr,
+                                  bool lSegundoHilo = true);

@@ -6,8 +6,11 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <system_error>
 
+#include "crc32.h"
 #include "descriptor_zip.h"
+#include "inflate_thread.h"
 
 struct ZState {
   z_stream z{};  // all null: zlib's default allocator, no input yet
@@ -126,6 +129,8 @@ std::string_view TSTREAMUNZIP_REST(const ZState* h) {
                           static_cast<std::size_t>(h->restLength));
 }
 
+TStreamUnZip::TStreamUnZip() = default;
+
 TStreamUnZip::~TStreamUnZip() {
   Close();
 }
@@ -133,23 +138,41 @@ TStreamUnZip::~TStreamUnZip() {
 TStreamUnZip& TStreamUnZip::New(TStreamBase* source, const MiembroZip& miembro) {
   Close();
   miembro_ = miembro;
-  lDanado = lFinDatos = lFailed_ = lDescriptorDue_ = false;
+  lDanado = lFinDatos = false;
   nCrc_ = 0;
   nTaken_ = nPlaced_ = nDataBytes_ = 0;
   cAfter_.clear();
   nLeft_ = std::max<std::int64_t>(miembro.nComprimido.value_or(-1), -1);
-  lStored_ = miembro.nMetodo == 0;
   if (source == nullptr) return *this;
-  if (!lStored_) {
+  const bool lStored = miembro.nMetodo == 0;
+  if (!lStored && lSegundoHilo) {
+    bool lSinHilo = false;
+    try {
+      thread_ = InflateThread::Start(*source, miembro);
+    } catch (const std::system_error&) {
+      lSinHilo = true;  // no thread to be had: the fills inflate, as without one
+    }
+    if (!lSinHilo) {
+      if (!thread_) return *this;  // zlib refused to start
+      oStream = source;
+      phase_ = Phase::kSecondThread;
+      ReSize(nMax);
+      return *this;
+    }
+  }
+  if (!lStored) {
     p_zStream = TSTREAMUNZIP_INFLATEINIT();
     if (p_zStream == nullptr) return *this;
   }
   oStream = source;
+  phase_ = lStored ? Phase::kCopying : Phase::kInflating;
   ReSize(nMax);
   return *this;
 }
 
 void TStreamUnZip::Disconnect() {
+  phase_ = Phase::kEnded;
+  ReleaseThread();
   ReleaseSource();
   ReleaseInflater();
   TStreamBase::Disconnect();
@@ -161,6 +184,10 @@ void TStreamUnZip::ReleaseSource() {
   oStream = nullptr;
 }
 
+void TStreamUnZip::ReleaseThread() {
+  thread_.reset();  // stops the second thread and waits for it
+}
+
 void TStreamUnZip::ReleaseInflater() {
   if (p_zStream == nullptr) return;
   TSTREAMUNZIP_INFLATEEND(p_zStream);
@@ -168,19 +195,19 @@ void TStreamUnZip::ReleaseInflater() {
 }
 
 void TStreamUnZip::Placed(const char* bytes, std::int64_t n) {
-  nCrc_ = static_cast<std::uint32_t>(
-      crc32(nCrc_, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(n)));
+  nCrc_ = Crc32(nCrc_, bytes, static_cast<std::size_t>(n));
   nPlaced_ += n;
 }
 
-void TStreamUnZip::Damaged() {
+void TStreamUnZip::MarcaDanado() {
   if (lDanado) return;
   lDanado = true;
   if (alDanarse) alDanarse();
 }
 
 void TStreamUnZip::Conclude() {
-  lDescriptorDue_ = false;
+  phase_ = Phase::kEnded;
+  ReleaseThread();
   ReleaseSource();
   ReleaseInflater();
 }
@@ -188,15 +215,15 @@ void TStreamUnZip::Conclude() {
 void TStreamUnZip::DataEnded(std::int64_t compressed, std::string_view after) {
   lFinDatos = true;
   nDataBytes_ = compressed;
-  if (miembro_.nCrc && *miembro_.nCrc != nCrc_) Damaged();
-  if (miembro_.nTamano && *miembro_.nTamano != nPlaced_) Damaged();
-  if (miembro_.nComprimido && *miembro_.nComprimido != compressed) Damaged();
+  if (miembro_.nCrc && *miembro_.nCrc != nCrc_) MarcaDanado();
+  if (miembro_.nTamano && *miembro_.nTamano != nPlaced_) MarcaDanado();
+  if (miembro_.nComprimido && *miembro_.nComprimido != compressed) MarcaDanado();
   if (!miembro_.lDescriptor) {
     Conclude();
     return;
   }
   cAfter_.assign(after.substr(0, static_cast<std::size_t>(kDescriptorMaximo)));
-  lDescriptorDue_ = true;
+  phase_ = Phase::kDescriptor;
   ReleaseInflater();
 }
 
@@ -215,7 +242,7 @@ void TStreamUnZip::CheckDescriptor() {
     cAfter_.append(oStream->Data(), static_cast<std::size_t>(k));
     oStream->Remove(k);
   }
-  if (!DescriptorConfirma(cAfter_, Descriptor{nCrc_, nDataBytes_, nPlaced_})) Damaged();
+  if (!DescriptorConfirma(cAfter_, Descriptor{nCrc_, nDataBytes_, nPlaced_})) MarcaDanado();
   Conclude();
 }
 
@@ -248,17 +275,34 @@ void TStreamUnZip::TakeInput() {
 
 std::int64_t TStreamUnZip::RealFill(char* into, std::int64_t count) {
   std::int64_t total = 0;
-  if (!lDescriptorDue_ && (p_zStream != nullptr || lStored_))
-    total = lStored_ ? FillStored(into, count) : FillDeflated(into, count);
+  switch (phase_) {
+    case Phase::kInflating:
+    case Phase::kDraining:
+      total = FillDeflated(into, count);
+      break;
+    case Phase::kCopying:
+      total = FillStored(into, count);
+      break;
+    case Phase::kSecondThread:
+      total = thread_->Take(into, count);
+      // What the second thread found before the bytes taken, in the order it found it.
+      if (thread_->DataEnded()) lFinDatos = true;
+      if (thread_->Damaged()) MarcaDanado();
+      if (thread_->Ended()) Conclude();
+      break;
+    case Phase::kDescriptor:
+    case Phase::kEnded:
+      break;
+  }
   // The bytes of the data go out first; the descriptor is looked at on the next fill.
-  if (lDescriptorDue_ && total == 0) CheckDescriptor();
+  if (phase_ == Phase::kDescriptor && total == 0) CheckDescriptor();
   if (total > 0) return total;
   return IsConnected() ? 0 : -1;
 }
 
 std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
   std::int64_t total = 0;
-  while (count > 0 && p_zStream != nullptr) {
+  while (count > 0 && (phase_ == Phase::kInflating || phase_ == Phase::kDraining)) {
     const std::int64_t n = TSTREAMUNZIP_TAKEOUT(into, std::min(count, Room()), p_zStream);
     if (n > 0) {
       Placed(into, n);
@@ -270,12 +314,12 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
     // The stated size is reached and the data still give: they are not the member the header
     // describes.
     if (char mas = 0; Room() == 0 && TSTREAMUNZIP_TAKEOUT(&mas, 1, p_zStream) > 0) {
-      Damaged();
+      MarcaDanado();
       Conclude();
       break;
     }
     // Everything inflated so far has been handed out.
-    if (lFailed_) {
+    if (phase_ == Phase::kDraining) {
       Conclude();  // the damage was reported when inflate failed
       break;
     }
@@ -297,14 +341,14 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
     const bool couldInflate = CanInflate(p_zStream);
     const std::int64_t pending = TSTREAMUNZIP_INFLATE(p_zStream);
     if (pending < 0) {
-      lFailed_ = true;
-      Damaged();
+      phase_ = Phase::kDraining;
+      MarcaDanado();
       continue;  // hands out what is left, then concludes
     }
     if (pending == 0 && !TSTREAMUNZIP_ISFINISHED(p_zStream) &&
         !TSTREAMUNZIP_ISPENDINGBUFFER(p_zStream)) {
       if (SourceDry()) {  // the data broke off before their end
-        Damaged();
+        MarcaDanado();
         Conclude();
         break;
       }
@@ -318,7 +362,7 @@ std::int64_t TStreamUnZip::FillStored(char* into, std::int64_t count) {
   std::int64_t total = 0;
   while (count > 0 && !SourceDry()) {
     if (Room() == 0) {  // member data beyond the stated size
-      Damaged();
+      MarcaDanado();
       Conclude();
       return total;
     }
@@ -335,10 +379,10 @@ std::int64_t TStreamUnZip::FillStored(char* into, std::int64_t count) {
     nTaken_ += n;
     if (nLeft_ > 0) nLeft_ -= n;
   }
-  if (oStream != nullptr && SourceDry()) {
+  if (phase_ == Phase::kCopying && SourceDry()) {
     // An unknown size ends with the source; a known one must be reached.
     if (nLeft_ > 0) {
-      Damaged();
+      MarcaDanado();
       Conclude();
     } else {
       DataEnded(nTaken_, {});

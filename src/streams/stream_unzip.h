@@ -15,18 +15,24 @@
 // but no byte beyond a stated uncompressed size is delivered: data that go on past it are damage
 // found there, not after inflating whatever follows.
 //
-// States: the member's data are read; then, for a member with a data descriptor, the bytes that
-// follow them are gathered and compared (the source still connected, so that a pipe that has not
-// brought them yet is waited for); then the member is over.
+// Phases (`Phase`): the member's data are inflated, or copied when stored; inflate data found
+// corrupt are drained of what they gave before the fault; then, for a member with a data
+// descriptor, the bytes that follow the data are gathered and compared (the source still
+// connected, so that a pipe that has not brought them yet is waited for); then the member is over.
+// With `lSegundoHilo`, deflated data go through those phases on a second thread, and this stream
+// stays in `kSecondThread`, taking what that thread gives, until the member is over.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "stream_base.h"
+
+class InflateThread;
 
 // The inflater: zlib's record, an input block of compressed bytes not yet consumed and an output
 // block of inflated bytes not yet handed out. `nullptr` stands for no state.
@@ -69,14 +75,29 @@ struct MiembroZip {
 
 class TStreamUnZip : public TStreamBase {
  public:
-  TStreamUnZip() = default;
+  TStreamUnZip();
   ~TStreamUnZip() override;
+
+  // Where the reading of the member stands; every fill does what its phase calls for.
+  enum class Phase {
+    kEnded,         // no member, or the member is over, sound or not: source and inflater let go
+    kInflating,     // deflated data are inflated
+    kCopying,       // stored data are passed on as they are
+    kDraining,      // inflate found the data corrupt: what it gave before the fault is handed out
+    kDescriptor,    // the data have ended: the bytes after them are gathered for the descriptor
+    kSecondThread,  // deflated data are inflated on a second thread; fills take from its ring
+  };
 
   TStreamBase* oStream = nullptr;   // the source; closed by this stream
   ZState* p_zStream = nullptr;      // the inflater, for deflated data
   bool lDanado = false;             // the member could not be read to a sound end
   bool lFinDatos = false;           // the member's data were read to their end, sound or not
   std::function<void()> alDanarse;  // called once, when `lDanado` becomes true
+  // Set before `New`: deflated data are inflated on a second thread (`InflateThread`) while the
+  // caller reads lines, with the same bytes, the same damage and the same end. The source is still
+  // read on the caller's thread only, and `alDanarse` is called there. Where no thread can be
+  // started the data are inflated in the fills, as without it.
+  bool lSegundoHilo = false;
 
   // Reads the member whose data starts at the front of `source`. Without a source, or when zlib
   // refuses to start, the stream stays closed.
@@ -84,9 +105,13 @@ class TStreamUnZip : public TStreamBase {
 
   // True until the member has been read and checked to its end (or its reading has failed), so
   // that the last fill can still tell a sound end from data that break off.
-  bool IsConnected() override { return p_zStream != nullptr || oStream != nullptr; }
+  bool IsConnected() override { return phase_ != Phase::kEnded; }
   std::int64_t RealFill(char* into, std::int64_t count) override;
   void Disconnect() override;
+
+  Phase CurrentPhase() const { return phase_; }
+  // Uncompressed bytes handed out by the fills so far (with a second thread, by its stream).
+  std::int64_t Delivered() const { return nPlaced_; }
 
  private:
   std::int64_t FillDeflated(char* into, std::int64_t count);
@@ -96,7 +121,8 @@ class TStreamUnZip : public TStreamBase {
   std::int64_t Room() const;
   bool SourceDry() const;
   void Placed(const char* bytes, std::int64_t n);
-  void Damaged();
+  // Sets `lDanado` and tells `alDanarse`, the first time only.
+  void MarcaDanado();
   // The data have reached their end: compares what they gave with what the archive says.
   void DataEnded(std::int64_t compressed, std::string_view after);
   // Gathers the bytes after the data until the descriptor can be judged, then compares it.
@@ -105,15 +131,15 @@ class TStreamUnZip : public TStreamBase {
   void Conclude();
   void ReleaseSource();
   void ReleaseInflater();
+  void ReleaseThread();
 
   MiembroZip miembro_;
-  bool lStored_ = false;
-  bool lFailed_ = false;         // inflate reported corrupt data
-  bool lDescriptorDue_ = false;  // the data have ended and their descriptor is being gathered
+  Phase phase_ = Phase::kEnded;
   std::int64_t nLeft_ = -1;      // member bytes still in the source; -1 unknown
   std::int64_t nTaken_ = 0;      // member bytes taken from the source
   std::int64_t nPlaced_ = 0;     // uncompressed bytes delivered
   std::int64_t nDataBytes_ = 0;  // compressed bytes of the data, once they have ended
   std::uint32_t nCrc_ = 0;       // CRC-32 of the bytes delivered so far
   std::string cAfter_;           // the bytes after the data, for the descriptor
+  std::unique_ptr<InflateThread> thread_;
 };

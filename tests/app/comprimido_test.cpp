@@ -1,12 +1,14 @@
 // The run over ZIP archives: what the window is shown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "analizador.h"
 #include "app/vista_prueba.h"
 #include "cp1252.h"
+#include "linea_resultados.h"
 #include "streams/zip_prueba.h"
 
 namespace {
@@ -149,6 +151,95 @@ TEST(RunZip, AStopDuringTheOpeningIsKept) {
   b.AnalizarArchivo2(f.Path());
   EXPECT_EQ(b.Resumen().eEstado, EstadoFinal::kTerminado);
   EXPECT_EQ(b.Resumen().nBytesLeidos, static_cast<std::int64_t>(text.size()));
+}
+
+// Everything a run shows, as text, to compare two runs.
+std::string Muestra(const VistaPrueba& v, const TResumen& r) {
+  std::string out;
+  for (const auto& e : v.entradas)
+    out += std::to_string(e->nLinea) + " " + std::to_string(e->nCodigo) + " " + e->cTitulo + " " + e->cExplicacion +
+           " " + std::to_string(e->nDesde) + "/" + std::to_string(e->nLargo) + "\n";
+  for (const auto& m : v.mensajes) out += "aviso: " + m + "\n";
+  const auto n = [](std::int64_t x) { return std::to_string(x) + " "; };
+  out += n(r.nLineas) + n(r.nValidas) + n(r.nRechazadas) + n(r.nNoAnalizadas) + n(r.nNoValidas) + n(r.nEmpleados) +
+         n(r.nCodigos) + n(r.nReconocidas) + n(r.nBytesTotal) + n(r.nBytesLeidos) + n(static_cast<int>(r.eEstado)) +
+         r.falla.Texto() + " | " + r.cAviso + " | " + r.cMiembro + " | " + (r.lAbierto ? "abierto" : "cerrado");
+  return out;
+}
+
+std::string AnalizaCon(const std::string& ruta, bool lSegundoHilo) {
+  VistaPrueba vista;
+  TAnalizador a(vista);
+  a.dFechaProceso = DateFromDigits("20240615");
+  a.lSegundoHilo = lSegundoHilo;
+  a.AnalizarArchivo2(ruta);
+  EXPECT_EQ(vista.finales, a.Resumen().lAbierto ? 1 : 0) << ruta;
+  return Muestra(vista, a.Resumen());
+}
+
+// Every archive of the fixtures, and members large enough to go many times round the inflating
+// thread's ring, sound and damaged in every way: inflated on a second thread, the run shows the
+// same entries, messages, counters, byte totals and end as inflating on its own thread.
+TEST(RunZip, TheInflatingThreadChangesNothingThatTheRunShows) {
+  std::string text;
+  for (int i = 0; i < 1500; ++i) text += Fixture("basico.txt");  // 8 MB of varied lines, 30 rounds
+  const std::string data = Deflate(text);
+  std::string corrupt = data;
+  for (std::size_t i = data.size() * 2 / 3; i < data.size() * 2 / 3 + 64; ++i) corrupt[i] = '\xFF';
+  const Local sizes{.name = "r.txt", .crc = Crc(text), .compressed = data.size(), .size = text.size()};
+  Local wrongCrc = sizes;
+  wrongCrc.crc ^= 1;
+  Local small = sizes;
+  small.size = text.size() / 2;
+  struct Case {
+    std::string name;
+    std::string bytes;
+  };
+  std::vector<Case> cases = {
+      {"large member", LocalHeader(sizes) + data},
+      {"large member with a descriptor", StreamedMember("r.txt", text)},
+      {"large member, corrupt data", LocalHeader(sizes) + corrupt},
+      {"large member cut short", LocalHeader(sizes) + data.substr(0, data.size() / 2)},
+      {"large member, wrong CRC", LocalHeader(wrongCrc) + data},
+      {"large member, half its size stated", LocalHeader(small) + data},
+  };
+  for (const auto& f : std::filesystem::directory_iterator(std::string(FIXTURES_DIR) + "/zip"))
+    cases.push_back({f.path().filename().string(), Fixture("zip/" + f.path().filename().string())});
+  for (const auto& c : cases) {
+    ArchivoTemporal f(c.bytes, "resultados.zip");
+    const std::string alone = AnalizaCon(f.Path(), false);
+    const std::string thread = AnalizaCon(f.Path(), true);
+    EXPECT_TRUE(thread == alone) << c.name << ":\n" << thread.substr(thread.rfind('\n') + 1) << "\nagainst\n"
+                                 << alone.substr(alone.rfind('\n') + 1);
+  }
+  EXPECT_GT(cases.size(), 30u);
+}
+
+// A run stopped in the middle of a large member, while the second thread has inflated ahead of
+// it: its bytes read are those of the lines it analysed, not what was inflated ahead.
+TEST(RunZip, AStopInTheMiddleOfAMemberCountsOnlyTheLinesRead) {
+  const std::string linea = Linea("03", "01000000000") + "\r\n";
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += linea;  // 14 MB
+  ArchivoTemporal f(Member("r.txt", text), "resultados.zip");
+  struct VistaQueDetiene : VistaPrueba {
+    TAnalizador* a = nullptr;
+    void Bombea() override {
+      VistaPrueba::Bombea();
+      if (a->nLinea >= 2000) a->lCancelar = true;
+    }
+  } vista;
+  TAnalizador a(vista);
+  vista.a = &a;
+  a.nBombeoMs = 0;
+  a.AnalizarArchivo2(f.Path());
+  const TResumen& r = a.Resumen();
+  EXPECT_EQ(r.eEstado, EstadoFinal::kCancelado);
+  EXPECT_GE(r.nLineas, 2000);
+  EXPECT_LT(r.nLineas, 20000);
+  EXPECT_EQ(r.nBytesLeidos, r.nLineas * static_cast<std::int64_t>(linea.size()));
+  EXPECT_EQ(r.nBytesTotal, static_cast<std::int64_t>(text.size()));
+  EXPECT_TRUE(vista.mensajes.empty());
 }
 
 TEST(RunZip, AnEncryptedMemberIsNamedAndNotRead) {
