@@ -371,13 +371,7 @@ TEST(CliPosix, CtrlCWithTheOutputBlocked) {
 
 // Runs `cat ARCHIVO | analizador-cli ARGS -`, the way the archive comes through a pipe.
 Salida PorTuberia(const std::string& archivo, const std::string& args) {
-  const std::string command = "cat " + Cita(archivo) + " | " + CLI_PATH + " " + args + " - 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  return EjecutaShell("cat " + Cita(archivo) + " | " + CLI_PATH + " " + args + " - 2>&1");
 }
 
 // Every fixture archive, sound and then with one byte of its member's data changed, gives through
@@ -440,12 +434,7 @@ TEST(CliPosix, ArchivesThroughAPipeSayWhatTheySayByName) {
 
 // `command` run by the shell in the folder `dir`, its output and error together.
 Salida EnCarpeta(const std::string& dir, const std::string& command) {
-  FILE* pipe = popen(("cd " + Cita(dir) + " && " + command + " 2>&1").c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  return EjecutaShell("cd " + Cita(dir) + " && " + command + " 2>&1");
 }
 
 TEST(CliPosix, StandardInputAndNamesThatBeginWithADash) {

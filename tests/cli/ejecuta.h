@@ -84,14 +84,18 @@ inline std::string Cita(const std::string& arg) {
   return quoted + "'";
 }
 
-inline Salida Ejecuta(const std::string& args) {
-  const std::string command = std::string(CLI_PATH) + " " + args + " 2>&1";
+// A whole shell command line run: what it wrote and its exit status.
+inline Salida EjecutaShell(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
   for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
   const int status = pclose(pipe);
   return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+inline Salida Ejecuta(const std::string& args) {
+  return EjecutaShell(std::string(CLI_PATH) + " " + args + " 2>&1");
 }
 
 #endif
