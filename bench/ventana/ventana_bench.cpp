@@ -17,16 +17,14 @@
 #include <vector>
 
 #include "dialogos_mudos.h"
+#include "medida.h"
 #include "ventana_main.h"
 #include "ventana_qt.h"
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double Segundos(Reloj::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
+using medida::Reloj;
+using medida::Segundos;
 
 // The batch command's time, its output thrown away; a negative time when it failed.
 double CorreLote(const QString& cli, const QString& archivo) {
@@ -76,26 +74,12 @@ int main(int argc, char** argv) {
   qt.Marco().show();
   QCoreApplication::processEvents();
 
-  std::int64_t bombeos = 0;
-  Reloj::duration hueco{};
-  Reloj::time_point ultimo{};
-  qt.ObservaMensajes([&] {
-    const auto ahora = Reloj::now();
-    hueco = std::max(hueco, ahora - ultimo);
-    ultimo = ahora;
-    ++bombeos;
-  });
+  medida::Bombeos b;
+  qt.ObservaMensajes([&b] { b.Bombea(); });
   qt.Control("Archivo").SetTexto(argv[1]);
   // The best of three runs, like the batch command's best of two: a single run on a shared
   // machine says more about the machine than about the window.
-  double tiempoVentana = 0;
-  for (int vez = 0; vez < 3; ++vez) {
-    const auto inicio = Reloj::now();
-    ultimo = inicio;
-    ventana.AnalizarArchivo();
-    const double tiempo = Segundos(Reloj::now() - inicio);
-    tiempoVentana = vez == 0 ? tiempo : std::min(tiempoVentana, tiempo);
-  }
+  const double tiempoVentana = b.MejorDe(3, [&](int) { ventana.AnalizarArchivo(); });
   // The search: the CURP of the last rejection the list shows, which a file with more rejections
   // than the list holds makes a search of the whole file. Each time another text (the CURP, then
   // the CURP without its last letter), or the window would keep the last pass's matches.
@@ -105,39 +89,18 @@ int main(int argc, char** argv) {
   const std::string curp = pantalla.empty() ? std::string() : pantalla.back()->cCurp;
   qt.Control("Buscar").SetTexto(curp);
   if (!curp.empty() && ventana.Lista().NecesitaArchivo()) {
-    for (int vez = 0; vez < 3; ++vez) {
+    tiempoBusqueda = b.MejorDe(3, [&](int vez) {
       qt.Control("Buscar").SetTexto(vez % 2 == 0 ? curp : curp.substr(0, curp.size() - 1));
-      const auto inicio = Reloj::now();
-      ultimo = inicio;
       ventana.BuscaEnArchivo();
-      const double tiempo = Segundos(Reloj::now() - inicio);
-      tiempoBusqueda = vez == 0 ? tiempo : std::min(tiempoBusqueda, tiempo);
-    }
+    });
     coincidencias = qt.Control("Resultados").ItemCount();
   }
   qt.ObservaMensajes({});
 
   const double lote2 = CorreLote(cli, archivo);
-  const double lote = lote1 < 0 ? lote2 : (lote2 < 0 ? lote1 : std::min(lote1, lote2));
-
-  const TResumen& r = ventana.Analizador().Resumen();
-  std::printf("archivo            %s\n", argv[1]);
-  std::printf("bytes              %lld\n", static_cast<long long>(r.nBytesTotal));
-  std::printf("lineas             %lld (rechazadas %lld, no validas %lld)\n",
-              static_cast<long long>(r.nLineas), static_cast<long long>(r.nRechazadas),
-              static_cast<long long>(r.nNoValidas));
-  std::printf("mensaje final      %s\n",
-              dialogos.mensajes.empty() ? "" : dialogos.mensajes.back().c_str());
-  std::printf("ventana            %.3f s\n", tiempoVentana);
-  if (lote < 0) {
-    std::printf("analizador-cli     no se pudo ejecutar (%s)\n", qPrintable(cli));
-  } else {
-    std::printf("analizador-cli     %.3f s  (%.3f y %.3f)\n", lote, lote1, lote2);
-    std::printf("ventana / cli      %.3f\n", tiempoVentana / lote);
-  }
-  std::printf("bombeos            %lld\n", static_cast<long long>(bombeos));
-  std::printf("hueco mas largo    %.1f ms (entre dos bombeos, incluido uno de ellos)\n",
-              Segundos(hueco) * 1000.0);
+  medida::Informa(argv[1], ventana.Analizador().Resumen(),
+                  dialogos.mensajes.empty() ? std::string() : dialogos.mensajes.back(), tiempoVentana,
+                  lote1, lote2, cli.toStdString(), b);
   if (tiempoBusqueda < 0) {
     std::printf("busqueda           no hizo falta leer el archivo\n");
   } else {

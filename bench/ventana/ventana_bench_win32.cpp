@@ -17,16 +17,14 @@
 
 #include "dialogos_mudos.h"
 #include "utf16.h"
+#include "medida.h"
 #include "ventana_main.h"
 #include "ventana_win32.h"
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double Segundos(Reloj::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
+using medida::Reloj;
+using medida::Segundos;
 
 // The batch command's time, its output thrown away; a negative time when it failed.
 double CorreLote(const std::wstring& cli, const std::wstring& archivo) {
@@ -106,60 +104,21 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     pagina = k == 0 ? t : std::min(pagina, t);
   }
 
-  std::int64_t bombeos = 0;
-  Reloj::duration hueco{};
-  Reloj::time_point ultimo{};
-  std::vector<std::string> largos;  // the gaps past 100 ms: which pump of which run, how long
-  int vez = 0;
-  std::int64_t enEsta = 0;
-  ventana.ObservaMensajes([&] {
-    const auto ahora = Reloj::now();
-    hueco = std::max(hueco, ahora - ultimo);
-    if (ahora - ultimo > std::chrono::milliseconds(100))
-      largos.push_back(std::to_string(vez + 1) + "." + std::to_string(enEsta + 1) + ": " +
-                       std::to_string(static_cast<int>(Segundos(ahora - ultimo) * 1000)) + " ms");
-    ultimo = ahora;
-    ++bombeos;
-    ++enEsta;
-  });
+  medida::Bombeos b;
+  ventana.ObservaMensajes([&b] { b.Bombea(); });
   ventana.Control("Archivo").SetTexto(utf16::ToUtf8(archivo));
   // The best of two runs, like the batch command's: a single run on a shared machine says more
   // about the machine than about the window.
-  double tiempoVentana = 0;
-  for (vez = 0; vez < 2; ++vez) {
-    enEsta = 0;
-    const auto inicio = Reloj::now();
-    ultimo = inicio;
-    principal.AnalizarArchivo();
-    const double tiempo = Segundos(Reloj::now() - inicio);
-    tiempoVentana = vez == 0 ? tiempo : std::min(tiempoVentana, tiempo);
-  }
+  const double tiempoVentana = b.MejorDe(2, [&](int) { principal.AnalizarArchivo(); });
   ventana.ObservaMensajes({});
 
   const double lote2 = CorreLote(cli, archivo);
-  const double lote = lote1 < 0 ? lote2 : (lote2 < 0 ? lote1 : std::min(lote1, lote2));
-
-  const TResumen& r = principal.Analizador().Resumen();
-  std::printf("archivo            %s\n", utf16::ToUtf8(archivo).c_str());
-  std::printf("bytes              %lld\n", static_cast<long long>(r.nBytesTotal));
-  std::printf("lineas             %lld (rechazadas %lld, no validas %lld)\n",
-              static_cast<long long>(r.nLineas), static_cast<long long>(r.nRechazadas),
-              static_cast<long long>(r.nNoValidas));
-  std::printf("mensaje final      %s\n",
-              dialogos.mensajes.empty() ? "" : dialogos.mensajes.back().c_str());
-  std::printf("ventana            %.3f s\n", tiempoVentana);
-  if (lote < 0) {
-    std::printf("analizador-cli     no se pudo ejecutar (%s)\n", utf16::ToUtf8(cli).c_str());
-  } else {
-    std::printf("analizador-cli     %.3f s  (%.3f y %.3f)\n", lote, lote1, lote2);
-    std::printf("ventana / cli      %.3f\n", tiempoVentana / lote);
-  }
-  std::printf("bombeos            %lld\n", static_cast<long long>(bombeos));
-  std::printf("hueco mas largo    %.1f ms (entre dos bombeos, incluido uno de ellos)\n",
-              Segundos(hueco) * 1000.0);
+  medida::Informa(utf16::ToUtf8(archivo), principal.Analizador().Resumen(),
+                  dialogos.mensajes.empty() ? std::string() : dialogos.mensajes.back(), tiempoVentana,
+                  lote1, lote2, utf16::ToUtf8(cli), b);
   std::printf("traer una pagina   %.1f ms (la de Analisis, pintada)\n", pagina * 1000.0);
   std::printf("huecos de mas de 100 ms (corrida.bombeo: tiempo)\n");
-  for (const std::string& l : largos) std::printf("  %s\n", l.c_str());
+  for (const std::string& l : b.largos) std::printf("  %s\n", l.c_str());
   std::fflush(stdout);
   LocalFree(argv);
   return 0;
