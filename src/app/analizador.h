@@ -36,6 +36,10 @@ struct TResultado {
   // them); a width of 0 when the code reads no field and on a not-valid line.
   int nDesde = 0;
   int nLargo = 0;
+  // Where the title quotes the line's value (first byte and length in `cTitulo`), or -1 when it
+  // quotes none.
+  int nCitaDesde = -1;
+  int nCitaLargo = 0;
   // The whole line, carried by the entries the run keeps (`nGuardaPorClase`) and empty on the
   // others, so that entries handed on and dropped never copy their line.
   std::string cLinea;
@@ -116,6 +120,10 @@ class Vista {
   virtual void Abierto() {}
   // Every entry, as soon as it is created.
   virtual void Agrega(const std::shared_ptr<const TResultado>& entrada) = 0;
+  // A record the service judged: a line read as accepted or as rejected (`lRechazada`), after the
+  // entries of its codes. Not-valid and not analysed lines are no such record.
+  virtual void Registro(std::int64_t /*nLinea*/, std::string_view /*cLinea*/,
+                        bool /*lRechazada*/) {}
   // Lets pending events run (the "Detener" button among them).
   virtual void Bombea() {}
   // The run has ended (completed, cancelled or incomplete); `progreso` is its last state.

@@ -15,12 +15,25 @@
 
 #include "analizador.h"
 
+struct TComparado;
+
+// A Windows-1252 text as a UTF-8 cell followed by its comma, between quotes only when it needs
+// them. A text taken from the file as it is (`lDelArchivo`: the record type, the CURP) that a
+// spreadsheet would run as a formula ("=", "+", "-", "@" or a tab first) starts with an
+// apostrophe, which shows it as text.
+void AnexaCeldaCsv(std::string& out, std::string_view texto, bool lDelArchivo = false);
+
 // The byte order mark and the header row.
 void AnexaEncabezadoCsv(std::string& out);
 
 // One entry: line, code, class, record type, CURP, title, explanation, and the field's first
 // position and width (both empty when the entry points at no field).
 void AnexaFilaCsv(std::string& out, const TResultado& e);
+
+// The comparison of two files, one row per (record, code): the byte order mark and the header
+// row, and one row (the line numbers empty where there is none).
+void AnexaEncabezadoComparacionCsv(std::string& out);
+void AnexaFilaComparacionCsv(std::string& out, const TComparado& c);
 
 // The header, then one row per entry, handed to `escribe` in blocks of some tens of kilobytes.
 class TExportaCsv {

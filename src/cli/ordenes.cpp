@@ -77,6 +77,10 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
              "\" no es una fecha.";
     return "Falta el ARCHIVO que analizar.";
   }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
+      std::string_view(error.what()).find("--compara") != std::string_view::npos)
+    return app.get_option("--compara")->count() > 1 ? "--compara se da una sola vez."
+                                                    : "Falta el archivo ANTERIOR de --compara.";
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
     return fecha.count() > 1 ? "--fecha-proceso se da una sola vez."
                              : "Falta la fecha AAAAMMDD de --fecha-proceso.";
@@ -114,6 +118,12 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
       app.add_option("--fecha-proceso", fecha,
                      "Fecha que las reglas toman como hoy (por omisión, la de hoy)")
           ->type_name("AAAAMMDD")
+          ->group("Opciones");
+  CLI::Option* opcionCompara =
+      app.add_option("--compara", o.cAnterior,
+                     "Compara ARCHIVO con un archivo de resultados ANTERIOR: qué se corrigió, "
+                     "qué persiste, qué es nuevo")
+          ->type_name("ANTERIOR")
           ->group("Opciones");
   app.add_option("ARCHIVO", o.cArchivo, "Archivo de resultados a analizar (texto o ZIP)")
       ->required()
@@ -153,6 +163,12 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
       return lectura;
     }
     o.dFechaProceso = DateFromDigits(fecha);
+  }
+  if (opcionCompara->count() > 0 && o.cAnterior == "-" && o.cArchivo == "-") {
+    lectura.eQue = LecturaOrdenes::Que::kError;
+    lectura.cTexto =
+        "Solo uno de los dos archivos de --compara puede ser la entrada estándar (\"-\").\n\n" +
+        app.help();
   }
   return lectura;
 }

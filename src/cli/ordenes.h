@@ -20,6 +20,8 @@ struct Ordenes {
   bool lCsv = false;
   std::optional<Date> dFechaProceso;  // the day the rules take as today, when given
   std::string cArchivo;               // UTF-8; "-" is the standard input
+  // The earlier results file that `cArchivo` is compared with (UTF-8), when one is given.
+  std::optional<std::string> cAnterior;
 };
 
 // What the command line asks for: an analysis, the help text, or nothing but a usage error.

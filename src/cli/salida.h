@@ -62,8 +62,10 @@ class Salida : public Vista {
 
   const std::vector<std::string>& Avisos() const { return avisos_; }
 
- private:
+  // Writes `texto` (UTF-8) through the block, as the entries are written.
   void Escribe(std::string_view texto);
+
+ private:
   // Writes `texto` unless the output has failed or been given up; records either.
   void Escrito(std::string_view texto);
   // Room for `n` more bytes at the end of the block, writing it out first when needed; nullptr

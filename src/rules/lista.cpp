@@ -2,11 +2,13 @@
 
 namespace {
 
-// The title into `out`, over what it held.
-void TituloDe(const Titulo& titulo, std::string_view v, std::string& out) {
-  out.assign(titulo.cAntes);
-  if (titulo.lCita) out.append(v);
-  out.append(titulo.cDespues);
+// The title into `r.cTitulo`, over what it held, and where it quotes v.
+void TituloDe(const Titulo& titulo, std::string_view v, Rechazo& r) {
+  r.cTitulo.assign(titulo.cAntes);
+  r.nCitaDesde = titulo.lCita ? static_cast<int>(titulo.cAntes.size()) : -1;
+  r.nCitaLargo = titulo.lCita ? static_cast<int>(v.size()) : 0;
+  if (titulo.lCita) r.cTitulo.append(v);
+  r.cTitulo.append(titulo.cDespues);
 }
 
 }  // namespace
@@ -20,7 +22,7 @@ bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado)
     r.nLargo = campo.nLargo;
     std::string_view v = SubText(r.cLinea, entrada.nDesde, campo.nLargo);
     if (campo.valor == Trimmed) v = TrimRight(v);
-    TituloDe(campo.titulo, v, r.cTitulo);
+    TituloDe(campo.titulo, v, r);
     r.cExplicacion =
         campo.regla.explica ? campo.regla.explica(campo.regla, v, r, estado) : std::string();
     return true;
