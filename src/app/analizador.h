@@ -36,13 +36,13 @@ struct TResultado {
   // them); a width of 0 when the code reads no field and on a not-valid line.
   int nDesde = 0;
   int nLargo = 0;
+  // The whole line, carried by the entries the run keeps (`nGuardaPorClase`) and empty on the
+  // others, so that entries handed on and dropped never copy their line.
+  std::string cLinea;
   // Where the title quotes the line's value (first byte and length in `cTitulo`), or -1 when it
   // quotes none.
   int nCitaDesde = -1;
   int nCitaLargo = 0;
-  // The whole line, carried by the entries the run keeps (`nGuardaPorClase`) and empty on the
-  // others, so that entries handed on and dropped never copy their line.
-  std::string cLinea;
 
   bool TieneCampo() const { return nLargo > 0; }
 };
