@@ -111,18 +111,20 @@ void TComparacion::RegistroActual(std::int64_t nLinea, std::string_view cLinea, 
   const TClaveRegistro clave = TClaveRegistro::DeLinea(cLinea);
   const auto registro = registros_.find(clave);
   if (registro != registros_.end() && registro->second.nLineaActual == 0)
-    registro->second.nLineaActual = nLinea;
+    registro.value().nLineaActual = nLinea;
   if (!conCodigos) return;
   for (std::size_t i = 0; i < nPendientes_; ++i) {
     const Pendiente& p = pendientes_[i];
     const ClaveCodigo k{clave, p.nCodigo};
-    if (!vistos_.insert(k).second) continue;
-    const auto anterior = indice_.find(k);
+    // A pair seen before in this file was handed on then: a persisting one is marked in the
+    // earlier file's table, a new one kept apart.
+    const auto anterior = registro != registros_.end() ? indice_.find(k) : indice_.end();
     if (anterior != indice_.end()) {
       RechazoAnterior& a = anteriores_[anterior->second];
+      if (a.lPersiste) continue;
       a.lPersiste = true;
       Entrega(k, Situacion::kPersiste, p.cTitulo, p.nCitaDesde, p.nCitaLargo, a.nLinea, nLinea);
-    } else {
+    } else if (nuevos_.insert(k).second) {
       const std::int64_t antes = registro != registros_.end() ? registro->second.nLineaAnterior : 0;
       Entrega(k, Situacion::kNuevo, p.cTitulo, p.nCitaDesde, p.nCitaLargo, antes, nLinea);
     }
