@@ -180,7 +180,10 @@ class TComparaArchivos {
   const TResumen& ResumenAnterior() const { return resumen_[0]; }
   const TResumen& ResumenActual() const { return resumen_[1]; }
   const TComparacion& Comparacion() const { return comparacion_; }
+  // The run of both files: its entries kept (`nGuardaPorClase`, none unless set) are the later
+  // file's once the comparison ends, as are its rejections by code.
   const TAnalizador& Analizador() const { return analizador_; }
+  TAnalizador& Analizador() { return analizador_; }
 
  private:
   class Lector;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analizador.h"
+#include "detalle.h"
 
 void TConteoCodigos::Limpia() {
   indice_.clear();
@@ -12,7 +13,7 @@ void TConteoCodigos::Limpia() {
 void TConteoCodigos::Cuenta(const TResultado& e) {
   if (e.nClase != kClaseRechazo) return;
   const auto [it, nueva] = indice_.try_emplace({e.cTipo, e.nCodigo}, filas_.size());
-  if (nueva) filas_.push_back({e.cTipo, e.nCodigo, 0, e.nLinea, e.cTitulo});
+  if (nueva) filas_.push_back({e.cTipo, e.nCodigo, 0, e.nLinea, e.cTitulo, TituloDeCodigo(e)});
   ++filas_[it->second].nEntradas;
 }
 

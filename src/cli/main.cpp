@@ -2,6 +2,7 @@
 //
 //   analizador-cli [--json | --csv] [--fecha-proceso AAAAMMDD] ARCHIVO
 //   analizador-cli --compara ANTERIOR [--json | --csv] [--fecha-proceso AAAAMMDD] ARCHIVO
+//   analizador-cli --informe [--compara ANTERIOR] [--fecha-proceso AAAAMMDD] ARCHIVO
 //   analizador-cli --version
 //
 // Prints every result entry as it is created and then the counters and the rejections by code,
@@ -10,7 +11,8 @@
 // gives up output that nobody reads. While the output
 // goes to a file or a pipe, a terminal on standard error shows the progress. The exit status tells
 // how the run ended (see ordenes.h). With --compara it reads the earlier file, then ARCHIVO, and
-// writes each rejection's situation and the counts instead (salida_compara.h).
+// writes each rejection's situation and the counts instead (salida_compara.h); with --informe it
+// writes one HTML page that says how the file went (informe.h).
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -18,6 +20,7 @@
 #include "analizador.h"
 #include "compara.h"
 #include "consola.h"
+#include "informe.h"
 #include "cp1252.h"
 #include "ordenes.h"
 #include "progreso_terminal.h"
@@ -86,6 +89,56 @@ int Compara(const Ordenes& o, Salida& salida, Salida::Formato formato, bool prog
   return incompleto ? kSalidaIncompleto : kSalidaBien;
 }
 
+// The report's view: the runs' messages go to standard error at the end, as with CSV.
+class VistaInforme : public Vista {
+ public:
+  std::vector<std::string> avisos;
+  void Informa(std::string_view cMensaje) override { avisos.push_back(cp1252::ToUtf8(cMensaje)); }
+  void Agrega(const std::shared_ptr<const TResultado>&) override {}
+  void Final(const TProgreso&) override {}
+};
+
+// The HTML report of ARCHIVO, compared with the earlier file when one is given.
+int Informe(const Ordenes& o, bool progreso) {
+  VistaInforme vista;
+  ProgresoTerminal medidor(vista, [](std::string_view texto) { EscribeTodo(2, texto); });
+  Vista& muestra = progreso ? static_cast<Vista&>(medidor) : vista;
+  TDatosInforme datos;
+  TComparaArchivos archivos(muestra, nullptr);
+  TAnalizador analizador(muestra);
+  TAnalizador& corrida = o.cAnterior ? archivos.Analizador() : analizador;
+  corrida.nGuardaPorClase = kRechazosInforme;
+  corrida.dFechaProceso = archivos.dFechaProceso = o.dFechaProceso;
+  corrida.lEntradaEstandar = o.cArchivo == "-";
+  {
+    const Interrupciones interrupciones(corrida.lCancelar);
+    if (o.cAnterior) {
+      if (!archivos.Compara(*o.cAnterior, o.cArchivo))
+        return SinAbrir(corrida, archivos.Archivo() == 0 ? *o.cAnterior : o.cArchivo);
+      datos.comparacion = archivos.Comparacion().Resumen();
+      datos.cAnterior = cp1252::FromUtf8(*o.cAnterior);
+    } else {
+      corrida.AnalizarArchivo2(o.cArchivo);
+      if (!corrida.Resumen().lAbierto) return SinAbrir(corrida, o.cArchivo);
+    }
+  }
+  datos.cArchivo = cp1252::FromUtf8(o.cArchivo == "-" ? "(entrada estándar)" : o.cArchivo);
+  if (o.cArchivo != "-") datos.fechaArchivo = plataforma::ModifiedTime(o.cArchivo);
+  datos.fechaInforme = plataforma::Now();
+  datos.resumen = corrida.Resumen();
+  datos.porCodigo = corrida.PorCodigo().Filas();
+  datos.rechazos = corrida.aTodos;
+  std::string errores;
+  for (const std::string& aviso : vista.avisos) errores += "Aviso: " + Visible(aviso) + "\n";
+  EscribeTodo(2, errores);
+  if (const int error = EscribeTodo(1, InformeHtml(datos), &gCtrlC);
+      error != 0 && error != kEscrituraAbandonada)
+    return ErrorDeEscritura(error);
+  const bool incompleto = datos.resumen.eEstado == EstadoFinal::kIncompleto ||
+                          (o.cAnterior && archivos.ResumenAnterior().eEstado == EstadoFinal::kIncompleto);
+  return incompleto ? kSalidaIncompleto : kSalidaBien;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +163,7 @@ int main(int argc, char** argv) {
   Salida salida(1, formato);
   // The progress line shares no terminal with the output: a report on the screen shows itself.
   const bool progreso = EsTerminal(stderr) && !EsTerminal(stdout);
+  if (o.lInforme) return Informe(o, progreso);
   if (o.cAnterior) return Compara(o, salida, formato, progreso);
   ProgresoTerminal medidor(salida, [](std::string_view texto) { EscribeTodo(2, texto); });
   TAnalizador analizador(progreso ? static_cast<Vista&>(medidor) : salida);

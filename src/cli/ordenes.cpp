@@ -85,9 +85,11 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
     return fecha.count() > 1 ? "--fecha-proceso se da una sola vez."
                              : "Falta la fecha AAAAMMDD de --fecha-proceso.";
   if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
-    return "--json y --csv no se pueden usar juntas: elija una de las dos.";
+    return app.get_option("--informe")->count() > 0
+               ? "--informe no se puede usar con --json ni con --csv: elija una salida."
+               : "--json y --csv no se pueden usar juntas: elija una de las dos.";
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
-    return "--json, --csv y --version no llevan ningún valor.";
+    return "--json, --csv, --informe y --version no llevan ningún valor.";
   return "La línea de órdenes no es válida.";
 }
 
@@ -111,8 +113,14 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
       app.add_flag("--json", o.lJson,
                    "Salida en JSON Lines: una entrada por línea y un resumen final")
           ->group("Opciones");
-  app.add_flag("--csv", o.lCsv, "Salida en CSV para una hoja de cálculo: una fila por entrada")
+  CLI::Option* opcionCsv =
+      app.add_flag("--csv", o.lCsv, "Salida en CSV para una hoja de cálculo: una fila por entrada")
+          ->excludes(opcionJson)
+          ->group("Opciones");
+  app.add_flag("--informe", o.lInforme,
+               "Salida en HTML: un informe para imprimir o guardar como PDF")
       ->excludes(opcionJson)
+      ->excludes(opcionCsv)
       ->group("Opciones");
   CLI::Option* opcionFecha =
       app.add_option("--fecha-proceso", fecha,
