@@ -24,6 +24,7 @@ h1 { font-size: 1.6rem; margin: 0 0 .3rem; }
 h2 { font-size: 1.2rem; margin: 1.8rem 0 .6rem; color: var(--azul); }
 .datos { margin: 0; color: var(--suave); }
 .tarjetas + .datos { margin-top: .5rem; }
+.datos + .tarjetas { margin-top: .5rem; }
 .datos b { color: var(--tinta); font-weight: 600; }
 .tarjetas { display: grid; grid-template-columns: repeat(auto-fit, minmax(7rem, 1fr)); gap: .6rem; }
 .tarjeta { background: var(--fondo); border-left: 4px solid var(--azul); padding: .5rem .7rem; }
