@@ -88,8 +88,7 @@ void TComparacion::Entrada(const TResultado& e) {
   p.nCitaLargo = e.nCitaLargo;
 }
 
-void TComparacion::RegistroAnterior(std::int64_t nLinea, std::string_view cLinea,
-                                    bool lRechazada) {
+void TComparacion::RegistroAnterior(std::int64_t nLinea, std::string_view cLinea, bool lRechazada) {
   const bool conCodigos = lRechazada && nLineaPendiente_ == nLinea;
   nLineaPendiente_ = -1;
   if (!conCodigos) return;
@@ -159,11 +158,10 @@ TResumenComparacion TComparacion::Resumen() const {
   TResumenComparacion r;
   std::copy(std::begin(nSituacion_), std::end(nSituacion_), std::begin(r.nSituacion));
   for (const auto& [clave, fila] : filas_) r.filas.push_back(fila);
-  std::stable_sort(r.filas.begin(), r.filas.end(),
-                   [](const TFilaComparacion& a, const TFilaComparacion& b) {
-                     return a.Antes() + a.Cuenta(Situacion::kNuevo) >
-                            b.Antes() + b.Cuenta(Situacion::kNuevo);
-                   });
+  std::stable_sort(
+      r.filas.begin(), r.filas.end(), [](const TFilaComparacion& a, const TFilaComparacion& b) {
+        return a.Antes() + a.Cuenta(Situacion::kNuevo) > b.Antes() + b.Cuenta(Situacion::kNuevo);
+      });
   return r;
 }
 
@@ -178,9 +176,7 @@ class TComparaArchivos::Lector : public Vista {
   void Informa(std::string_view cMensaje) override { vista_.Informa(cMensaje); }
   void Reinicia() override { vista_.Reinicia(); }
   void Abierto() override { vista_.Abierto(); }
-  void Agrega(const std::shared_ptr<const TResultado>& e) override {
-    comparacion_.Entrada(*e);
-  }
+  void Agrega(const std::shared_ptr<const TResultado>& e) override { comparacion_.Entrada(*e); }
   void Registro(std::int64_t nLinea, std::string_view cLinea, bool lRechazada) override {
     if (lActual)
       comparacion_.RegistroActual(nLinea, cLinea, lRechazada);

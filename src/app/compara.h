@@ -14,10 +14,13 @@
 //
 // Memory is bounded by the rejections, not by the size of the files: the earlier file's rejected
 // records are kept (their keys, codes, first lines and titles), then the later file is streamed,
-// keeping only its new (record, code) pairs, so as to hand each on once. Persisting and new rejections are
-// handed on as the later file is read; fixed and not resent ones once it has been read, in the
-// earlier file's order.
+// keeping only its new (record, code) pairs, so as to hand each on once. Persisting and new
+// rejections are handed on as the later file is read; fixed and not resent ones once it has been
+// read, in the earlier file's order.
 #pragma once
+
+#include <tsl/robin_map.h>
+#include <tsl/robin_set.h>
 
 #include <array>
 #include <atomic>
@@ -30,9 +33,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <tsl/robin_map.h>
-#include <tsl/robin_set.h>
 
 #include "analizador.h"
 
@@ -149,10 +149,10 @@ class TComparacion {
   std::vector<RechazoAnterior> anteriores_;
   // Open-addressing tables: a node per key, as the standard containers allocate, would cost an
   // allocation and a cache miss more per rejection.
-  tsl::robin_map<ClaveCodigo, std::uint32_t, Hash> indice_;  // into `anteriores_`
+  tsl::robin_map<ClaveCodigo, std::uint32_t, Hash> indice_;   // into `anteriores_`
   tsl::robin_map<TClaveRegistro, Registro, Hash> registros_;  // earlier rejected records
-  tsl::robin_set<ClaveCodigo, Hash> nuevos_;  // new (record, code) pairs handed on
-  std::string titulos_;                           // the earlier titles, one after the other
+  tsl::robin_set<ClaveCodigo, Hash> nuevos_;                  // new (record, code) pairs handed on
+  std::string titulos_;  // the earlier titles, one after the other
   std::map<std::pair<std::string, int>, TFilaComparacion> filas_;
   std::int64_t nSituacion_[kSituaciones] = {0, 0, 0, 0};
 };

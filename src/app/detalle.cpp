@@ -28,7 +28,8 @@ std::string TituloDeCodigo(std::string_view cTitulo, int nCitaDesde, int nCitaLa
   const auto desde = static_cast<std::size_t>(nCitaDesde);
   std::string titulo(cTitulo.substr(0, desde));
   titulo.append("…"_w);
-  titulo.append(cTitulo.substr(std::min(cTitulo.size(), desde + static_cast<std::size_t>(nCitaLargo))));
+  titulo.append(
+      cTitulo.substr(std::min(cTitulo.size(), desde + static_cast<std::size_t>(nCitaLargo))));
   return titulo;
 }
 

@@ -135,7 +135,8 @@ const char* FraseEstado(EstadoFinal e) {
 
 void Contadores(std::string& html, const TDatosInforme& d) {
   const TResumen& r = d.resumen;
-  html += "<section class=\"primera\" id=\"analisis\">\n<h2>Análisis</h2>\n<div class=\"tarjetas\">\n";
+  html +=
+      "<section class=\"primera\" id=\"analisis\">\n<h2>Análisis</h2>\n<div class=\"tarjetas\">\n";
   html += Tarjeta("", r.nLineas, "Líneas leídas");
   html += Tarjeta("", r.nValidas, "Válidas");
   html += Tarjeta("rechazo", r.nRechazadas, "Rechazadas");
@@ -143,8 +144,8 @@ void Contadores(std::string& html, const TDatosInforme& d) {
   html += Tarjeta("rechazo", r.nNoValidas, "Líneas no válidas");
   html += Tarjeta("", r.nEmpleados, "Empleados");
   html += Tarjeta("", r.nCodigos, "Rechazos (códigos)");
-  html += "</div>\n<p class=\"datos\">Bytes leídos: <b>" + Agrupado(r.nBytesLeidos) + "</b> de <b>" +
-          Agrupado(r.nBytesTotal) + "</b>";
+  html += "</div>\n<p class=\"datos\">Bytes leídos: <b>" + Agrupado(r.nBytesLeidos) +
+          "</b> de <b>" + Agrupado(r.nBytesTotal) + "</b>";
   if (!r.cMiembro.empty()) html += " · archivo dentro del ZIP: <b>" + Html(r.cMiembro) + "</b>";
   html += "</p>\n";
   if (const char* frase = FraseEstado(r.eEstado); *frase != '\0')
@@ -172,10 +173,12 @@ void Comparacion(std::string& html, const TDatosInforme& d) {
     barras.push_back({f.cTipo + std::string(" · "_w) + Codigo(f.nCodigo), {f.Antes(), f.Ahora()}});
   }
   html += "<figure>\n" + GraficoBarras(barras, "Rechazos por código, antes y ahora");
-  html += "<figcaption><span class=\"leyenda barra-0\"></span>Antes<span class=\"leyenda "
-          "barra-1\"></span>Ahora";
+  html +=
+      "<figcaption><span class=\"leyenda barra-0\"></span>Antes<span class=\"leyenda "
+      "barra-1\"></span>Ahora";
   if (c.filas.size() > kBarrasGrafico)
-    html += " · los " + std::to_string(kBarrasGrafico) + " códigos con más rechazos; todos en la tabla";
+    html +=
+        " · los " + std::to_string(kBarrasGrafico) + " códigos con más rechazos; todos en la tabla";
   html += "</figcaption>\n</figure>\n";
   html +=
       "<table>\n<thead><tr><th>Tipo</th><th class=\"num\">Código</th><th class=\"num\">Antes</th>"
@@ -209,7 +212,8 @@ void PorCodigo(std::string& html, const TDatosInforme& d) {
     html += "; los " + std::to_string(kBarrasGrafico) + " más frecuentes, todos en la tabla";
   html += ".</figcaption>\n</figure>\n";
   html +=
-      "<table>\n<thead><tr><th>Tipo</th><th class=\"num\">Código</th><th class=\"num\">Rechazos</th>"
+      "<table>\n<thead><tr><th>Tipo</th><th class=\"num\">Código</th><th "
+      "class=\"num\">Rechazos</th>"
       "<th class=\"num\">%</th><th class=\"num\">Primera línea</th><th>Título</th></tr></thead>\n"
       "<tbody>\n";
   for (const TFilaCodigo& f : d.porCodigo)
@@ -227,9 +231,9 @@ void Rechazos(std::string& html, const TDatosInforme& d) {
   for (const auto& e : d.rechazos) n += e->nClase == kClaseRechazo ? 1 : 0;
   n = std::min(n, kRechazosInforme);
   html += "<section id=\"rechazos\">\n<h2>";
-  html += n < d.resumen.nCodigos ? "Los primeros " + Agrupado(n) + " rechazos de " +
-                                       Agrupado(d.resumen.nCodigos)
-                                 : std::string("Rechazos");
+  html += n < d.resumen.nCodigos
+              ? "Los primeros " + Agrupado(n) + " rechazos de " + Agrupado(d.resumen.nCodigos)
+              : std::string("Rechazos");
   html += "</h2>\n";
   if (n == 0) {
     html += "<p>El archivo no tiene rechazos.</p>\n</section>\n";
@@ -268,7 +272,8 @@ std::string GraficoBarras(const std::vector<TBarra>& barras, const std::string& 
   }
   const int fila = static_cast<int>(series) * kAlto + kEntreFilas;
   const int alto = static_cast<int>(barras.size()) * fila + kEntreFilas;
-  const double escala = static_cast<double>(kAncho - kEtiqueta - kCifra) / static_cast<double>(mayor);
+  const double escala =
+      static_cast<double>(kAncho - kEtiqueta - kCifra) / static_cast<double>(mayor);
   std::string svg = "<svg class=\"grafico\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
                     std::to_string(kAncho) + " " + std::to_string(alto) +
                     "\" role=\"img\"><title>" + HtmlUtf8(cTitulo) + "</title>\n";

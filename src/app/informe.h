@@ -21,7 +21,7 @@
 inline constexpr std::int64_t kRechazosInforme = 200;
 
 struct TDatosInforme {
-  std::string cArchivo;  // the file's name as shown (Windows-1252)
+  std::string cArchivo;                               // the file's name as shown (Windows-1252)
   std::optional<plataforma::LocalTime> fechaArchivo;  // when it was last written
   plataforma::LocalTime fechaInforme{};               // when the report was made
   TResumen resumen;

@@ -157,8 +157,8 @@ std::optional<LocalTime> ModifiedTime(const std::string& name) {
   if (!FileTimeToSystemTime(&data.ftLastWriteTime, &utc) ||
       !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
     return std::nullopt;
-  return LocalTime{local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute,
-                   local.wSecond, 0};
+  return LocalTime{local.wYear,   local.wMonth,  local.wDay, local.wHour,
+                   local.wMinute, local.wSecond, 0};
 }
 
 Handle OpenRead(const std::string& name, const std::atomic<bool>* /*cancel*/) {

@@ -20,8 +20,8 @@
 #include "analizador.h"
 #include "compara.h"
 #include "consola.h"
-#include "informe.h"
 #include "cp1252.h"
+#include "informe.h"
 #include "ordenes.h"
 #include "progreso_terminal.h"
 #include "salida.h"
@@ -79,7 +79,8 @@ int Compara(const Ordenes& o, Salida& salida, Salida::Formato formato, bool prog
   const Interrupciones interrupciones(archivos.Cancelar());
   const bool leidos = archivos.Compara(*o.cAnterior, o.cArchivo);
   if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
-  if (!leidos) return SinAbrir(archivos.Analizador(), archivos.Archivo() == 0 ? *o.cAnterior : o.cArchivo);
+  if (!leidos)
+    return SinAbrir(archivos.Analizador(), archivos.Archivo() == 0 ? *o.cAnterior : o.cArchivo);
   comparacion.Resumen(archivos.Comparacion().Resumen(), archivos.ResumenAnterior(),
                       archivos.ResumenActual());
   if (!salida.Cierra()) return ErrorDeEscritura(salida.Error());
@@ -134,8 +135,9 @@ int Informe(const Ordenes& o, bool progreso) {
   if (const int error = EscribeTodo(1, InformeHtml(datos), &gCtrlC);
       error != 0 && error != kEscrituraAbandonada)
     return ErrorDeEscritura(error);
-  const bool incompleto = datos.resumen.eEstado == EstadoFinal::kIncompleto ||
-                          (o.cAnterior && archivos.ResumenAnterior().eEstado == EstadoFinal::kIncompleto);
+  const bool incompleto =
+      datos.resumen.eEstado == EstadoFinal::kIncompleto ||
+      (o.cAnterior && archivos.ResumenAnterior().eEstado == EstadoFinal::kIncompleto);
   return incompleto ? kSalidaIncompleto : kSalidaBien;
 }
 

@@ -123,9 +123,11 @@ void SalidaComparacion::Resumen(const TResumenComparacion& r, const TResumen& an
   std::string texto;
   for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
   texto += LineaArchivo(0, anterior) + LineaArchivo(1, actual);
-  texto += estado == EstadoFinal::kCancelado    ? "Comparación cancelada: los resultados son parciales.\n"
-           : estado == EstadoFinal::kIncompleto ? "Comparación incompleta: los resultados son parciales.\n"
-                                                : "Comparación terminada.\n";
+  texto += estado == EstadoFinal::kCancelado
+               ? "Comparación cancelada: los resultados son parciales.\n"
+           : estado == EstadoFinal::kIncompleto
+               ? "Comparación incompleta: los resultados son parciales.\n"
+               : "Comparación terminada.\n";
   texto += "Corregidos:         " + Agrupado(r.Cuenta(Situacion::kCorregido));
   texto += "\nPersisten:          " + Agrupado(r.Cuenta(Situacion::kPersiste));
   texto += "\nNuevos:             " + Agrupado(r.Cuenta(Situacion::kNuevo));
@@ -133,7 +135,8 @@ void SalidaComparacion::Resumen(const TResumenComparacion& r, const TResumen& an
   if (r.filas.empty()) {
     texto += "\nRechazos por código: ninguno.\n";
   } else {
-    texto += "\nRechazos por código:\n    Antes    Ahora  Corregidos   Nuevos  Tipo  Código  Título\n";
+    texto +=
+        "\nRechazos por código:\n    Antes    Ahora  Corregidos   Nuevos  Tipo  Código  Título\n";
     for (const TFilaComparacion& f : r.filas)
       texto += Derecha(Agrupado(f.Antes()), 9) + Derecha(Agrupado(f.Ahora()), 9) +
                Derecha(Agrupado(f.Cuenta(Situacion::kCorregido)), 12) +

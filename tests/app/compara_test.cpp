@@ -153,10 +153,9 @@ TEST(Compara, EachSituationFromSmallPairsOfFiles) {
     // The counts agree with what was handed on.
     for (int i = 0; i < kSituaciones; ++i) {
       const auto e = static_cast<Situacion>(i);
-      EXPECT_EQ(c.resumen.Cuenta(e), std::count_if(esperados.begin(), esperados.end(),
-                                                   [e](const Hallado& h) {
-                                                     return h.situacion == NombreSituacion(e);
-                                                   }))
+      EXPECT_EQ(c.resumen.Cuenta(e),
+                std::count_if(esperados.begin(), esperados.end(),
+                              [e](const Hallado& h) { return h.situacion == NombreSituacion(e); }))
           << NombreSituacion(e);
     }
   }
@@ -207,8 +206,8 @@ TEST(Compara, AFileThatCannotBeOpenedStopsTheComparison) {
     int entregados = 0;
     TComparaArchivos archivos(vista, [&entregados](const TComparado&) { ++entregados; });
     const std::string nada = bueno.Dir().string() + "/no-existe.txt";
-    EXPECT_FALSE(archivos.Compara(falta == 0 ? nada : bueno.Path(),
-                                  falta == 0 ? bueno.Path() : nada));
+    EXPECT_FALSE(
+        archivos.Compara(falta == 0 ? nada : bueno.Path(), falta == 0 ? bueno.Path() : nada));
     EXPECT_EQ(archivos.Archivo(), falta);
     EXPECT_EQ(entregados, 0);
     ASSERT_FALSE(vista.mensajes.empty());

@@ -36,9 +36,8 @@ TDatosInforme Datos(const std::vector<std::string>& lineas) {
 }
 
 TEST(Informe, TextFromTheFileIsEscapedNotObeyed) {
-  const std::string html =
-      InformeHtml(Datos({Linea("02", "02002000000", "<script>x</script>"),
-                         Linea("02", "02002000000", "A&B\x1b[2J\"'OOOOOOO")}));
+  const std::string html = InformeHtml(Datos({Linea("02", "02002000000", "<script>x</script>"),
+                                              Linea("02", "02002000000", "A&B\x1b[2J\"'OOOOOOO")}));
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_NE(html.find("&lt;script&gt;x&lt;/script&gt;"), std::string::npos);
   EXPECT_NE(html.find("A&amp;B\\x1b[2J&quot;'OOOOOOO"), std::string::npos);
@@ -60,8 +59,8 @@ TEST(Informe, ListsTheFirstRejectionsAndTotalsTheTableByCode) {
 }
 
 TEST(Informe, BarsAreScaledToTheLargestValue) {
-  const std::string svg = GraficoBarras({{"02 013", {400}}, {"04 005", {100}}, {"06 001", {0}}},
-                                        "Rechazos");
+  const std::string svg =
+      GraficoBarras({{"02 013", {400}}, {"04 005", {100}}, {"06 001", {0}}}, "Rechazos");
   EXPECT_NE(svg.find("width=\"580\""), std::string::npos);
   EXPECT_NE(svg.find("width=\"145\""), std::string::npos);
   EXPECT_NE(svg.find("width=\"0\""), std::string::npos);

@@ -2,11 +2,10 @@
 // a ZIP against the same file in plain text, and the command lines it refuses.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "archivo_temporal.h"
 #include "cli/ejecuta.h"
