@@ -192,8 +192,7 @@ class TComparaArchivos::Lector : public Vista {
 };
 
 TComparaArchivos::TComparaArchivos(Vista& vista, TComparacion::Destino destino)
-    : vista_(vista),
-      comparacion_(std::move(destino)),
+    : comparacion_(std::move(destino)),
       lector_(std::make_unique<Lector>(vista, comparacion_)),
       analizador_(*lector_) {
   analizador_.nGuardaPorClase = 0;  // the comparison keeps what it needs of every entry

@@ -187,7 +187,6 @@ class TComparaArchivos {
 
  private:
   class Lector;
-  Vista& vista_;
   TComparacion comparacion_;
   std::unique_ptr<Lector> lector_;
   TAnalizador analizador_;
