@@ -14,6 +14,8 @@
 #                                   status areas blanked (nearly every generated line has faults,
 #                                   so the output is large) and on a file of sound lines
 #                                   (target ratio <= 3)
+#   analizador-cli --compara FILE LATER  vs  analizador-cli --json on both, one after the other
+#                                   (target ratio <= 2.2)
 # Usage: bench/compara.sh [MEGABYTES [MEGABYTES_15]]   (defaults 200 and 210)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -116,3 +118,18 @@ done
 
 echo "Ventana (offscreen):"
 QT_QPA_PLATFORM=offscreen build-bench/bench/ventana/ventana_bench "$file" "$cli" | sed 's/^/  /'
+
+# The comparison of a fortnight's file with its resubmission (bench/reenvio.py makes the later one
+# from the first file) against the analyses of the two files one after the other, and its peak
+# memory.
+reenvio=bench/data/resultados-${mb}mb-reenvio.txt
+[ -f "$reenvio" ] || python3 bench/reenvio.py "$file" "$reenvio"
+cat "$file" "$reenvio" >/dev/null
+dos_analisis() { "$cli" --json "$file" >/dev/null && "$cli" --json "$reenvio" >/dev/null; }
+t_compara=$(best 5 "$cli" --json --compara "$file" "$reenvio")
+t_dos=$(best 5 dos_analisis)
+pico=$(/usr/bin/time -f '%M' "$cli" --json --compara "$file" "$reenvio" 2>&1 >/dev/null | tail -1)
+printf 'Comparación con el reenvío (%s):\n' "$(basename "$reenvio")"
+printf '  analizador-cli --compara %8s s   (memoria máxima %s KB)\n' "$t_compara" "$pico"
+printf '  los dos análisis         %8s s\n  razón                    %8s (objetivo <= 2.2)\n' \
+  "$t_dos" "$(ratio "$t_compara" "$t_dos")"

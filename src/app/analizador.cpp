@@ -268,14 +268,17 @@ void TAnalizador::Clasifica(std::string_view cLinea) {
     ++progreso_.resumen.nNoAnalizadas;
   } else if (SameText(estado, "01000000000")) {
     ++progreso_.resumen.nValidas;
+    vista_.Registro(nLinea, cLinea, false);
   } else if (SameText(LeftText(estado, 2), "01")) {
     ReportaNoValida(cLinea, "La línea es válida, pero contiene códigos de rechazo."_w);
   } else if (SameText(LeftText(estado, 2), "02")) {
     if (SameText(SubText(estado, 3), "000000000")) {
       ++progreso_.resumen.nValidas;
+      vista_.Registro(nLinea, cLinea, false);
     } else {
       ReportaCodigos(cLinea);
       ++progreso_.resumen.nRechazadas;
+      vista_.Registro(nLinea, cLinea, true);
     }
   } else {
     ReportaNoValida(cLinea, "No contiene un código de estado."_w);
@@ -313,6 +316,8 @@ void TAnalizador::ReportaRechazo(int nCodigo, std::string_view cLinea) {
   e.cCurp.assign(rechazo_.cCurp);
   e.nDesde = rechazo_.nDesde;
   e.nLargo = rechazo_.nLargo;
+  e.nCitaDesde = rechazo_.nCitaDesde;
+  e.nCitaLargo = rechazo_.nCitaLargo;
   Entrega(cLinea);
 }
 
@@ -326,6 +331,8 @@ void TAnalizador::ReportaNoValida(std::string_view cLinea, std::string_view cTit
   e.cTipo.assign(LeftText(cLinea, 2));
   e.cCurp.assign(SubText(cLinea, 3, 18));
   e.nDesde = e.nLargo = 0;
+  e.nCitaDesde = -1;
+  e.nCitaLargo = 0;
   Entrega(cLinea);
   ++nErroneas;
   progreso_.resumen.nNoValidas = nErroneas;

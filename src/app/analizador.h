@@ -43,6 +43,10 @@ struct TResultado {
   // A finding of the check before sending: every code that names its fault, sorted (`nCodigo` is
   // the first, 0 when none does). Empty on the entries of an analysis.
   std::vector<int> aCodigos;
+  // Where the title quotes the line's value (first byte and length in `cTitulo`), or -1 when it
+  // quotes none.
+  int nCitaDesde = -1;
+  int nCitaLargo = 0;
 
   bool TieneCampo() const { return nLargo > 0; }
 };
@@ -127,6 +131,10 @@ class Vista {
   virtual void Abierto() {}
   // Every entry, as soon as it is created.
   virtual void Agrega(const std::shared_ptr<const TResultado>& entrada) = 0;
+  // A record the service judged: a line read as accepted or as rejected (`lRechazada`), after the
+  // entries of its codes. Not-valid and not analysed lines are no such record.
+  virtual void Registro(std::int64_t /*nLinea*/, std::string_view /*cLinea*/,
+                        bool /*lRechazada*/) {}
   // Lets pending events run (the "Detener" button among them).
   virtual void Bombea() {}
   // The run has ended (completed, cancelled or incomplete); `progreso` is its last state.

@@ -1,5 +1,7 @@
 #include "detalle.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
 
 std::string Agrupado(std::int64_t n) {
@@ -30,4 +32,19 @@ std::string TextoDetalle(const TResultado& e) {
 
 std::array<std::string, 5> CeldasResultado(const TResultado& e) {
   return {Agrupado(e.nLinea), e.cTipo, e.cCurp, CodigosDe(e), e.cTitulo};
+}
+
+std::string TituloDeCodigo(std::string_view cTitulo, int nCitaDesde, int nCitaLargo) {
+  if (nCitaDesde < 0 || static_cast<std::size_t>(nCitaDesde) > cTitulo.size())
+    return std::string(cTitulo);
+  const auto desde = static_cast<std::size_t>(nCitaDesde);
+  std::string titulo(cTitulo.substr(0, desde));
+  titulo.append("…"_w);
+  titulo.append(
+      cTitulo.substr(std::min(cTitulo.size(), desde + static_cast<std::size_t>(nCitaLargo))));
+  return titulo;
+}
+
+std::string TituloDeCodigo(const TResultado& e) {
+  return TituloDeCodigo(e.cTitulo, e.nCitaDesde, e.nCitaLargo);
 }

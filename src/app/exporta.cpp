@@ -1,5 +1,6 @@
 #include "exporta.h"
 
+#include "compara.h"
 #include "cp1252.h"
 #include "detalle.h"
 
@@ -12,10 +13,9 @@ void AnexaNumero(std::string& out, std::int64_t n) {
   out += ',';
 }
 
-// A Windows-1252 text as a UTF-8 field, between quotes only when it needs them. A text taken from
-// the file as it is (`lDelArchivo`: the record type, the CURP) that a spreadsheet would run as a
-// formula ("=", "+", "-", "@" or a tab first) starts with an apostrophe, which shows it as text.
-void AnexaTexto(std::string& out, std::string_view texto, bool lDelArchivo = false) {
+}  // namespace
+
+void AnexaCeldaCsv(std::string& out, std::string_view texto, bool lDelArchivo) {
   const bool formula = lDelArchivo && !texto.empty() &&
                        std::string_view("=+-@\t").find(texto.front()) != std::string_view::npos;
   if (texto.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -36,8 +36,6 @@ void AnexaTexto(std::string& out, std::string_view texto, bool lDelArchivo = fal
   out += ',';
 }
 
-}  // namespace
-
 void AnexaEncabezadoCsv(std::string& out, FilasCsv filas) {
   // Written as it goes out: UTF-8.
   out += "\xEF\xBB\xBF";
@@ -48,15 +46,15 @@ void AnexaEncabezadoCsv(std::string& out, FilasCsv filas) {
 void AnexaFilaCsv(std::string& out, const TResultado& e, FilasCsv filas) {
   AnexaNumero(out, e.nLinea);
   if (filas == FilasCsv::kHallazgos) {
-    AnexaTexto(out, CodigosDe(e));
+    AnexaCeldaCsv(out, CodigosDe(e));
   } else {
     AnexaNumero(out, e.nCodigo);
     AnexaNumero(out, e.nClase);
   }
-  AnexaTexto(out, e.cTipo, true);
-  AnexaTexto(out, e.cCurp, true);
-  AnexaTexto(out, e.cTitulo);
-  AnexaTexto(out, e.cExplicacion);
+  AnexaCeldaCsv(out, e.cTipo, true);
+  AnexaCeldaCsv(out, e.cCurp, true);
+  AnexaCeldaCsv(out, e.cTitulo);
+  AnexaCeldaCsv(out, e.cExplicacion);
   if (e.TieneCampo()) {
     AnexaNumero(out, e.nDesde);
     out += std::to_string(e.nLargo);
@@ -85,4 +83,23 @@ bool TExportaCsv::Termina() {
 void TExportaCsv::Pasa() {
   if (!buffer_.empty() && !lError_ && !escribe_(buffer_)) lError_ = true;
   buffer_.clear();
+}
+
+void AnexaEncabezadoComparacionCsv(std::string& out) {
+  out +=
+      "\xEF\xBB\xBF"
+      "Tipo,CURP,Clave,Código,Situación,Título,Línea anterior,Línea actual\r\n";
+}
+
+void AnexaFilaComparacionCsv(std::string& out, const TComparado& c) {
+  AnexaCeldaCsv(out, c.clave.Tipo(), true);
+  AnexaCeldaCsv(out, c.clave.Curp(), true);
+  AnexaCeldaCsv(out, c.clave.Clave(), true);
+  AnexaNumero(out, c.nCodigo);
+  AnexaCeldaCsv(out, NombreSituacion(c.eSituacion));
+  AnexaCeldaCsv(out, c.cTitulo);
+  if (c.nLineaAnterior > 0) out += std::to_string(c.nLineaAnterior);
+  out += ',';
+  if (c.nLineaActual > 0) out += std::to_string(c.nLineaActual);
+  out += "\r\n";
 }

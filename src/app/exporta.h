@@ -18,6 +18,14 @@
 // What the rows are: the entries of an analysis, or the findings of a check before sending.
 enum class FilasCsv { kResultados, kHallazgos };
 
+struct TComparado;
+
+// A Windows-1252 text as a UTF-8 cell followed by its comma, between quotes only when it needs
+// them. A text taken from the file as it is (`lDelArchivo`: the record type, the CURP) that a
+// spreadsheet would run as a formula ("=", "+", "-", "@" or a tab first) starts with an
+// apostrophe, which shows it as text.
+void AnexaCeldaCsv(std::string& out, std::string_view texto, bool lDelArchivo = false);
+
 // The byte order mark and the header row.
 void AnexaEncabezadoCsv(std::string& out, FilasCsv filas = FilasCsv::kResultados);
 
@@ -25,6 +33,11 @@ void AnexaEncabezadoCsv(std::string& out, FilasCsv filas = FilasCsv::kResultados
 // position and width (both empty when the entry points at no field). A finding: line, its codes
 // ("013, 231, 235"), record type, CURP, title, explanation, first position and width.
 void AnexaFilaCsv(std::string& out, const TResultado& e, FilasCsv filas = FilasCsv::kResultados);
+
+// The comparison of two files, one row per (record, code): the byte order mark and the header
+// row, and one row (the line numbers empty where there is none).
+void AnexaEncabezadoComparacionCsv(std::string& out);
+void AnexaFilaComparacionCsv(std::string& out, const TComparado& c);
 
 // The header, then one row per entry, handed to `escribe` in blocks of some tens of kilobytes.
 class TExportaCsv {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analizador.h"
+#include "detalle.h"
 
 void TConteoCodigos::Limpia() {
   indice_.clear();
@@ -21,7 +22,7 @@ void TConteoCodigos::Cuenta(const TResultado& e) {
 
 void TConteoCodigos::Cuenta(const std::string& cTipo, int nCodigo, const TResultado& e) {
   const auto [it, nueva] = indice_.try_emplace({cTipo, nCodigo}, filas_.size());
-  if (nueva) filas_.push_back({cTipo, nCodigo, 0, e.nLinea, e.cTitulo});
+  if (nueva) filas_.push_back({cTipo, nCodigo, 0, e.nLinea, e.cTitulo, TituloDeCodigo(e)});
   ++filas_[it->second].nEntradas;
 }
 

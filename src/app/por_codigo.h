@@ -18,6 +18,8 @@ struct TFilaCodigo {
   std::int64_t nEntradas = 0;
   std::int64_t nPrimeraLinea = 0;
   std::string cTitulo;  // the first entry's (titles may quote the line's value)
+  // The title as it names the fault on any line: a value it quotes shows as "…".
+  std::string cTituloCodigo;
 };
 
 class TConteoCodigos {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct LocalTime {
 };
 
 LocalTime Now();
+// When the file `name` was last written, in local time; nothing when it cannot be told (no such
+// file, the standard input).
+std::optional<LocalTime> ModifiedTime(const std::string& name);
 
 // True when `name` (which may hold the wildcards * and ?) matches at least one existing file that
 // is not a directory.

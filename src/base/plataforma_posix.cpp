@@ -29,6 +29,15 @@ LocalTime Now() {
           static_cast<int>(tv.tv_usec / 1000)};
 }
 
+std::optional<LocalTime> ModifiedTime(const std::string& name) {
+  struct stat st {};
+  if (stat(name.c_str(), &st) != 0) return std::nullopt;
+  tm local{};
+  localtime_r(&st.st_mtime, &local);
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                   local.tm_min,         local.tm_sec,     0};
+}
+
 namespace {
 
 bool IsRegularFile(const std::string& path) {

@@ -147,6 +147,20 @@ Handle FailedOpen(const std::optional<std::wstring>& wide, DWORD error) {
 }  // namespace
 
 // Only files on disk are opened (below), and opening them never waits: there is no flag to watch.
+std::optional<LocalTime> ModifiedTime(const std::string& name) {
+  const std::optional<std::wstring> wide = ApiName(name);
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!wide || !GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data))
+    return std::nullopt;
+  SYSTEMTIME utc{};
+  SYSTEMTIME local{};
+  if (!FileTimeToSystemTime(&data.ftLastWriteTime, &utc) ||
+      !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
+    return std::nullopt;
+  return LocalTime{local.wYear,   local.wMonth,  local.wDay, local.wHour,
+                   local.wMinute, local.wSecond, 0};
+}
+
 Handle OpenRead(const std::string& name, const std::atomic<bool>* /*cancel*/) {
   const std::optional<std::wstring> wide = ApiName(name);
   if (EndsInSeparator(name) || !wide) return FailedOpen(wide, ERROR_INVALID_NAME);

@@ -1,6 +1,8 @@
 // analizador-cli: the analysis of a results file for scripts and servers.
 //
 //   analizador-cli [--revisar] [--json | --csv] [--fecha-proceso AAAAMMDD] ARCHIVO
+//   analizador-cli --compara ANTERIOR [--json | --csv] [--fecha-proceso AAAAMMDD] ARCHIVO
+//   analizador-cli --informe [--compara ANTERIOR] [--fecha-proceso AAAAMMDD] ARCHIVO
 //   analizador-cli --version
 //
 // Prints every result entry (with --revisar, every finding of the check of a movement file before
@@ -9,33 +11,135 @@
 // run after the line in progress, like "Detener", also while it waits for a pipe; a second Ctrl-C
 // gives up output that nobody reads. While the output
 // goes to a file or a pipe, a terminal on standard error shows the progress. The exit status tells
-// how the run ended (see ordenes.h).
+// how the run ended (see ordenes.h). With --compara it reads the earlier file, then ARCHIVO, and
+// writes each rejection's situation and the counts instead (salida_compara.h); with --informe it
+// writes one HTML page that says how the file went (informe.h).
 #include <atomic>
 #include <cstdio>
 #include <string>
 
 #include "analizador.h"
+#include "compara.h"
 #include "consola.h"
 #include "cp1252.h"
+#include "informe.h"
 #include "ordenes.h"
 #include "progreso_terminal.h"
 #include "salida.h"
+#include "salida_compara.h"
 #include "visible.h"
 
 namespace {
 
-TAnalizador* gAnalizador = nullptr;
+// The cancel flag of the run in progress.
+std::atomic<bool>* gCancelar = nullptr;
 // Ctrl-C presses during the run: the first stops it, the second gives up what is left to write.
 std::atomic<int> gCtrlC{0};
 
 extern "C" void AlInterrumpir(int) {
   gCtrlC.fetch_add(1, std::memory_order_relaxed);
-  if (gAnalizador != nullptr) gAnalizador->lCancelar.store(true, std::memory_order_relaxed);
+  if (gCancelar != nullptr) gCancelar->store(true, std::memory_order_relaxed);
 }
 
 int ErrorDeEscritura(int error) {
   std::fprintf(stderr, "%s\n", MensajeErrorEscritura(error).c_str());
   return kSalidaEscritura;
+}
+
+// Ctrl-C is handled until the summary is written: a press while the output waits for its reader
+// counts as much as one during the run.
+struct Interrupciones {
+  explicit Interrupciones(std::atomic<bool>& cancelar) {
+    gCancelar = &cancelar;
+    Consola::AlInterrumpir(AlInterrumpir);
+  }
+  ~Interrupciones() {
+    Consola::AlInterrumpir(nullptr);
+    gCancelar = nullptr;
+  }
+};
+
+int SinAbrir(const TAnalizador& analizador, const std::string& cArchivo) {
+  if (!analizador.MotivoRechazo().empty())
+    std::fprintf(stderr, "%s\n", Visible(cp1252::ToUtf8(analizador.MotivoRechazo())).c_str());
+  else
+    std::fprintf(stderr, "No se pudo abrir el archivo %s%s\n", Visible(cArchivo).c_str(),
+                 MotivoSinAbrir(analizador.Resumen().nErrorApertura).c_str());
+  return kSalidaSinAbrir;
+}
+
+// The earlier file against ARCHIVO.
+int Compara(const Ordenes& o, Salida& salida, Salida::Formato formato, bool progreso) {
+  SalidaComparacion comparacion(salida, formato);
+  ProgresoTerminal medidor(comparacion, [](std::string_view texto) { EscribeTodo(2, texto); });
+  TComparaArchivos archivos(progreso ? static_cast<Vista&>(medidor) : comparacion,
+                            [&comparacion](const TComparado& c) { comparacion.Comparado(c); });
+  archivos.dFechaProceso = o.dFechaProceso;
+  salida.alFallar = [&archivos] { archivos.Cancelar() = true; };
+  salida.pCtrlC = &gCtrlC;
+  const Interrupciones interrupciones(archivos.Cancelar());
+  const bool leidos = archivos.Compara(*o.cAnterior, o.cArchivo);
+  if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
+  if (!leidos)
+    return SinAbrir(archivos.Analizador(), archivos.Archivo() == 0 ? *o.cAnterior : o.cArchivo);
+  comparacion.Resumen(archivos.Comparacion().Resumen(), archivos.ResumenAnterior(),
+                      archivos.ResumenActual());
+  if (!salida.Cierra()) return ErrorDeEscritura(salida.Error());
+  const bool incompleto = archivos.ResumenAnterior().eEstado == EstadoFinal::kIncompleto ||
+                          (archivos.ResumenActual().lAbierto &&
+                           archivos.ResumenActual().eEstado == EstadoFinal::kIncompleto);
+  return incompleto ? kSalidaIncompleto : kSalidaBien;
+}
+
+// The report's view: the runs' messages go to standard error at the end, as with CSV.
+class VistaInforme : public Vista {
+ public:
+  std::vector<std::string> avisos;
+  void Informa(std::string_view cMensaje) override { avisos.push_back(cp1252::ToUtf8(cMensaje)); }
+  void Agrega(const std::shared_ptr<const TResultado>&) override {}
+  void Final(const TProgreso&) override {}
+};
+
+// The HTML report of ARCHIVO, compared with the earlier file when one is given.
+int Informe(const Ordenes& o, bool progreso) {
+  VistaInforme vista;
+  ProgresoTerminal medidor(vista, [](std::string_view texto) { EscribeTodo(2, texto); });
+  Vista& muestra = progreso ? static_cast<Vista&>(medidor) : vista;
+  TDatosInforme datos;
+  TComparaArchivos archivos(muestra, nullptr);
+  TAnalizador analizador(muestra);
+  TAnalizador& corrida = o.cAnterior ? archivos.Analizador() : analizador;
+  corrida.nGuardaPorClase = kRechazosInforme;
+  corrida.dFechaProceso = archivos.dFechaProceso = o.dFechaProceso;
+  corrida.lEntradaEstandar = o.cArchivo == "-";
+  {
+    const Interrupciones interrupciones(corrida.lCancelar);
+    if (o.cAnterior) {
+      if (!archivos.Compara(*o.cAnterior, o.cArchivo))
+        return SinAbrir(corrida, archivos.Archivo() == 0 ? *o.cAnterior : o.cArchivo);
+      datos.comparacion = archivos.Comparacion().Resumen();
+      datos.cAnterior = cp1252::FromUtf8(*o.cAnterior);
+    } else {
+      corrida.AnalizarArchivo2(o.cArchivo);
+      if (!corrida.Resumen().lAbierto) return SinAbrir(corrida, o.cArchivo);
+    }
+  }
+  datos.cArchivo = cp1252::FromUtf8(o.cArchivo == "-" ? "(entrada estándar)" : o.cArchivo);
+  if (o.cArchivo != "-") datos.fechaArchivo = plataforma::ModifiedTime(o.cArchivo);
+  datos.fechaInforme = plataforma::Now();
+  datos.resumen = corrida.Resumen();
+  datos.porCodigo = corrida.PorCodigo().Filas();
+  datos.rechazos = corrida.aTodos;
+  std::string errores;
+  for (const std::string& aviso : vista.avisos) errores += "Aviso: " + Visible(aviso) + "\n";
+  EscribeTodo(2, errores);
+  if (const int error = EscribeTodo(1, InformeHtml(datos), &gCtrlC);
+      error != 0 && error != kEscrituraAbandonada)
+    return ErrorDeEscritura(error);
+  const bool incompleto =
+      datos.resumen.eEstado == EstadoFinal::kIncompleto ||
+      (o.cAnterior && archivos.ResumenAnterior().eEstado == EstadoFinal::kIncompleto);
+  return incompleto ? kSalidaIncompleto : kSalidaBien;
 }
 
 }  // namespace
@@ -56,12 +160,15 @@ int main(int argc, char** argv) {
   }
 
   const Ordenes& o = lectura.ordenes;
-  Salida salida(1, o.lJson  ? Salida::Formato::kJson
-                   : o.lCsv ? Salida::Formato::kCsv
-                            : Salida::Formato::kTexto);
+  const Salida::Formato formato = o.lJson  ? Salida::Formato::kJson
+                                  : o.lCsv ? Salida::Formato::kCsv
+                                           : Salida::Formato::kTexto;
+  Salida salida(1, formato);
   salida.lRevision = o.lRevisar;
   // The progress line shares no terminal with the output: a report on the screen shows itself.
   const bool progreso = EsTerminal(stderr) && !EsTerminal(stdout);
+  if (o.lInforme) return Informe(o, progreso);
+  if (o.cAnterior) return Compara(o, salida, formato, progreso);
   ProgresoTerminal medidor(salida, [](std::string_view texto) { EscribeTodo(2, texto); });
   TAnalizador analizador(progreso ? static_cast<Vista&>(medidor) : salida);
   analizador.nGuardaPorClase = 0;  // entries are written out as they come, never kept
@@ -75,30 +182,12 @@ int main(int argc, char** argv) {
   salida.alFallar = [&analizador] { analizador.lCancelar = true; };
   salida.pCtrlC = &gCtrlC;
 
-  // Ctrl-C is handled until the summary is written: a press while the output waits for its
-  // reader counts as much as one during the run.
-  struct Interrupciones {
-    explicit Interrupciones(TAnalizador& a) {
-      gAnalizador = &a;
-      Consola::AlInterrumpir(AlInterrumpir);
-    }
-    ~Interrupciones() {
-      Consola::AlInterrumpir(nullptr);
-      gAnalizador = nullptr;
-    }
-  } interrupciones(analizador);
+  const Interrupciones interrupciones(analizador.lCancelar);
   analizador.AnalizarArchivo2(o.cArchivo);
 
   if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
   const TResumen& resumen = analizador.Resumen();
-  if (!resumen.lAbierto) {
-    if (!analizador.MotivoRechazo().empty())
-      std::fprintf(stderr, "%s\n", Visible(cp1252::ToUtf8(analizador.MotivoRechazo())).c_str());
-    else
-      std::fprintf(stderr, "No se pudo abrir el archivo %s%s\n", Visible(o.cArchivo).c_str(),
-                   MotivoSinAbrir(resumen.nErrorApertura).c_str());
-    return kSalidaSinAbrir;
-  }
+  if (!resumen.lAbierto) return SinAbrir(analizador, o.cArchivo);
   salida.Resumen(resumen, analizador.PorCodigo().Filas());
   if (!salida.Cierra()) return ErrorDeEscritura(salida.Error());
   if (resumen.eEstado == EstadoFinal::kIncompleto) return kSalidaIncompleto;

@@ -77,13 +77,24 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
              "\" no es una fecha.";
     return "Falta el ARCHIVO que analizar.";
   }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
+      std::string_view(error.what()).find("--compara") != std::string_view::npos)
+    return app.get_option("--compara")->count() > 1 ? "--compara se da una sola vez."
+                                                    : "Falta el archivo ANTERIOR de --compara.";
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
     return fecha.count() > 1 ? "--fecha-proceso se da una sola vez."
                              : "Falta la fecha AAAAMMDD de --fecha-proceso.";
-  if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
-    return "--json y --csv no se pueden usar juntas: elija una de las dos.";
+  if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
+    if (app.get_option("--revisar")->count() > 0 &&
+        (app.get_option("--informe")->count() > 0 || app.get_option("--compara")->count() > 0))
+      return "--revisar revisa un archivo por enviar: no se puede usar con --compara ni con "
+             "--informe.";
+    return app.get_option("--informe")->count() > 0
+               ? "--informe no se puede usar con --json ni con --csv: elija una salida."
+               : "--json y --csv no se pueden usar juntas: elija una de las dos.";
+  }
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
-    return "--revisar, --json, --csv y --version no llevan ningún valor.";
+    return "--revisar, --json, --csv, --informe y --version no llevan ningún valor.";
   return "La línea de órdenes no es válida.";
 }
 
@@ -103,21 +114,36 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
   app.set_version_flag("--version", std::string("analizador-cli ") + kVersion,
                        "Muestra la versión y termina")
       ->group("Opciones");
-  app.add_flag("--revisar", o.lRevisar,
-               "Revisa un archivo de movimientos antes de enviarlo: las faltas que sus líneas ya "
-               "muestran")
-      ->group("Opciones");
+  CLI::Option* opcionRevisar =
+      app.add_flag("--revisar", o.lRevisar,
+                   "Revisa un archivo de movimientos antes de enviarlo: las faltas que sus líneas "
+                   "ya muestran")
+          ->group("Opciones");
   CLI::Option* opcionJson =
       app.add_flag("--json", o.lJson,
                    "Salida en JSON Lines: una entrada por línea y un resumen final")
           ->group("Opciones");
-  app.add_flag("--csv", o.lCsv, "Salida en CSV para una hoja de cálculo: una fila por entrada")
+  CLI::Option* opcionCsv =
+      app.add_flag("--csv", o.lCsv, "Salida en CSV para una hoja de cálculo: una fila por entrada")
+          ->excludes(opcionJson)
+          ->group("Opciones");
+  app.add_flag("--informe", o.lInforme,
+               "Salida en HTML: un informe para imprimir o guardar como PDF")
       ->excludes(opcionJson)
+      ->excludes(opcionCsv)
+      ->excludes(opcionRevisar)
       ->group("Opciones");
   CLI::Option* opcionFecha =
       app.add_option("--fecha-proceso", fecha,
                      "Fecha que las reglas toman como hoy (por omisión, la de hoy)")
           ->type_name("AAAAMMDD")
+          ->group("Opciones");
+  CLI::Option* opcionCompara =
+      app.add_option("--compara", o.cAnterior,
+                     "Compara ARCHIVO con un archivo de resultados ANTERIOR: qué se corrigió, "
+                     "qué persiste, qué es nuevo")
+          ->type_name("ANTERIOR")
+          ->excludes(opcionRevisar)
           ->group("Opciones");
   app.add_option("ARCHIVO", o.cArchivo,
                  "Archivo de resultados a analizar, o de movimientos a revisar (texto o ZIP)")
@@ -158,6 +184,12 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
       return lectura;
     }
     o.dFechaProceso = DateFromDigits(fecha);
+  }
+  if (opcionCompara->count() > 0 && o.cAnterior == "-" && o.cArchivo == "-") {
+    lectura.eQue = LecturaOrdenes::Que::kError;
+    lectura.cTexto =
+        "Solo uno de los dos archivos de --compara puede ser la entrada estándar (\"-\").\n\n" +
+        app.help();
   }
   return lectura;
 }

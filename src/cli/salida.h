@@ -65,10 +65,12 @@ class Salida : public Vista {
 
   const std::vector<std::string>& Avisos() const { return avisos_; }
 
+  // Writes `texto` (UTF-8) through the block, as the entries are written.
+  void Escribe(std::string_view texto);
+
  private:
   void AgregaHallazgo(const TResultado& e);
   void ResumenRevision(const TResumen& resumen, const std::vector<TFilaCodigo>& porCodigo);
-  void Escribe(std::string_view texto);
   // One JSON object and its line end, formatted straight into the block.
   void EscribeJson(std::initializer_list<CampoJson> campos);
   // Writes `texto` unless the output has failed or been given up; records either.

@@ -6,6 +6,17 @@ void TituloDe(const Titulo& titulo, std::string_view v, std::string& out) {
   out.append(titulo.cDespues);
 }
 
+namespace {
+
+// The title into `r.cTitulo`, over what it held, and where it quotes v.
+void TituloDe(const Titulo& titulo, std::string_view v, Rechazo& r) {
+  TituloDe(titulo, v, r.cTitulo);
+  r.nCitaDesde = titulo.lCita ? static_cast<int>(titulo.cAntes.size()) : -1;
+  r.nCitaLargo = titulo.lCita ? static_cast<int>(v.size()) : 0;
+}
+
+}  // namespace
+
 bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado) {
   for (const Entrada& entrada : lista) {
     const Campo& campo = entrada.campo;
@@ -15,7 +26,7 @@ bool Consulta(std::span<const Entrada> lista, Rechazo& r, EstadoRechazo& estado)
     r.nLargo = campo.nLargo;
     std::string_view v = SubText(r.cLinea, entrada.nDesde, campo.nLargo);
     if (campo.valor == Trimmed) v = TrimRight(v);
-    TituloDe(campo.titulo, v, r.cTitulo);
+    TituloDe(campo.titulo, v, r);
     r.cExplicacion =
         campo.regla.explica ? campo.regla.explica(campo.regla, v, r, estado) : std::string();
     return true;

@@ -35,6 +35,7 @@ std::string DestinoOFecha(const Regla& regla, std::string_view v, Rechazo& r,
                           EstadoRechazo& estado) {
   if (!SameText(v, "0000001")) return ExplicaEntre(regla, v, r, estado);
   r.cTitulo = kTituloFecha;
+  r.nCitaDesde = -1;
   r.nDesde = kDesdeFecha;
   r.nLargo = kLargoFecha;
   return FechaTransmision(regla, SubText(r.cLinea, kDesdeFecha, kLargoFecha), r, estado);

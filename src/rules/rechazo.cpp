@@ -44,6 +44,8 @@ void ExplicaRechazo(Rechazo& r, int nCodigo, std::string_view cLinea, EstadoRech
   r.cTitulo.clear();
   r.cExplicacion.clear();
   r.nDesde = r.nLargo = 0;  // a code no list knows points at no field
+  r.nCitaDesde = -1;
+  r.nCitaLargo = 0;
   r.cTipo.assign(LeftText(cLinea, 2));
   r.cCurp.assign(SubText(cLinea, 3, 18));
   const unsigned tipo = BitDeTipo(r.cTipo);

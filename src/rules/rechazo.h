@@ -31,6 +31,10 @@ struct Rechazo {
   // (trailing blanks count). A width of 0 means none: the code reads no field, or no list knows it.
   int nDesde = 0;
   int nLargo = 0;
+  // Where the title quotes the line's value (its first byte in `cTitulo` and its length), or -1
+  // when the title quotes none: the same fault on another line differs only there.
+  int nCitaDesde = -1;
+  int nCitaLargo = 0;
 };
 
 // A code list: applies its entry for `r.nCodigo` to `r` and returns true, or returns false and

@@ -1,0 +1,195 @@
+// Follows a results file through its resubmission: the rejections of an earlier results file
+// against those of a later one, which answers the records fixed and sent again.
+//
+// A record is known by its record type, its CURP (positions 3-20; none for "01") and, for the
+// detail records "03" and "05", the perception or deduction key (positions 21-24). A record is
+// sent again when the later file holds it accepted or rejected; not-valid and not analysed lines
+// are not sent. A record found more than once in one file takes the union of its codes. Every
+// rejection (record, code) of either file then gets one situation:
+//
+//   corregido     rejected before; sent again without that code
+//   persiste      rejected before and again for the same code
+//   nuevo         rejected now for a code the record was not rejected for before
+//   no_reenviado  rejected before; the record is not in the later file
+//
+// Memory is bounded by the rejections, not by the size of the files: the earlier file's rejected
+// records are kept (their keys, codes, first lines and titles), then the later file is streamed,
+// keeping only its new (record, code) pairs, so as to hand each on once. Persisting and new
+// rejections are handed on as the later file is read; fixed and not resent ones once it has been
+// read, in the earlier file's order.
+#pragma once
+
+#include <tsl/robin_map.h>
+#include <tsl/robin_set.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "analizador.h"
+
+enum class Situacion { kCorregido, kPersiste, kNuevo, kNoReenviado };
+inline constexpr int kSituaciones = 4;
+
+// "corregido", "persiste", "nuevo" or "no_reenviado".
+const char* NombreSituacion(Situacion e);
+
+// Record type, CURP and detail key of a line, side by side in 24 bytes.
+struct TClaveRegistro {
+  std::array<char, 24> c{};
+
+  static TClaveRegistro DeLinea(std::string_view cLinea);
+  std::string_view Tipo() const { return {c.data(), 2}; }
+  // Empty for the identification record.
+  std::string_view Curp() const;
+  // Positions 21-24 of a detail record ("03", "05"); empty for the others.
+  std::string_view Clave() const;
+  bool operator==(const TClaveRegistro&) const = default;
+};
+
+// One rejection and its situation, valid while it is handed on.
+struct TComparado {
+  TClaveRegistro clave;
+  int nCodigo = 0;
+  Situacion eSituacion = Situacion::kPersiste;
+  std::string_view cTitulo;  // the later file's entry when it has one, else the earlier's
+  // The earlier line that first rejected the record for the code (for a new code, for any code),
+  // and the later line that first held the record (for the code, when it is rejected now); 0 for
+  // none.
+  std::int64_t nLineaAnterior = 0;
+  std::int64_t nLineaActual = 0;
+};
+
+// One record type and code: its (record, code) pairs before and now, and by situation.
+struct TFilaComparacion {
+  std::string cTipo;
+  int nCodigo = 0;
+  std::string cTitulo;  // as it names the fault on any line ("El R.F.C. '…' no es válido.")
+  std::int64_t nSituacion[kSituaciones] = {0, 0, 0, 0};
+
+  std::int64_t Cuenta(Situacion e) const { return nSituacion[static_cast<int>(e)]; }
+  std::int64_t Antes() const;  // fixed, persisting and not resent
+  std::int64_t Ahora() const;  // persisting and new
+};
+
+struct TResumenComparacion {
+  std::int64_t nSituacion[kSituaciones] = {0, 0, 0, 0};
+  // Most (record, code) pairs first, then by record type and code.
+  std::vector<TFilaComparacion> filas;
+
+  std::int64_t Cuenta(Situacion e) const { return nSituacion[static_cast<int>(e)]; }
+};
+
+// The comparison fed by two runs, the earlier one first. Each run's view hands on its entries
+// and records (`Vista::Agrega`, `Vista::Registro`).
+class TComparacion {
+ public:
+  using Destino = std::function<void(const TComparado&)>;
+  explicit TComparacion(Destino destino) : destino_(std::move(destino)) {}
+
+  // A rejection entry (class 1) of the line in progress; other entries are passed over.
+  void Entrada(const TResultado& e);
+  // The earlier file's record whose entries came before.
+  void RegistroAnterior(std::int64_t nLinea, std::string_view cLinea, bool lRechazada);
+  // The later file's record: its rejections not seen before in this file are handed on.
+  void RegistroActual(std::int64_t nLinea, std::string_view cLinea, bool lRechazada);
+  // The later file has been read: the earlier rejections not found again are handed on.
+  void Termina();
+
+  TResumenComparacion Resumen() const;
+  // The earlier file's (record, code) pairs kept.
+  std::size_t RechazosAnteriores() const { return anteriores_.size(); }
+
+ private:
+  struct ClaveCodigo {
+    TClaveRegistro clave;
+    int nCodigo = 0;
+    bool operator==(const ClaveCodigo&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const TClaveRegistro& k) const;
+    std::size_t operator()(const ClaveCodigo& k) const;
+  };
+  // A code of the line in progress, with its entry's title.
+  struct Pendiente {
+    int nCodigo = 0;
+    std::string cTitulo;
+    int nCitaDesde = -1;
+    int nCitaLargo = 0;
+  };
+  struct RechazoAnterior {
+    ClaveCodigo clave;
+    std::int64_t nLinea = 0;
+    std::size_t nTitulo = 0;  // the title in `titulos_`
+    std::uint32_t nLargoTitulo = 0;
+    int nCitaDesde = -1;
+    int nCitaLargo = 0;
+    bool lPersiste = false;
+  };
+  struct Registro {
+    std::int64_t nLineaAnterior = 0;  // first earlier line that rejected it
+    std::int64_t nLineaActual = 0;    // first later line that holds it; 0 while none has
+  };
+
+  void Entrega(const ClaveCodigo& k, Situacion e, std::string_view cTitulo, int nCitaDesde,
+               int nCitaLargo, std::int64_t nAnterior, std::int64_t nActual);
+
+  Destino destino_;
+  std::vector<Pendiente> pendientes_;  // written over line after line, their room kept
+  std::size_t nPendientes_ = 0;
+  std::int64_t nLineaPendiente_ = -1;  // the line whose codes `pendientes_` holds
+  std::vector<RechazoAnterior> anteriores_;
+  // Open-addressing tables: a node per key, as the standard containers allocate, would cost an
+  // allocation and a cache miss more per rejection.
+  tsl::robin_map<ClaveCodigo, std::uint32_t, Hash> indice_;   // into `anteriores_`
+  tsl::robin_map<TClaveRegistro, Registro, Hash> registros_;  // earlier rejected records
+  tsl::robin_set<ClaveCodigo, Hash> nuevos_;                  // new (record, code) pairs handed on
+  std::string titulos_;  // the earlier titles, one after the other
+  std::map<std::pair<std::string, int>, TFilaComparacion> filas_;
+  std::int64_t nSituacion_[kSituaciones] = {0, 0, 0, 0};
+};
+
+// Reads both files as the analysis does (plain, ZIP or the standard input for "-"; the same
+// refusals and messages) and compares them. The view is told what each run tells, the later
+// run's after the earlier's; its entries go to the comparison.
+class TComparaArchivos {
+ public:
+  TComparaArchivos(Vista& vista, TComparacion::Destino destino);
+  ~TComparaArchivos();
+
+  std::optional<Date> dFechaProceso;
+  // Stops the run in progress and the comparison after it.
+  std::atomic<bool>& Cancelar() { return analizador_.lCancelar; }
+
+  // Which run is in progress or ended last: 0 the earlier file, 1 the later.
+  int Archivo() const { return nArchivo_; }
+  // Reads the earlier file, then the later one unless the earlier could not be opened or the run
+  // was cancelled. True when both were read (completely or not); false when one could not be
+  // opened or was refused, which `Archivo()` names.
+  bool Compara(const std::string& cAnterior, const std::string& cActual);
+
+  // The two runs' summaries, as each ended.
+  const TResumen& ResumenAnterior() const { return resumen_[0]; }
+  const TResumen& ResumenActual() const { return resumen_[1]; }
+  const TComparacion& Comparacion() const { return comparacion_; }
+  // The run of both files: its entries kept (`nGuardaPorClase`, none unless set) are the later
+  // file's once the comparison ends, as are its rejections by code.
+  const TAnalizador& Analizador() const { return analizador_; }
+  TAnalizador& Analizador() { return analizador_; }
+
+ private:
+  class Lector;
+  TComparacion comparacion_;
+  std::unique_ptr<Lector> lector_;
+  TAnalizador analizador_;
+  TResumen resumen_[2];
+  int nArchivo_ = 0;
+};
