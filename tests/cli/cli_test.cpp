@@ -191,6 +191,11 @@ TEST(Cli, FlagMisuseIsAUsageError) {
        "Argumento no esperado: --bogus"},
       {"an unknown option after --version", "--version --bogus", 2,
        "Argumento no esperado: --bogus"},
+      {"the check given a value", "--revisar=1 x", 2, "--revisar no lleva ningún valor"},
+      {"the check with a comparison", "--revisar --compara a x", 2,
+       "--revisar revisa un archivo por enviar: no se puede usar con --compara ni con --informe."},
+      {"the check with a report", "--informe --revisar x", 2,
+       "--revisar revisa un archivo por enviar: no se puede usar con --compara ni con --informe."},
       {"a file named like a flag with a value, after --", "-- --json=0", 1,
        "No se pudo abrir el archivo --json=0: no existe"},
   };
