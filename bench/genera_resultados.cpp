@@ -22,7 +22,8 @@ namespace {
 std::string Linea(const char* tipo, const std::vector<std::pair<int, std::string>>& campos) {
   std::string linea(700, ' ');
   linea.replace(0, 2, tipo);
-  for (const auto& [desde, texto] : campos) linea.replace(static_cast<std::size_t>(desde - 1), texto.size(), texto);
+  for (const auto& [desde, texto] : campos)
+    linea.replace(static_cast<std::size_t>(desde - 1), texto.size(), texto);
   return linea;
 }
 
@@ -32,19 +33,25 @@ int MovimientosSanos(const char* archivo, long long bytes) {
     std::perror(archivo);
     return 1;
   }
-  const std::string id = Linea("01", {{3, "0101"}, {7, "17"}, {9, "0000123"}, {16, "03"}, {18, "0000001"}, {25, "20240614"}});
+  const std::string id = Linea(
+      "01",
+      {{3, "0101"}, {7, "17"}, {9, "0000123"}, {16, "03"}, {18, "0000001"}, {25, "20240614"}});
   long long written = static_cast<long long>(std::fwrite(id.data(), 1, id.size(), out));
   written += static_cast<long long>(std::fwrite("\r\n", 1, 2, out));
   char curp[19];
   for (long long n = 0; written < bytes; ++n) {
     std::snprintf(curp, sizeof curp, "GOMA%06lldMDFRRN09", n % 1000000);
-    const std::string alta = Linea(
-        "02", {{3, curp},         {21, "GOMA800101AB1"}, {42, "GOMEZ"},     {92, "MARTINEZ"}, {142, "ANA MARIA"},
-               {192, "19800101"}, {200, "09"},           {202, "MEX"},      {205, "M"},       {206, "0"},
-               {207, "20240601"}, {215, "CALLE UNO"},    {280, "12"},       {355, "CENTRO"},  {420, "00015"},
-               {425, "06000"},    {430, "DF"},           {432, "MEX"},      {435, "55"},      {438, "5555555555"},
-               {467, "ANA@CORREO.MX"}, {507, "01"},      {509, "20240101"}, {517, "20240610"}, {525, "CAT1"},
-               {540, "0001"},     {544, "1"},            {545, "000000001"}, {554, "0000000001"}, {564, "00"}});
+    const std::string alta =
+        Linea("02", {{3, curp},          {21, "GOMA800101AB1"}, {42, "GOMEZ"},
+                     {92, "MARTINEZ"},   {142, "ANA MARIA"},    {192, "19800101"},
+                     {200, "09"},        {202, "MEX"},          {205, "M"},
+                     {206, "0"},         {207, "20240601"},     {215, "CALLE UNO"},
+                     {280, "12"},        {355, "CENTRO"},       {420, "00015"},
+                     {425, "06000"},     {430, "DF"},           {432, "MEX"},
+                     {435, "55"},        {438, "5555555555"},   {467, "ANA@CORREO.MX"},
+                     {507, "01"},        {509, "20240101"},     {517, "20240610"},
+                     {525, "CAT1"},      {540, "0001"},         {544, "1"},
+                     {545, "000000001"}, {554, "0000000001"},   {564, "00"}});
     for (const std::string& linea : {alta, Linea("03", {{3, curp}, {21, "0001"}, {25, "00150000"}}),
                                      Linea("03", {{3, curp}, {21, "0002"}, {25, "00150000"}})}) {
       written += static_cast<long long>(std::fwrite(linea.data(), 1, linea.size(), out));
@@ -60,7 +67,8 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--movimientos-sanos") == 0)
     return MovimientosSanos(argv[2], (argc > 3 ? std::atoll(argv[3]) : 200) * 1000 * 1000);
   if (argc < 2) {
-    std::fprintf(stderr, "uso: %s ARCHIVO [MEGABYTES [PORCENTAJE_RECHAZADAS | iguales]]\n", argv[0]);
+    std::fprintf(stderr, "uso: %s ARCHIVO [MEGABYTES [PORCENTAJE_RECHAZADAS | iguales]]\n",
+                 argv[0]);
     return 2;
   }
   const long long bytes = (argc > 2 ? std::atoll(argv[2]) : 200) * 1000 * 1000;
@@ -76,7 +84,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   static const char* const kTipos[] = {"02", "03", "03", "03", "04", "05", "05", "06"};
-  static const char* const kRechazos[] = {"02003000000", "02012045000", "02999001048", "02028214003", "02ABC000000"};
+  static const char* const kRechazos[] = {"02003000000", "02012045000", "02999001048",
+                                          "02028214003", "02ABC000000"};
   unsigned seed = 12345;
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
   std::string line;

@@ -216,7 +216,8 @@ void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& 
   texto += "\nLíneas leídas:         " + Cifra(r.nLineas);
   texto += "\nLíneas con hallazgos:  " + Cifra(r.nConHallazgos);
   texto += "\nHallazgos:             " + Cifra(r.nHallazgos);
-  texto += "\nBytes leídos:          " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
+  texto +=
+      "\nBytes leídos:          " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
   if (porCodigo.empty()) {
     texto += "\nHallazgos por código: ninguno.\n";
   } else {

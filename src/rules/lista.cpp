@@ -46,7 +46,8 @@ std::string ExplicaSujeto(const Regla& regla, std::string_view, Rechazo&, Estado
   std::string out;
   out.reserve(regla.cEtiqueta.size() + regla.cFrase.size());
   out.append(regla.cEtiqueta).append(regla.cFrase);
-  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+    out[0] = static_cast<char>(out[0] - 'a' + 'A');
   return out;
 }
 
@@ -162,8 +163,7 @@ std::string PiezaFechaHastaProceso(const Regla& regla, std::string_view v, std::
   return out;
 }
 
-std::string PiezaPaisVacio(const Regla& regla, std::string_view v, std::string_view, Date,
-                           Senal&) {
+std::string PiezaPaisVacio(const Regla& regla, std::string_view v, std::string_view, Date, Senal&) {
   if (!IsBlank(v)) return {};
   std::string out("El código de "_w);
   out.append(regla.cEtiqueta).append(" no puede estar vacío."_w);

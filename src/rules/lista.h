@@ -103,9 +103,9 @@ using Pieza = std::string (*)(const Regla& regla, std::string_view v, std::strin
 
 // What an entry can tell about a line before the file is sent to the validator.
 enum class Prevision {
-  kNada,       // nothing: its text is fixed, needs the validator's registers, or is about a valid value
-  kTodo,       // its whole rule: empty exactly when the field passes the rule's test
-  kPieza,      // only the named part of its rule
+  kNada,   // nothing: its text is fixed, needs the validator's registers, or is about a valid value
+  kTodo,   // its whole rule: empty exactly when the field passes the rule's test
+  kPieza,  // only the named part of its rule
   kSecuencia,  // a relation between lines, which the check follows over the file
 };
 

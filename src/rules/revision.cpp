@@ -177,8 +177,7 @@ void TRevisor::Campos(std::string_view cLinea, unsigned tipo) {
 }
 
 // A relation between lines is at fault: the entry's own text, with the CURP it compares with.
-void TRevisor::Dispara(const Entrada& e, std::string_view cLinea,
-                       std::string_view cCurpAnterior) {
+void TRevisor::Dispara(const Entrada& e, std::string_view cLinea, std::string_view cCurpAnterior) {
   Rechazo r;
   r.cLinea = cLinea;
   EstadoRechazo estado;
@@ -222,7 +221,10 @@ void TRevisor::Secuencia(std::string_view cLinea, std::string_view cTipo, unsign
     return;
   }
   // A second record of one kind for one CURP; a malformed CURP is its own fault.
-  const int nEmpleado = SameText(cTipo, "02") ? 0 : SameText(cTipo, "04") ? 1 : SameText(cTipo, "06") ? 2 : -1;
+  const int nEmpleado = SameText(cTipo, "02")   ? 0
+                        : SameText(cTipo, "04") ? 1
+                        : SameText(cTipo, "06") ? 2
+                                                : -1;
   if (nEmpleado < 0 || !ERRORCURP(cCurp).empty()) return;
   if (!curps_[static_cast<std::size_t>(nEmpleado)].Agrega(cCurp))
     Dispara(*EntradaDe(tipo, 201), cLinea, {});
@@ -236,12 +238,11 @@ void TRevisor::Une(std::string_view cLinea) {
   const std::size_t n = nPartes_;
   orden.resize(n);
   for (std::size_t i = 0; i < n; ++i) orden[i] = i;
-  std::stable_sort(orden.begin(), orden.end(),
-                   [this](std::size_t a, std::size_t b) {
-                     const Senal& x = partes_[a].senal;
-                     const Senal& y = partes_[b].senal;
-                     return x.nDesde != y.nDesde ? x.nDesde < y.nDesde : x.nLargo < y.nLargo;
-                   });
+  std::stable_sort(orden.begin(), orden.end(), [this](std::size_t a, std::size_t b) {
+    const Senal& x = partes_[a].senal;
+    const Senal& y = partes_[b].senal;
+    return x.nDesde != y.nDesde ? x.nDesde < y.nDesde : x.nLargo < y.nLargo;
+  });
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i;
     const Senal& lugar = partes_[orden[i]].senal;

@@ -34,8 +34,8 @@ TEST(Revision, AFileWithoutResultsIsCheckedAndSaysSo) {
   EXPECT_TRUE(r.lRevision);
   ASSERT_GT(r.nHallazgos, 0);
   EXPECT_EQ(mensaje.substr(mensaje.find("encontraron ")),
-            "encontraron " + std::to_string(r.nHallazgos) + " faltas en " + std::to_string(r.nConHallazgos) +
-                (r.nConHallazgos == 1 ? " línea." : " líneas."));
+            "encontraron " + std::to_string(r.nHallazgos) + " faltas en " +
+                std::to_string(r.nConHallazgos) + (r.nConHallazgos == 1 ? " línea." : " líneas."));
   // The analysis page counts what a check counts, under captions that say so.
   EXPECT_EQ(v.Texto("L_Rechazadas"), "Líneas con hallazgos");
   EXPECT_EQ(v.Texto("Rechazadas"), std::to_string(r.nConHallazgos));
@@ -62,7 +62,8 @@ TEST(Revision, AFileWithoutResultsIsCheckedAndSaysSo) {
   v.t.ClicFila("PorCodigo", fila231);
   v.t.IntroFila("PorCodigo");
   EXPECT_EQ(v.Columna(4), std::vector<std::string>{"013, 231, 235"});
-  EXPECT_NE(v.Texto("Aviso").find("Se muestran solo los hallazgos con el código 231"), std::string::npos)
+  EXPECT_NE(v.Texto("Aviso").find("Se muestran solo los hallazgos con el código 231"),
+            std::string::npos)
       << v.Texto("Aviso");
 }
 
