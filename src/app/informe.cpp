@@ -286,6 +286,17 @@ std::string GraficoBarras(const std::vector<TBarra>& barras, const std::string& 
   return svg + "</svg>\n";
 }
 
+TDatosInforme DatosDeCorrida(const TAnalizador& corrida, const std::string& cArchivo) {
+  TDatosInforme datos;
+  datos.cArchivo = cp1252::FromUtf8(cArchivo);
+  datos.fechaArchivo = plataforma::ModifiedTime(cArchivo);
+  datos.fechaInforme = plataforma::Now();
+  datos.resumen = corrida.Resumen();
+  datos.porCodigo = corrida.PorCodigo().Filas();
+  datos.rechazos = corrida.aTodos;
+  return datos;
+}
+
 std::string InformeHtml(const TDatosInforme& d) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"

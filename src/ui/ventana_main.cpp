@@ -8,6 +8,7 @@
 #include "cp1252.h"
 #include "detalle.h"
 #include "exporta.h"
+#include "informe.h"
 #include "plataforma.h"
 #include "texto.h"
 #include "textos_ventana.h"
@@ -31,8 +32,8 @@ constexpr const char* kPaginas[] = {"Léame Primero", "Instrucciones", "Análisi
 constexpr int kNumPaginas = static_cast<int>(std::size(kPaginas));
 
 // The controls that start a run, off while one is in progress.
-constexpr const char* kControlesDeArchivo[] = {"Analizar", "Revisar", "Archivo", "B_Archivo",
-                                               "Exportar"};
+constexpr const char* kControlesDeArchivo[] = {"Analizar",  "Revisar",  "Archivo",
+                                               "B_Archivo", "Exportar", "Informe"};
 
 // The controls of the results page between the list and the detail, which move up as the detail
 // takes its share of a taller window.
@@ -496,7 +497,10 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   const int numero = v.MideTexto("9,999,999,999").nAncho + 12;
   const int parte = v.MideTexto("100.0 %").nAncho + 12;
   const int fijas = 40 + 40 + 2 * numero + parte + 24;  // as on the results page
-  v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36 - alto - 4},
+  const int fondo = kPestanas.nAlto - 6;
+  const int boton = std::max(120, v.MideTexto("Guardar informe…").nAncho + 24);
+  const int botonY = fondo - 25;
+  v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, botonY - 4 - 30},
                   {{"Tipo", 40, Alineacion::kIzquierda},
                    {"Cód", 40, Alineacion::kDerecha},
                    {"Entradas", numero, Alineacion::kDerecha},
@@ -508,8 +512,15 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
                                   .alActivarFila = [this](int n) { MuestraCodigo(n); },
                                   .alCopiar = {},
                                   .alOrdenar = [this](int c) { OrdenaResumen(c); }});
-  v.DefineEtiqueta("AvisoResumen", p, {10, kPestanas.nAlto - 6 - alto, kAnchoPagina, alto}, "",
+  v.DefineEtiqueta("AvisoResumen", p,
+                   {10, botonY + (25 - alto) / 2, kAnchoPagina - boton - 10, alto}, "",
                    Alineacion::kIzquierda, "BOTTOMLEFTRIGHT");
+  // A task that reads the file again shows its progress here too, in the notice's place.
+  v.DefineMedidor("TareaResumen", p, v.Sitio("AvisoResumen"), "BOTTOMLEFTRIGHT");
+  v.Control("TareaResumen").Hide();
+  // The report to hand on, written from the file read again and opened in the browser.
+  v.DefineBoton("Informe", p, {10 + kAnchoPagina - boton, botonY, boton, 25}, "Guardar &informe…",
+                "BOTTOMRIGHT", [this] { GuardarInforme(); });
 }
 
 void TVentanaMain::LlenaResumen() {
@@ -712,26 +723,29 @@ class VistaTarea : public Vista {
   TProgreso final_;
 };
 
-// The name proposed for the export: the analysed file's, with ".csv" for its extension.
-std::string NombreCsv(const std::string& cAnalizado) {
+// The name proposed for what the window writes: the analysed file's, with `cExtension` (".csv")
+// for its extension.
+std::string NombreCon(const std::string& cAnalizado, const char* cExtension) {
   const auto carpeta = cAnalizado.find_last_of("/\\");
   const auto punto = cAnalizado.find_last_of('.');
   const bool extension =
       punto != std::string::npos && (carpeta == std::string::npos || punto > carpeta + 1);
-  return (extension ? cAnalizado.substr(0, punto) : cAnalizado) + ".csv";
+  return (extension ? cAnalizado.substr(0, punto) : cAnalizado) + cExtension;
 }
 
 }  // namespace
 
 void TVentanaMain::ProgresoTarea(const std::string& cNombre, const TProgreso& p) {
-  TControl medidor = ventana_.Control("Tarea");
   if (p.fase == TProgreso::Fase::kInicio) {
-    medidor.Hide();
-    lista_.FijaTarea({});
+    OcultaTarea();
     return;
   }
-  MuestraMedidor(medidor, p);
-  if (!medidor.Visible()) medidor.Show();
+  for (const char* nombre : {"Tarea", "TareaResumen"}) {
+    TControl medidor = ventana_.Control(nombre);
+    MuestraMedidor(medidor, p);
+    if (!medidor.Visible()) medidor.Show();
+  }
+  ventana_.Control("AvisoResumen").Hide();
   lista_.FijaTarea(cNombre + " " + Numero(p.resumen.nBytesLeidos) + " de " +
                    Numero(p.resumen.nBytesTotal) + " bytes leídos.");
 }
@@ -745,9 +759,15 @@ bool TVentanaMain::CorreTarea(TAnalizador& corrida) {
   corrida.lRevisar = analizador_.Resumen().lRevision;
   const bool abierta = Corre(corrida, [&] { corrida.AnalizarArchivo2(cAnalizado_); });
   if (!abierta) return false;
-  ventana_.Control("Tarea").Hide();
-  lista_.FijaTarea({});
+  OcultaTarea();
   return true;
+}
+
+void TVentanaMain::OcultaTarea() {
+  ventana_.Control("Tarea").Hide();
+  ventana_.Control("TareaResumen").Hide();
+  ventana_.Control("AvisoResumen").Show();
+  lista_.FijaTarea({});
 }
 
 void TVentanaMain::Exportar() {
@@ -758,9 +778,9 @@ void TVentanaMain::Exportar() {
   }
   const std::string destino = ventana_.Dialogo().GuardaArchivo(
       "Exportar las entradas", {{"Archivos CSV (*.csv)", "*.csv"}, {"Todos los archivos", "*.*"}},
-      NombreCsv(cAnalizado_));
+      NombreCon(cAnalizado_, ".csv"));
   if (IsBlank(destino)) return;
-  if (destino == cAnalizado_ || plataforma::SameFile(destino, cAnalizado_)) {
+  if (EsElAnalizado(destino)) {
     InformaUtf8("No se puede exportar sobre el archivo analizado: elija otro nombre.",
                 Gravedad::kError);
     return;
@@ -804,6 +824,70 @@ void TVentanaMain::Exportar() {
   if (fin.Fin() == EstadoFinal::kIncompleto)
     mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
   InformaUtf8(mensaje);
+}
+
+bool TVentanaMain::EsElAnalizado(const std::string& cDestino) const {
+  return cDestino == cAnalizado_ || plataforma::SameFile(cDestino, cAnalizado_);
+}
+
+// The HTML report of the last file analysed, as the batch command writes it: the file is read
+// again (its first rejections are not all kept by the window, and their explanations are), with
+// the meter under the list, and the page goes to a file beside the chosen one that takes its name
+// only when whole. The browser then shows it, to print or keep as PDF.
+void TVentanaMain::GuardarInforme() {
+  if (enCurso_) return;
+  if (cAnalizado_.empty()) {
+    InformaUtf8("Analice primero un archivo; después podrá guardar su informe.");
+    return;
+  }
+  if (analizador_.Resumen().lRevision) {
+    InformaUtf8(
+        "El informe es de un archivo de resultados: analícelo con Analizar y guarde "
+        "después su informe.");
+    return;
+  }
+  const std::string destino = ventana_.Dialogo().GuardaArchivo(
+      "Guardar el informe",
+      {{"Páginas HTML (*.html;*.htm)", "*.html;*.htm"}, {"Todos los archivos", "*.*"}},
+      NombreCon(cAnalizado_, ".html"));
+  if (IsBlank(destino)) return;
+  if (EsElAnalizado(destino)) {
+    InformaUtf8("No se puede guardar el informe sobre el archivo analizado: elija otro nombre.",
+                Gravedad::kError);
+    return;
+  }
+  ArchivoDeSalida salida(destino);
+  if (!salida.Abierto()) {
+    InformaUtf8("No se pudo crear el archivo " + destino + ".", Gravedad::kError);
+    return;
+  }
+  VistaTarea vista(*this, "Preparando el informe…", [](const TResultado&) {});
+  TAnalizador corrida(vista);
+  corrida.nGuardaPorClase = kRechazosInforme;
+  if (!CorreTarea(corrida)) return;  // closed
+
+  const TProgreso& fin = vista.Ultimo();
+  if (!corrida.Resumen().lAbierto) {
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ +
+                    MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
+                Gravedad::kError);
+    return;
+  }
+  if (fin.Fin() == EstadoFinal::kCancelado) {
+    salida.Descarta();
+    InformaUtf8("Informe cancelado: no se guardó el archivo.");
+    return;
+  }
+  if (!salida.Escribe(InformeHtml(DatosDeCorrida(corrida, cAnalizado_))) || !salida.Cierra()) {
+    salida.Descarta();
+    InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla(),
+                Gravedad::kError);
+    return;
+  }
+  if (fin.Fin() == EstadoFinal::kIncompleto)
+    InformaUtf8("Se guardó el informe en " + destino +
+                ". El archivo analizado no se leyó completo: " + Motivo(fin) + ".");
+  ventana_.Dialogo().AbreDireccion(destino);
 }
 
 // The search text and the code chosen, met over the whole file: the first matches of each class

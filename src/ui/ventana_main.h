@@ -66,8 +66,14 @@ class TVentanaMain : public Vista {
   void RepartePaginaResultados();
   // Runs a task over the analysed file (see `ProgresoTarea`); false when the window was closed.
   bool CorreTarea(TAnalizador& corrida);
+  // The task's meters gone, the summary's notice back.
+  void OcultaTarea();
   // "Exportar…": every entry of the last file analysed, written as CSV to a file the user names.
   void Exportar();
+  // "Guardar informe…": the HTML report of the last file analysed, opened in the browser.
+  void GuardarInforme();
+  // Whether `cDestino` names the analysed file, which the window never writes over.
+  bool EsElAnalizado(const std::string& cDestino) const;
   // "Detener" and closing stop whichever run is in progress (an analysis or an export).
   void Detiene();
   // Runs `corrida` as the run in progress; false when the window was closed meanwhile.
