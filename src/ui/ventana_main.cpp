@@ -831,9 +831,9 @@ bool TVentanaMain::EsElAnalizado(const std::string& cDestino) const {
 }
 
 // The HTML report of the last file analysed, as the batch command writes it: the file is read
-// again (its first rejections are not all kept by the window, and their explanations are), with
-// the meter under the list, and the page goes to a file beside the chosen one that takes its name
-// only when whole. The browser then shows it, to print or keep as PDF.
+// again by a run that keeps what the report lists, with the task's meters, so the report never
+// depends on what the list happens to hold; the page goes to a file beside the chosen one that
+// takes its name only when whole. The browser then shows it, to print or keep as PDF.
 void TVentanaMain::GuardarInforme() {
   if (enCurso_) return;
   if (cAnalizado_.empty()) {
