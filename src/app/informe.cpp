@@ -107,15 +107,6 @@ std::string Codigo(int nCodigo) {
   return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo);
 }
 
-// The share of `parte` in `total` in per cent, one decimal: "12.5 %".
-std::string PorCiento(std::int64_t parte, std::int64_t total) {
-  if (total <= 0) return "–";
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%.1f %%",
-                100.0 * static_cast<double>(parte) / static_cast<double>(total));
-  return texto;
-}
-
 std::string Tarjeta(const std::string& clase, std::int64_t cifra, const char* nombre) {
   return "<div class=\"tarjeta " + clase + "\"><span class=\"cifra\">" + Agrupado(cifra) +
          "</span><span class=\"nombre\">" + nombre + "</span></div>\n";
@@ -199,8 +190,7 @@ void PorCodigo(std::string& html, const TDatosInforme& d) {
     html += "<p>El archivo no tiene rechazos.</p>\n</section>\n";
     return;
   }
-  std::int64_t total = 0;
-  for (const TFilaCodigo& f : d.porCodigo) total += f.nEntradas;
+  const std::int64_t total = TotalEntradas(d.porCodigo);
   std::vector<TBarra> barras;
   for (std::size_t i = 0; i < d.porCodigo.size() && i < kBarrasGrafico; ++i) {
     const TFilaCodigo& f = d.porCodigo[i];
@@ -294,6 +284,17 @@ std::string GraficoBarras(const std::vector<TBarra>& barras, const std::string& 
     }
   }
   return svg + "</svg>\n";
+}
+
+TDatosInforme DatosDeCorrida(const TAnalizador& corrida, const std::string& cArchivo) {
+  TDatosInforme datos;
+  datos.cArchivo = cp1252::FromUtf8(cArchivo);
+  datos.fechaArchivo = plataforma::ModifiedTime(cArchivo);
+  datos.fechaInforme = plataforma::Now();
+  datos.resumen = corrida.Resumen();
+  datos.porCodigo = corrida.PorCodigo().Filas();
+  datos.rechazos = corrida.aTodos;
+  return datos;
 }
 
 std::string InformeHtml(const TDatosInforme& d) {

@@ -33,6 +33,11 @@ struct TDatosInforme {
   std::string cAnterior;
 };
 
+// The report's data from a finished run over `cArchivo` (UTF-8, the name it opened) that kept its
+// first `kRechazosInforme` entries of each class: its name and date, its counters, its rejections
+// by code and its first rejections. The comparison is the caller's to add.
+TDatosInforme DatosDeCorrida(const TAnalizador& corrida, const std::string& cArchivo);
+
 // The page (UTF-8).
 std::string InformeHtml(const TDatosInforme& datos);
 

@@ -1,6 +1,7 @@
 #include "por_codigo.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "analizador.h"
 #include "detalle.h"
@@ -34,4 +35,18 @@ std::vector<TFilaCodigo> TConteoCodigos::Filas() const {
     return a.nCodigo < b.nCodigo;
   });
   return filas;
+}
+
+std::int64_t TotalEntradas(const std::vector<TFilaCodigo>& filas) {
+  std::int64_t total = 0;
+  for (const TFilaCodigo& f : filas) total += f.nEntradas;
+  return total;
+}
+
+std::string PorCiento(std::int64_t nParte, std::int64_t nTotal) {
+  if (nTotal <= 0) return "–";
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.1f %%",
+                100.0 * static_cast<double>(nParte) / static_cast<double>(nTotal));
+  return texto;
 }

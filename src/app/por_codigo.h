@@ -22,6 +22,12 @@ struct TFilaCodigo {
   std::string cTituloCodigo;
 };
 
+// The entries of all the rows: the total the shares of the rows are taken of.
+std::int64_t TotalEntradas(const std::vector<TFilaCodigo>& filas);
+// The share of `nParte` in `nTotal` in per cent, one decimal, as the summary and the report show
+// it: "12.5 %"; "–" (UTF-8) when there is no total.
+std::string PorCiento(std::int64_t nParte, std::int64_t nTotal);
+
 class TConteoCodigos {
  public:
   void Limpia();

@@ -105,7 +105,6 @@ int Informe(const Ordenes& o, bool progreso) {
   VistaInforme vista;
   ProgresoTerminal medidor(vista, [](std::string_view texto) { EscribeTodo(2, texto); });
   Vista& muestra = progreso ? static_cast<Vista&>(medidor) : vista;
-  TDatosInforme datos;
   TComparaArchivos archivos(muestra, nullptr);
   TAnalizador analizador(muestra);
   TAnalizador& corrida = o.cAnterior ? archivos.Analizador() : analizador;
@@ -117,19 +116,20 @@ int Informe(const Ordenes& o, bool progreso) {
     if (o.cAnterior) {
       if (!archivos.Compara(*o.cAnterior, o.cArchivo))
         return SinAbrir(corrida, archivos.Archivo() == 0 ? *o.cAnterior : o.cArchivo);
-      datos.comparacion = archivos.Comparacion().Resumen();
-      datos.cAnterior = cp1252::FromUtf8(*o.cAnterior);
     } else {
       corrida.AnalizarArchivo2(o.cArchivo);
       if (!corrida.Resumen().lAbierto) return SinAbrir(corrida, o.cArchivo);
     }
   }
-  datos.cArchivo = cp1252::FromUtf8(o.cArchivo == "-" ? "(entrada estándar)" : o.cArchivo);
-  if (o.cArchivo != "-") datos.fechaArchivo = plataforma::ModifiedTime(o.cArchivo);
-  datos.fechaInforme = plataforma::Now();
-  datos.resumen = corrida.Resumen();
-  datos.porCodigo = corrida.PorCodigo().Filas();
-  datos.rechazos = corrida.aTodos;
+  TDatosInforme datos = DatosDeCorrida(corrida, o.cArchivo);
+  if (o.cAnterior) {
+    datos.comparacion = archivos.Comparacion().Resumen();
+    datos.cAnterior = cp1252::FromUtf8(*o.cAnterior);
+  }
+  if (o.cArchivo == "-") {
+    datos.cArchivo = cp1252::FromUtf8("(entrada estándar)");
+    datos.fechaArchivo.reset();
+  }
   std::string errores;
   for (const std::string& aviso : vista.avisos) errores += "Aviso: " + Visible(aviso) + "\n";
   EscribeTodo(2, errores);

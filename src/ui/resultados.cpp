@@ -160,7 +160,10 @@ bool TListaResultados::DeArchivo() const {
 }
 
 std::int64_t TListaResultados::TotalFiltro() const {
-  const int filtro = Filtro();
+  return TotalDeFiltro(Filtro());
+}
+
+std::int64_t TListaResultados::TotalDeFiltro(int filtro) const {
   return filtro == kClaseRechazo    ? resumen_.nCodigos
          : filtro == kClaseNoValida ? resumen_.nNoValidas
                                     : resumen_.nCodigos + resumen_.nNoValidas;
@@ -336,7 +339,8 @@ void TListaResultados::ActualizaAviso() {
       const std::string codigo = criterio_.nCodigo > 0
                                      ? "el código " + NombreCodigo(criterio_.nCodigo)
                                      : std::string("un código no válido");
-      agrega((lRevision_ ? "Se muestran solo los hallazgos con " : "Se muestran solo los rechazos con ") +
+      agrega((lRevision_ ? "Se muestran solo los hallazgos con "
+                         : "Se muestran solo los rechazos con ") +
              codigo + " en líneas de tipo " + Utf8(criterio_.cTipo) +
              (lRevision_ ? ". Haga clic en «Hallazgos» para verlos todos."
                          : ". Haga clic en «Rechazados» para verlos todos."));
@@ -352,14 +356,14 @@ void TListaResultados::ActualizaAviso() {
       std::int64_t total = 0;
       for (int c = kClaseRechazo; c <= kClaseNoValida; ++c)
         if (filtro == kTodos || filtro == c) total += coincidencias_->nPorClase[c];
-      std::string frase = total == 1 ? "Coincide 1 entrada de todo el archivo"
-                                     : "Coinciden " + numero(total) +
-                                           " entradas de todo el archivo";
+      std::string frase = total == 1
+                              ? "Coincide 1 entrada de todo el archivo"
+                              : "Coinciden " + numero(total) + " entradas de todo el archivo";
       if (total > kFilasMaximas) frase += "; se muestran las primeras " + limite;
       agrega(frase + ".");
     } else if (Completa()) {
       std::string frase = nCoinciden_ == 1 ? "Coincide 1 entrada"
-                                            : "Coinciden " + numero(nCoinciden_) + " entradas";
+                                           : "Coinciden " + numero(nCoinciden_) + " entradas";
       if (nCoinciden_ > kFilasMaximas) frase += "; se muestran las primeras " + limite;
       agrega(frase + ".");
     } else {

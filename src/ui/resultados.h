@@ -86,6 +86,10 @@ class TListaResultados {
   // The matches of a pass over the whole file; used while the criterion stays the same.
   void FijaCoincidencias(Coincidencias coincidencias);
 
+  // How many entries option `nFiltro` of the filter lists over the whole file: every rejection code
+  // of a rejected line (every finding, after a check), every not-valid line, or both.
+  std::int64_t TotalDeFiltro(int nFiltro) const;
+
   // Sorts the rows listed by column n (1-based); the same column again reverses the order.
   void Ordena(int nColumna);
 

@@ -52,7 +52,8 @@ std::string TextoInstrucciones() {
       "códigos con que el validador la rechazaría. Un archivo sin resultados del validador se "
       "revisa así aunque se pulse Analizar.\n\n"
       "La lista muestra hasta 1500 renglones. Buscar filtra la lista; Intro busca en todo el "
-      "archivo. Exportar… guarda todas las entradas en un archivo CSV. F1 abre esta página.");
+      "archivo. Exportar… guarda todas las entradas en un archivo CSV; Guardar informe… (en "
+      "Resumen), un informe para imprimir, que abre en el navegador. F1 abre esta página.");
 }
 
 std::string LigaTexto() {

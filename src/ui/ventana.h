@@ -118,7 +118,7 @@ class Dialogos {
   virtual std::string GuardaArchivo(const std::string& cTitulo,
                                     const std::vector<FiltroArchivo>& filtros,
                                     const std::string& cNombre) = 0;
-  // Opens an address with the system's handler for its kind.
+  // Opens an address, or a file by its full path, with the system's handler for its kind.
   virtual void AbreDireccion(const std::string& cDireccion) = 0;
 };
 
@@ -421,8 +421,8 @@ class TVentana {
   std::vector<Registro> controles_;
   std::unordered_map<std::string, int> porNombre_;  // lower-case name -> index
   std::string cTitulo_;
-  Medida referencia_;                               // the client size the window was defined with
-  Medida cliente_;                                  // the client size now
+  Medida referencia_;  // the client size the window was defined with
+  Medida cliente_;     // the client size now
   Medida minimo_;
   std::function<void()> alRedimensionar_;
   std::function<void(const std::vector<std::string>&)> alSoltar_;

@@ -8,6 +8,7 @@
 #include "cp1252.h"
 #include "detalle.h"
 #include "exporta.h"
+#include "informe.h"
 #include "plataforma.h"
 #include "texto.h"
 #include "textos_ventana.h"
@@ -31,12 +32,16 @@ constexpr const char* kPaginas[] = {"Léame Primero", "Instrucciones", "Análisi
 constexpr int kNumPaginas = static_cast<int>(std::size(kPaginas));
 
 // The controls that start a run, off while one is in progress.
-constexpr const char* kControlesDeArchivo[] = {"Analizar", "Revisar", "Archivo", "B_Archivo",
-                                               "Exportar"};
+constexpr const char* kControlesDeArchivo[] = {"Analizar",  "Revisar",  "Archivo",
+                                               "B_Archivo", "Exportar", "Informe"};
 
 // The controls of the results page between the list and the detail, which move up as the detail
 // takes its share of a taller window.
 constexpr const char* kSobreDetalle[] = {"Aviso", "Tarea", "Exportar", "L_Comentario"};
+
+// The filter's options, without their counts; the first names the findings after a check.
+constexpr const char* kOpcionesMostrar[] = {"Rechazados", "Líneas no válidas", "Todos"};
+constexpr const char* kOpcionHallazgos = "Hallazgos";
 
 // The setting that remembers the folder of the last file opened.
 constexpr const char* kAjusteCarpeta = "carpeta";
@@ -150,8 +155,7 @@ const EtiquetaAnalisis kEtiquetas[] = {
      [](const Progreso& p) { return Numero(p.resumen.nNoAnalizadas); }, "Hallazgos",
      [](const Progreso& p) { return Numero(p.resumen.nHallazgos); }},
     {"Erroneas", "Líneas no válidas", Columna::kContadores, 3,
-     [](const Progreso& p) { return Numero(p.resumen.nNoValidas); },
-     "Líneas de tipo conocido",
+     [](const Progreso& p) { return Numero(p.resumen.nNoValidas); }, "Líneas de tipo conocido",
      [](const Progreso& p) { return Numero(p.resumen.nReconocidas); }},
     {"Total", "Total de líneas", Columna::kContadores, 4,
      [](const Progreso& p) { return Numero(p.resumen.nLineas); }},
@@ -383,8 +387,16 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   const int fondo = kPestanas.nAlto - 6;  // the lowest pixel the page's controls may reach
   // Another option lists its class; a click on the option already chosen drops the code the
   // summary page narrowed the list to.
+  // The options carry their counts, so they are spaced for the widest caption a count of millions
+  // gives; the search box has the row below to itself.
+  int separacion = 140;
+  for (const char* opcion : kOpcionesMostrar)
+    separacion =
+        std::max(separacion, v.MideTexto(std::string(opcion) + " (9,999,999)").nAncho + 40);
   v.DefineRadio(
-      "Mostrar", p, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 140, 1,
+      "Mostrar", p, {10, 30},
+      std::vector<std::string>(std::begin(kOpcionesMostrar), std::end(kOpcionesMostrar)),
+      separacion, 1,
       [this] {
         lista_.QuitaFiltroCodigo();
         lista_.AjustaResultados();
@@ -392,17 +404,19 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
       [this] { lista_.QuitaFiltroCodigo(); });
   // Typing narrows the list at once to what the window keeps; Enter searches the whole file when
   // that is not everything.
-  const int caja = 160;
+  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
+  const int caja = 160, buscarY = 30 + alto + 4;
   v.DefineTexto(
-      "Buscar", p, {10 + kAnchoPagina - caja, 28, caja, 19}, "TOPRIGHT",
+      "Buscar", p, {10 + kAnchoPagina - caja, buscarY - 2, caja, 19}, "TOPRIGHT",
       [this] { lista_.Busca(ventana_.Control("Buscar").Texto()); }, [this] { BuscaEnArchivo(); });
   const int anchoBuscar = v.MideTexto("Buscar:").nAncho;
-  v.DefineEtiqueta("L_Buscar", p, {10 + kAnchoPagina - caja - 6 - anchoBuscar, 30, anchoBuscar, 19},
+  v.DefineEtiqueta("L_Buscar", p,
+                   {10 + kAnchoPagina - caja - 6 - anchoBuscar, buscarY, anchoBuscar, 19},
                    "Buscar:", Alineacion::kIzquierda, "TOPRIGHT");
+  const int listaY = buscarY + 19 + 6;
 
   // From the bottom up: the entry's line with its ruler (two lines and a horizontal scroll bar,
   // never a vertical one), the detail, the notice and "Exportar…".
-  const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
   const int lineaAlto = 2 * alto + 24;
   const int lineaY = fondo - lineaAlto, comentarioY = lineaY - 4 - 64, tituloY = comentarioY - 16;
   const int avisoY = tituloY - 4 - 2 * alto;
@@ -414,7 +428,7 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   // 24: the vertical scroll bar and the list's borders, so that no horizontal bar appears.
   const int fijas = lineaAncho + 30 + 160 + codigoAncho + 24;
   v.DefineRejilla(
-      "Resultados", p, {10, 58, kAnchoPagina, avisoY - 4 - 58},
+      "Resultados", p, {10, listaY, kAnchoPagina, avisoY - 4 - listaY},
       {{"Línea", lineaAncho, Alineacion::kDerecha},
        {"T.", 30, Alineacion::kIzquierda},
        {"CURP", 160, Alineacion::kIzquierda},
@@ -474,17 +488,23 @@ void TVentanaMain::RepartePaginaResultados() {
   ventana_.Coloca("Comentario", comentario);
 }
 
-// The rejections counted by record type and code over the whole file, most common first. A double
-// click lists that code's entries on the results page.
+// The rejections counted by record type and code over the whole file, most common first, each
+// with its share of them and the title that names its fault; a total row closes the list. A double
+// click lists that code's entries on the results page, and one on the total row all of them.
 void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   TVentana& v = ventana_;
   const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
   const int numero = v.MideTexto("9,999,999,999").nAncho + 12;
-  const int fijas = 40 + 40 + 2 * numero + 24;  // as on the results page
-  v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, kPestanas.nAlto - 36 - alto - 4},
+  const int parte = v.MideTexto("100.0 %").nAncho + 12;
+  const int fijas = 40 + 40 + 2 * numero + parte + 24;  // as on the results page
+  const int fondo = kPestanas.nAlto - 6;
+  const int boton = std::max(120, v.MideTexto("Guardar informe…").nAncho + 24);
+  const int botonY = fondo - 25;
+  v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, botonY - 4 - 30},
                   {{"Tipo", 40, Alineacion::kIzquierda},
                    {"Cód", 40, Alineacion::kDerecha},
                    {"Entradas", numero, Alineacion::kDerecha},
+                   {"%", parte, Alineacion::kDerecha},
                    {"Primera línea", numero, Alineacion::kDerecha},
                    {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
                   "TOPLEFTBOTTOMRIGHT", {},
@@ -492,8 +512,15 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
                                   .alActivarFila = [this](int n) { MuestraCodigo(n); },
                                   .alCopiar = {},
                                   .alOrdenar = [this](int c) { OrdenaResumen(c); }});
-  v.DefineEtiqueta("AvisoResumen", p, {10, kPestanas.nAlto - 6 - alto, kAnchoPagina, alto}, "",
+  v.DefineEtiqueta("AvisoResumen", p,
+                   {10, botonY + (25 - alto) / 2, kAnchoPagina - boton - 10, alto}, "",
                    Alineacion::kIzquierda, "BOTTOMLEFTRIGHT");
+  // A task that reads the file again shows its progress here too, in the notice's place.
+  v.DefineMedidor("TareaResumen", p, v.Sitio("AvisoResumen"), "BOTTOMLEFTRIGHT");
+  v.Control("TareaResumen").Hide();
+  // The report to hand on, written from the file read again and opened in the browser.
+  v.DefineBoton("Informe", p, {10 + kAnchoPagina - boton, botonY, boton, 25}, "Guardar &informe…",
+                "BOTTOMRIGHT", [this] { GuardarInforme(); });
 }
 
 void TVentanaMain::LlenaResumen() {
@@ -506,16 +533,22 @@ void TVentanaMain::LlenaResumen() {
 void TVentanaMain::MuestraResumen() {
   TControl rejilla = ventana_.Control("PorCodigo");
   rejilla.DeleteAllItems();
+  // The entries "Rechazados" lists: the sum of the rows after an analysis; after a check, where a
+  // finding counts under each of its codes, the findings, so the shares may add up to more.
+  const std::int64_t total = lista_.TotalDeFiltro(kClaseRechazo);
   for (const TFilaCodigo& f : aPorCodigo_)
     rejilla.AddItem({Utf8(f.cTipo), f.nCodigo > 0 ? ZeroPadded(f.nCodigo, 3) : std::string(),
-                     Numero(f.nEntradas), Numero(f.nPrimeraLinea), Utf8(f.cTitulo)});
-  if (rejilla.ItemCount() > 0) rejilla.SetValor(1);
+                     Numero(f.nEntradas), PorCiento(f.nEntradas, total), Numero(f.nPrimeraLinea),
+                     Utf8(f.cTituloCodigo)});
+  if (aPorCodigo_.empty()) return;
+  rejilla.AddItem({"Total", "", Numero(total), PorCiento(total, total), "", ""});
+  rejilla.SetValor(1);
 }
 
-// By type, code, entries, first line or title; the same column again reverses the order. Ties
-// keep the order of the count (most common first).
+// By type, code, entries (or their share), first line or title; the same column again reverses
+// the order. Ties keep the order of the count (most common first); the total stays last.
 void TVentanaMain::OrdenaResumen(int nColumna) {
-  if (nColumna < 1 || nColumna > 5) return;
+  if (nColumna < 1 || nColumna > 6) return;
   lAscendenteResumen_ = nColumna == nOrdenResumen_ ? !lAscendenteResumen_ : true;
   nOrdenResumen_ = nColumna;
   aPorCodigo_ = analizador_.PorCodigo().Filas();
@@ -527,11 +560,12 @@ void TVentanaMain::OrdenaResumen(int nColumna) {
       case 2:
         return std::tuple<std::string, std::int64_t>("", f.nCodigo);
       case 3:
-        return std::tuple<std::string, std::int64_t>("", f.nEntradas);
       case 4:
+        return std::tuple<std::string, std::int64_t>("", f.nEntradas);
+      case 5:
         return std::tuple<std::string, std::int64_t>("", f.nPrimeraLinea);
       default:
-        return std::tuple<std::string, std::int64_t>(PliegaBusqueda(f.cTitulo), 0);
+        return std::tuple<std::string, std::int64_t>(PliegaBusqueda(f.cTituloCodigo), 0);
     }
   };
   std::stable_sort(aPorCodigo_.begin(), aPorCodigo_.end(),
@@ -543,12 +577,16 @@ void TVentanaMain::OrdenaResumen(int nColumna) {
 }
 
 void TVentanaMain::MuestraCodigo(int n) {
-  if (enCurso_ || n < 1 || static_cast<std::size_t>(n) > aPorCodigo_.size()) return;
-  const TFilaCodigo f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
+  if (enCurso_ || n < 1 || static_cast<std::size_t>(n) > aPorCodigo_.size() + 1) return;
   // The summary counts every entry of the code: a search typed earlier would hide some of them.
   ventana_.Control("Buscar").SetTexto({});
   ventana_.Control("Mostrar").SetValor(kClaseRechazo);
-  lista_.FiltraCodigo(f.cTipo, f.nCodigo);
+  if (static_cast<std::size_t>(n) > aPorCodigo_.size()) {
+    lista_.QuitaFiltroCodigo();  // the total row: every rejection
+  } else {
+    const TFilaCodigo& f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
+    lista_.FiltraCodigo(f.cTipo, f.nCodigo);
+  }
   ventana_.Control("Tab").SetValor(4);
   ventana_.Control("Resultados").SetFocus();
   if (lista_.NecesitaArchivo()) BuscaEnArchivo();
@@ -685,26 +723,29 @@ class VistaTarea : public Vista {
   TProgreso final_;
 };
 
-// The name proposed for the export: the analysed file's, with ".csv" for its extension.
-std::string NombreCsv(const std::string& cAnalizado) {
+// The name proposed for what the window writes: the analysed file's, with `cExtension` (".csv")
+// for its extension.
+std::string NombreCon(const std::string& cAnalizado, const char* cExtension) {
   const auto carpeta = cAnalizado.find_last_of("/\\");
   const auto punto = cAnalizado.find_last_of('.');
   const bool extension =
       punto != std::string::npos && (carpeta == std::string::npos || punto > carpeta + 1);
-  return (extension ? cAnalizado.substr(0, punto) : cAnalizado) + ".csv";
+  return (extension ? cAnalizado.substr(0, punto) : cAnalizado) + cExtension;
 }
 
 }  // namespace
 
 void TVentanaMain::ProgresoTarea(const std::string& cNombre, const TProgreso& p) {
-  TControl medidor = ventana_.Control("Tarea");
   if (p.fase == TProgreso::Fase::kInicio) {
-    medidor.Hide();
-    lista_.FijaTarea({});
+    OcultaTarea();
     return;
   }
-  MuestraMedidor(medidor, p);
-  if (!medidor.Visible()) medidor.Show();
+  for (const char* nombre : {"Tarea", "TareaResumen"}) {
+    TControl medidor = ventana_.Control(nombre);
+    MuestraMedidor(medidor, p);
+    if (!medidor.Visible()) medidor.Show();
+  }
+  ventana_.Control("AvisoResumen").Hide();
   lista_.FijaTarea(cNombre + " " + Numero(p.resumen.nBytesLeidos) + " de " +
                    Numero(p.resumen.nBytesTotal) + " bytes leídos.");
 }
@@ -718,9 +759,15 @@ bool TVentanaMain::CorreTarea(TAnalizador& corrida) {
   corrida.lRevisar = analizador_.Resumen().lRevision;
   const bool abierta = Corre(corrida, [&] { corrida.AnalizarArchivo2(cAnalizado_); });
   if (!abierta) return false;
-  ventana_.Control("Tarea").Hide();
-  lista_.FijaTarea({});
+  OcultaTarea();
   return true;
+}
+
+void TVentanaMain::OcultaTarea() {
+  ventana_.Control("Tarea").Hide();
+  ventana_.Control("TareaResumen").Hide();
+  ventana_.Control("AvisoResumen").Show();
+  lista_.FijaTarea({});
 }
 
 void TVentanaMain::Exportar() {
@@ -731,9 +778,9 @@ void TVentanaMain::Exportar() {
   }
   const std::string destino = ventana_.Dialogo().GuardaArchivo(
       "Exportar las entradas", {{"Archivos CSV (*.csv)", "*.csv"}, {"Todos los archivos", "*.*"}},
-      NombreCsv(cAnalizado_));
+      NombreCon(cAnalizado_, ".csv"));
   if (IsBlank(destino)) return;
-  if (destino == cAnalizado_ || plataforma::SameFile(destino, cAnalizado_)) {
+  if (EsElAnalizado(destino)) {
     InformaUtf8("No se puede exportar sobre el archivo analizado: elija otro nombre.",
                 Gravedad::kError);
     return;
@@ -777,6 +824,70 @@ void TVentanaMain::Exportar() {
   if (fin.Fin() == EstadoFinal::kIncompleto)
     mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
   InformaUtf8(mensaje);
+}
+
+bool TVentanaMain::EsElAnalizado(const std::string& cDestino) const {
+  return cDestino == cAnalizado_ || plataforma::SameFile(cDestino, cAnalizado_);
+}
+
+// The HTML report of the last file analysed, as the batch command writes it: the file is read
+// again by a run that keeps what the report lists, with the task's meters, so the report never
+// depends on what the list happens to hold; the page goes to a file beside the chosen one that
+// takes its name only when whole. The browser then shows it, to print or keep as PDF.
+void TVentanaMain::GuardarInforme() {
+  if (enCurso_) return;
+  if (cAnalizado_.empty()) {
+    InformaUtf8("Analice primero un archivo; después podrá guardar su informe.");
+    return;
+  }
+  if (analizador_.Resumen().lRevision) {
+    InformaUtf8(
+        "El informe es de un archivo de resultados: analícelo con Analizar y guarde "
+        "después su informe.");
+    return;
+  }
+  const std::string destino = ventana_.Dialogo().GuardaArchivo(
+      "Guardar el informe",
+      {{"Páginas HTML (*.html;*.htm)", "*.html;*.htm"}, {"Todos los archivos", "*.*"}},
+      NombreCon(cAnalizado_, ".html"));
+  if (IsBlank(destino)) return;
+  if (EsElAnalizado(destino)) {
+    InformaUtf8("No se puede guardar el informe sobre el archivo analizado: elija otro nombre.",
+                Gravedad::kError);
+    return;
+  }
+  ArchivoDeSalida salida(destino);
+  if (!salida.Abierto()) {
+    InformaUtf8("No se pudo crear el archivo " + destino + ".", Gravedad::kError);
+    return;
+  }
+  VistaTarea vista(*this, "Preparando el informe…", [](const TResultado&) {});
+  TAnalizador corrida(vista);
+  corrida.nGuardaPorClase = kRechazosInforme;
+  if (!CorreTarea(corrida)) return;  // closed
+
+  const TProgreso& fin = vista.Ultimo();
+  if (!corrida.Resumen().lAbierto) {
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ +
+                    MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
+                Gravedad::kError);
+    return;
+  }
+  if (fin.Fin() == EstadoFinal::kCancelado) {
+    salida.Descarta();
+    InformaUtf8("Informe cancelado: no se guardó el archivo.");
+    return;
+  }
+  if (!salida.Escribe(InformeHtml(DatosDeCorrida(corrida, cAnalizado_))) || !salida.Cierra()) {
+    salida.Descarta();
+    InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla(),
+                Gravedad::kError);
+    return;
+  }
+  if (fin.Fin() == EstadoFinal::kIncompleto)
+    InformaUtf8("Se guardó el informe en " + destino +
+                ". El archivo analizado no se leyó completo: " + Motivo(fin) + ".");
+  ventana_.Dialogo().AbreDireccion(destino);
 }
 
 // The search text and the code chosen, met over the whole file: the first matches of each class
@@ -842,6 +953,7 @@ void TVentanaMain::Progreso(const TProgreso& recibido) {
   ultimo_ = progreso;
   lMostrado_ = true;
   if (progreso.resumen.lRevision != lModoRevision_) MuestraModo(progreso.resumen.lRevision);
+  MuestraConteos();
   for (const EtiquetaAnalisis& e : kEtiquetas)
     PonTexto(ventana_.Control(e.cNombre), lModoRevision_ && e.valorRevision != nullptr
                                               ? e.valorRevision(progreso)
@@ -858,8 +970,23 @@ void TVentanaMain::MuestraModo(bool lRevision) {
     if (e.cTituloRevision != nullptr)
       PonTexto(ventana_.Control(std::string("L_") + e.cNombre),
                lRevision ? e.cTituloRevision : e.cTitulo);
-  ventana_.Control("Mostrar").SetOpcion(kClaseRechazo, lRevision ? "Hallazgos" : "Rechazados");
   lista_.FijaRevision(lRevision);
+}
+
+// Each option of the filter with the number of entries it lists over the whole file, as the run
+// has counted them so far; written only when a caption changes.
+void TVentanaMain::MuestraConteos() {
+  TControl mostrar = ventana_.Control("Mostrar");
+  for (int k = 0; k < static_cast<int>(std::size(kOpcionesMostrar)); ++k) {
+    const int opcion = k + 1;
+    const char* nombre =
+        opcion == kClaseRechazo && lModoRevision_ ? kOpcionHallazgos : kOpcionesMostrar[k];
+    std::string texto = std::string(nombre) + " (" + Numero(lista_.TotalDeFiltro(opcion)) + ")";
+    std::string& mostrado = aOpcionesMostradas_[k];
+    if (texto == mostrado) continue;
+    mostrar.SetOpcion(opcion, texto);
+    mostrado = std::move(texto);
+  }
 }
 
 void TVentanaMain::InformaUtf8(const std::string& cMensaje, Gravedad gravedad) {
@@ -891,8 +1018,7 @@ void TVentanaMain::FinalRevision(const TProgreso& progreso) {
       r.nHallazgos == 0
           ? std::string("no se encontró ninguna falta en sus líneas.")
           : "se encontraron " + Numero(r.nHallazgos) + (r.nHallazgos == 1 ? " falta" : " faltas") +
-                " en " + Numero(r.nConHallazgos) +
-                (r.nConHallazgos == 1 ? " línea." : " líneas.");
+                " en " + Numero(r.nConHallazgos) + (r.nConHallazgos == 1 ? " línea." : " líneas.");
   if (cancelado) {
     InformaUtf8(mensaje + "¡¡¡ Revisión cancelada !!!");
   } else if (incompleto) {

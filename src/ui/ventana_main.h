@@ -66,8 +66,14 @@ class TVentanaMain : public Vista {
   void RepartePaginaResultados();
   // Runs a task over the analysed file (see `ProgresoTarea`); false when the window was closed.
   bool CorreTarea(TAnalizador& corrida);
+  // The task's meters gone, the summary's notice back.
+  void OcultaTarea();
   // "Exportar…": every entry of the last file analysed, written as CSV to a file the user names.
   void Exportar();
+  // "Guardar informe…": the HTML report of the last file analysed, opened in the browser.
+  void GuardarInforme();
+  // Whether `cDestino` names the analysed file, which the window never writes over.
+  bool EsElAnalizado(const std::string& cDestino) const;
   // "Detener" and closing stop whichever run is in progress (an analysis or an export).
   void Detiene();
   // Runs `corrida` as the run in progress; false when the window was closed meanwhile.
@@ -79,6 +85,8 @@ class TVentanaMain : public Vista {
   void FinalRevision(const TProgreso& progreso);
   // The captions that say what the run counts: an analysis's classes or a check's findings.
   void MuestraModo(bool lRevision);
+  // The filter's options with their counts.
+  void MuestraConteos();
   // The file and member lines: shortened in the middle to fit, whole in their tooltips.
   void MuestraArchivo();
   // Closing during a run stops it like "Detener"; the window closes when the run has ended, with
@@ -92,6 +100,7 @@ class TVentanaMain : public Vista {
   TAnalizador* activo_ = nullptr;        // the run in progress, if any
   std::string cAnalizado_;               // the last file a run opened
   std::vector<TFilaCodigo> aPorCodigo_;  // the summary page's rows
+  std::string aOpcionesMostradas_[3];    // the filter's captions as last written
   TProgreso ultimo_;                     // the last state the run showed
   bool lMostrado_ = false;               // whether any run has shown its state yet
   std::string aArchivoMostrado_[2];      // what the file and member lines were last laid out for

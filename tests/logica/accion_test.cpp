@@ -158,12 +158,16 @@ TEST(Resumen, CountsByCodeAndADoubleClickListsThatCode) {
   Ventana v;
   v.Analiza(f.Path());
   const auto& filas = v.t.De("PorCodigo").filas;
-  ASSERT_EQ(filas.size(), 3u);
-  // Most entries first, then by record type and code.
-  EXPECT_EQ(filas[0], (std::vector<std::string>{"02", "013", "3", "1", filas[0][4]}));
-  EXPECT_EQ(filas[1], (std::vector<std::string>{"02", "007", "2", "1", filas[1][4]}));
-  EXPECT_EQ(filas[2], (std::vector<std::string>{"04", "013", "1", "3", filas[2][4]}));
-  EXPECT_EQ(filas[0][4], v.t.Celda("Resultados", 2, 5));  // the title of the first such entry
+  ASSERT_EQ(filas.size(), 4u);
+  // Most entries first, then by record type and code, each with its share of the six rejections;
+  // the total closes the list.
+  EXPECT_EQ(filas[0], (std::vector<std::string>{"02", "013", "3", "50.0 %", "1", filas[0][5]}));
+  EXPECT_EQ(filas[1], (std::vector<std::string>{"02", "007", "2", "33.3 %", "1", filas[1][5]}));
+  EXPECT_EQ(filas[2], (std::vector<std::string>{"04", "013", "1", "16.7 %", "3", filas[2][5]}));
+  EXPECT_EQ(filas[3], (std::vector<std::string>{"Total", "", "6", "100.0 %", "", ""}));
+  // The title names the fault, not the first entry's value.
+  EXPECT_EQ(v.t.Celda("Resultados", 2, 5), "La fecha de ingreso 'XXXXXXXX' no es válida.");
+  EXPECT_EQ(filas[0][5], "La fecha de ingreso '…' no es válida.");
 
   v.t.ClicPestana("Tab", 5);
   v.t.ClicOpcion("Mostrar", 3);
@@ -179,6 +183,91 @@ TEST(Resumen, CountsByCodeAndADoubleClickListsThatCode) {
   v.t.ClicOpcion("Mostrar", 3);
   EXPECT_EQ(v.t.ItemCount("Resultados"), 7);
   EXPECT_EQ(v.Texto("Aviso"), "");
+  // The total row lists every rejection.
+  v.t.ClicPestana("Tab", 5);
+  v.t.DobleClicFila("PorCodigo", 4);
+  EXPECT_EQ(v.t.De("Tab").valor, 4);
+  EXPECT_EQ(v.t.De("Mostrar").valor, 1);
+  EXPECT_EQ(v.t.ItemCount("Resultados"), 6);
+  EXPECT_EQ(v.Texto("Aviso"), "");
+}
+
+// A title that quotes the line's value names the code's fault on the summary with "…" in its
+// place, whichever entry came first; the results list keeps each entry's own value.
+TEST(Resumen, ATitleThatQuotesAValueShowsAnEllipsis) {
+  std::vector<std::string> lineas;
+  for (const char* fecha : {"2024A101", "20241399"}) {
+    lineas.push_back(Linea("02", "02013000000"));
+    lineas.back().replace(206, 8, fecha);
+  }
+  const ArchivoTemporal f(Contenido(lineas));
+  Ventana v;
+  v.Analiza(f.Path());
+  EXPECT_EQ(v.Columna(5),
+            (std::vector<std::string>{"La fecha de ingreso '2024A101' no es válida.",
+                                      "La fecha de ingreso '20241399' no es válida."}));
+  const auto& filas = v.t.De("PorCodigo").filas;
+  ASSERT_EQ(filas.size(), 2u);
+  EXPECT_EQ(filas[0], (std::vector<std::string>{"02", "013", "2", "100.0 %", "1",
+                                                "La fecha de ingreso '…' no es válida."}));
+}
+
+// Each option of the filter says how many entries it lists over the whole file: a rejected line
+// gives an entry per code, so "Rechazados" counts entries, not rejected lines. The counts grow
+// with the run and start again with the next file.
+TEST(Filtro, EachOptionCountsTheEntriesItLists) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::string> lineas;
+    std::vector<std::string> opciones;
+    const char* rechazadas;  // the rejected lines, as "Análisis" counts them
+  };
+  const Caso casos[] = {
+      {"two codes on one line are two entries",
+       {Linea("02", "02007013000"), Linea("02", "02013000000"), "corta"},
+       {"Rechazados (3)", "Líneas no válidas (1)", "Todos (4)"},
+       "2"},
+      {"accepted and not analysed lines list nothing",
+       {Linea("02", "02000000000"), Linea("02", "           "), Linea("02", "02007000000")},
+       {"Rechazados (1)", "Líneas no válidas (0)", "Todos (1)"},
+       "1"},
+      {"counts past the rows the list can show, with their separators",
+       Rechazadas(1600),
+       {"Rechazados (1,600)", "Líneas no válidas (0)", "Todos (1,600)"},
+       "1,600"},
+  };
+  Ventana v;
+  EXPECT_EQ(v.t.De("Mostrar").def.aOpciones,
+            (std::vector<std::string>{"Rechazados", "Líneas no válidas", "Todos"}));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ArchivoTemporal f(Contenido(c.lineas));
+    v.Analiza(f.Path());
+    EXPECT_EQ(v.t.De("Mostrar").def.aOpciones, c.opciones);
+    EXPECT_EQ(v.Texto("Rechazadas"), c.rechazadas);
+    // Where the list can show everything, each option lists as many rows as it says.
+    if (c.lineas.size() > 1500) continue;
+    for (int opcion = 3; opcion >= 1; --opcion) {
+      v.t.ClicOpcion("Mostrar", opcion);
+      const std::string& texto =
+          v.t.De("Mostrar").def.aOpciones[static_cast<std::size_t>(opcion - 1)];
+      EXPECT_TRUE(texto.ends_with("(" + std::to_string(v.t.ItemCount("Resultados")) + ")"))
+          << texto;
+    }
+  }
+}
+
+// While the file is read, the counts follow it.
+TEST(Filtro, TheCountsGrowWhileTheFileIsRead) {
+  const ArchivoTemporal f(Contenido(Rechazadas(20)));
+  Ventana v;
+  std::vector<std::string> vistos;
+  v.AlBombear([&](int n) {
+    if (n == 10) vistos.push_back(v.t.De("Mostrar").def.aOpciones[0]);
+  });
+  v.Analiza(f.Path());
+  EXPECT_EQ(vistos, std::vector<std::string>{"Rechazados (10)"});
+  EXPECT_EQ(v.t.De("Mostrar").def.aOpciones[0], "Rechazados (20)");
 }
 
 TEST(Linea, TheRulerCountsPositions) {

@@ -360,8 +360,7 @@ TEST(Resultados, AClickOnAHeaderSortsTheRowsListed) {
       {3, true, {"2", "3", "1", "4"}},   // CURP: the short line's "rta" after the capitals
       {3, false, {"4", "1", "3", "2"}},  // the same column again
       {4, true, {"4", "2", "3", "1"}},   // code: none, 7, 7 (file order), 13
-      {1, true, {"1", "2", "3", "4"}},
-      {1, false, {"4", "3", "2", "1"}},
+      {1, true, {"1", "2", "3", "4"}},  {1, false, {"4", "3", "2", "1"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.columna);
@@ -384,6 +383,8 @@ TEST(Resultados, AClickOnAHeaderSortsTheRowsListed) {
   const auto entradas = [&v] {
     std::vector<std::string> columna;
     for (const auto& fila : v.t.De("PorCodigo").filas) columna.push_back(fila[1]);
+    EXPECT_EQ(columna.back(), "");  // the total row stays last
+    columna.pop_back();
     return columna;
   };
   EXPECT_EQ(entradas(), (std::vector<std::string>{"007", "013", "007"}));  // most common first

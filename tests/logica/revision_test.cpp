@@ -43,7 +43,10 @@ TEST(Revision, AFileWithoutResultsIsCheckedAndSaysSo) {
   EXPECT_EQ(v.Texto("NoAnalizadas"), std::to_string(r.nHallazgos));
   EXPECT_EQ(v.Texto("Bytes_Actual"), "Revisión terminada.");
   // The list shows every finding, with all its codes, and the filter names them.
-  EXPECT_EQ(v.t.De("Mostrar").def.aOpciones[0], "Hallazgos");
+  EXPECT_EQ(v.t.De("Mostrar").def.aOpciones,
+            (std::vector<std::string>{"Hallazgos (" + std::to_string(r.nHallazgos) + ")",
+                                      "Líneas no válidas (0)",
+                                      "Todos (" + std::to_string(r.nHallazgos) + ")"}));
   EXPECT_EQ(v.t.ItemCount("Resultados"), r.nHallazgos);
   EXPECT_EQ(v.t.De("Tab").valor, 4);
   const auto codigos = v.Columna(4);
@@ -55,6 +58,10 @@ TEST(Revision, AFileWithoutResultsIsCheckedAndSaysSo) {
   for (std::size_t k = 0; k < filas.size(); ++k)
     if (filas[k].at(1) == "231") fila231 = static_cast<int>(k) + 1;
   ASSERT_GT(fila231, 0);
+  // The total row counts the findings, as "Hallazgos" does, though a finding with several codes
+  // counts under each of them above it.
+  EXPECT_EQ(filas.back(), (std::vector<std::string>{"Total", "", std::to_string(r.nHallazgos),
+                                                    "100.0 %", "", ""}));
   v.t.Escribe("Buscar", "231");
   EXPECT_EQ(v.Columna(4), std::vector<std::string>{"013, 231, 235"});
   v.t.Escribe("Buscar", "");
@@ -83,7 +90,7 @@ TEST(Revision, RevisarChecksAResultsFileAndAnalizarGoesBackToAnalysing) {
   EXPECT_EQ(v.t.dialogos.mensajes.back(), "Análisis terminado.");
   EXPECT_FALSE(v.main.Analizador().Resumen().lRevision);
   EXPECT_EQ(v.Texto("L_Rechazadas"), "Líneas rechazadas");
-  EXPECT_EQ(v.t.De("Mostrar").def.aOpciones[0], "Rechazados");
+  EXPECT_EQ(v.t.De("Mostrar").def.aOpciones[0], "Rechazados (1)");
   EXPECT_EQ(v.Columna(4), std::vector<std::string>{"007"});
 }
 

@@ -285,19 +285,20 @@ TEST_F(VentanaMainWin32, LasDosRejillasMuestranEnteraLaCeldaCortada) {
     const char* rejilla;
     int pagina;
     int codigo;  // the list view column of the code
+    int titulo;  // and of the title, the last one
   };
-  for (const Caso& c : {Caso{"Resultados", 4, 4}, Caso{"PorCodigo", 5, 2}}) {
+  for (const Caso& c : {Caso{"Resultados", 4, 4, 5}, Caso{"PorCodigo", 5, 2, 6}}) {
     SCOPED_TRACE(c.rejilla);
     v.Control("Tab").SetValor(c.pagina);
     v.ProcesaMensajes();
     const HWND lista = H(c.rejilla);
-    SendMessageW(lista, LVM_SETCOLUMNWIDTH, 5, 80);
+    SendMessageW(lista, LVM_SETCOLUMNWIDTH, c.titulo, 80);
     v.ProcesaMensajes();
-    const std::string texto = CeldaDe(lista, 0, 5);
+    const std::string texto = CeldaDe(lista, 0, c.titulo);
     ASSERT_GT(
         SendMessageW(lista, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(W(texto).c_str())),
         80);
-    EXPECT_EQ(TipDeCelda(v, lista, 0, 5).texto, W(texto));
+    EXPECT_EQ(TipDeCelda(v, lista, 0, c.titulo).texto, W(texto));
     EXPECT_EQ(TipDeCelda(v, lista, 0, c.codigo).texto, L"");
   }
 }

@@ -55,8 +55,7 @@ std::string Elegido(QFileDialog& dialogo) {
 
 }  // namespace
 
-void DialogosQt::Informa(const std::string& cTitulo, const std::string& cTexto,
-                         Gravedad gravedad) {
+void DialogosQt::Informa(const std::string& cTitulo, const std::string& cTexto, Gravedad gravedad) {
   const QMessageBox::Icon icono =
       gravedad == Gravedad::kError ? QMessageBox::Critical : QMessageBox::Information;
   QMessageBox caja(icono, DesdeUtf8(cTitulo), DesdeUtf8(cTexto), QMessageBox::Ok, padre_);
@@ -82,7 +81,11 @@ std::string DialogosQt::GuardaArchivo(const std::string& cTitulo,
 }
 
 void DialogosQt::AbreDireccion(const std::string& cDireccion) {
-  QDesktopServices::openUrl(QUrl(DesdeUtf8(cDireccion)));
+  // A file's path opens as the file it names, not as an address without a scheme.
+  const QString direccion = DesdeUtf8(cDireccion);
+  const QFileInfo archivo(direccion);
+  QDesktopServices::openUrl(
+      archivo.isAbsolute() && archivo.exists() ? QUrl::fromLocalFile(direccion) : QUrl(direccion));
 }
 
 QFileDialog* CreaDialogoArchivo(QWidget* padre, const QString& titulo,

@@ -196,12 +196,18 @@ class VentanaTest : public QObject {
     }
     QVERIFY(v.C(u"L_LEAME").Widget()->parentWidget()->mapTo(v.C(u"Tab").Widget(), QPoint()).y() >
             10);
-    // The second option of the filter sits in the middle between the first and the third.
+    // The second option of the filter sits in the middle between the first and the third; with
+    // counts of millions in their captions the options still stand apart, within the page.
     TGrupoRadio& m = v.qt.Radio("Mostrar");
+    v.qt.Control("Mostrar").SetOpcion(1, "Rechazados (9,999,999)");
+    v.qt.Control("Mostrar").SetOpcion(2, "Líneas no válidas (9,999,999)");
+    v.qt.Control("Mostrar").SetOpcion(3, "Todos (9,999,999)");
     const QRect o1 = m.Opcion(1)->geometry(), o2 = m.Opcion(2)->geometry(),
                 o3 = m.Opcion(3)->geometry();
     QCOMPARE(o1.x(), 0);
-    QCOMPARE(o3.x(), 280);
+    QVERIFY(o1.right() < o2.x());
+    QVERIFY(o2.right() < o3.x());
+    QVERIFY(Lugar(v, "Mostrar").x() + o3.right() < v.C(u"Tab").Widget()->width() - 10);
     QVERIFY(qAbs((o2.x() - (o1.right() + 1)) - (o3.x() - (o2.right() + 1))) <= 1);
   }
 
@@ -380,12 +386,13 @@ class VentanaTest : public QObject {
     v.Analiza(a.Ruta());
     TRejilla& g = v.Grid();
     QCOMPARE(g.ItemCount(), 3);
-    const QString encabezado = QStringLiteral("Línea\tTipo\tCURP\tCódigo\tDescripción\tExplicación\n");
+    const QString encabezado =
+        QStringLiteral("Línea\tTipo\tCURP\tCódigo\tDescripción\tExplicación\n");
     const auto Fila = [&](int f) {
       const TResultado& e = *v.w.Lista().aPantalla.at(static_cast<std::size_t>(f - 1));
       QString explicacion = DesdeUtf8(cp1252::ToUtf8(e.cExplicacion));
       explicacion.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-      return QStringList{QString::number(e.nLinea), g.Celda(f, 2), g.Celda(f, 3),
+      return QStringList{QString::number(e.nLinea),  g.Celda(f, 2), g.Celda(f, 3),
                          QString::number(e.nCodigo), g.Celda(f, 5), explicacion}
                  .join(u'\t') +
              u'\n';

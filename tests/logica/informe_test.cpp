@@ -1,0 +1,132 @@
+// "Guardar informe…" on the summary page: the HTML report of the last file analysed, written as
+// the batch command writes it from the file read again, and opened in the browser.
+#include "informe.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "archivo_temporal.h"
+#include "prueba_logica.h"
+
+namespace {
+
+std::string Lee(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::size_t Archivos(const std::filesystem::path& carpeta) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(carpeta), {}));
+}
+
+// The report the batch command writes of `ruta`, dated now.
+std::string InformeEsperado(const std::string& ruta) {
+  struct Muda : Vista {
+    void Informa(std::string_view) override {}
+    void Agrega(const std::shared_ptr<const TResultado>&) override {}
+    void Final(const TProgreso&) override {}
+  } vista;
+  TAnalizador corrida(vista);
+  corrida.nGuardaPorClase = kRechazosInforme;
+  corrida.AnalizarArchivo2(ruta);
+  return InformeHtml(DatosDeCorrida(corrida, ruta));
+}
+
+TEST(Informe, WritesTheReportOfTheLastFileAndOpensItInTheBrowser) {
+  std::vector<std::string> lineas = Rechazadas(1600);
+  lineas.push_back(Linea("02", "02013000000"));
+  lineas.push_back("corta");
+  const ArchivoTemporal f(Contenido(lineas), "nómina.rech");
+  Ventana v;
+  v.Analiza(f.Path());
+  const std::string destino = Utf8(f.Dir()) + "/informe ñ.html";
+  v.t.dialogos.respuestaGuardar = destino;
+  bool medidorVisto = false;
+  v.AlBombear([&](int) {
+    // The meter shows on the summary page, where the button was pressed.
+    if (v.t.AlaVista("TareaResumen") && !v.t.AlaVista("AvisoResumen") &&
+        v.Texto("Aviso").starts_with("Preparando el informe… "))
+      medidorVisto = true;
+    EXPECT_FALSE(v.t.AlAlcance("Informe"));
+  });
+  v.t.ClicPestana("Tab", 5);
+  const auto mensajes = v.t.dialogos.mensajes.size();
+  const std::string antes = InformeEsperado(f.Path());
+  v.t.ClicBoton("Informe");
+  const std::string despues = InformeEsperado(f.Path());
+
+  EXPECT_EQ(v.t.dialogos.titulo, "Guardar el informe");
+  EXPECT_EQ(v.t.dialogos.propuesto,
+            Utf8(f.Dir()) + static_cast<char>(std::filesystem::path::preferred_separator) +
+                "nómina.html");
+  // The page is the batch command's, made within the same minute.
+  const std::string html = Lee(RutaUtf8(destino));
+  EXPECT_TRUE(html == antes || html == despues);
+  EXPECT_NE(html.find("1,601"), std::string::npos);
+  // The browser shows it; nothing else is said, and nothing else is written.
+  EXPECT_EQ(v.t.dialogos.direcciones, std::vector<std::string>{destino});
+  EXPECT_EQ(v.t.dialogos.mensajes.size(), mensajes);
+  EXPECT_EQ(Archivos(f.Dir()), 2u);
+  EXPECT_TRUE(medidorVisto);
+  EXPECT_FALSE(v.t.AlaVista("TareaResumen"));
+  EXPECT_TRUE(v.t.AlaVista("AvisoResumen"));
+  EXPECT_EQ(v.t.De("Tab").valor, 5);
+  EXPECT_TRUE(v.t.AlAlcance("Informe"));
+}
+
+// What keeps the report from being written says so, writes nothing and opens nothing.
+TEST(Informe, WritesNothingWhenItCannotOrShouldNot) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Ventana&, const ArchivoTemporal&)> prepara;  // before the click
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"no file analysed yet", [](Ventana&, const ArchivoTemporal&) {},
+       "Analice primero un archivo; después podrá guardar su informe."},
+      {"the analysed file as the destination",
+       [](Ventana& v, const ArchivoTemporal& f) {
+         v.Analiza(f.Path());
+         v.t.dialogos.respuestaGuardar = Utf8(f.Dir()) + "/./resultados.txt";
+       },
+       "No se puede guardar el informe sobre el archivo analizado: elija otro nombre."},
+      {"a check before sending is no results file",
+       [](Ventana& v, const ArchivoTemporal& f) {
+         v.t.Escribe("Archivo", f.Path());
+         v.t.ClicBoton("Revisar");
+         v.t.dialogos.respuestaGuardar = Utf8(f.Dir()) + "/informe.html";
+       },
+       "El informe es de un archivo de resultados: analícelo con Analizar y guarde después su "
+       "informe."},
+      {"stopped while the file is read again",
+       [](Ventana& v, const ArchivoTemporal& f) {
+         v.Analiza(f.Path());
+         v.t.dialogos.respuestaGuardar = Utf8(f.Dir()) + "/informe.html";
+         v.AlBombear([&v](int n) {
+           if (n == 10 && v.t.AlaVista("Detener")) v.t.ClicBoton("Detener");
+         });
+       },
+       "Informe cancelado: no se guardó el archivo."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ArchivoTemporal f(Contenido(Rechazadas(50)));
+    const std::string antes = Lee(RutaUtf8(f.Path()));
+    Ventana v;
+    c.prepara(v, f);
+    v.t.ClicPestana("Tab", 5);
+    v.t.ClicBoton("Informe");
+    ASSERT_FALSE(v.t.dialogos.mensajes.empty());
+    EXPECT_EQ(v.t.dialogos.mensajes.back(), c.mensaje);
+    EXPECT_TRUE(v.t.dialogos.direcciones.empty());
+    EXPECT_EQ(Lee(RutaUtf8(f.Path())), antes);
+    EXPECT_EQ(Archivos(f.Dir()), 1u);
+  }
+}
+
+}  // namespace
