@@ -71,6 +71,27 @@ std::string Cifra(std::int64_t n) {
   return Agrupado(n);
 }
 
+// The information messages and the member read, before the counters of the readable report.
+std::string Encabezado(const std::vector<std::string>& avisos, const TResumen& r) {
+  std::string texto;
+  for (const std::string& aviso : avisos) texto += "Aviso: " + Visible(aviso) + "\n";
+  if (!r.cMiembro.empty())
+    texto += "Miembro comprimido: " + Visible(cp1252::ToUtf8(r.cMiembro)) + "\n";
+  return texto;
+}
+
+// The table by code of the readable report, under `cTitulo`; `cCuenta` heads the count column.
+std::string TablaPorCodigo(const std::string& cTitulo, const std::string& cCuenta,
+                           const std::vector<TFilaCodigo>& porCodigo) {
+  if (porCodigo.empty()) return "\n" + cTitulo + ": ninguno.\n";
+  std::string texto = "\n" + cTitulo + ":\n" + cCuenta + "  Tipo  Código  Primera línea  Título\n";
+  for (const TFilaCodigo& f : porCodigo)
+    texto += Derecha(Cifra(f.nEntradas), 9) + "  " + Visible(cp1252::ToUtf8(f.cTipo)) + "    " +
+             Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
+             Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
+  return texto;
+}
+
 }  // namespace
 
 const char* NombreEstado(EstadoFinal e) {
@@ -206,10 +227,7 @@ void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& 
     Escribe(j.dump() + "\n");
     return;
   }
-  std::string texto;
-  for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
-  if (!r.cMiembro.empty())
-    texto += "Miembro comprimido: " + Visible(cp1252::ToUtf8(r.cMiembro)) + "\n";
+  std::string texto = Encabezado(avisos_, r);
   texto += r.eEstado == EstadoFinal::kCancelado    ? "Revisión cancelada."
            : r.eEstado == EstadoFinal::kIncompleto ? "Revisión incompleta."
                                                    : "Revisión terminada.";
@@ -218,15 +236,7 @@ void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& 
   texto += "\nHallazgos:             " + Cifra(r.nHallazgos);
   texto +=
       "\nBytes leídos:          " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
-  if (porCodigo.empty()) {
-    texto += "\nHallazgos por código: ninguno.\n";
-  } else {
-    texto += "\nHallazgos por código:\n   Líneas  Tipo  Código  Primera línea  Título\n";
-    for (const TFilaCodigo& f : porCodigo)
-      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + Visible(cp1252::ToUtf8(f.cTipo)) + "    " +
-               Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
-               Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
-  }
+  texto += TablaPorCodigo("Hallazgos por código", "   Líneas", porCodigo);
   Escribe(texto);
 }
 
@@ -272,10 +282,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     Escribe(j.dump() + "\n");
     return;
   }
-  std::string texto;
-  for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
-  if (!r.cMiembro.empty())
-    texto += "Miembro comprimido: " + Visible(cp1252::ToUtf8(r.cMiembro)) + "\n";
+  std::string texto = Encabezado(avisos_, r);
   texto += FraseEstado(r.eEstado);
   texto += "\nLíneas leídas:      " + Cifra(r.nLineas);
   texto += "\nVálidas:            " + Cifra(r.nValidas);
@@ -284,15 +291,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
   texto += "\nNo válidas:         " + Cifra(r.nNoValidas);
   texto += "\nEmpleados:          " + Cifra(r.nEmpleados);
   texto += "\nBytes leídos:       " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
-  if (porCodigo.empty()) {
-    texto += "\nRechazos por código: ninguno.\n";
-  } else {
-    texto += "\nRechazos por código:\n Entradas  Tipo  Código  Primera línea  Título\n";
-    for (const TFilaCodigo& f : porCodigo)
-      texto += Derecha(Cifra(f.nEntradas), 9) + "  " + Visible(cp1252::ToUtf8(f.cTipo)) + "    " +
-               Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
-               Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
-  }
+  texto += TablaPorCodigo("Rechazos por código", " Entradas", porCodigo);
   Escribe(texto);
 }
 

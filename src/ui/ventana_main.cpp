@@ -801,17 +801,7 @@ void TVentanaMain::Exportar() {
   if (!CorreTarea(corrida)) return;  // closed
 
   const TProgreso& fin = vista.Ultimo();
-  if (!corrida.Resumen().lAbierto) {
-    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ +
-                    MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
-                Gravedad::kError);
-    return;
-  }
-  if (fin.Fin() == EstadoFinal::kCancelado) {
-    salida.Descarta();
-    InformaUtf8("Exportación cancelada: no se guardó el archivo.");
-    return;
-  }
+  if (!LeyoParaGuardar(corrida, fin, salida, "Exportación cancelada")) return;
   const bool escrito = csv.Termina() && salida.Cierra();
   if (!escrito) {
     salida.Descarta();
@@ -824,6 +814,22 @@ void TVentanaMain::Exportar() {
   if (fin.Fin() == EstadoFinal::kIncompleto)
     mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
   InformaUtf8(mensaje);
+}
+
+bool TVentanaMain::LeyoParaGuardar(const TAnalizador& corrida, const TProgreso& fin,
+                                   ArchivoDeSalida& salida, const std::string& cCancelada) {
+  if (!corrida.Resumen().lAbierto) {
+    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ +
+                    MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
+                Gravedad::kError);
+    return false;
+  }
+  if (fin.Fin() == EstadoFinal::kCancelado) {
+    salida.Descarta();
+    InformaUtf8(cCancelada + ": no se guardó el archivo.");
+    return false;
+  }
+  return true;
 }
 
 bool TVentanaMain::EsElAnalizado(const std::string& cDestino) const {
@@ -867,17 +873,7 @@ void TVentanaMain::GuardarInforme() {
   if (!CorreTarea(corrida)) return;  // closed
 
   const TProgreso& fin = vista.Ultimo();
-  if (!corrida.Resumen().lAbierto) {
-    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ +
-                    MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
-                Gravedad::kError);
-    return;
-  }
-  if (fin.Fin() == EstadoFinal::kCancelado) {
-    salida.Descarta();
-    InformaUtf8("Informe cancelado: no se guardó el archivo.");
-    return;
-  }
+  if (!LeyoParaGuardar(corrida, fin, salida, "Informe cancelado")) return;
   if (!salida.Escribe(InformeHtml(DatosDeCorrida(corrida, cAnalizado_))) || !salida.Cierra()) {
     salida.Descarta();
     InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla(),

@@ -14,6 +14,8 @@
 #include "resultados.h"
 #include "ventana.h"
 
+class ArchivoDeSalida;
+
 class TVentanaMain : public Vista {
  public:
   explicit TVentanaMain(TVentana& ventana);
@@ -74,6 +76,10 @@ class TVentanaMain : public Vista {
   void GuardarInforme();
   // Whether `cDestino` names the analysed file, which the window never writes over.
   bool EsElAnalizado(const std::string& cDestino) const;
+  // After a task read the analysed file again to write `salida`: false, with the user told and
+  // nothing kept, when the file could not be opened or the task was stopped.
+  bool LeyoParaGuardar(const TAnalizador& corrida, const TProgreso& fin, ArchivoDeSalida& salida,
+                       const std::string& cCancelada);
   // "Detener" and closing stop whichever run is in progress (an analysis or an export).
   void Detiene();
   // Runs `corrida` as the run in progress; false when the window was closed meanwhile.
