@@ -353,7 +353,7 @@ void TAnalizador::Entrega(std::string_view cLinea) {
   e.nLinea = nLinea;
   std::int64_t& guardadas = nGuardadas_[e.nClase == kClaseNoValida ? 2 : 1];
   const bool guarda =
-      (!alGuardar || alGuardar(e)) && (nGuardaPorClase < 0 || guardadas < nGuardaPorClase);
+      (!alGuardar || alGuardar(e, cLinea)) && (nGuardaPorClase < 0 || guardadas < nGuardaPorClase);
   if (guarda) {
     e.cLinea.assign(cLinea);
   } else {

@@ -161,7 +161,8 @@ class TAnalizador {
   std::int64_t nGuardaPorClase = -1;
   // Which entries the run keeps at all (every one when not set): asked once per entry, before the
   // limit per class, so that a search over a whole file keeps the first matches of each class.
-  std::function<bool(const TResultado&)> alGuardar;
+  // It is given the entry's line too, which the entry carries only once kept.
+  std::function<bool(const TResultado&, std::string_view cLinea)> alGuardar;
   // An empty file is refused like one that cannot be opened: the user is told, and the last run's
   // entries and counters stay. The batch command reads an empty file as a file of no lines.
   bool lRechazaVacio = false;

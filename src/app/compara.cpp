@@ -154,6 +154,10 @@ void TComparacion::Entrega(const ClaveCodigo& k, Situacion e, std::string_view c
   if (destino_) destino_({k.clave, k.nCodigo, e, cTitulo, nAnterior, nActual});
 }
 
+Situacion TComparacion::SituacionActual(const TClaveRegistro& clave, int nCodigo) const {
+  return indice_.contains(ClaveCodigo{clave, nCodigo}) ? Situacion::kPersiste : Situacion::kNuevo;
+}
+
 TResumenComparacion TComparacion::Resumen() const {
   TResumenComparacion r;
   std::copy(std::begin(nSituacion_), std::end(nSituacion_), std::begin(r.nSituacion));
@@ -192,8 +196,8 @@ class TComparaArchivos::Lector : public Vista {
 };
 
 TComparaArchivos::TComparaArchivos(Vista& vista, TComparacion::Destino destino)
-    : comparacion_(std::move(destino)),
-      lector_(std::make_unique<Lector>(vista, comparacion_)),
+    : comparacion_(std::make_shared<TComparacion>(std::move(destino))),
+      lector_(std::make_unique<Lector>(vista, *comparacion_)),
       analizador_(*lector_) {
   analizador_.nGuardaPorClase = 0;  // the comparison keeps what it needs of every entry
 }
@@ -213,6 +217,6 @@ bool TComparaArchivos::Compara(const std::string& cAnterior, const std::string& 
     if (resumen_[nArchivo_].eEstado == EstadoFinal::kCancelado) return true;
   }
   nArchivo_ = 1;
-  comparacion_.Termina();
+  comparacion_->Termina();
   return true;
 }

@@ -105,6 +105,9 @@ class TComparacion {
   void Termina();
 
   TResumenComparacion Resumen() const;
+  // The situation of a rejection of the later file: persisting when the earlier file rejected the
+  // record for the same code, new otherwise. Meaningful once the earlier file has been read.
+  Situacion SituacionActual(const TClaveRegistro& clave, int nCodigo) const;
   // The earlier file's (record, code) pairs kept.
   std::size_t RechazosAnteriores() const { return anteriores_.size(); }
 
@@ -179,7 +182,9 @@ class TComparaArchivos {
   // The two runs' summaries, as each ended.
   const TResumen& ResumenAnterior() const { return resumen_[0]; }
   const TResumen& ResumenActual() const { return resumen_[1]; }
-  const TComparacion& Comparacion() const { return comparacion_; }
+  const TComparacion& Comparacion() const { return *comparacion_; }
+  // The comparison, to be kept once the files have been read (the window filters by it).
+  std::shared_ptr<const TComparacion> Compartida() const { return comparacion_; }
   // The run of both files: its entries kept (`nGuardaPorClase`, none unless set) are the later
   // file's once the comparison ends, as are its rejections by code.
   const TAnalizador& Analizador() const { return analizador_; }
@@ -187,7 +192,7 @@ class TComparaArchivos {
 
  private:
   class Lector;
-  TComparacion comparacion_;
+  std::shared_ptr<TComparacion> comparacion_;
   std::unique_ptr<Lector> lector_;
   TAnalizador analizador_;
   TResumen resumen_[2];

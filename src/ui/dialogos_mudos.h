@@ -1,6 +1,6 @@
 // Dialogs that answer at once and show nothing, for the programs that run the window without a
 // user (the screenshot tool, the window benchmark, tests): messages and opened addresses are kept,
-// the file dialogs are cancelled.
+// the open-file dialog answers `respuesta` ("" cancels it) and the save dialog is cancelled.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ class DialogosMudos : public Dialogos {
   }
   std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
                           const std::string&) override {
-    return {};
+    return respuesta;
   }
   std::string GuardaArchivo(const std::string&, const std::vector<FiltroArchivo>&,
                             const std::string&) override {
@@ -23,6 +23,7 @@ class DialogosMudos : public Dialogos {
   }
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
+  std::string respuesta;
   std::vector<std::string> mensajes;
   std::vector<std::string> direcciones;
 };

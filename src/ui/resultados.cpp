@@ -117,7 +117,11 @@ std::string NombreCodigo(int nCodigo) {
   return nCodigo < 0 ? "código no válido" : std::string();
 }
 
-bool TCriterio::Pasa(const TResultado& e) const {
+bool TCriterio::Pasa(const TResultado& e, std::string_view cLinea) const {
+  if (situacion && (e.nClase != kClaseRechazo || !comparacion ||
+                    comparacion->SituacionActual(TClaveRegistro::DeLinea(cLinea), e.nCodigo) !=
+                        *situacion))
+    return false;
   if (lCodigo && (e.nClase != kClaseRechazo || e.cTipo != cTipo ||
                   (e.nCodigo != nCodigo &&
                    std::find(e.aCodigos.begin(), e.aCodigos.end(), nCodigo) == e.aCodigos.end())))
@@ -287,6 +291,15 @@ void TListaResultados::QuitaFiltroCodigo() {
   AjustaResultados();
 }
 
+void TListaResultados::FiltraSituacion(std::optional<Situacion> situacion,
+                                       std::shared_ptr<const TComparacion> comparacion) {
+  if (!situacion) comparacion.reset();
+  if (criterio_.situacion == situacion && criterio_.comparacion == comparacion) return;
+  criterio_.situacion = situacion;
+  criterio_.comparacion = std::move(comparacion);
+  AjustaResultados();
+}
+
 void TListaResultados::FijaCoincidencias(Coincidencias coincidencias) {
   coincidencias_ = std::move(coincidencias);
   AjustaResultados();
@@ -345,6 +358,10 @@ void TListaResultados::ActualizaAviso() {
              (lRevision_ ? ". Haga clic en «Hallazgos» para verlos todos."
                          : ". Haga clic en «Rechazados» para verlos todos."));
     }
+    if (criterio_.situacion)
+      agrega(*criterio_.situacion == Situacion::kPersiste
+                 ? "Se muestran solo los rechazos que ya tenía el archivo anterior."
+                 : "Se muestran solo los rechazos nuevos, que el archivo anterior no tenía.");
     const std::string limite = numero(kFilasMaximas);
     if (criterio_.Vacio()) {
       const std::int64_t total = TotalFiltro();

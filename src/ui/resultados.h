@@ -17,19 +17,27 @@
 #include <vector>
 
 #include "analizador.h"
+#include "compara.h"
 #include "ventana.h"
 
-// What narrows the list besides the class: a search text and one code of one record type.
+// What narrows the list besides the class: a search text, one code of one record type, and one
+// situation against an earlier results file.
 struct TCriterio {
   std::string cBusqueda;  // folded Windows-1252 (see `PliegaBusqueda`), "" for none
   bool lCodigo = false;   // only the rejections with `nCodigo` on lines of type `cTipo`
   std::string cTipo;
   int nCodigo = 0;
+  // Only the rejections that persist from the earlier file, or only the new ones, as
+  // `comparacion` judges them.
+  std::optional<Situacion> situacion;
+  std::shared_ptr<const TComparacion> comparacion;
 
-  bool Vacio() const { return cBusqueda.empty() && !lCodigo; }
-  // Whether the entry holds the search text (in its CURP, code, line number or title) and has
-  // the code; the class is the filter's business.
-  bool Pasa(const TResultado& e) const;
+  bool Vacio() const { return cBusqueda.empty() && !lCodigo && !situacion; }
+  // Whether the entry holds the search text (in its CURP, code, line number or title), has the
+  // code and is in the situation; the class is the filter's business. `cLinea` is the entry's line
+  // (an entry carries it once kept).
+  bool Pasa(const TResultado& e) const { return Pasa(e, e.cLinea); }
+  bool Pasa(const TResultado& e, std::string_view cLinea) const;
   bool operator==(const TCriterio&) const = default;
 };
 
@@ -79,6 +87,10 @@ class TListaResultados {
   // Narrows the list to one record type and code (from the summary page); `Quita...` undoes it.
   void FiltraCodigo(const std::string& cTipo, int nCodigo);
   void QuitaFiltroCodigo();
+  // Narrows the list to the rejections in one situation against an earlier file, or (no situation)
+  // undoes it. Rebuilds the list when that changes what it lists.
+  void FiltraSituacion(std::optional<Situacion> situacion,
+                       std::shared_ptr<const TComparacion> comparacion);
   const TCriterio& Criterio() const { return criterio_; }
   // Whether the criterion can be met only by reading the whole file again: the window keeps the
   // first entries of each class, and the filter passes a class with more than those.

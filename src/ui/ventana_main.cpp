@@ -32,8 +32,8 @@ constexpr const char* kPaginas[] = {"Léame Primero", "Instrucciones", "Análisi
 constexpr int kNumPaginas = static_cast<int>(std::size(kPaginas));
 
 // The controls that start a run, off while one is in progress.
-constexpr const char* kControlesDeArchivo[] = {"Analizar",  "Revisar",  "Archivo",
-                                               "B_Archivo", "Exportar", "Informe"};
+constexpr const char* kControlesDeArchivo[] = {"Analizar", "Revisar", "Archivo", "B_Archivo",
+                                               "Exportar", "Informe",  "Comparar"};
 
 // The controls of the results page between the list and the detail, which move up as the detail
 // takes its share of a taller window.
@@ -42,6 +42,14 @@ constexpr const char* kSobreDetalle[] = {"Aviso", "Tarea", "Exportar", "L_Coment
 // The filter's options, without their counts; the first names the findings after a check.
 constexpr const char* kOpcionesMostrar[] = {"Rechazados", "Líneas no válidas", "Todos"};
 constexpr const char* kOpcionHallazgos = "Hallazgos";
+
+// The situation filter, shown while the summary compares with an earlier file: every rejection,
+// those the earlier file had too, the new ones.
+constexpr const char* kOpcionesSituacion[] = {"Todos", "Persisten", "Nuevos"};
+
+// The controls of the comparison on the summary page, and of its filter on the results page.
+constexpr const char* kControlesComparacion[] = {"L_Comparacion", "Totales", "QuitarComparacion",
+                                                 "Comparacion",   "L_Situacion", "Situacion"};
 
 // The setting that remembers the folder of the last file opened.
 constexpr const char* kAjusteCarpeta = "carpeta";
@@ -399,6 +407,9 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
       separacion, 1,
       [this] {
         lista_.QuitaFiltroCodigo();
+        // The situation filter narrows rejections only.
+        if (ventana_.Control("Mostrar").Valor() != kClaseRechazo)
+          ventana_.Control("Situacion").SetValor(1);
         lista_.AjustaResultados();
       },
       [this] { lista_.QuitaFiltroCodigo(); });
@@ -414,6 +425,19 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
                    {10 + kAnchoPagina - caja - 6 - anchoBuscar, buscarY, anchoBuscar, 19},
                    "Buscar:", Alineacion::kIzquierda, "TOPRIGHT");
   const int listaY = buscarY + 19 + 6;
+  // Left of the search box, once the summary compares with an earlier file: the rejections that
+  // persist, or the new ones.
+  const int anchoSituacion = v.MideTexto("Situación:").nAncho;
+  v.DefineEtiqueta("L_Situacion", p, {10, buscarY, anchoSituacion, 19}, "Situación:");
+  int separacionSituacion = 0;
+  for (const char* opcion : kOpcionesSituacion)
+    separacionSituacion = std::max(separacionSituacion, v.MideTexto(opcion).nAncho + 40);
+  v.DefineRadio(
+      "Situacion", p, {10 + anchoSituacion + 8, buscarY - 2},
+      std::vector<std::string>(std::begin(kOpcionesSituacion), std::end(kOpcionesSituacion)),
+      separacionSituacion, 1, [this] { FiltraSituacion(); });
+  v.Control("L_Situacion").Hide();
+  v.Control("Situacion").Hide();
 
   // From the bottom up: the entry's line with its ruler (two lines and a horizontal scroll bar,
   // never a vertical one), the detail, the notice and "Exportar…".
@@ -499,8 +523,12 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   const int fijas = 40 + 40 + 2 * numero + parte + 24;  // as on the results page
   const int fondo = kPestanas.nAlto - 6;
   const int boton = std::max(120, v.MideTexto("Guardar informe…").nAncho + 24);
-  const int botonY = fondo - 25;
-  v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, botonY - 4 - 30},
+  const int comparar = v.MideTexto("Comparar con un análisis anterior…").nAncho + 24;
+  // The bottom row: a notice of up to two lines beside the buttons.
+  const int fila = std::max(25, 2 * alto);
+  const int filaY = fondo - fila, botonY = filaY + (fila - 25) / 2;
+  const int aviso = kAnchoPagina - boton - comparar - 20;
+  v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, filaY - 4 - 30},
                   {{"Tipo", 40, Alineacion::kIzquierda},
                    {"Cód", 40, Alineacion::kDerecha},
                    {"Entradas", numero, Alineacion::kDerecha},
@@ -512,12 +540,50 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
                                   .alActivarFila = [this](int n) { MuestraCodigo(n); },
                                   .alCopiar = {},
                                   .alOrdenar = [this](int c) { OrdenaResumen(c); }});
-  v.DefineEtiqueta("AvisoResumen", p,
-                   {10, botonY + (25 - alto) / 2, kAnchoPagina - boton - 10, alto}, "",
-                   Alineacion::kIzquierda, "BOTTOMLEFTRIGHT");
+  v.DefineEtiqueta("AvisoResumen", p, {10, filaY, aviso, fila}, "", Alineacion::kIzquierda,
+                   "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
   // A task that reads the file again shows its progress here too, in the notice's place.
-  v.DefineMedidor("TareaResumen", p, v.Sitio("AvisoResumen"), "BOTTOMLEFTRIGHT");
+  v.DefineMedidor("TareaResumen", p, {10, filaY + (fila - alto) / 2, aviso, alto},
+                  "BOTTOMLEFTRIGHT");
   v.Control("TareaResumen").Hide();
+  v.DefineBoton("Comparar", p, {10 + kAnchoPagina - boton - 10 - comparar, botonY, comparar, 25},
+                "&Comparar con un análisis anterior…", "BOTTOMRIGHT",
+                [this] { CompararConAnterior(); });
+  v.Control("Comparar").SetAyuda(
+      "Compara los rechazos de este archivo con los de un archivo de resultados anterior: los "
+      "corregidos, los que persisten, los nuevos y los de registros no reenviados.");
+
+  // The comparison, in the list's place: the earlier file and the four totals over the rejections
+  // (a record and a code each), then a row per record type and code.
+  const int quitar = std::max(120, v.MideTexto("Quitar la comparación").nAncho + 24);
+  const int cabecera = std::max(25, 2 * alto + 2);
+  v.DefineEtiqueta("L_Comparacion", p, {10, 30, kAnchoPagina - quitar - 10, alto}, "",
+                   Alineacion::kIzquierda, "TOPLEFTRIGHT");
+  v.DefineEtiqueta("Totales", p, {10, 30 + alto + 2, kAnchoPagina - quitar - 10, alto}, "",
+                   Alineacion::kIzquierda, "TOPLEFTRIGHT", EstiloEtiqueta{.lNegrita = true});
+  v.DefineBoton("QuitarComparacion", p,
+                {10 + kAnchoPagina - quitar, 30 + (cabecera - 25) / 2, quitar, 25},
+                "&Quitar la comparación", "TOPRIGHT", [this] {
+                  QuitaComparacion();
+                  ventana_.Control("PorCodigo").SetFocus();
+                });
+  const int cifra =
+      std::max(v.MideTexto("9,999,999").nAncho, v.MideTexto("Corregidos").nAncho) + 12;
+  const int comparacionY = 30 + cabecera + 6;
+  v.DefineRejilla("Comparacion", p, {10, comparacionY, kAnchoPagina, filaY - 4 - comparacionY},
+                  {{"Tipo", 40, Alineacion::kIzquierda},
+                   {"Cód", 40, Alineacion::kDerecha},
+                   {"Antes", cifra, Alineacion::kDerecha},
+                   {"Ahora", cifra, Alineacion::kDerecha},
+                   {"Corregidos", cifra, Alineacion::kDerecha},
+                   {"Nuevos", cifra, Alineacion::kDerecha},
+                   {"Título", kAnchoPagina - 80 - 4 * cifra - 24, Alineacion::kIzquierda, true}},
+                  "TOPLEFTBOTTOMRIGHT", {},
+                  OpcionesRejilla{.lVarias = false,
+                                  .alActivarFila = [this](int n) { MuestraCodigoComparado(n); },
+                                  .alCopiar = {},
+                                  .alOrdenar = {}});
+  for (const char* c : kControlesComparacion) ventana_.Control(c).Hide();
   // The report to hand on, written from the file read again and opened in the browser.
   v.DefineBoton("Informe", p, {10 + kAnchoPagina - boton, botonY, boton, 25}, "Guardar &informe…",
                 "BOTTOMRIGHT", [this] { GuardarInforme(); });
@@ -578,14 +644,22 @@ void TVentanaMain::OrdenaResumen(int nColumna) {
 
 void TVentanaMain::MuestraCodigo(int n) {
   if (enCurso_ || n < 1 || static_cast<std::size_t>(n) > aPorCodigo_.size() + 1) return;
+  if (static_cast<std::size_t>(n) > aPorCodigo_.size()) {
+    ListaCodigo(nullptr, 0);  // the total row: every rejection
+  } else {
+    const TFilaCodigo& f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
+    ListaCodigo(&f.cTipo, f.nCodigo);
+  }
+}
+
+void TVentanaMain::ListaCodigo(const std::string* cTipo, int nCodigo) {
   // The summary counts every entry of the code: a search typed earlier would hide some of them.
   ventana_.Control("Buscar").SetTexto({});
   ventana_.Control("Mostrar").SetValor(kClaseRechazo);
-  if (static_cast<std::size_t>(n) > aPorCodigo_.size()) {
-    lista_.QuitaFiltroCodigo();  // the total row: every rejection
+  if (cTipo == nullptr) {
+    lista_.QuitaFiltroCodigo();
   } else {
-    const TFilaCodigo& f = aPorCodigo_[static_cast<std::size_t>(n - 1)];
-    lista_.FiltraCodigo(f.cTipo, f.nCodigo);
+    lista_.FiltraCodigo(*cTipo, nCodigo);
   }
   ventana_.Control("Tab").SetValor(4);
   ventana_.Control("Resultados").SetFocus();
@@ -702,6 +776,7 @@ namespace {
 // the analysis. Every entry goes to `alAgregar` and nowhere else.
 class VistaTarea : public Vista {
  public:
+  void Nombra(std::string cNombre) { cNombre_ = std::move(cNombre); }
   VistaTarea(TVentanaMain& ventana, std::string cNombre,
              std::function<void(const TResultado&)> alAgregar)
       : ventana_(ventana), cNombre_(std::move(cNombre)), alAgregar_(std::move(alAgregar)) {}
@@ -874,7 +949,13 @@ void TVentanaMain::GuardarInforme() {
 
   const TProgreso& fin = vista.Ultimo();
   if (!LeyoParaGuardar(corrida, fin, salida, "Informe cancelado")) return;
-  if (!salida.Escribe(InformeHtml(DatosDeCorrida(corrida, cAnalizado_))) || !salida.Cierra()) {
+  TDatosInforme datos = DatosDeCorrida(corrida, cAnalizado_);
+  // The comparison the summary shows goes into the report too.
+  if (comparacion_) {
+    datos.comparacion = resumenComparacion_;
+    datos.cAnterior = cp1252::FromUtf8(cAnterior_);
+  }
+  if (!salida.Escribe(InformeHtml(datos)) || !salida.Cierra()) {
     salida.Descarta();
     InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla(),
                 Gravedad::kError);
@@ -886,6 +967,185 @@ void TVentanaMain::GuardarInforme() {
   ventana_.Dialogo().AbreDireccion(destino);
 }
 
+namespace {
+
+// What the comparison shows of its two runs: each one's progress under the list, named for the
+// file it reads; and what a run said of a file it could not open or refused.
+class VistaComparacion : public VistaTarea {
+ public:
+  explicit VistaComparacion(TVentanaMain& ventana)
+      : VistaTarea(ventana, "Leyendo el archivo anterior…", [](const TResultado&) {}) {}
+  void Informa(std::string_view cMensaje) override { cMensaje_.assign(cMensaje); }
+  // A run has opened its file: the second one is the analysed file's.
+  void Reinicia() override {
+    cMensaje_.clear();
+    if (++nAbiertos_ == 2) Nombra("Comparando…");
+  }
+  const std::string& Mensaje() const { return cMensaje_; }
+
+ private:
+  std::string cMensaje_;
+  int nAbiertos_ = 0;
+};
+
+}  // namespace
+
+// The earlier results file the user picks and the analysed file, both read again as the batch
+// command compares them (the window keeps only the first entries of each class). What the
+// comparison finds replaces the per-code list of the summary until the user takes it away or
+// analyses another file; a comparison that could not be made leaves the page as it was.
+void TVentanaMain::CompararConAnterior() {
+  if (enCurso_) return;
+  if (cAnalizado_.empty()) {
+    InformaUtf8("Analice primero un archivo; después podrá compararlo con un análisis anterior.");
+    return;
+  }
+  if (analizador_.Resumen().lRevision) {
+    InformaUtf8(
+        "La comparación es entre archivos de resultados: analice el archivo con Analizar y "
+        "compárelo después.");
+    return;
+  }
+  const std::string anterior = ventana_.Dialogo().PideArchivo(
+      "Seleccione el archivo de resultados anterior", Filtros(), Carpeta(cAnalizado_));
+  if (IsBlank(anterior)) return;
+  if (EsElAnalizado(anterior)) {
+    InformaUtf8(
+        "Eligió el mismo archivo que se analizó: elija los resultados de un envío anterior.",
+        Gravedad::kError);
+    return;
+  }
+  VistaComparacion vista(*this);
+  TComparaArchivos comparador(vista, {});
+  comparador.dFechaProceso = analizador_.dFechaProceso;
+  comparador.Analizador().nBombeoMs = analizador_.nBombeoMs;
+  comparador.Analizador().lRechazaVacio = true;
+  bool leidos = false;
+  if (!Corre(comparador.Analizador(),
+             [&] { leidos = comparador.Compara(anterior, cAnalizado_); }))
+    return;  // closed
+  OcultaTarea();
+
+  const int archivo = comparador.Archivo();
+  const TResumen& antes = comparador.ResumenAnterior();
+  const TResumen& ahora = comparador.ResumenActual();
+  if (!leidos) {
+    std::string mensaje = vista.Mensaje().empty()
+                              ? "No se pudo abrir el archivo " + (archivo == 0 ? anterior : cAnalizado_)
+                              : Utf8(vista.Mensaje());
+    if (!mensaje.ends_with('.')) mensaje += '.';
+    InformaUtf8(mensaje, Gravedad::kError);
+    return;
+  }
+  if ((archivo == 0 ? antes : ahora).eEstado == EstadoFinal::kCancelado) {
+    InformaUtf8("Comparación cancelada: el resumen sigue como estaba.");
+    return;
+  }
+  if (antes.nReconocidas > 0 && antes.nConEstado == 0) {
+    InformaUtf8("El archivo " + anterior +
+                    " no trae resultados del validador: elija los resultados de un envío "
+                    "anterior.",
+                Gravedad::kError);
+    return;
+  }
+  // The list and the counters are those of the analysis: a file that changed since would make
+  // the comparison speak of other rejections than those listed.
+  const TResumen& analizado = analizador_.Resumen();
+  if (analizado.eEstado == EstadoFinal::kTerminado && ahora.eEstado == EstadoFinal::kTerminado &&
+      (analizado.nLineas != ahora.nLineas || analizado.nCodigos != ahora.nCodigos)) {
+    InformaUtf8(
+        "El archivo analizado cambió desde que se analizó: analícelo de nuevo y compare "
+        "después.",
+        Gravedad::kError);
+    return;
+  }
+  comparacion_ = comparador.Compartida();
+  resumenComparacion_ = comparacion_->Resumen();
+  cAnterior_ = anterior;
+  std::string parcial;
+  for (const auto& [resumen, cual] : {std::pair<const TResumen&, const char*>(antes, "anterior"),
+                                      std::pair<const TResumen&, const char*>(ahora, "analizado")})
+    if (resumen.eEstado == EstadoFinal::kIncompleto)
+      parcial += std::string(parcial.empty() ? "" : " ") + "El archivo " + cual +
+                 " no se leyó completo (" + Utf8(resumen.falla.EnFrase()) +
+                 "): la comparación llega hasta su línea " + Numero(resumen.nLineas) + ".";
+  MuestraComparacion();
+  ventana_.Control("AvisoResumen").SetTexto(parcial);
+  if (!parcial.empty()) InformaUtf8(parcial, Gravedad::kError);
+}
+
+void TVentanaMain::MuestraComparacion() {
+  TVentana& v = ventana_;
+  const TResumenComparacion& r = resumenComparacion_;
+  auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
+  const std::string titulo = "Frente al archivo anterior ";
+  PonTexto(v.Control("L_Comparacion"),
+           titulo + AbreviaEnMedio(cAnterior_,
+                                   v.SitioActual("L_Comparacion").nAncho - mide(titulo), mide) +
+               ":");
+  v.Control("L_Comparacion").SetAyuda(cAnterior_);
+  PonTexto(v.Control("Totales"),
+           "Corregidos: " + Numero(r.Cuenta(Situacion::kCorregido)) +
+               "    Persisten: " + Numero(r.Cuenta(Situacion::kPersiste)) +
+               "    Nuevos: " + Numero(r.Cuenta(Situacion::kNuevo)) +
+               "    No reenviados: " + Numero(r.Cuenta(Situacion::kNoReenviado)));
+  v.Control("Totales").SetAyuda(
+      "Rechazos por registro y código: corregidos, los que el archivo anterior tenía y este ya "
+      "no; persisten, los que tienen los dos; nuevos, los que solo tiene este; no reenviados, los "
+      "del archivo anterior cuyo registro este no trae.");
+  TControl rejilla = v.Control("Comparacion");
+  rejilla.DeleteAllItems();
+  TFilaComparacion total;
+  for (const TFilaComparacion& f : r.filas) {
+    rejilla.AddItem({Utf8(f.cTipo), f.nCodigo > 0 ? ZeroPadded(f.nCodigo, 3) : std::string(),
+                     Numero(f.Antes()), Numero(f.Ahora()),
+                     Numero(f.Cuenta(Situacion::kCorregido)), Numero(f.Cuenta(Situacion::kNuevo)),
+                     Utf8(f.cTitulo)});
+    for (int k = 0; k < kSituaciones; ++k) total.nSituacion[k] += f.nSituacion[k];
+  }
+  if (!r.filas.empty()) {
+    rejilla.AddItem({"Total", "", Numero(total.Antes()), Numero(total.Ahora()),
+                     Numero(total.Cuenta(Situacion::kCorregido)),
+                     Numero(total.Cuenta(Situacion::kNuevo)), ""});
+    rejilla.SetValor(1);
+  }
+  v.Control("PorCodigo").Hide();
+  for (const char* c : kControlesComparacion) v.Control(c).Show();
+}
+
+void TVentanaMain::QuitaComparacion() {
+  comparacion_.reset();
+  resumenComparacion_ = {};
+  cAnterior_.clear();
+  for (const char* c : kControlesComparacion) ventana_.Control(c).Hide();
+  ventana_.Control("Comparacion").DeleteAllItems();
+  ventana_.Control("PorCodigo").Show();
+  ventana_.Control("Situacion").SetValor(1);
+  lista_.FiltraSituacion(std::nullopt, nullptr);
+}
+
+void TVentanaMain::MuestraCodigoComparado(int n) {
+  const auto& filas = resumenComparacion_.filas;
+  if (enCurso_ || n < 1 || static_cast<std::size_t>(n) > filas.size() + 1) return;
+  if (static_cast<std::size_t>(n) > filas.size()) {
+    ListaCodigo(nullptr, 0);
+  } else {
+    const TFilaComparacion& f = filas[static_cast<std::size_t>(n - 1)];
+    ListaCodigo(&f.cTipo, f.nCodigo);
+  }
+}
+
+void TVentanaMain::FiltraSituacion() {
+  const int n = ventana_.Control("Situacion").Valor();
+  std::optional<Situacion> situacion;
+  if (comparacion_ && n == 2) situacion = Situacion::kPersiste;
+  if (comparacion_ && n == 3) situacion = Situacion::kNuevo;
+  if (situacion && ventana_.Control("Mostrar").Valor() != kClaseRechazo)
+    ventana_.Control("Mostrar").SetValor(kClaseRechazo);
+  lista_.FiltraSituacion(situacion, comparacion_);
+  if (lista_.NecesitaArchivo()) BuscaEnArchivo();
+}
+
 // The search text and the code chosen, met over the whole file: the first matches of each class
 // and how many there are. Read again with the meter under the list, as an export is.
 void TVentanaMain::BuscaEnArchivo() {
@@ -895,8 +1155,8 @@ void TVentanaMain::BuscaEnArchivo() {
   VistaTarea vista(*this, "Buscando en todo el archivo…", [](const TResultado&) {});
   TAnalizador corrida(vista);
   corrida.nGuardaPorClase = TListaResultados::kFilasMaximas;
-  corrida.alGuardar = [&c](const TResultado& e) {
-    if (!c.criterio.Pasa(e)) return false;
+  corrida.alGuardar = [&c](const TResultado& e, std::string_view cLinea) {
+    if (!c.criterio.Pasa(e, cLinea)) return false;
     ++c.nPorClase[e.nClase == kClaseNoValida ? kClaseNoValida : kClaseRechazo];
     return true;
   };
@@ -1051,6 +1311,7 @@ void TVentanaMain::Abierto() {
   ventana_.Control("Buscar").SetTexto({});
   ventana_.Control("Mostrar").SetValor(kClaseRechazo);
   ventana_.Control("AvisoResumen").SetTexto({});
+  QuitaComparacion();
   ventana_.SetTitulo(Utf8(NombreSolo(analizador_.Progreso().cArchivo)) + " — " + TituloVentana());
   ventana_.Control("Tab").SetValor(3);
 }

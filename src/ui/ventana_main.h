@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analizador.h"
+#include "compara.h"
 #include "resultados.h"
 #include "ventana.h"
 
@@ -64,6 +65,8 @@ class TVentanaMain : public Vista {
   void MuestraResumen();
   void OrdenaResumen(int nColumna);
   void MuestraCodigo(int n);
+  // The rejections with one code of one record type (every rejection for none) on the results page.
+  void ListaCodigo(const std::string* cTipo, int nCodigo);
   // The detail's share of the height the window gains.
   void RepartePaginaResultados();
   // Runs a task over the analysed file (see `ProgresoTarea`); false when the window was closed.
@@ -74,6 +77,16 @@ class TVentanaMain : public Vista {
   void Exportar();
   // "Guardar informe…": the HTML report of the last file analysed, opened in the browser.
   void GuardarInforme();
+  // "Comparar con un análisis anterior…": the rejections of an earlier results file the user picks
+  // against those of the analysed file, on the summary page; the results list can then be narrowed
+  // to what persists or is new. "Quitar la comparación" takes it away again.
+  void CompararConAnterior();
+  void QuitaComparacion();
+  void MuestraComparacion();
+  // The summary page's comparison rows: a row's entries on the results page.
+  void MuestraCodigoComparado(int n);
+  // The change action of the situation filter on the results page.
+  void FiltraSituacion();
   // Whether `cDestino` names the analysed file, which the window never writes over.
   bool EsElAnalizado(const std::string& cDestino) const;
   // After a task read the analysed file again to write `salida`: false, with the user told and
@@ -106,6 +119,10 @@ class TVentanaMain : public Vista {
   TAnalizador* activo_ = nullptr;        // the run in progress, if any
   std::string cAnalizado_;               // the last file a run opened
   std::vector<TFilaCodigo> aPorCodigo_;  // the summary page's rows
+  // The comparison with an earlier results file, while the summary page shows it.
+  std::shared_ptr<const TComparacion> comparacion_;
+  TResumenComparacion resumenComparacion_;
+  std::string cAnterior_;
   std::string aOpcionesMostradas_[3];    // the filter's captions as last written
   TProgreso ultimo_;                     // the last state the run showed
   bool lMostrado_ = false;               // whether any run has shown its state yet
