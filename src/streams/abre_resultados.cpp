@@ -118,7 +118,7 @@ std::string RechazoDeFormato(TStreamBase& archivo) {
 
 std::int64_t ResultadosAbiertos::TotalFinal(std::int64_t nLeidos, bool lAgotado) const {
   const bool lFin =
-      miembro != nullptr ? miembro->lFinDatos : lLeer && lAgotado && !Acortado(nLeidos, lAgotado);
+      miembro != nullptr ? miembro->lDataEnded : lLeer && lAgotado && !Acortado(nLeidos, lAgotado);
   return lFin ? nLeidos : std::max(nTotal, nLeidos);
 }
 
@@ -220,12 +220,12 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
 
   auto unzip = std::make_unique<TStreamUnZip>();
   unzip->nMax = kBufferMiembro;
-  unzip->alDanarse = [falla] { falla(kDanado); };
+  unzip->onDamaged = [falla] { falla(kDanado); };
   unzip->lSegundoHilo = lSegundoHilo;
   unzip->New(&archivo, datos);
   // A member found damaged while its start was looked at has said so; it is not refused twice.
   if (const FallaLectura motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro);
-      motivo.eMotivo != MotivoIncompleto::kNinguno && !unzip->lDanado)
+      motivo.eMotivo != MotivoIncompleto::kNinguno && !unzip->lDamaged)
     return termina(motivo, nTamano);
   SaltaMarcaUtf8(*unzip, abiertos);
   abiertos.nTotal = nTamano;

@@ -37,7 +37,7 @@ InflateThread::InflateThread(TStreamBase& source, const MiembroZip& miembro)
   for (auto& block : ring_)
     block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(kBlock));
   unzip_->nMax = 1;  // its own buffer stays unused: its fills go straight into the ring's blocks
-  unzip_->alDanarse = [this] { Note(unzip_->Delivered()); };
+  unzip_->onDamaged = [this] { Note(unzip_->Delivered()); };
   unzip_->New(relay_.get(), miembro);
 }
 
@@ -97,8 +97,8 @@ void InflateThread::Wake(const std::atomic<bool>& sleeps, std::condition_variabl
 }
 
 void InflateThread::Note(std::int64_t at) {
-  found_.push_back(Mark{at, unzip_->lDanado, unzip_->lFinDatos});
-  notedDataEnded_ = unzip_->lFinDatos;
+  found_.push_back(Mark{at, unzip_->lDamaged, unzip_->lDataEnded});
+  notedDataEnded_ = unzip_->lDataEnded;
 }
 
 void InflateThread::Run() {
@@ -118,7 +118,7 @@ void InflateThread::Run() {
       length += n;
       produced_ += n;
     }
-    if (unzip_->lFinDatos != notedDataEnded_) Note(produced_);
+    if (unzip_->lDataEnded != notedDataEnded_) Note(produced_);
     const bool ended = !unzip_->IsConnected();
     // Nothing now and not over: every compressed byte handed over has been used up.
     const bool starved = n <= 0 && !ended;

@@ -138,7 +138,7 @@ TStreamUnZip::~TStreamUnZip() {
 TStreamUnZip& TStreamUnZip::New(TStreamBase* source, const MiembroZip& miembro) {
   Close();
   miembro_ = miembro;
-  lDanado = lFinDatos = false;
+  lDamaged = lDataEnded = false;
   nCrc_ = 0;
   nTaken_ = nPlaced_ = nDataBytes_ = 0;
   cAfter_.clear();
@@ -199,10 +199,10 @@ void TStreamUnZip::Placed(const char* bytes, std::int64_t n) {
   nPlaced_ += n;
 }
 
-void TStreamUnZip::MarcaDanado() {
-  if (lDanado) return;
-  lDanado = true;
-  if (alDanarse) alDanarse();
+void TStreamUnZip::MarkDamaged() {
+  if (lDamaged) return;
+  lDamaged = true;
+  if (onDamaged) onDamaged();
 }
 
 void TStreamUnZip::Conclude() {
@@ -213,11 +213,11 @@ void TStreamUnZip::Conclude() {
 }
 
 void TStreamUnZip::DataEnded(std::int64_t compressed, std::string_view after) {
-  lFinDatos = true;
+  lDataEnded = true;
   nDataBytes_ = compressed;
-  if (miembro_.nCrc && *miembro_.nCrc != nCrc_) MarcaDanado();
-  if (miembro_.nTamano && *miembro_.nTamano != nPlaced_) MarcaDanado();
-  if (miembro_.nComprimido && *miembro_.nComprimido != compressed) MarcaDanado();
+  if (miembro_.nCrc && *miembro_.nCrc != nCrc_) MarkDamaged();
+  if (miembro_.nTamano && *miembro_.nTamano != nPlaced_) MarkDamaged();
+  if (miembro_.nComprimido && *miembro_.nComprimido != compressed) MarkDamaged();
   if (!miembro_.lDescriptor) {
     Conclude();
     return;
@@ -242,7 +242,7 @@ void TStreamUnZip::CheckDescriptor() {
     cAfter_.append(oStream->Data(), static_cast<std::size_t>(k));
     oStream->Remove(k);
   }
-  if (!DescriptorConfirma(cAfter_, Descriptor{nCrc_, nDataBytes_, nPlaced_})) MarcaDanado();
+  if (!DescriptorConfirma(cAfter_, Descriptor{nCrc_, nDataBytes_, nPlaced_})) MarkDamaged();
   Conclude();
 }
 
@@ -286,8 +286,8 @@ std::int64_t TStreamUnZip::RealFill(char* into, std::int64_t count) {
     case Phase::kSecondThread:
       total = thread_->Take(into, count);
       // What the second thread found before the bytes taken, in the order it found it.
-      if (thread_->DataEnded()) lFinDatos = true;
-      if (thread_->Damaged()) MarcaDanado();
+      if (thread_->DataEnded()) lDataEnded = true;
+      if (thread_->Damaged()) MarkDamaged();
       if (thread_->Ended()) Conclude();
       break;
     case Phase::kDescriptor:
@@ -314,7 +314,7 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
     // The stated size is reached and the data still give: they are not the member the header
     // describes.
     if (char mas = 0; Room() == 0 && TSTREAMUNZIP_TAKEOUT(&mas, 1, p_zStream) > 0) {
-      MarcaDanado();
+      MarkDamaged();
       Conclude();
       break;
     }
@@ -342,13 +342,13 @@ std::int64_t TStreamUnZip::FillDeflated(char* into, std::int64_t count) {
     const std::int64_t pending = TSTREAMUNZIP_INFLATE(p_zStream);
     if (pending < 0) {
       phase_ = Phase::kDraining;
-      MarcaDanado();
+      MarkDamaged();
       continue;  // hands out what is left, then concludes
     }
     if (pending == 0 && !TSTREAMUNZIP_ISFINISHED(p_zStream) &&
         !TSTREAMUNZIP_ISPENDINGBUFFER(p_zStream)) {
       if (SourceDry()) {  // the data broke off before their end
-        MarcaDanado();
+        MarkDamaged();
         Conclude();
         break;
       }
@@ -362,7 +362,7 @@ std::int64_t TStreamUnZip::FillStored(char* into, std::int64_t count) {
   std::int64_t total = 0;
   while (count > 0 && !SourceDry()) {
     if (Room() == 0) {  // member data beyond the stated size
-      MarcaDanado();
+      MarkDamaged();
       Conclude();
       return total;
     }
@@ -382,7 +382,7 @@ std::int64_t TStreamUnZip::FillStored(char* into, std::int64_t count) {
   if (phase_ == Phase::kCopying && SourceDry()) {
     // An unknown size ends with the source; a known one must be reached.
     if (nLeft_ > 0) {
-      MarcaDanado();
+      MarkDamaged();
       Conclude();
     } else {
       DataEnded(nTaken_, {});

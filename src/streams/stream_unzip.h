@@ -10,7 +10,7 @@
 // off (the source runs dry before the deflate data end, or before a stored member's size is
 // reached), corrupt deflate data, a CRC-32 or a size that differs from the one the archive gives,
 // and a data descriptor that is missing or does not hold what the data gave, mark the stream
-// damaged (`lDanado`) and call `alDanarse` once. The bytes delivered before stay delivered. Sizes
+// damaged (`lDamaged`) and call `onDamaged` once. The bytes delivered before stay delivered. Sizes
 // and CRC come from the archive and are only compared, never trusted for memory or loop bounds;
 // but no byte beyond a stated uncompressed size is delivered: data that go on past it are damage
 // found there, not after inflating whatever follows.
@@ -90,12 +90,12 @@ class TStreamUnZip : public TStreamBase {
 
   TStreamBase* oStream = nullptr;   // the source; closed by this stream
   ZState* p_zStream = nullptr;      // the inflater, for deflated data
-  bool lDanado = false;             // the member could not be read to a sound end
-  bool lFinDatos = false;           // the member's data were read to their end, sound or not
-  std::function<void()> alDanarse;  // called once, when `lDanado` becomes true
+  bool lDamaged = false;             // the member could not be read to a sound end
+  bool lDataEnded = false;           // the member's data were read to their end, sound or not
+  std::function<void()> onDamaged;  // called once, when `lDamaged` becomes true
   // Set before `New`: deflated data are inflated on a second thread (`InflateThread`) while the
   // caller reads lines, with the same bytes, the same damage and the same end. The source is still
-  // read on the caller's thread only, and `alDanarse` is called there. Where no thread can be
+  // read on the caller's thread only, and `onDamaged` is called there. Where no thread can be
   // started the data are inflated in the fills, as without it.
   bool lSegundoHilo = false;
 
@@ -121,8 +121,8 @@ class TStreamUnZip : public TStreamBase {
   std::int64_t Room() const;
   bool SourceDry() const;
   void Placed(const char* bytes, std::int64_t n);
-  // Sets `lDanado` and tells `alDanarse`, the first time only.
-  void MarcaDanado();
+  // Sets `lDamaged` and tells `onDamaged`, the first time only.
+  void MarkDamaged();
   // The data have reached their end: compares what they gave with what the archive says.
   void DataEnded(std::int64_t compressed, std::string_view after);
   // Gathers the bytes after the data until the descriptor can be judged, then compares it.

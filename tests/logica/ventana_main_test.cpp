@@ -11,6 +11,7 @@
 
 #include "archivo_temporal.h"
 #include "prueba_logica.h"
+#include "textos_mas_anchos.h"
 #include "textos_ventana.h"
 
 namespace {
@@ -53,28 +54,12 @@ TEST(VentanaMain, IsDefinedWithEveryControlInItsPlace) {
 TEST(VentanaMain, EveryAnalysisLabelHoldsItsWidestText) {
   Ventana v;
   auto ancho = [&](const std::string& t) { return v.t.MideTexto(t).nAncho; };
-  const std::string numero = "9,223,372,036,854,775,807";
-  struct Caso {
-    std::string nombre;
-    std::string texto;
-    int lineas;
-  };
-  std::vector<Caso> casos = {
-      {"Bytes_Actual", "Análisis cancelado con " + numero + " bytes leídos", 2},
-      {"Bytes_Total", "Total de bytes: " + numero, 1},
-  };
-  for (const char* n : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados"})
-    casos.push_back({n, numero, 1});
-  for (const char* n : {"Inicio", "Tiempo", "Faltante", "Final"})
-    casos.push_back({n, "999:59:59", 1});
+  // A caption ends before its value begins.
   for (const char* n : {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados",
-                        "Inicio", "Tiempo", "Faltante", "Final"}) {
-    const std::string titulo = std::string("L_") + n;
-    casos.push_back({titulo, v.Texto(titulo), 1});
-    // A caption ends before its value begins.
-    EXPECT_LT(v.t.LugarDe(titulo).Derecha(), v.t.LugarDe(n).x) << n;
-  }
-  for (const Caso& c : casos) {
+                        "Inicio", "Tiempo", "Faltante", "Final"})
+    EXPECT_LT(v.t.LugarDe(std::string("L_") + n).Derecha(), v.t.LugarDe(n).x) << n;
+  for (const TextoMasAncho& c :
+       TextosMasAnchos([&v](const std::string& n) { return v.Texto(n); })) {
     const Rect r = v.t.LugarDe(c.nombre);
     EXPECT_LE(ancho(c.texto), r.nAncho * c.lineas) << c.nombre;
     EXPECT_GE(r.nAlto, c.lineas * v.t.MideTexto("Áy").nAlto) << c.nombre;

@@ -44,7 +44,7 @@ Reading Read(bool secondThread, const std::string& source, const MiembroZip& mie
   unzip.nMax = nMax;
   unzip.lSegundoHilo = secondThread;
   Reading r;
-  unzip.alDanarse = [&r, &unzip] {
+  unzip.onDamaged = [&r, &unzip] {
     ++r.reports;
     r.reportedAt = unzip.nPosition + unzip.Len();
   };
@@ -58,8 +58,8 @@ Reading Read(bool secondThread, const std::string& source, const MiembroZip& mie
     r.lines = Split(bytes);
   }
   r.position = unzip.nPosition;
-  r.damaged = unzip.lDanado;
-  r.dataEnded = unzip.lFinDatos;
+  r.damaged = unzip.lDamaged;
+  r.dataEnded = unzip.lDataEnded;
   return r;
 }
 

@@ -26,6 +26,7 @@
 #include "dialogos_qt.h"
 #include "grupo_radio.h"
 #include "prueba_ui.h"
+#include "textos_mas_anchos.h"
 #include "textos_ventana.h"
 
 namespace {
@@ -282,32 +283,15 @@ class VentanaTest : public QObject {
   void EtiquetasDeAnalisisEnteras() {
     VentanaPrueba v;
     v.C(u"Tab").SetValue(3);
-    const std::string numero = "9,223,372,036,854,775,807";
-    struct Caso {
-      std::string nombre;
-      std::string texto;
-      int lineas;
-    };
-    std::vector<Caso> casos = {
-        {"Bytes_Actual", "Análisis cancelado con " + numero + " bytes leídos", 2},
-        {"Bytes_Total", "Total de bytes: " + numero, 1},
-    };
-    for (const char* n :
-         {"Validas", "Rechazadas", "NoAnalizadas", "Erroneas", "Total", "Empleados"}) {
-      casos.push_back({n, numero, 1});
-      casos.push_back({std::string("L_") + n, v.qt.Control(std::string("L_") + n).Texto(), 1});
-    }
-    for (const char* n : {"Inicio", "Tiempo", "Faltante", "Final"}) {
-      casos.push_back({n, "999:59:59", 1});
-      casos.push_back({std::string("L_") + n, v.qt.Control(std::string("L_") + n).Texto(), 1});
-    }
-    for (const Caso& c : casos) v.qt.Control(c.nombre).SetTexto(c.texto);
+    const std::vector<TextoMasAncho> casos =
+        TextosMasAnchos([&v](const std::string& n) { return v.qt.Control(n).Texto(); });
+    for (const TextoMasAncho& c : casos) v.qt.Control(c.nombre).SetTexto(c.texto);
 
     QWidget* pagina = v.C(u"Validas").Widget()->parentWidget();
     for (const QSize tamano : {QSize(640, 500), QSize(900, 700)}) {
       v.Marco().resize(tamano);
       QTRY_COMPARE(v.Marco().size(), tamano);
-      for (const Caso& c : casos) {
+      for (const TextoMasAncho& c : casos) {
         const char* n = c.nombre.c_str();
         auto* l = static_cast<QLabel*>(v.C(QString::fromStdString(c.nombre)).Widget());
         const QString texto = DesdeUtf8(c.texto);
