@@ -190,6 +190,12 @@ TEST(Corrida, AnEmptyFileKeepsTheLastResults) {
   const ArchivoTemporal antes(Contenido(Rechazadas(3)));
   const ArchivoTemporal vacio("", "vacio.txt");
   Ventana v;
+  // First in a new window: an error box with the window's title, and nothing shown.
+  v.Analiza(vacio.Path());
+  EXPECT_EQ(v.t.dialogos.titulos, std::vector<std::string>{TituloVentana()});
+  EXPECT_EQ(v.t.dialogos.gravedades, std::vector<Gravedad>{Gravedad::kError});
+  EXPECT_EQ(v.Texto("Bytes_Total"), "");
+  EXPECT_EQ(v.t.De("Tab").valor, 1);
   v.Analiza(antes.Path());
   const std::string titulo = v.t.cTitulo;
   v.t.dialogos.mensajes.clear();

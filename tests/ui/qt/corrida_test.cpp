@@ -1,5 +1,7 @@
-// The run as the window shows it: started from the file box, by a drop or by "Analizar"; the
-// labels at pump points and at the end; the pages; "Detener"; closing the window mid-run.
+// The run in the real toolkit: started from the file box with Enter, by a drop or by "Analizar";
+// the fixture's counters and entries as the batch command gives them; keys, drops and clicks
+// during a run; closing the window mid-run; a file named on the command line. What the labels,
+// pages and lists show at each moment is the window's logic, tested over the toolkit in memory.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,10 +19,6 @@ const QRegularExpression kHora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
 
 // A counter as the window shows it: whole, grouped by thousands.
 QString Contador(int n) {
-  return QLocale(QLocale::English).toString(n);
-}
-
-QString Bytes(qint64 n) {
   return QLocale(QLocale::English).toString(n);
 }
 
@@ -118,67 +116,6 @@ class CorridaTest : public QObject {
     }
   }
 
-  // At each pump point the labels show the values of that moment; the analysis page is shown and
-  // the file controls are disabled.
-  void EtiquetasEnCadaBombeo() {
-    const Archivo a(Rechazadas(5));
-    VentanaPrueba v;
-    int revisados = 0;
-    AlBombear bombeo(v.qt, [&](int n) {
-      if (n < 1 || n > 5) return;  // after the first five lines
-      QCOMPARE(v.C(u"Tab").Value().toInt(), 3);
-      QVERIFY(v.C(u"Detener").Visible());
-      QVERIFY(!v.C(u"Flecha").Visible());
-      for (const char16_t* c : {u"Analizar", u"Archivo", u"B_Archivo"}) QVERIFY(!v.C(c).Enabled());
-      QCOMPARE(v.Texto(u"Total"), Contador(n));
-      QCOMPARE(v.Texto(u"Rechazadas"), Contador(n));
-      QCOMPARE(v.Texto(u"Empleados"), Contador(n));
-      QCOMPARE(v.Texto(u"Validas"), Contador(0));
-      // The bytes consumed before the line in progress.
-      QCOMPARE(v.Texto(u"Bytes_Actual"), Bytes(702LL * (n - 1)) + QStringLiteral(" bytes leídos"));
-      QCOMPARE(v.Texto(u"Bytes_Total"), QStringLiteral("Total de bytes: 3,510"));
-      QCOMPARE(v.C(u"Progress").Value().toLongLong(), 702LL * (n - 1));
-      QCOMPARE(v.Grid().ItemCount(), n);
-      ++revisados;
-    });
-    v.Analiza(a.Ruta());
-    QCOMPARE(revisados, 5);
-    QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
-  }
-
-  // The results page comes forward only when the analysis page is still shown at the end.
-  void PaginaFinalSoloDesdeAnalisis() {
-    const Archivo a(Rechazadas(3));
-    VentanaPrueba v;
-    AlBombear bombeo(v.qt, [&](int n) {
-      if (n == 2) v.C(u"Tab").SetValue(1);
-    });
-    v.Analiza(a.Ruta());
-    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
-    QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
-  }
-
-  void DetenerAMitad() {
-    const Archivo a(Rechazadas(50));
-    VentanaPrueba v;
-    AlBombear bombeo(v.qt, [&](int n) {
-      if (n == 5) QTest::mouseClick(v.C(u"Detener").Widget(), Qt::LeftButton);
-    });
-    v.Analiza(a.Ruta());
-    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("¡¡¡ Análisis cancelado !!!")});
-    // The line in progress is finished: five lines read, 3,510 bytes.
-    QCOMPARE(v.Texto(u"Total"), Contador(5));
-    QCOMPARE(v.Texto(u"Bytes_Actual"), QStringLiteral("Análisis cancelado con 3,510 bytes leídos"));
-    QCOMPARE(v.Texto(u"Faltante"), QString());
-    QCOMPARE(v.Texto(u"Final"), QString());
-    QVERIFY(kHora.match(v.Texto(u"Tiempo")).hasMatch());
-    QCOMPARE(v.C(u"Tab").Value().toInt(), 3);
-    QCOMPARE(v.Grid().ItemCount(), 5);
-    QCOMPARE(v.w.Analizador().aTodos.size(), std::size_t{5});
-    QVERIFY(!v.C(u"Detener").Visible());
-    QVERIFY(v.C(u"Analizar").Enabled());
-  }
-
   // Closing the window mid-run (close box or "Salir") stops the run; no message is shown and the
   // window closes once the run has ended.
   void CerrarDuranteLaCorrida_data() {
@@ -208,30 +145,6 @@ class CorridaTest : public QObject {
     QCOMPARE(v.Texto(u"Total"), Contador(3));
     QCOMPARE(v.Grid().ItemCount(), 3);
     QVERIFY(!v.w.EnCurso());
-  }
-
-  // A file that cannot be opened: the message names the trimmed path, the page stays, and the
-  // last run's counters and entries are left as they were.
-  void ArchivoQueNoSeAbre() {
-    const Archivo a(Rechazadas(4));
-    VentanaPrueba v;
-    v.Analiza(a.Ruta());
-    QCOMPARE(v.Grid().ItemCount(), 4);
-    const QString total = v.Texto(u"Bytes_Total");
-    const QString falta = a.Carpeta() + QStringLiteral("/no existe.txt");
-    v.C(u"Tab").SetValue(2);
-    v.Analiza(QStringLiteral("  ") + falta + QStringLiteral(" "));
-    QCOMPARE(v.dialogos.mensajes.last(), QStringLiteral("No se pudo abrir el archivo ") + falta +
-                                                     QStringLiteral(": no existe"));
-    QCOMPARE(v.C(u"Tab").Value().toInt(), 2);
-    QCOMPARE(v.Texto(u"Total"), QStringLiteral("4"));
-    QCOMPARE(v.Texto(u"Rechazadas"), QStringLiteral("4"));
-    QCOMPARE(v.Texto(u"Bytes_Total"), total);
-    QCOMPARE(v.Grid().ItemCount(), 4);
-    QVERIFY(v.C(u"Analizar").Enabled());
-    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
-    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(1))->click();
-    QCOMPARE(v.Grid().ItemCount(), 4);
   }
 
   // Names with accents, ñ and spaces, typed with blanks around them, dropped or chosen.
@@ -296,37 +209,6 @@ class CorridaTest : public QObject {
     QVERIFY(!qt.Marco().isVisible());
   }
 
-  // An empty file is an error box with the window's title, and changes nothing.
-  void ArchivoVacio() {
-    const Archivo a({});
-    VentanaPrueba v;
-    v.Analiza(a.Ruta());
-    QCOMPARE(v.dialogos.mensajes,
-             QStringList{QStringLiteral("El archivo ") + a.Ruta() +
-                         QStringLiteral(" está vacío: no hay nada que analizar.")});
-    QCOMPARE(v.dialogos.titulos, QStringList{QStringLiteral("Analizador de resultados de la validación")});
-    QCOMPARE(v.dialogos.gravedades, std::vector<Gravedad>{Gravedad::kError});
-    QCOMPARE(v.Texto(u"Bytes_Total"), QString());
-    QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
-  }
-
-  // A new run drops the last run's rows once its file is open, and starts on "Rechazados".
-  void OtraCorridaEmpiezaDeCero() {
-    const Archivo primero(Rechazadas(3));
-    const Archivo segundo({Linea("02", "02007000000"), "corta"}, QStringLiteral("segundo.txt"));
-    VentanaPrueba v;
-    v.Analiza(primero.Ruta());
-    QCOMPARE(v.Grid().ItemCount(), 3);
-    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
-    v.Analiza(segundo.Ruta());
-    QCOMPARE(v.C(u"Mostrar").Value().toInt(), 1);
-    QVERIFY(v.qt.Radio("Mostrar").Opcion(1)->isChecked());
-    QCOMPARE(v.Grid().ItemCount(), 1);
-    static_cast<QRadioButton*>(v.qt.Radio("Mostrar").Opcion(3))->click();
-    QCOMPARE(v.Grid().ItemCount(), 2);
-    QCOMPARE(v.Grid().Celda(2, 5), QStringLiteral("Tamaño distinto a 700 bytes."));
-    QCOMPARE(v.w.Lista().aPantalla.size(), std::size_t{2});
-  }
 };
 
 QTEST_MAIN(CorridaTest)
