@@ -155,7 +155,7 @@ std::string Fuente(const char* relativo) {
 class AnalisisComoLaCli : public VentanaMainWin32,
                           public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(AnalisisComoLaCli, LaVentanaMuestraLoQueEscribeLaCli) {
+TEST_P(AnalisisComoLaCli, TheWindowShowsWhatTheBatchCommandWrites) {
   const std::string archivo = Fuente(GetParam());
   const SalidaCli cli = CorreCli(archivo);
   ASSERT_FALSE(cli.resumen.is_null()) << "analizador-cli.exe no respondió";
@@ -236,7 +236,7 @@ std::string CeldaDe(HWND lista, int fila, int columna) {
 // After a run the list shows the rejections with its first row chosen. A code chosen on the
 // summary page (Enter on its row) narrows the list to that code's entries; a click on
 // "Rechazados", the option already checked, drops the code again, and the first row is chosen.
-TEST_F(VentanaMainWin32, UnClicEnLaOpcionMarcadaQuitaElCodigoDelResumen) {
+TEST_F(VentanaMainWin32, AClickOnTheCheckedOptionDropsTheSummarysCode) {
   const std::string archivo = Fuente("examples/resultados_ejemplo.txt");
   const SalidaCli cli = CorreCli(archivo);
   LRESULT rechazos = 0;
@@ -276,7 +276,7 @@ TEST_F(VentanaMainWin32, UnClicEnLaOpcionMarcadaQuitaElCodigoDelResumen) {
 
 // Both grids show a cell cut short whole in a tooltip: the last column, made narrow as a person
 // can drag it, and not the code beside it, which fits.
-TEST_F(VentanaMainWin32, LasDosRejillasMuestranEnteraLaCeldaCortada) {
+TEST_F(VentanaMainWin32, BothGridsShowACutCellWhole) {
   SendMessageW(H("Archivo"), WM_SETTEXT, 0,
                reinterpret_cast<LPARAM>(W(Fuente("examples/resultados_ejemplo.txt")).c_str()));
   PostMessageW(H("Analizar"), BM_CLICK, 0, 0);
@@ -303,7 +303,7 @@ TEST_F(VentanaMainWin32, LasDosRejillasMuestranEnteraLaCeldaCortada) {
   }
 }
 
-TEST_F(VentanaMainWin32, EnterEnLaCajaAnaliza) {
+TEST_F(VentanaMainWin32, EnterInTheFileBoxAnalyses) {
   const std::string archivo = Fuente("tests/fixtures/basico.txt");
   SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(archivo).c_str()));
   SetFocus(H("Archivo"));
@@ -313,7 +313,7 @@ TEST_F(VentanaMainWin32, EnterEnLaCajaAnaliza) {
   EXPECT_EQ(Recorta(TextoDe(H("Total"))), Agrupado(CorreCli(archivo).resumen["lineas"]));
 }
 
-TEST_F(VentanaMainWin32, UnaEntradaMalaRecibeSuMensajeYNoAnaliza) {
+TEST_F(VentanaMainWin32, ABadNameGetsItsMessageAndIsNotAnalysed) {
   struct Caso {
     const char* nombre;
     std::string archivo;
@@ -339,7 +339,7 @@ TEST_F(VentanaMainWin32, UnaEntradaMalaRecibeSuMensajeYNoAnaliza) {
   }
 }
 
-TEST_F(VentanaMainWin32, ElNombreLlegaPorElDialogoOSoltandoElArchivo) {
+TEST_F(VentanaMainWin32, TheNameComesByTheDialogOrByADrop) {
   const std::string archivo = Fuente("examples/resultados_ejemplo.zip");
   dialogos.respuesta = archivo;
   SendMessageW(H("B_Archivo"), BM_CLICK, 0, 0);
@@ -381,7 +381,7 @@ std::wstring ArchivoLargo(int lineas) {
 // run pumps after every line, so the message is handled a line later, however fast the machine
 // reads): "Detener", "Salir" or the close box stop the run after the line in progress; the last
 // two then close the window, with no final box.
-TEST(VentanaMainWin32Corrida, DuranteLaCorridaSePuedeDetenerOCerrar) {
+TEST(VentanaMainWin32Corrida, DuringARunItCanBeStoppedOrClosed) {
   const std::wstring archivo = ArchivoLargo(2000);
   struct Caso {
     const char* accion;
@@ -433,7 +433,7 @@ TEST(VentanaMainWin32Corrida, DuranteLaCorridaSePuedeDetenerOCerrar) {
 
 // What analizador.exe does with a file named on its command line: the window opens and analyses
 // it at once. Here the window closes itself when the run's final box is answered.
-TEST(VentanaMainWin32Orden, UnArchivoEnLaLineaDeOrdenesSeAnalizaAlAbrir) {
+TEST(VentanaMainWin32Orden, AFileOnTheCommandLineIsAnalysedAtOpening) {
   TVentanaWin32 v;
   DialogosAnotados dialogos;
   v.InstalaDialogos(&dialogos);

@@ -47,7 +47,7 @@ class CorridaTest : public QObject {
  private slots:
   // The fixture the batch command is checked against: the window shows the same counters and
   // entries.
-  void ArchivoDeLaCajaConIntro() {
+  void TheFixtureFromTheFileBoxShowsWhatTheBatchCommandWrites() {
     const QString ruta = QStringLiteral(FIXTURES_DIR "/basico.txt");
     VentanaPrueba v;
     v.Analiza(ruta);
@@ -118,12 +118,12 @@ class CorridaTest : public QObject {
 
   // Closing the window mid-run (close box or "Salir") stops the run; no message is shown and the
   // window closes once the run has ended.
-  void CerrarDuranteLaCorrida_data() {
+  void ClosingDuringARunStopsItThenCloses_data() {
     QTest::addColumn<bool>("salir");
     QTest::newRow("cuadro de cierre") << false;
     QTest::newRow("Salir") << true;
   }
-  void CerrarDuranteLaCorrida() {
+  void ClosingDuringARunStopsItThenCloses() {
     QFETCH(bool, salir);
     const Archivo a(Rechazadas(40));
     VentanaPrueba v;
@@ -148,7 +148,7 @@ class CorridaTest : public QObject {
   }
 
   // Names with accents, ñ and spaces, typed with blanks around them, dropped or chosen.
-  void NombresConAcentos() {
+  void NamesWithAccentsTypedOrDropped() {
     const Archivo a(Rechazadas(2), QStringLiteral("resultados ñ.acep"),
                     QStringLiteral("Nómina 2024"));
     VentanaPrueba v;
@@ -167,7 +167,7 @@ class CorridaTest : public QObject {
   }
 
   // While a run is in progress, drops, Enter and the browse button change nothing.
-  void NadaIniciaOtraCorrida() {
+  void NothingStartsAnotherRunDuringARun() {
     const Archivo a(Rechazadas(6));
     const Archivo otro(Rechazadas(1), QStringLiteral("otro.txt"));
     VentanaPrueba v;
@@ -188,7 +188,7 @@ class CorridaTest : public QObject {
 
   // `analizador ARCHIVO`: the name goes into the box and the run starts once the window's loop
   // runs; the run's own message ends this test's loop.
-  void ArchivoNombradoAlIniciar() {
+  void AFileNamedAtStartIsAnalysedOnceTheLoopRuns() {
     const Archivo a(Rechazadas(3), QStringLiteral("resultados ñ.txt"), QStringLiteral("Nómina"));
     DialogosPrueba dialogos;
     TVentanaQt qt;

@@ -61,7 +61,7 @@ class IdiomaQtTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(TraduceQtAlEspanol(*qApp)); }
 
-  void CajaDeInformacion() {
+  void TheInformationBox() {
     QStringList botones;
     AlAparecer([&](QWidget* w) {
       if (auto* caja = qobject_cast<QMessageBox*>(w)) botones = Leidos(caja->buttons());
@@ -71,7 +71,7 @@ class IdiomaQtTest : public QObject {
   }
 
   // The menus Qt gives a text box and a read-only edit, as the window defines them.
-  void MenusDeLasCajasDeTexto() {
+  void TheTextBoxesMenus() {
     TVentanaQt v;
     v.FuenteDefecto("MS Sans Serif", 9);
     v.DefineVentana("Prueba", "Prueba", 300, 200);
@@ -113,7 +113,7 @@ class IdiomaQtTest : public QObject {
   }
 
   // The dialogs Qt draws itself: their captions, buttons and tooltips.
-  void DialogosDeArchivo() {
+  void TheFileDialogs() {
     const CarpetaDeArchivos carpeta({QStringLiteral("existente.txt")});
     const std::vector<FiltroArchivo> filtros = {{"Archivos de texto (*.txt)", "*.txt"}};
     std::unique_ptr<QFileDialog> abrir(

@@ -33,7 +33,7 @@ class ResultadosTest : public QObject {
  private slots:
   // At the end the results page shows its first row, selected and whole, wherever the user left
   // the list.
-  void LaPrimeraFilaQuedaALaVista() {
+  void TheFirstRowIsInViewAtTheEnd() {
     std::vector<std::string> lineas(200, Linea("02", "02007000000"));
     const Archivo a(lineas);
     VentanaPrueba v;
@@ -55,7 +55,7 @@ class ResultadosTest : public QObject {
 
   // The grid is filled while its page is hidden; when the user brings the page forward during the
   // run, the row the selection followed is shown whole.
-  void FilaSeguidaVisibleAlMostrarLaPagina() {
+  void TheFollowedRowIsInViewWhenThePageIsShown() {
     const Archivo a(std::vector<std::string>(300, Linea("02", "02007000000")));
     VentanaPrueba v;
     TRejilla& g = v.Grid();
@@ -77,7 +77,7 @@ class ResultadosTest : public QObject {
   // Past the 1500-row limit the notice under the list says so, whole on its two lines in the real
   // font, and the first row is selected and in view. (What the list holds past the limit, under
   // each filter, is the logic's, tested over the toolkit in memory.)
-  void AvisoDelLimiteEnteroEnLaFuenteReal() {
+  void TheLimitNoticeIsWholeInTheRealFont() {
     const Archivo a(Alternadas(1600));
     VentanaPrueba v;
     v.Analiza(a.Ruta());

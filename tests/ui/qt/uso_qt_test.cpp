@@ -156,7 +156,7 @@ class UsoQtTest : public QObject {
   // Enter that the focused control does not use presses the default button; the file box, a grid
   // (which runs its action for Enter, if it has one) and an edit keep it; a focused button takes
   // it, as in a dialog.
-  void IntroPulsaElBotonPorDefecto() {
+  void EnterPressesTheDefaultButton() {
     struct Caso {
       const char* foco;
       Qt::Key tecla;
@@ -209,7 +209,7 @@ class UsoQtTest : public QObject {
   }
 
   // The default button looks it, unless the focus is on another button, which then does.
-  void ElBotonPorDefectoSeVe() {
+  void TheDefaultButtonLooksIt() {
     VentanaDeUso p;
     const struct {
       const char* foco;
@@ -227,7 +227,7 @@ class UsoQtTest : public QObject {
 
   // Several rows are selected with Ctrl and Shift, by mouse and keyboard; the value is the current
   // row while it is selected, and the change event reports it.
-  void VariasFilasElegidas() {
+  void SeveralRowsSelected() {
     VentanaDeUso p;
     p.Llena("Lista", 10);
     TRejilla& g = p.Lista();
@@ -278,7 +278,7 @@ class UsoQtTest : public QObject {
   }
 
   // A row's action runs on a double click and on Enter; Ctrl+C runs the copy action.
-  void AccionesDeLaLista() {
+  void TheListsActions() {
     VentanaDeUso p;
     p.Llena("Lista", 5);
     TRejilla& g = p.Lista();
@@ -300,7 +300,7 @@ class UsoQtTest : public QObject {
 
   // A click on a header is told to the program with the column, when the grid asks for it; the
   // sort mark shows where the program puts it and stays there after the click.
-  void ClicEnElEncabezado() {
+  void AClickOnTheHeader() {
     VentanaDeUso p;
     p.Llena("Lista", 3);
     p.Llena("Simple", 3);
@@ -329,7 +329,7 @@ class UsoQtTest : public QObject {
   }
 
   // The stretching column takes what the grid gains and gives it back; the others keep theirs.
-  void ColumnaQueSeEstira() {
+  void TheStretchingColumn() {
     VentanaDeUso p;
     TRejilla& g = p.Lista();
     const int definidas[] = {60, 50, 300};
@@ -346,7 +346,7 @@ class UsoQtTest : public QObject {
 
   // A cell that cuts its text short shows it whole in a tooltip; a cell that shows it whole shows
   // none. Any control shows the tooltip it is given.
-  void Ayudas() {
+  void Tooltips() {
     VentanaDeUso p;
     TRejilla& g = p.Lista();
     const QString larga = QStringLiteral(
@@ -378,7 +378,7 @@ class UsoQtTest : public QObject {
 
   // The context menu opens on a right click, the menu key and Shift+F10, shows the options with
   // their access keys, and runs the one chosen once it closes.
-  void MenuContextual() {
+  void TheContextMenu() {
     VentanaDeUso p;
     p.Llena("Lista", 3);
     TRejilla& g = p.Lista();
@@ -426,7 +426,7 @@ class UsoQtTest : public QObject {
 
   // An edit selects characters counted as the layer counts them (a line break is one) and brings
   // them into view, across too when its lines do not wrap.
-  void SeleccionDeTexto() {
+  void TextSelection() {
     VentanaDeUso p;
     QPlainTextEdit* linea = p.Edicion("Linea");
     const std::string antes(300, 'A');
@@ -476,7 +476,7 @@ class UsoQtTest : public QObject {
 
   // An edit that scrolls across keeps long lines whole under a horizontal scroll bar, in the
   // system's fixed-width face at the window's size; the others wrap in the window's font.
-  void EdicionQueDesplaza() {
+  void AnEditThatScrollsAcross() {
     VentanaDeUso p;
     QPlainTextEdit* linea = p.Edicion("Linea");
     QPlainTextEdit* texto = p.Edicion("Texto");
@@ -494,7 +494,7 @@ class UsoQtTest : public QObject {
 
   // The measure tells a monospaced face from a proportional one by the widths it draws, and the
   // face chosen for the line box passes it at any size.
-  void FuenteMonoespaciadaPorSusAnchos() {
+  void AMonospacedFaceByItsWidths() {
     QFont proporcional(QStringLiteral("DejaVu Sans"));
     proporcional.setPointSize(9);
     QVERIFY(!EsMonoespaciada(proporcional));
@@ -507,7 +507,7 @@ class UsoQtTest : public QObject {
 
   // F1 and the page keys run their actions wherever the focus is; an access key presses its
   // button.
-  void TeclasDeLaVentana() {
+  void TheWindowsKeys() {
     VentanaDeUso p;
     p.Llena("Lista", 2);
     int veces = 0;
@@ -540,7 +540,7 @@ class UsoQtTest : public QObject {
     QCOMPARE(anteriores, 8);
   }
 
-  void Portapapeles() {
+  void TheClipboard() {
     VentanaDeUso p;
     p.v.Copia("1,234\tCÓDIGO ñ\tDescripción\n2\t\tOtra\n");
     QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -549,7 +549,7 @@ class UsoQtTest : public QObject {
 
   // Settings outlive the window: a value written is read by a later window, from the user's
   // configuration folder; a key never written reads "".
-  void Ajustes() {
+  void SettingsOutliveTheWindow() {
     AjustesAparte::Olvida();
     const std::string carpeta = "/home/ana/Nómina 2024/año ñ/";
     {
@@ -568,7 +568,7 @@ class UsoQtTest : public QObject {
   }
 
   // Every control that takes the focus looks different while it has it.
-  void FocoVisible() {
+  void TheFocusIsVisible() {
     VentanaDeUso p;
     p.Llena("Lista", 4);
     p.v.Control("Lista").SetValor(2);
@@ -606,7 +606,7 @@ class UsoQtTest : public QObject {
 
   // The save dialog: on the first filter, proposing the name in its folder, adding the filter's
   // extension to a bare name, and asking before it replaces a file.
-  void DialogoDeGuardar() {
+  void TheSaveDialog() {
     const CarpetaDeArchivos carpeta({QStringLiteral("existente.txt")});
     const std::vector<FiltroArchivo> filtros = {
         {"Texto separado por tabuladores (*.txt)", "*.txt"},
@@ -673,7 +673,7 @@ class UsoQtTest : public QObject {
   }
 
   // The open dialog starts in the folder it is given, when that folder exists.
-  void DialogoDeAbrirEnSuCarpeta() {
+  void TheOpenDialogStartsInItsFolder() {
     const CarpetaDeArchivos carpeta({QStringLiteral("a.txt")});
     const std::vector<FiltroArchivo> filtros = {{"Todos los archivos", "*.*"}};
     std::unique_ptr<QFileDialog> d(

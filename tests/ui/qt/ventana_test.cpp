@@ -105,7 +105,7 @@ class VentanaTest : public QObject {
   AjustesAparte ajustes_;
 
  private slots:
-  void ControlesPorNombreSinDistinguirMayusculas() {
+  void ControlsAreFoundByNameIgnoringCase() {
     VentanaPrueba v;
     for (const char* nombre : kNombres) {
       const QString n = QString::fromLatin1(nombre);
@@ -117,7 +117,7 @@ class VentanaTest : public QObject {
     QCOMPARE(v.Marco().objectName(), QStringLiteral("Main"));
   }
 
-  void EstadoInicial() {
+  void TheInitialState() {
     VentanaPrueba v;
     QCOMPARE(v.Marco().size(), QSize(640, 500));
     QCOMPARE(v.C(u"Tab").Value().toInt(), 1);
@@ -165,7 +165,7 @@ class VentanaTest : public QObject {
     QCOMPARE(g.selectionMode(), QAbstractItemView::ExtendedSelection);
   }
 
-  void TextosPropios() {
+  void TheWindowsOwnTexts() {
     QCOMPARE(DesdeUtf8(TituloVentana()).size(), 41);
     VentanaPrueba v;
     QCOMPARE(v.Marco().windowTitle(), DesdeUtf8(TituloVentana()));
@@ -185,7 +185,7 @@ class VentanaTest : public QObject {
   // Every control stands where the window layer places it, on whichever page is shown; the
   // controls of a page keep their place relative to the tab control although the page itself
   // begins below the tabs.
-  void LugaresDefinidos() {
+  void ControlsStandWhereTheLayerPlacesThem() {
     VentanaPrueba v;
     for (int pagina = 1; pagina <= 5; ++pagina) {
       v.C(u"Tab").SetValue(pagina);
@@ -212,7 +212,7 @@ class VentanaTest : public QObject {
     QVERIFY(qAbs((o2.x() - (o1.right() + 1)) - (o3.x() - (o2.right() + 1))) <= 1);
   }
 
-  void AnclasYTamanoMinimo() {
+  void AnchorsAndTheSmallestSize() {
     VentanaPrueba v;
     const int dx = 60, dy = 100;
     v.Marco().resize(640 + dx, 500 + dy);
@@ -280,7 +280,7 @@ class VentanaTest : public QObject {
   // With the real font, every label of "Análisis" shows the widest text it can ever hold whole:
   // its caption, any 64-bit count, three-digit hours, the longest byte lines (the first on two
   // lines); at the smallest size and larger. No two of the page's controls overlap.
-  void EtiquetasDeAnalisisEnteras() {
+  void AnalysisLabelsShowTheirWidestTextWhole() {
     VentanaPrueba v;
     v.C(u"Tab").SetValue(3);
     const std::vector<TextoMasAncho> casos =
@@ -323,7 +323,7 @@ class VentanaTest : public QObject {
   // Enter that no control uses starts the analysis wherever the focus is; the file box starts it
   // itself; an edit, the search box and the lists keep Enter. F1 brings "Instrucciones" forward,
   // Alt+A analyses.
-  void TeclasDeLaVentana() {
+  void TheWindowsKeys() {
     const Archivo a({Linea("02", "02007000000"), Linea("01", "01000000000")});
     VentanaPrueba v;
     v.C(u"Archivo").SetValue(a.Ruta());
@@ -363,7 +363,7 @@ class VentanaTest : public QObject {
 
   // Rows chosen with Ctrl are copied by Ctrl+C for a spreadsheet, after a header row; the context
   // menu copies them or the whole list.
-  void CopiarFilas() {
+  void CopyingRows() {
     const Archivo a(
         {Linea("02", "02007000000"), Linea("02", "02012000000"), Linea("02", "02013000000")});
     VentanaPrueba v;
@@ -405,7 +405,7 @@ class VentanaTest : public QObject {
   }
 
   // "Exportar…" answers its access key and writes the file the save dialog names.
-  void ExportarConSuTecla() {
+  void ExportByItsAccessKey() {
     const Archivo a({Linea("02", "02007000000"), Linea("02", "02012000000")});
     VentanaPrueba v;
     v.Analiza(a.Ruta());
@@ -423,7 +423,7 @@ class VentanaTest : public QObject {
 
   // The entry's line under its ruler, in the fixed-width face: both lines in view above the
   // scroll bar, scrolled across to the field, which is selected.
-  void LineaDeLaEntrada() {
+  void TheEntrysLineUnderItsRuler() {
     const Archivo a({Linea("01", "01000000000"), Linea("02", "02013000000")});
     VentanaPrueba v;
     v.Analiza(a.Ruta());
@@ -451,7 +451,7 @@ class VentanaTest : public QObject {
   }
 
   // The open dialog starts in the folder of the last file opened, in a later window too.
-  void CarpetaRecordada() {
+  void TheFolderIsRemembered() {
     AjustesAparte::Olvida();
     const Archivo a({Linea("01", "01000000000")}, QStringLiteral("uno.txt"),
                     QStringLiteral("Nómina 2024"));
@@ -470,7 +470,7 @@ class VentanaTest : public QObject {
 
   // A long path is shortened in the middle so that the file's name shows, within the label in the
   // real font; the label's tooltip holds the whole path.
-  void RutaLargaEnSuEtiqueta() {
+  void ALongPathIsShortenedInItsLabel() {
     const QString carpeta = QStringLiteral("Carpeta con un nombre muy largo para la nómina ") +
                             QString(60, u'x') + QStringLiteral("/y otra más, también larga");
     const Archivo a({Linea("01", "01000000000")}, QStringLiteral("resultados de junio ñ.txt"),
@@ -491,7 +491,7 @@ class VentanaTest : public QObject {
     QVERIFY(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width());
   }
 
-  void FlechaSegunElArchivo() {
+  void TheArrowFollowsTheFileName() {
     const Archivo a({Linea("01", "01000000000")}, QStringLiteral("datos.txt"));
     const Archivo acentos({Linea("01", "01000000000")}, QStringLiteral("resultados ñ.txt"),
                           QStringLiteral("Nómina 2024"));
@@ -526,7 +526,7 @@ class VentanaTest : public QObject {
     }
   }
 
-  void ArchivosSoltados() {
+  void DroppedFiles() {
     const Archivo a({Linea("01", "01000000000")}, QStringLiteral("uno.txt"));
     const Archivo b({Linea("01", "01000000000")}, QStringLiteral("dos.txt"));
     const Archivo acentos({Linea("01", "01000000000")}, QStringLiteral("señal ñ.rech"),
@@ -548,7 +548,7 @@ class VentanaTest : public QObject {
     QVERIFY(v.dialogos.mensajes.isEmpty());
   }
 
-  void DialogoDeArchivo() {
+  void TheFileDialog() {
     const Archivo a({Linea("01", "01000000000")});
     VentanaPrueba v;
     v.C(u"Archivo").SetValue(QStringLiteral("antes"));
@@ -582,7 +582,7 @@ class VentanaTest : public QObject {
 
   // The dialog the system shows: each description exactly as written, each filter showing the
   // files its patterns name.
-  void FiltrosDelDialogoReal() {
+  void TheRealDialogsFilters() {
     const QStringList nombres = {QStringLiteral("a.zip"),  QStringLiteral("b.txt"),
                                  QStringLiteral("c.acep"), QStringLiteral("d.rech"),
                                  QStringLiteral("e.doc"),  QStringLiteral("sin_extension")};
@@ -612,7 +612,7 @@ class VentanaTest : public QObject {
     }
   }
 
-  void Hipervinculo() {
+  void TheLink() {
     VentanaPrueba v;
     QWidget* liga = v.C(u"HYPERLINK").Widget();
     QCOMPARE(liga->cursor().shape(), Qt::PointingHandCursor);
@@ -622,7 +622,7 @@ class VentanaTest : public QObject {
     QCOMPARE(v.dialogos.direcciones, QStringList{QStringLiteral("https://www.gob.mx/curp/")});
   }
 
-  void IntroSinArchivoYConModificadores() {
+  void EnterWithoutAFileAndWithModifiers() {
     VentanaPrueba v;
     auto* caja = v.C(u"Archivo").Widget();
     QTest::keyClick(caja, Qt::Key_Return, Qt::ShiftModifier);
@@ -638,7 +638,7 @@ class VentanaTest : public QObject {
   }
 
   // Byte totals beyond the int range of Qt's bar still show the right share.
-  void MedidorDeArchivosGrandes() {
+  void TheMeterOfLargeFiles() {
     VentanaPrueba v;
     auto* barra = static_cast<QProgressBar*>(v.C(u"Progress").Widget());
     struct Caso {
@@ -663,7 +663,7 @@ class VentanaTest : public QObject {
   }
 
   // Without a display the program says how to go on instead of Qt's bare failure.
-  void SinPantallaDiceComoSeguir() {
+  void WithoutADisplayItSaysHowToGoOn() {
     QProcess programa;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -678,7 +678,7 @@ class VentanaTest : public QObject {
     QVERIFY2(error.contains(QStringLiteral("analizador-cli")), qPrintable(error));
   }
 
-  void SalirCierraLaVentana() {
+  void SalirClosesTheWindow() {
     VentanaPrueba v;
     QVERIFY(v.Marco().isVisible());
     v.C(u"Salir").Click();
