@@ -30,6 +30,7 @@ constexpr int kAnchoPagina = kPestanas.nAncho - 20;
 constexpr const char* kPaginas[] = {"Léame Primero", "Instrucciones", "Análisis", "Resultados",
                                     "Resumen"};
 constexpr int kNumPaginas = static_cast<int>(std::size(kPaginas));
+static_assert(kNumPaginas == static_cast<int>(Pagina::kResumen), "a caption for every page");
 
 // The controls that start a run, off while one is in progress.
 constexpr const char* kControlesDeArchivo[] = {"Analizar", "Revisar", "Archivo", "B_Archivo",
@@ -284,7 +285,7 @@ void TVentanaMain::Construye() {
   v.MinHeight(v.Exterior().nAlto);
   v.AcceptFiles([this](const std::vector<std::string>& rutas) { AlSoltar(rutas); });
   v.AlCerrar([this] { return PuedeCerrar(); });
-  v.Atajo(Tecla::kF1, [this] { ventana_.Control("Tab").SetValor(2); });
+  v.Atajo(Tecla::kF1, [this] { MuestraPagina(Pagina::kInstrucciones); });
   // The pages in turn, from the last back to the first and the other way.
   v.Atajo(Tecla::kPaginaSiguiente, [this] { PasaPagina(1); });
   v.Atajo(Tecla::kPaginaAnterior, [this] { PasaPagina(-1); });
@@ -302,7 +303,7 @@ void TVentanaMain::Construye() {
                    std::vector<std::string>(std::begin(kPaginas), std::end(kPaginas)),
                    "TOPLEFTBOTTOMRIGHT");
 
-  const Contenedor leame = v.Pagina("Tab", 1);
+  const Contenedor leame = v.Pagina("Tab", static_cast<int>(Pagina::kLeame));
   // The texts take the focus with Tab, so that they can be read and scrolled from the keyboard.
   v.DefineEdicion("L_LEAME", leame, {10, 30, kAnchoPagina, kPestanas.nAlto - 70}, TextoLeame(),
                   "TOPLEFTBOTTOMRIGHT", true);
@@ -312,12 +313,12 @@ void TVentanaMain::Construye() {
   liga.x = 10 + kAnchoPagina - liga.nAncho;
   v.Coloca("HYPERLINK", liga);
 
-  v.DefineEdicion("L_INSTRUCCIONES", v.Pagina("Tab", 2),
+  v.DefineEdicion("L_INSTRUCCIONES", v.Pagina("Tab", static_cast<int>(Pagina::kInstrucciones)),
                   {10, 30, kAnchoPagina, kPestanas.nAlto - 40}, TextoInstrucciones(),
                   "TOPLEFTBOTTOMRIGHT", true);
-  DefinePaginaAnalisis(v.Pagina("Tab", 3));
-  DefinePaginaResultados(v.Pagina("Tab", 4));
-  DefinePaginaResumen(v.Pagina("Tab", 5));
+  DefinePaginaAnalisis(v.Pagina("Tab", static_cast<int>(Pagina::kAnalisis)));
+  DefinePaginaResultados(v.Pagina("Tab", static_cast<int>(Pagina::kResultados)));
+  DefinePaginaResumen(v.Pagina("Tab", static_cast<int>(Pagina::kResumen)));
 
   const int botones = kAlto - 35;
   v.DefineBoton("Detener", kEnVentana, {10, botones, 70, 25}, "&Detener", "BOTTOMLEFT",
@@ -661,7 +662,7 @@ void TVentanaMain::ListaCodigo(const std::string* cTipo, int nCodigo) {
   } else {
     lista_.FiltraCodigo(*cTipo, nCodigo);
   }
-  ventana_.Control("Tab").SetValor(4);
+  MuestraPagina(Pagina::kResultados);
   ventana_.Control("Resultados").SetFocus();
   if (lista_.NecesitaArchivo()) BuscaEnArchivo();
 }
@@ -683,6 +684,14 @@ void TVentanaMain::AlSoltar(const std::vector<std::string>& rutas) {
   ventana_.Control("Archivo").SetTexto(rutas.front());
   AlCambiarArchivo();
   ventana_.Control("Analizar").SetFocus();
+}
+
+void TVentanaMain::MuestraPagina(Pagina pagina) {
+  ventana_.Control("Tab").SetValor(static_cast<int>(pagina));
+}
+
+Pagina TVentanaMain::PaginaMostrada() {
+  return static_cast<Pagina>(ventana_.Control("Tab").Valor());
 }
 
 void TVentanaMain::PasaPagina(int nPaso) {
@@ -1283,8 +1292,8 @@ void TVentanaMain::FinalRevision(const TProgreso& progreso) {
     InformaUtf8(mensaje + "Revisión terminada: " + hallado);
   }
   lista_.AlTerminar();
-  if (cancelado || ventana_.Control("Tab").Valor() != 3) return;
-  ventana_.Control("Tab").SetValor(4);
+  if (cancelado || PaginaMostrada() != Pagina::kAnalisis) return;
+  MuestraPagina(Pagina::kResultados);
   ventana_.Control("Resultados").SetFocus();
 }
 
@@ -1313,7 +1322,7 @@ void TVentanaMain::Abierto() {
   ventana_.Control("AvisoResumen").SetTexto({});
   QuitaComparacion();
   ventana_.SetTitulo(Utf8(NombreSolo(analizador_.Progreso().cArchivo)) + " — " + TituloVentana());
-  ventana_.Control("Tab").SetValor(3);
+  MuestraPagina(Pagina::kAnalisis);
 }
 
 void TVentanaMain::Agrega(const std::shared_ptr<const TResultado>& entrada) {
@@ -1377,7 +1386,7 @@ void TVentanaMain::Final(const TProgreso& progreso) {
   }
   if (ajeno) ventana_.Control("Mostrar").SetValor(kClaseNoValida);
   lista_.AlTerminar();
-  if (cancelado || (ventana_.Control("Tab").Valor() != 3 && !ajeno)) return;
-  ventana_.Control("Tab").SetValor(4);
+  if (cancelado || (PaginaMostrada() != Pagina::kAnalisis && !ajeno)) return;
+  MuestraPagina(Pagina::kResultados);
   ventana_.Control("Resultados").SetFocus();
 }

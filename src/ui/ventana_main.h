@@ -17,6 +17,9 @@
 
 class ArchivoDeSalida;
 
+// The pages of the window's tab control, in their order.
+enum class Pagina { kLeame = 1, kInstrucciones, kAnalisis, kResultados, kResumen };
+
 class TVentanaMain : public Vista {
  public:
   explicit TVentanaMain(TVentana& ventana);
@@ -100,6 +103,8 @@ class TVentanaMain : public Vista {
   void AlCambiarArchivo();
   // Ctrl+Tab and its kin: the next page (`nPaso` 1) or the previous one (-1), round the ends.
   void PasaPagina(int nPaso);
+  void MuestraPagina(Pagina pagina);
+  Pagina PaginaMostrada();
   // The end of a check before sending.
   void FinalRevision(const TProgreso& progreso);
   // The captions that say what the run counts: an analysis's classes or a check's findings.
