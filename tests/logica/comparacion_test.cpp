@@ -67,7 +67,10 @@ TEST(Comparacion, ShowsEachCodeBeforeAndNowAndNarrowsTheListBySituation) {
   EXPECT_EQ(v.t.dialogos.mensajes.size(), mensajes);  // nothing to say: the page shows it
   EsperaComparacion(v, true);
   EXPECT_EQ(v.Texto("Totales"), "Corregidos: 1    Persisten: 1    Nuevos: 2    No reenviados: 1");
-  EXPECT_EQ(v.Texto("L_Comparacion"), "Frente al archivo anterior " + anterior.Path() + ":");
+  // The earlier file is named, its path shortened in the middle when long, whole in the tooltip.
+  EXPECT_TRUE(v.Texto("L_Comparacion").starts_with("Frente al archivo anterior "));
+  EXPECT_TRUE(v.Texto("L_Comparacion").ends_with("quincena 1.txt:"));
+  EXPECT_EQ(v.t.De("L_Comparacion").ayuda, anterior.Path());
   // Type, code, before, now, fixed, new, title: most before and new first, a total row last.
   EXPECT_EQ(Filas(v, "Comparacion"),
             (std::vector<std::string>{
