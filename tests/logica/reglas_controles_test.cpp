@@ -1,16 +1,19 @@
 // The rules the window layer decides for every toolkit: what a meter shows, where a radio group's
-// options go, how wide a stretching column is. Each rule is checked as a function over a table of
-// cases.
+// options go, how wide a stretching column is, when a grid's change event runs and when a button
+// takes a click. Each rule is checked as a function over a table of cases, then through the
+// window layer over the toolkit in memory, which only applies what it is handed.
 #include "reglas_controles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <vector>
 
+#include "ventana_falsa.h"
 
 // How a failed comparison shows a meter (found by GoogleTest beside the type, outside any
 // namespace).
@@ -82,6 +85,22 @@ TEST(Medidor, AgreesWithA128BitProductEverywhere) {
   }
 }
 
+TEST(Medidor, TheToolkitDrawsWhatTheWindowHandsIt) {
+  TVentanaFalsa t;
+  t.DefineVentana("V", "V", 400, 200);
+  t.DefineMedidor("M", kEnVentana, {10, 10, 300, 19}, {});
+  t.FijaMedidor("M", INT64_MAX - 1, INT64_MAX);
+  EXPECT_EQ(t.Porcentaje("M"), "99%");
+  t.Control("M").FijaMedidor(900, 600);
+  EXPECT_EQ(t.Porcentaje("M"), "100%");
+  EXPECT_EQ(t.De("M").medidorValor, 600);
+  EXPECT_EQ(t.Control("M").Valor(), 100);
+  // A meter's value is its percentage.
+  t.Control("M").SetValor(42);
+  EXPECT_EQ(t.Porcentaje("M"), "42%");
+  EXPECT_EQ(t.De("M").medidorMaximo, 100);
+}
+
 TEST(Radio, OptionsSitNSeparacionApartWithTheInnerOnesInTheMiddleOfTheirGap) {
   struct Caso {
     const char* como;
@@ -108,6 +127,23 @@ TEST(Radio, OptionsSitNSeparacionApartWithTheInnerOnesInTheMiddleOfTheirGap) {
     EXPECT_EQ(DisponeOpciones(c.tamanos, c.separacion), c.esperado) << c.como;
 }
 
+TEST(Radio, TheGroupIsLaidOutForItsCaptionsAndAgainWhenOneChanges) {
+  TVentanaFalsa t;  // an option is 20 pixels and 6 per byte of its caption, 16 high
+  t.DefineVentana("V", "V", 400, 200);
+  t.DefineRadio("R", kEnVentana, {10, 30}, {"A", "BB", "C"}, 100, 1, {});
+  EXPECT_EQ(t.De("R").opciones,
+            (std::vector<Rect>{{0, 0, 26, 16}, {97, 0, 32, 16}, {200, 0, 26, 16}}));
+  EXPECT_EQ(t.LugarDe("R"), (Rect{10, 30, 226, 16}));
+  // A longer inner caption: the option stays in the middle of its gap.
+  t.Control("R").SetOpcion(2, "BBBBBBBB");
+  EXPECT_EQ(t.De("R").opciones[1], (Rect{79, 0, 68, 16}));
+  // A longer last caption: the group grows to hold it.
+  t.Control("R").SetOpcion(3, "CCCCCCCCCC");
+  EXPECT_EQ(t.De("R").opciones[2], (Rect{200, 0, 80, 16}));
+  EXPECT_EQ(t.LugarDe("R"), (Rect{10, 30, 280, 16}));
+  EXPECT_EQ(t.Sitio("R"), (Rect{10, 30, 280, 16}));
+}
+
 TEST(Rejilla, OnlyTheStretchingColumnTakesTheWidthTheGridGains) {
   struct Caso {
     const char* como;
@@ -124,6 +160,77 @@ TEST(Rejilla, OnlyTheStretchingColumnTakesTheWidthTheGridGains) {
   };
   for (const Caso& c : casos)
     EXPECT_EQ(AnchoColumna(c.definido, c.estira, 480, c.anchoRejilla), c.esperado) << c.como;
+
+  TVentanaFalsa t;
+  t.DefineVentana("V", "V", 500, 300);
+  t.DefineRejilla("G", kEnVentana, {10, 10, 480, 200},
+                  {{"A", 60}, {"B", 50}, {"C", 300, Alineacion::kIzquierda, true}}, "TOPLEFTRIGHT",
+                  {});
+  EXPECT_EQ(t.De("G").anchos, (std::vector<int>{60, 50, 300}));
+  const Medida exterior = t.Exterior();
+  for (const int dx : {120, 35, 0}) {
+    t.Redimensiona({exterior.nAncho + dx, exterior.nAlto});
+    EXPECT_EQ(t.LugarDe("G").nAncho, 480 + dx);
+    EXPECT_EQ(t.De("G").anchos, (std::vector<int>{60, 50, 300 + dx})) << dx;
+  }
+}
+
+// A toolkit that reports its grid's selection as raw as a real one: the same row many times over.
+class TVentanaCruda : public TVentanaFalsa {
+ public:
+  using TVentanaFalsa::FilaElegida;
+};
+
+TEST(Rejilla, TheChangeEventRunsOnceForEveryNewRow) {
+  TVentanaCruda t;
+  t.DefineVentana("V", "V", 500, 300);
+  std::vector<int> cambios;
+  t.DefineRejilla("G", kEnVentana, {10, 10, 480, 200}, {{"A", 60}}, {},
+                  [&](int fila) { cambios.push_back(fila); });
+  for (int k = 0; k < 3; ++k) t.AddItem("G", {std::to_string(k)});
+  const int g = t.Control("G").Indice();
+  for (const int fila : {1, 1, 1, 2, 2, 0, 0, 3}) t.FilaElegida(g, fila);
+  EXPECT_EQ(cambios, (std::vector<int>{1, 2, 0, 3}));
+
+  // The same through the user and the program: a row chosen again, by either, is no change.
+  cambios.clear();
+  t.ClicFila("G", 3);
+  t.Control("G").SetValor(3);
+  t.ClicFila("G", 1);
+  t.Control("G").SetValor(1);
+  t.DeleteAllItems("G");
+  t.DeleteAllItems("G");
+  EXPECT_EQ(cambios, (std::vector<int>{1, 0}));
+}
+
+TEST(Boton, AClickActsOnlyOnAVisibleEnabledButton) {
+  TVentanaFalsa t;
+  t.DefineVentana("V", "V", 500, 300);
+  int pulsaciones = 0;
+  t.DefineBoton("B", kEnVentana, {10, 10, 80, 24}, "Botón", {}, [&] { ++pulsaciones; });
+  struct Paso {
+    const char* como;
+    std::function<void(TControl)> cambia;
+    int pulsaciones;
+  };
+  const Paso pasos[] = {
+      {"visible and enabled", [](TControl) {}, 1},
+      {"hidden", [](TControl b) { b.Hide(); }, 1},
+      {"shown but disabled",
+       [](TControl b) {
+         b.Show();
+         b.Disable();
+       },
+       1},
+      {"hidden and disabled", [](TControl b) { b.Hide(); }, 1},
+      {"enabled but hidden", [](TControl b) { b.Enable(); }, 1},
+      {"shown and enabled again", [](TControl b) { b.Show(); }, 2},
+  };
+  for (const Paso& p : pasos) {
+    p.cambia(t.Control("B"));
+    t.Control("B").Click();
+    EXPECT_EQ(pulsaciones, p.pulsaciones) << p.como;
+  }
 }
 
 }  // namespace
