@@ -192,7 +192,8 @@ TEST(Rejilla, TheChangeEventRunsOnceForEveryNewRow) {
   for (const int fila : {1, 1, 1, 2, 2, 0, 0, 3}) t.FilaElegida(g, fila);
   EXPECT_EQ(cambios, (std::vector<int>{1, 2, 0, 3}));
 
-  // The same through the user and the program: a row chosen again, by either, is no change.
+  // The same through the user and the program: a row chosen again, by either, is no change; nor
+  // is row 3 first, the row last told above.
   cambios.clear();
   t.ClicFila("G", 3);
   t.Control("G").SetValor(3);
