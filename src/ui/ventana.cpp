@@ -27,10 +27,16 @@ int TControl::Valor() const {
   return ventana_->LeeValor(indice_);
 }
 void TControl::SetValor(int n) {
+  // A meter's value is the percentage it shows.
+  if (ventana_->RegistroDe(indice_).tipo == TipoControl::kMedidor) {
+    ventana_->LlenaMedidor(indice_, n, 100);
+    return;
+  }
   ventana_->EscribeValor(indice_, n);
 }
 void TControl::SetOpcion(int n, const std::string& cTexto) {
   ventana_->EscribeOpcion(indice_, n, cTexto);
+  if (ventana_->RegistroDe(indice_).tipo == TipoControl::kRadio) ventana_->Acomoda(indice_);
 }
 bool TControl::Visible() const {
   return ventana_->EsVisible(indice_);
@@ -54,10 +60,10 @@ void TControl::SetFocus() {
   ventana_->Enfoca(indice_);
 }
 void TControl::Click() {
-  ventana_->Pulsa(indice_);
+  if (Visible() && Enabled()) ventana_->Pulsa(indice_);
 }
 void TControl::FijaMedidor(std::int64_t nValor, std::int64_t nMaximo) {
-  ventana_->Medidor(indice_, nValor, nMaximo);
+  ventana_->LlenaMedidor(indice_, nValor, nMaximo);
 }
 void TControl::AddItem(std::vector<std::string> fila) {
   ventana_->AgregaFila(indice_, std::move(fila));
@@ -149,10 +155,21 @@ void TVentana::Define(Definicion d, Contenedor en, Rect sitio, const std::string
     d.nPagina = p.nPagina;
   }
   const int i = Controles();
-  controles_.push_back({d.cNombre, d.tipo, d.nPestanas, d.nPagina, sitio, LeeAncla(cAncla)});
+  Registro registro;
+  registro.cNombre = d.cNombre;
+  registro.tipo = d.tipo;
+  registro.nPestanas = d.nPestanas;
+  registro.nPagina = d.nPagina;
+  registro.sitio = sitio;
+  registro.ancla = LeeAncla(cAncla);
+  registro.nSeparacion = d.nSeparacion;
+  registro.nOpciones = static_cast<int>(d.aOpciones.size());
+  registro.columnas = d.aColumnas;
+  controles_.push_back(std::move(registro));
   porNombre_.emplace(Minusculas(d.cNombre), i);
   Crea(i, d);
-  if (sitio.nAncho == kAuto || sitio.nAlto == kAuto) {
+  // A radio group takes the size of its options as `Acomoda` lays them out.
+  if (d.tipo != TipoControl::kRadio && (sitio.nAncho == kAuto || sitio.nAlto == kAuto)) {
     const Medida natural = Natural(i);
     Rect& r = controles_.back().sitio;
     if (r.nAncho == kAuto) r.nAncho = natural.nAncho;
@@ -246,12 +263,14 @@ void TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sit
                              std::function<void(int)> alCambiar, OpcionesRejilla opciones) {
   Definicion d{TipoControl::kRejilla, cNombre};
   d.aColumnas = columnas;
-  d.alCambiarFila = std::move(alCambiar);
   d.lVarias = opciones.lVarias;
   d.alActivarFila = std::move(opciones.alActivarFila);
   d.alCopiar = std::move(opciones.alCopiar);
   d.alOrdenar = std::move(opciones.alOrdenar);
+  // The change event is the window's: the toolkit reports the selection (`FilaElegida`).
+  const std::string nombre = d.cNombre;
   Define(std::move(d), en, sitio, cAncla);
+  controles_.at(static_cast<std::size_t>(Indice(nombre))).alCambiarFila = std::move(alCambiar);
 }
 
 Rect TVentana::Sitio(std::string_view cNombre) const {
@@ -275,7 +294,37 @@ Rect TVentana::Lugar(int i) const {
 }
 
 void TVentana::Acomoda(int i) {
-  Mueve(i, Lugar(i));
+  Registro& c = controles_.at(static_cast<std::size_t>(i));
+  if (c.tipo == TipoControl::kRadio) {
+    std::vector<Medida> tamanos;
+    for (int n = 1; n <= c.nOpciones; ++n) tamanos.push_back(NaturalOpcion(i, n));
+    const std::vector<Rect> opciones = DisponeOpciones(tamanos, c.nSeparacion);
+    const Medida abarca = Abarca(opciones);
+    c.sitio.nAncho = abarca.nAncho;
+    c.sitio.nAlto = abarca.nAlto;
+    ColocaOpciones(i, opciones);
+    Mueve(i, Lugar(i));
+    return;
+  }
+  const Rect lugar = Lugar(i);
+  Mueve(i, lugar);
+  for (std::size_t k = 0; k < c.columnas.size(); ++k) {
+    const ColumnaRejilla& columna = c.columnas[k];
+    // Only a stretching column is set: the others keep any width the user dragged them to.
+    if (columna.lEstira)
+      FijaAnchoColumna(i, static_cast<int>(k) + 1,
+                       AnchoColumna(columna.nAncho, columna.lEstira, c.sitio.nAncho, lugar.nAncho));
+  }
+}
+
+void TVentana::FilaElegida(int i, int nFila) {
+  Registro& c = controles_.at(static_cast<std::size_t>(i));
+  if (nFila == c.nFila) return;
+  c.nFila = nFila;
+  if (!c.alCambiarFila) return;
+  // The event may define controls, which moves the register.
+  const std::function<void(int)> alCambiar = c.alCambiarFila;
+  alCambiar(nFila);
 }
 
 void TVentana::Redimensionada(Medida cliente) {
@@ -285,7 +334,7 @@ void TVentana::Redimensionada(Medida cliente) {
 }
 
 void TVentana::FijaMedidor(std::string_view cNombre, std::int64_t nValor, std::int64_t nMaximo) {
-  Medidor(Indice(cNombre), nValor, nMaximo);
+  LlenaMedidor(Indice(cNombre), nValor, nMaximo);
 }
 
 void TVentana::AddItem(std::string_view cRejilla, std::vector<std::string> fila) {

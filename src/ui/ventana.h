@@ -3,10 +3,13 @@
 // program uses.
 //
 // `TVentana` keeps what every toolkit shares: the register of controls by name, their defined
-// places and anchors, and the placing of every control whenever its container changes size. A
-// toolkit (Qt on Linux, Windows' own controls on Windows, a fake one in the tests) derives from it
-// and implements the primitives at the bottom: create a control, read and write its value, move
-// it, pump messages, talk to the user outside the window.
+// places and anchors, and the placing of every control whenever its container changes size. It
+// also decides the rules of the controls (reglas_controles.h): what a meter shows, where a radio
+// group's options go, how wide a grid's stretching column is, when a grid's change event runs and
+// when a button takes a click. A toolkit (Qt on Linux, Windows' own controls on Windows, a fake
+// one in the tests) derives from it and implements the primitives at the bottom: create a control,
+// read and write its value, move it, draw what it is handed, report what the user did, pump
+// messages, talk to the user outside the window.
 //
 // Texts are UTF-8 everywhere in this layer. Geometry is in pixels, as defined: a window-level
 // control is placed relative to the window's client area, a control of a tab page relative to the
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "anclas.h"
+#include "reglas_controles.h"
 
 enum class TipoControl {
   kEtiqueta,
@@ -147,7 +151,6 @@ struct Definicion {
   std::function<void()> alRepetir;         // radio group: the user clicks the option checked
   std::function<void()> alIntro;           // text box: Enter without Shift, Ctrl or Alt
   std::function<void()> alPulsar;          // button
-  std::function<void(int)> alCambiarFila;  // grid: the selected row, 1-based, 0 for none
   std::function<void(int)> alActivarFila;  // grid: a row double-clicked (or Enter on it)
   std::function<void()> alCopiar;          // grid: Ctrl+C
   std::function<void(int)> alOrdenar;      // grid: a click on the header of column n (1-based)
@@ -174,7 +177,7 @@ class TControl {
   void Enable();
   void Disable();
   void SetFocus();
-  // Runs the button's action, as a click would.
+  // Runs the button's action, as a click would: only when the button is visible and enabled.
   void Click();
 
   // The progress meter: value and maximum (64-bit: byte totals pass 2^31).
@@ -334,11 +337,16 @@ class TVentana {
  protected:
   struct Registro {
     std::string cNombre;
-    TipoControl tipo;
+    TipoControl tipo = TipoControl::kEtiqueta;
     int nPestanas = -1;  // -1: the window; otherwise the tab control's index and the page
     int nPagina = 0;
     Rect sitio;
     Ancla ancla;
+    int nSeparacion = 0;                     // radio group: between the starts of two options
+    int nOpciones = 0;                       // radio group
+    std::vector<ColumnaRejilla> columnas;    // grid
+    int nFila = 0;                           // grid: the current row its change event last told
+    std::function<void(int)> alCambiarFila;  // grid: the change event
   };
 
   const Registro& RegistroDe(int i) const { return controles_.at(static_cast<std::size_t>(i)); }
@@ -351,6 +359,10 @@ class TVentana {
   // What the toolkit calls: the client area changed size (every control is placed again);
   // files were dropped; the user asks to close (returns whether the window may close).
   void Redimensionada(Medida cliente);
+  // Grid i's selection may have changed, by the user or the program: its current row now (as
+  // `Valor` gives it, 0 for none). The grid's change event runs when that row differs from the one
+  // it last ran with, so a toolkit may report the same row as often as it likes.
+  void FilaElegida(int i, int nFila);
   void Soltados(const std::vector<std::string>& rutas);
   bool PideCerrar();
 
@@ -368,17 +380,25 @@ class TVentana {
   virtual std::string LeeTexto(int i) const = 0;
   virtual void EscribeTexto(int i, const std::string& cTexto) = 0;
   virtual int LeeValor(int i) const = 0;
-  // Also raises the control's change event when the value differs from the last one reported.
+  // Also raises a radio group's change event when the option differs from the last one reported,
+  // and reports a grid's new selection (`FilaElegida`).
   virtual void EscribeValor(int i, int n) = 0;
-  // The caption of option n (1-based) of radio group i; the group lays its options out again.
+  // The caption of option n (1-based) of radio group i; the window lays the options out again
+  // afterwards (`ColocaOpciones`).
   virtual void EscribeOpcion(int i, int n, const std::string& cTexto) = 0;
+  // The size option n (1-based) of radio group i takes for its caption.
+  virtual Medida NaturalOpcion(int i, int n) const = 0;
+  // The places of the options of radio group i, relative to the group's top-left corner. The group
+  // is placed with `Mueve` right afterwards, at the size the options take.
+  virtual void ColocaOpciones(int i, const std::vector<Rect>& opciones) = 0;
   virtual bool EsVisible(int i) const = 0;
   virtual void FijaVisible(int i, bool lVisible) = 0;
   virtual bool EsActivo(int i) const = 0;
   virtual void FijaActivo(int i, bool lActivo) = 0;
   virtual void Enfoca(int i) = 0;
   virtual void Pulsa(int i) = 0;
-  virtual void Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) = 0;
+  // Draws meter i as `m` says: its fill and its percentage followed by "%".
+  virtual void Medidor(int i, const EstadoMedidor& m) = 0;
   virtual void AgregaFila(int i, std::vector<std::string> fila) = 0;
   virtual void VaciaFilas(int i) = 0;
   virtual int Filas(int i) const = 0;
@@ -386,6 +406,8 @@ class TVentana {
   virtual void MuestraFila(int i, int nFila) = 0;
   // The sort mark of grid i's header (see `TControl::MarcaOrden`).
   virtual void FijaOrden(int i, int nColumna, bool lAscendente) = 0;
+  // The width of column n (1-based) of grid i.
+  virtual void FijaAnchoColumna(int i, int nColumna, int nAncho) = 0;
   virtual Medida TamanoExterior() const = 0;
   virtual Medida TamanoCliente() const = 0;
   virtual void FijaMinimoExterior(Medida minimo) = 0;
@@ -410,7 +432,13 @@ class TVentana {
 
  private:
   void Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla);
+  // Places control i where its container's size puts it: a radio group's options as its rule
+  // lays them out for their captions now, a grid's stretching columns at their widths.
   void Acomoda(int i);
+  // The meter's rule, then its drawing.
+  void LlenaMedidor(int i, std::int64_t nValor, std::int64_t nMaximo) {
+    Medidor(i, CalculaMedidor(nValor, nMaximo));
+  }
 
   struct PaginaDefinida {
     int nPestanas;

@@ -82,14 +82,16 @@ class TVentanaFalsa : public TVentana {
     Rect lugar;
     std::string texto;
     int valor = 0;
-    int reportado = 0;  // grid: the row last reported to the change event
     bool visible = true;
     bool activo = true;
     std::vector<std::vector<std::string>> filas;
     std::int64_t medidorValor = 0;
     std::int64_t medidorMaximo = 100;
-    int visibleFila = 0;        // grid: the row last scrolled into view
-    std::vector<int> elegidas;  // grid: the selected rows besides the current one
+    int medidorPorcentaje = 0;   // the percentage the meter writes
+    std::vector<Rect> opciones;  // radio group: its options, relative to the group
+    std::vector<int> anchos;     // grid: its columns' widths
+    int visibleFila = 0;         // grid: the row last scrolled into view
+    std::vector<int> elegidas;   // grid: the selected rows besides the current one
     std::string ayuda;
     std::vector<OpcionMenu> menu;
     bool porDefecto = false;
@@ -118,11 +120,7 @@ class TVentanaFalsa : public TVentana {
   }
   // The meter's text, as the real meters write it.
   std::string Porcentaje(std::string_view nombre) const {
-    const Estado& e = De(nombre);
-    if (e.medidorMaximo <= 0) return "0%";
-    return std::to_string(static_cast<int>(static_cast<long double>(e.medidorValor) * 100 /
-                                           static_cast<long double>(e.medidorMaximo))) +
-           "%";
+    return std::to_string(De(nombre).medidorPorcentaje) + "%";
   }
 
   // Whether the user can reach the control: the window open, the control at view and enabled.
@@ -249,16 +247,19 @@ class TVentanaFalsa : public TVentana {
     e.texto = d.cTexto;
     if (d.tipo == TipoControl::kRadio) e.valor = d.nValor;
     if (d.tipo == TipoControl::kPestanas) e.valor = 1;
+    for (const ColumnaRejilla& c : d.aColumnas) e.anchos.push_back(c.nAncho);
   }
   Medida Natural(int i) const override {
     const Estado& e = estados_.at(static_cast<std::size_t>(i));
-    if (e.def.tipo == TipoControl::kRadio) {
-      const std::string& ultima = e.def.aOpciones.back();
-      return Medida{e.def.nSeparacion * static_cast<int>(e.def.aOpciones.size() - 1) + 20 +
-                        Mide(ultima, false).nAncho,
-                    16};
-    }
     return Mide(e.texto, e.def.estilo.lNegrita);
+  }
+  // A radio option: its round box and the gap after it, then its caption.
+  Medida NaturalOpcion(int i, int n) const override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    return Medida{20 + Mide(e.def.aOpciones.at(static_cast<std::size_t>(n - 1)), false).nAncho, 16};
+  }
+  void ColocaOpciones(int i, const std::vector<Rect>& opciones) override {
+    estados_.at(static_cast<std::size_t>(i)).opciones = opciones;
   }
   void Mueve(int i, Rect r) override { estados_.at(static_cast<std::size_t>(i)).lugar = r; }
   std::string LeeTexto(int i) const override {
@@ -279,10 +280,15 @@ class TVentanaFalsa : public TVentana {
     e.selLargo = 0;
     if (e.def.tipo == TipoControl::kTexto && e.def.alCambiar) e.def.alCambiar();
   }
-  int LeeValor(int i) const override { return estados_.at(static_cast<std::size_t>(i)).valor; }
+  // A meter's value is the percentage it shows.
+  int LeeValor(int i) const override {
+    const Estado& e = estados_.at(static_cast<std::size_t>(i));
+    return e.def.tipo == TipoControl::kMedidor ? e.medidorPorcentaje : e.valor;
+  }
   void EscribeOpcion(int i, int n, const std::string& texto) override {
     Estado& e = Cambia(i);
-    if (e.def.tipo == TipoControl::kRadio && n >= 1 && n <= static_cast<int>(e.def.aOpciones.size()))
+    if (e.def.tipo == TipoControl::kRadio && n >= 1 &&
+        n <= static_cast<int>(e.def.aOpciones.size()))
       e.def.aOpciones[static_cast<std::size_t>(n - 1)] = texto;
   }
   void EscribeValor(int i, int n) override {
@@ -300,7 +306,7 @@ class TVentanaFalsa : public TVentana {
             e.elegidas.end());
         e.valor = (n >= 1 && n <= static_cast<int>(e.filas.size())) ? n : 0;
         if (e.valor > 0) e.visibleFila = e.valor;
-        Reporta(e);
+        FilaElegida(i, e.valor);
         return;
       case TipoControl::kPestanas:
         if (n >= 1 && n <= static_cast<int>(e.def.aOpciones.size())) e.valor = n;
@@ -327,12 +333,13 @@ class TVentanaFalsa : public TVentana {
   }
   void Pulsa(int i) override {
     const Estado& e = estados_.at(static_cast<std::size_t>(i));
-    if (e.activo && e.visible && e.def.alPulsar) e.def.alPulsar();
+    if (e.def.alPulsar) e.def.alPulsar();
   }
-  void Medidor(int i, std::int64_t v, std::int64_t m) override {
+  void Medidor(int i, const EstadoMedidor& m) override {
     Estado& e = Cambia(i);
-    e.medidorMaximo = m;
-    e.medidorValor = std::clamp<std::int64_t>(v, 0, std::max<std::int64_t>(m, 0));
+    e.medidorMaximo = m.nMaximo;
+    e.medidorValor = m.nValor;
+    e.medidorPorcentaje = m.nPorcentaje;
   }
   void AgregaFila(int i, std::vector<std::string> fila) override {
     Cambia(i).filas.push_back(std::move(fila));
@@ -343,7 +350,7 @@ class TVentanaFalsa : public TVentana {
     e.elegidas.clear();
     e.valor = 0;
     e.visibleFila = 0;
-    Reporta(e);
+    FilaElegida(i, 0);
   }
   int Filas(int i) const override {
     return static_cast<int>(estados_.at(static_cast<std::size_t>(i)).filas.size());
@@ -358,6 +365,10 @@ class TVentanaFalsa : public TVentana {
     Estado& e = Cambia(i);
     e.ordenColumna = columna;
     e.ordenAscendente = ascendente;
+  }
+  void FijaAnchoColumna(int i, int columna, int ancho) override {
+    estados_.at(static_cast<std::size_t>(i)).anchos.at(static_cast<std::size_t>(columna - 1)) =
+        ancho;
   }
   Medida TamanoExterior() const override { return exterior_; }
   Medida TamanoCliente() const override {
@@ -425,11 +436,6 @@ class TVentanaFalsa : public TVentana {
   Estado& Cambia(int i) {
     if (lCerrada) ++nTrasCerrar;
     return estados_.at(static_cast<std::size_t>(i));
-  }
-  void Reporta(Estado& e) {
-    if (e.valor == e.reportado) return;
-    e.reportado = e.valor;
-    if (e.def.alCambiarFila) e.def.alCambiarFila(e.valor);
   }
 
   std::vector<Estado> estados_;

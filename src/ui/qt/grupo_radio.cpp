@@ -1,13 +1,22 @@
 #include "grupo_radio.h"
 
+#include <vector>
+
+#include "reglas_controles.h"
+
 TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* padre)
-    : QWidget(padre), separacion_(separacion) {
+    : QWidget(padre) {
+  std::vector<Medida> tamanos;
   for (const QString& texto : opciones) {
     auto* boton = new QRadioButton(texto, this);
     grupo_.addButton(boton, static_cast<int>(botones_.size()) + 1);
     botones_ << boton;
+    tamanos.push_back({boton->sizeHint().width(), boton->sizeHint().height()});
   }
-  Coloca();
+  QList<QRect> sitios;
+  for (const Rect& r : DisponeOpciones(tamanos, separacion))
+    sitios << QRect(r.x, r.y, r.nAncho, r.nAlto);
+  Coloca(sitios);
   // A click on the option already checked toggles nothing: pressed and clicked come without a
   // toggle in between.
   connect(&grupo_, &QButtonGroup::idPressed, this, [this](int) { cambiado_ = false; });
@@ -22,34 +31,18 @@ TGrupoRadio::TGrupoRadio(const QStringList& opciones, int separacion, QWidget* p
   });
 }
 
-void TGrupoRadio::Coloca() {
-  int alto = 0;
-  for (qsizetype k = 0; k < botones_.size(); ++k) {
-    QRadioButton* boton = botones_.at(k);
-    boton->adjustSize();
-    boton->move(static_cast<int>(k) * separacion_, 0);
-    alto = qMax(alto, boton->height());
+void TGrupoRadio::Coloca(const QList<QRect>& opciones) {
+  QRect todas(0, 0, 0, 0);
+  for (qsizetype k = 0; k < botones_.size() && k < opciones.size(); ++k) {
+    botones_.at(k)->setGeometry(opciones.at(k));
+    todas = todas.united(opciones.at(k));
   }
-  // Every inner option sits in the middle of the gap its neighbours leave: between the first and
-  // the last option, all gaps are equal.
-  if (botones_.size() > 2) {
-    int libre = botones_.last()->x() - botones_.first()->width();
-    for (qsizetype k = 1; k + 1 < botones_.size(); ++k) libre -= botones_.at(k)->width();
-    const int huecos = static_cast<int>(botones_.size()) - 1;
-    int x = botones_.first()->width();
-    for (qsizetype k = 1; k + 1 < botones_.size(); ++k) {
-      x += libre / huecos;
-      botones_.at(k)->move(x, 0);
-      x += botones_.at(k)->width();
-    }
-  }
-  resize(botones_.isEmpty() ? 0 : botones_.last()->geometry().right() + 1, alto);
+  resize(todas.right() + 1, todas.bottom() + 1);
 }
 
 void TGrupoRadio::SetTexto(int n, const QString& texto) {
   if (n < 1 || n > Cuantas()) return;
   botones_.at(n - 1)->setText(texto);
-  Coloca();
 }
 
 int TGrupoRadio::Value() const {

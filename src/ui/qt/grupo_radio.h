@@ -1,6 +1,8 @@
-// A radio group: options laid out left to right at a fixed spacing, each sized to its caption;
-// every option between the first and the last sits in the middle of the gap its neighbours leave.
-// Its value is the number of the checked option, 1-based.
+// A radio group: options placed where the window layer's rule puts them (`DisponeOpciones`: left
+// to right at a fixed spacing, each sized to its caption, the inner ones in the middle of the gap
+// their neighbours leave). The window lays them out again with `Coloca` whenever it places the
+// group or a caption changes; until then the group lays itself out by that rule. Its value is the
+// number of the checked option, 1-based.
 #pragma once
 
 #include <QButtonGroup>
@@ -14,8 +16,10 @@ class TGrupoRadio : public QWidget {
   TGrupoRadio(const QStringList& opciones, int separacion, QWidget* padre = nullptr);
 
   int Value() const;
-  // The caption of option n (1-based); the options are laid out again.
+  // The caption of option n (1-based); the window lays the options out again.
   void SetTexto(int n, const QString& texto);
+  // Places each option (geometry relative to the group) and sizes the group to hold them all.
+  void Coloca(const QList<QRect>& opciones);
   void SetValue(int n);
   int Cuantas() const { return static_cast<int>(botones_.size()); }
   // Option n (1-based); its geometry is relative to the group.
@@ -26,9 +30,6 @@ class TGrupoRadio : public QWidget {
   std::function<void()> alRepetir;  // a click on the option already checked
 
  private:
-  void Coloca();
-
-  int separacion_;
   QButtonGroup grupo_;
   QList<QRadioButton*> botones_;
   bool cambiado_ = false;  // an option was checked since the last press

@@ -164,11 +164,6 @@ void TRejilla::AseguraVisible(int fila) {
     scrollTo(modelo_.index(fila, 0), QAbstractItemView::EnsureVisible);
 }
 
-void TRejilla::FijaAnchoDefinido(int ancho) {
-  anchoDefinido_ = ancho;
-  Estira();
-}
-
 bool TRejilla::Cortada(int fila, int columna) const {
   const QModelIndex indice = modelo_.index(fila, columna);
   QStyleOptionViewItem opcion;
@@ -177,18 +172,7 @@ bool TRejilla::Cortada(int fila, int columna) const {
 }
 
 void TRejilla::Comprueba() {
-  const int valor = Value();
-  if (valor == reportado_) return;
-  reportado_ = valor;
-  if (alCambiar) alCambiar(valor);
-}
-
-void TRejilla::Estira() {
-  if (anchoDefinido_ <= 0) return;
-  const int gana = std::max(0, width() - anchoDefinido_);
-  const QList<ColumnaQt>& columnas = modelo_.Columnas();
-  for (int i = 0; i < columnas.size(); ++i)
-    if (columnas.at(i).estira) setColumnWidth(i, columnas.at(i).ancho + gana);
+  if (alElegir) alElegir(Value());
 }
 
 void TRejilla::FijaAlOrdenar(std::function<void(int)> alOrdenar) {
@@ -225,11 +209,6 @@ QModelIndex TRejilla::moveCursor(CursorAction accion, Qt::KeyboardModifiers modi
     return modelo_.index(accion == MoveHome ? 0 : ItemCount() - 1, columna);
   }
   return QTableView::moveCursor(accion, modificadores);
-}
-
-void TRejilla::resizeEvent(QResizeEvent* e) {
-  QTableView::resizeEvent(e);
-  Estira();
 }
 
 void TRejilla::paintEvent(QPaintEvent* e) {

@@ -1,11 +1,12 @@
 // A report-style grid: column headers, grid lines, rows of texts, whole-row selection of one row
 // or, when asked, of several (Ctrl+click, Shift+click, Shift+arrows). Columns can be resized but
-// not moved; clicking a header does nothing unless the grid is given `FijaAlOrdenar`. One column may stretch: it takes the width the
-// grid gains beyond its defined width, and gives it back when the grid shrinks.
+// not moved; clicking a header does nothing unless the grid is given `FijaAlOrdenar`. The window
+// layer sets the width of a column that stretches.
 //
 // Its value is the current row, 1-based, when that row is selected; otherwise the first selected
-// row, or 0 when none is. Whenever that number differs from the one last reported (after a click,
-// the keyboard, `SetValue` or `DeleteAllItems`), `alCambiar` runs with the new number.
+// row, or 0 when none is. Whenever the selection or the current row may have changed (after a
+// click, the keyboard, `SetValue` or `DeleteAllItems`), `alElegir` runs with that number; the
+// window layer tells a change from the same row reported again.
 //
 // Home and End go to the first and the last row. Enter on a row or a double click runs
 // `alActivar` when there is one; Enter never goes on to the window. Ctrl+C runs `alCopiar`.
@@ -23,13 +24,11 @@
 #include <functional>
 #include <vector>
 
-// A column as Qt shows it: header, width in pixels, alignment of the header and the cells, and
-// whether it takes the width the grid gains.
+// A column as Qt shows it: header, width in pixels, alignment of the header and the cells.
 struct ColumnaQt {
   QString titulo;
   int ancho = 0;
   Qt::Alignment alineacion = Qt::AlignLeft;
-  bool estira = false;
 };
 
 class ModeloRejilla : public QAbstractTableModel {
@@ -82,12 +81,10 @@ class TRejilla : public QTableView {
   std::vector<int> Elegidas() const;
   // Scrolls the row (0-based) until it is wholly visible.
   void AseguraVisible(int fila);
-  // The grid's width as defined, from which the stretching column takes what the grid gains.
-  void FijaAnchoDefinido(int ancho);
   // Whether a cell cuts its text short (row and column 0-based).
   bool Cortada(int fila, int columna) const;
 
-  std::function<void(int)> alCambiar;
+  std::function<void(int)> alElegir;
   std::function<void(int)> alActivar;
   std::function<void()> alCopiar;
   // A click on the header of column n (1-based); without it, clicking a header does nothing.
@@ -96,7 +93,6 @@ class TRejilla : public QTableView {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
-  void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
@@ -104,11 +100,8 @@ class TRejilla : public QTableView {
 
  private:
   void Comprueba();
-  void Estira();
 
   ModeloRejilla modelo_;
   DelegadoRejilla delegado_;
-  int reportado_ = 0;
-  int anchoDefinido_ = 0;
   std::function<void(int)> alOrdenar_;
 };

@@ -306,7 +306,7 @@ TVentanaQt::~TVentanaQt() {
   for (int i = 0; i < Controles(); ++i) {
     if (TipoDe(i) == TipoControl::kRejilla) {
       auto* r = static_cast<TRejilla*>(WidgetDe(i));
-      r->alCambiar = {};
+      r->alElegir = {};
       r->alActivar = {};
       r->alCopiar = {};
     }
@@ -423,13 +423,12 @@ void TVentanaQt::Crea(int i, const Definicion& d) {
     case TipoControl::kRejilla: {
       QList<ColumnaQt> columnas;
       for (const ColumnaRejilla& c : d.aColumnas)
-        columnas.push_back({DesdeUtf8(c.cTitulo), c.nAncho, AlineacionQt(c.alineacion), c.lEstira});
+        columnas.push_back({DesdeUtf8(c.cTitulo), c.nAncho, AlineacionQt(c.alineacion)});
       auto* r = new TRejilla(columnas, d.lVarias, padre);
-      r->alCambiar = d.alCambiarFila;
+      r->alElegir = [this, i](int n) { FilaElegida(i, n); };
       r->alActivar = d.alActivarFila;
       r->alCopiar = d.alCopiar;
       if (d.alOrdenar) r->FijaAlOrdenar(d.alOrdenar);
-      r->FijaAnchoDefinido(RegistroDe(i).sitio.nAncho);
       w = r;
       break;
     }
@@ -441,10 +440,19 @@ void TVentanaQt::Crea(int i, const Definicion& d) {
 }
 
 Medida TVentanaQt::Natural(int i) const {
-  const QWidget* w = WidgetDe(i);
-  // A radio group's size is that of its options as laid out.
-  const QSize s = TipoDe(i) == TipoControl::kRadio ? w->size() : w->sizeHint();
+  const QSize s = WidgetDe(i)->sizeHint();
   return Medida{s.width(), s.height()};
+}
+
+Medida TVentanaQt::NaturalOpcion(int i, int n) const {
+  const QSize s = static_cast<TGrupoRadio*>(WidgetDe(i))->Opcion(n)->sizeHint();
+  return Medida{s.width(), s.height()};
+}
+
+void TVentanaQt::ColocaOpciones(int i, const std::vector<Rect>& opciones) {
+  QList<QRect> sitios;
+  for (const Rect& r : opciones) sitios << QRect(r.x, r.y, r.nAncho, r.nAlto);
+  static_cast<TGrupoRadio*>(WidgetDe(i))->Coloca(sitios);
 }
 
 void TVentanaQt::Mueve(int i, Rect r) {
@@ -552,9 +560,6 @@ void TVentanaQt::EscribeValor(int i, int n) {
     case TipoControl::kRejilla:
       static_cast<TRejilla*>(w)->SetValue(n);
       break;
-    case TipoControl::kMedidor:
-      static_cast<TMedidor*>(w)->Fija(n, 100);
-      break;
     default:
       break;
   }
@@ -584,8 +589,8 @@ void TVentanaQt::Pulsa(int i) {
   if (TipoDe(i) == TipoControl::kBoton) static_cast<QPushButton*>(WidgetDe(i))->click();
 }
 
-void TVentanaQt::Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) {
-  static_cast<TMedidor*>(WidgetDe(i))->Fija(nValor, nMaximo);
+void TVentanaQt::Medidor(int i, const EstadoMedidor& m) {
+  static_cast<TMedidor*>(WidgetDe(i))->Fija(m);
 }
 
 void TVentanaQt::AgregaFila(int i, std::vector<std::string> fila) {
@@ -613,6 +618,10 @@ void TVentanaQt::FijaOrden(int i, int nColumna, bool lAscendente) {
   cabecera->setSortIndicatorShown(nColumna > 0);
   cabecera->setSortIndicator(nColumna > 0 ? nColumna - 1 : -1,
                              lAscendente ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TVentanaQt::FijaAnchoColumna(int i, int nColumna, int nAncho) {
+  static_cast<TRejilla*>(WidgetDe(i))->setColumnWidth(nColumna - 1, nAncho);
 }
 
 Medida TVentanaQt::TamanoExterior() const {

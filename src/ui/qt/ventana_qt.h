@@ -58,6 +58,8 @@ class TVentanaQt : public TVentana {
   void FijaFuente(const std::string& cFamilia, int nPuntos) override;
   void Crea(int i, const Definicion& d) override;
   Medida Natural(int i) const override;
+  Medida NaturalOpcion(int i, int n) const override;
+  void ColocaOpciones(int i, const std::vector<Rect>& opciones) override;
   void Mueve(int i, Rect r) override;
   std::string LeeTexto(int i) const override;
   void EscribeTexto(int i, const std::string& cTexto) override;
@@ -70,13 +72,14 @@ class TVentanaQt : public TVentana {
   void FijaActivo(int i, bool lActivo) override;
   void Enfoca(int i) override;
   void Pulsa(int i) override;
-  void Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) override;
+  void Medidor(int i, const EstadoMedidor& m) override;
   void AgregaFila(int i, std::vector<std::string> fila) override;
   void VaciaFilas(int i) override;
   int Filas(int i) const override;
   std::string LeeCelda(int i, int nFila, int nColumna) const override;
   void MuestraFila(int i, int nFila) override;
   void FijaOrden(int i, int nColumna, bool lAscendente) override;
+  void FijaAnchoColumna(int i, int nColumna, int nAncho) override;
   Medida TamanoExterior() const override;
   Medida TamanoCliente() const override;
   void FijaMinimoExterior(Medida minimo) override;

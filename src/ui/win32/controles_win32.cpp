@@ -33,13 +33,6 @@ std::wstring LineasDeEdicion(std::wstring texto) {
   return r;
 }
 
-// The whole percentage of value over maximum, exact for any 64-bit pair.
-int Porcentaje(std::int64_t valor, std::int64_t maximo) {
-  if (maximo <= 0) return 0;
-  __extension__ using Ancho = unsigned __int128;  // value * 100 does not fit in 64 bits
-  return static_cast<int>(static_cast<Ancho>(valor) * 100 / static_cast<Ancho>(maximo));
-}
-
 // Makes `cambio` to a control without letting it paint at once, as the progress bar does when its
 // position moves and a multi-line edit does with its scroll bar when its text changes (which takes
 // milliseconds under Wine): the control is painted, frame included, with the rest of the window
@@ -140,7 +133,7 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
     }
     case TipoControl::kMedidor:
       c.h = nuevo(0, PROGRESS_CLASSW, L"0%", kHijo | WS_GROUP | PBS_SMOOTH);
-      SendMessageW(c.h, PBM_SETRANGE32, 0, 1);
+      SendMessageW(c.h, PBM_SETRANGE32, 0, kPartesMedidor);
       break;
     case TipoControl::kRadio: {
       for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
@@ -150,7 +143,6 @@ void TVentanaWin32::Crea(int i, const Definicion& d) {
         c.partes.push_back(opcion);
       }
       c.h = c.partes.empty() ? nullptr : c.partes.front();
-      MideRadio(i);
       if (d.nValor >= 1 && static_cast<std::size_t>(d.nValor) <= c.partes.size())
         SendMessageW(c.partes[static_cast<std::size_t>(d.nValor) - 1], BM_SETCHECK, BST_CHECKED, 0);
       c.reportado = LeeValor(i);
@@ -193,7 +185,6 @@ void TVentanaWin32::AjustaFuente(int i) {
   const auto fuente = reinterpret_cast<WPARAM>(FuenteDe(c));
   if (c.def.tipo == TipoControl::kRadio) {
     for (HWND opcion : c.partes) SendMessageW(opcion, WM_SETFONT, fuente, TRUE);
-    MideRadio(i);
     return;
   }
   SendMessageW(c.h, WM_SETFONT, fuente, TRUE);
@@ -218,15 +209,12 @@ Medida TVentanaWin32::TextoNatural(HWND h, HFONT fuente) const {
   return {Desescala(r.right - r.left), Desescala(std::max<int>(r.bottom - r.top, tm.tmHeight))};
 }
 
-void TVentanaWin32::MideRadio(int i) {
-  Elemento& c = C(i);
-  c.tamanos.clear();
+Medida TVentanaWin32::NaturalOpcion(int i, int n) const {
+  const Elemento& c = C(i);
   // The round box, the gap after it and the caption, as the system draws a radio button.
   const int caja = Desescala(GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi_));
-  for (HWND opcion : c.partes) {
-    const Medida t = TextoNatural(opcion, fuentes_->normal);
-    c.tamanos.push_back({caja + 6 + t.nAncho + 2, std::max(t.nAlto, caja) + 4});
-  }
+  const Medida t = TextoNatural(c.partes.at(static_cast<std::size_t>(n) - 1), fuentes_->normal);
+  return {caja + 6 + t.nAncho + 2, std::max(t.nAlto, caja) + 4};
 }
 
 Medida TVentanaWin32::Natural(int i) const {
@@ -242,13 +230,6 @@ Medida TVentanaWin32::Natural(int i) const {
     case TipoControl::kTexto: {
       const Medida t = Mide("Ag", false);
       return {120, t.nAlto + 8};
-    }
-    case TipoControl::kRadio: {
-      if (c.tamanos.empty()) return {};
-      int alto = 0;
-      for (const Medida& t : c.tamanos) alto = std::max(alto, t.nAlto);
-      const int ultimo = static_cast<int>(c.tamanos.size()) - 1;
-      return {ultimo * c.def.nSeparacion + c.tamanos.back().nAncho, alto};
     }
     default:
       return {100, 20};
@@ -275,13 +256,6 @@ void TVentanaWin32::Mueve(int i, Rect r) {
   const RECT f = Fisico(c, r);
   SetWindowPos(c.h, nullptr, f.left, f.top, f.right - f.left, f.bottom - f.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  if (c.def.tipo == TipoControl::kRejilla) {
-    // A stretching column takes the width the grid gains beyond its defined width.
-    const int gana = std::max(0, r.nAncho - RegistroDe(i).sitio.nAncho);
-    for (std::size_t k = 0; k < c.def.aColumnas.size(); ++k)
-      if (c.def.aColumnas[k].lEstira)
-        SendMessageW(c.h, LVM_SETCOLUMNWIDTH, k + 1, Escala(c.def.aColumnas[k].nAncho + gana));
-  }
   if (c.def.tipo != TipoControl::kPestanas) return;
 
   // The pages cover the display area; the tab control's own window leaves it out, so that the
@@ -307,23 +281,20 @@ void TVentanaWin32::Mueve(int i, Rect r) {
       if (C(j).def.nPestanas == i) Mueve(j, Lugar(j));
 }
 
+// The options go to their places with the group, which `Mueve` places next.
+void TVentanaWin32::ColocaOpciones(int i, const std::vector<Rect>& opciones) {
+  C(i).opciones = opciones;
+}
+
 void TVentanaWin32::ColocaRadio(int i) {
-  Elemento& c = C(i);
-  // Options left to right, `nSeparacion` apart; every option between the first and the last sits
-  // in the middle of the gap its neighbours leave.
-  const int n = static_cast<int>(c.partes.size());
-  int finAnterior = 0;
-  for (int k = 0; k < n; ++k) {
-    const Medida t = c.tamanos[static_cast<std::size_t>(k)];
-    int x = c.lugar.x + k * c.def.nSeparacion;
-    if (k > 0 && k < n - 1) {
-      const int siguiente = c.lugar.x + (k + 1) * c.def.nSeparacion;
-      x = finAnterior + (siguiente - finAnterior - t.nAncho) / 2;
-    }
-    finAnterior = x + t.nAncho;
-    const RECT f = Fisico(c, Rect{x, c.lugar.y, t.nAncho, t.nAlto});
-    SetWindowPos(c.partes[static_cast<std::size_t>(k)], nullptr, f.left, f.top, f.right - f.left,
-                 f.bottom - f.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const Elemento& c = C(i);
+  // The options are windows of the group's container: each goes to its place in the group,
+  // moved to where the group is.
+  for (std::size_t k = 0; k < c.partes.size() && k < c.opciones.size(); ++k) {
+    const Rect& o = c.opciones[k];
+    const RECT f = Fisico(c, Rect{c.lugar.x + o.x, c.lugar.y + o.y, o.nAncho, o.nAlto});
+    SetWindowPos(c.partes[k], nullptr, f.left, f.top, f.right - f.left, f.bottom - f.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -346,8 +317,6 @@ void TVentanaWin32::EscribeOpcion(int i, int n, const std::string& cTexto) {
   if (c.def.tipo != TipoControl::kRadio || n < 1 || n > static_cast<int>(c.partes.size())) return;
   SetWindowTextW(c.partes[static_cast<std::size_t>(n - 1)], win32::Amplia(cTexto).c_str());
   c.def.aOpciones[static_cast<std::size_t>(n - 1)] = cTexto;
-  MideRadio(i);
-  ColocaRadio(i);
 }
 
 void TVentanaWin32::EscribeTexto(int i, const std::string& cTexto) {
@@ -393,7 +362,7 @@ int TVentanaWin32::LeeValor(int i) const {
     case TipoControl::kRejilla:
       return FilaActual(i);
     case TipoControl::kMedidor:
-      return Porcentaje(c.nValor, c.nMaximo);
+      return c.medidor.nPorcentaje;
     default:
       return 0;
   }
@@ -421,9 +390,6 @@ void TVentanaWin32::EscribeValor(int i, int n) {
       Pendiente(i);
       RevisaFila(i);
       return;
-    case TipoControl::kMedidor:
-      Medidor(i, n, c.nMaximo);
-      return;
     default:
       return;
   }
@@ -438,11 +404,7 @@ void TVentanaWin32::RevisaRadio(int i) {
 }
 
 void TVentanaWin32::RevisaFila(int i) {
-  Elemento& c = C(i);
-  const int valor = LeeValor(i);
-  if (valor == c.reportado) return;
-  c.reportado = valor;
-  if (c.def.alCambiarFila && !cerrando_) c.def.alCambiarFila(valor);
+  if (!cerrando_) FilaElegida(i, FilaActual(i));
 }
 
 void TVentanaWin32::MuestraPagina(int i) {
@@ -479,25 +441,18 @@ void TVentanaWin32::SeleccionaTexto(int i, int nDesde, int nLargo) {
 
 // ---- Meter ----
 
-void TVentanaWin32::Medidor(int i, std::int64_t nValor, std::int64_t nMaximo) {
+void TVentanaWin32::Medidor(int i, const EstadoMedidor& m) {
   Elemento& c = C(i);
-  c.nMaximo = std::max<std::int64_t>(nMaximo, 0);
-  c.nValor = std::clamp<std::int64_t>(nValor, 0, c.nMaximo);
-  // The bar's range is an int: both are scaled down by the same power of two.
-  int desplazamiento = 0;
-  while ((c.nMaximo >> desplazamiento) > INT_MAX) ++desplazamiento;
-  const int maximo = c.nMaximo == 0 ? 1 : static_cast<int>(c.nMaximo >> desplazamiento);
-  const int posicion = static_cast<int>(c.nValor >> desplazamiento);
-  const std::wstring texto = std::to_wstring(Porcentaje(c.nValor, c.nMaximo)) + L"%";
-  if (maximo == c.nRango && posicion == c.nPosicion && texto == win32::TextoDe(c.h)) return;
-  // The bar would repaint itself whenever its position moved, at every pump of a run.
+  const EstadoMedidor antes = c.medidor;
+  c.medidor = m;
+  if (m.nLleno == antes.nLleno && m.nPorcentaje == antes.nPorcentaje) return;
+  // The bar's range is the parts of its width (`kPartesMedidor`). It would repaint itself
+  // whenever its position moved, at every pump of a run.
   SinPintarAhora(c.h, [&] {
-    if (maximo != c.nRango) SendMessageW(c.h, PBM_SETRANGE32, 0, maximo);
-    if (posicion != c.nPosicion) SendMessageW(c.h, PBM_SETPOS, static_cast<WPARAM>(posicion), 0);
-    SetWindowTextW(c.h, texto.c_str());
+    if (m.nLleno != antes.nLleno) SendMessageW(c.h, PBM_SETPOS, static_cast<WPARAM>(m.nLleno), 0);
+    if (m.nPorcentaje != antes.nPorcentaje)
+      SetWindowTextW(c.h, (std::to_wstring(m.nPorcentaje) + L"%").c_str());
   });
-  c.nRango = maximo;
-  c.nPosicion = posicion;
 }
 
 // ---- Grid ----
@@ -642,6 +597,11 @@ void TVentanaWin32::MuestraFila(int i, int nFila) {
     SendMessageW(c.h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(nFila - 1), FALSE);
 }
 
+void TVentanaWin32::FijaAnchoColumna(int i, int nColumna, int nAncho) {
+  // List view column n is column n: column 0 is the empty first one.
+  SendMessageW(C(i).h, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nColumna), Escala(nAncho));
+}
+
 // The header's arrow: up or down on the sorted column, none on the others. Header item n is
 // column n: item 0 is the empty first column.
 void TVentanaWin32::FijaOrden(int i, int nColumna, bool lAscendente) {
@@ -709,9 +669,7 @@ void TVentanaWin32::Enfoca(int i) {
 
 void TVentanaWin32::Pulsa(int i) {
   const Elemento& c = C(i);
-  const bool visible = (GetWindowLongW(c.h, GWL_STYLE) & WS_VISIBLE) != 0;
-  if (c.def.tipo == TipoControl::kBoton && visible && IsWindowEnabled(c.h) && c.def.alPulsar)
-    c.def.alPulsar();
+  if (c.def.tipo == TipoControl::kBoton && c.def.alPulsar) c.def.alPulsar();
 }
 
 // ---- What some controls do beyond the system's ----

@@ -28,18 +28,15 @@ struct TVentanaWin32::Elemento {
   std::vector<OpcionMenu> menu;  // the context menu, empty for none
   std::wstring ayuda;            // the tooltip's text, empty for none
 
-  int reportado = 0;        // radio group, grid: the value the change event last reported
+  int reportado = 0;        // radio group: the option the change event last reported
   bool lCallado = false;    // grid: selection notices are ignored while it changes it itself
   bool lPendiente = false;  // grid: the list view has yet to learn its rows or selection
   int nElegida = -1;        // grid: the selected row the list view has yet to show, -1 for none
 
-  std::vector<Medida> tamanos;  // radio group: each option's natural size
-  RECT area{};                  // tab control: the display area in its own coordinates
+  std::vector<Rect> opciones;  // radio group: its options' places, relative to the group
+  RECT area{};                 // tab control: the display area in its own coordinates
 
-  std::int64_t nValor = 0;   // meter
-  std::int64_t nMaximo = 0;  // meter
-  int nRango = -1;           // meter: the progress bar's range and position, as last set
-  int nPosicion = -1;
+  EstadoMedidor medidor;  // meter: what it shows, as last handed to it
 
   std::vector<std::vector<std::wstring>> filas;  // grid: the rows it shows
   // Grid: how many rows the list view was last told of, and, once the rows were emptied since,

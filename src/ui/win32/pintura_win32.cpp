@@ -97,10 +97,8 @@ void TVentanaWin32::PintaMedidor(int i, HWND h) {
     const std::wstring texto = win32::TextoDe(h);
     const HGDIOBJ antes = SelectObject(dc, fuentes_->normal);
     SetBkMode(dc, TRANSPARENT);
-    const LONG lleno = c.nMaximo > 0 ? static_cast<LONG>(static_cast<double>(r.right) *
-                                                         static_cast<double>(c.nValor) /
-                                                         static_cast<double>(c.nMaximo))
-                                     : 0;
+    const auto lleno =
+        static_cast<LONG>(static_cast<std::int64_t>(r.right) * c.medidor.nLleno / kPartesMedidor);
     const RECT partes[2] = {{0, 0, lleno, r.bottom}, {lleno, 0, r.right, r.bottom}};
     const COLORREF colores[2] = {GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_WINDOWTEXT)};
     for (int k = 0; k < 2; ++k) {

@@ -1,0 +1,80 @@
+#include "reglas_controles.h"
+
+#include <algorithm>
+
+namespace {
+
+// floor(nValor * nFactor / nMaximo) for 0 <= nValor <= nMaximo, nMaximo > 0 and a small factor,
+// by the schoolbook product over the factor's bits: the remainder stays below nMaximo < 2^63, so
+// doubling it or adding nValor never leaves 64 unsigned bits.
+std::int64_t Proporcion(std::int64_t nValor, std::int64_t nMaximo, int nFactor) {
+  const auto valor = static_cast<std::uint64_t>(nValor);
+  const auto maximo = static_cast<std::uint64_t>(nMaximo);
+  std::uint64_t cociente = 0;
+  std::uint64_t resto = 0;
+  for (int bit = 30; bit >= 0; --bit) {
+    cociente *= 2;
+    resto *= 2;
+    if (resto >= maximo) {
+      resto -= maximo;
+      ++cociente;
+    }
+    if ((nFactor >> bit) & 1) {
+      resto += valor;
+      if (resto >= maximo) {
+        resto -= maximo;
+        ++cociente;
+      }
+    }
+  }
+  return static_cast<std::int64_t>(cociente);
+}
+
+}  // namespace
+
+EstadoMedidor CalculaMedidor(std::int64_t nValor, std::int64_t nMaximo) {
+  if (nMaximo <= 0) return {};
+  EstadoMedidor m;
+  m.nMaximo = nMaximo;
+  m.nValor = std::clamp<std::int64_t>(nValor, 0, nMaximo);
+  m.nPorcentaje = static_cast<int>(Proporcion(m.nValor, nMaximo, 100));
+  m.nLleno = static_cast<int>(Proporcion(m.nValor, nMaximo, kPartesMedidor));
+  return m;
+}
+
+std::vector<Rect> DisponeOpciones(const std::vector<Medida>& tamanos, int nSeparacion) {
+  const int n = static_cast<int>(tamanos.size());
+  std::vector<Rect> opciones;
+  opciones.reserve(tamanos.size());
+  for (int k = 0; k < n; ++k) {
+    const Medida& t = tamanos[static_cast<std::size_t>(k)];
+    opciones.push_back({k * nSeparacion, 0, t.nAncho, t.nAlto});
+  }
+  if (n <= 2) return opciones;
+  // What the inner options leave free between the end of the first and the start of the last,
+  // shared out in equal gaps.
+  int libre = opciones.back().x - opciones.front().nAncho;
+  for (int k = 1; k + 1 < n; ++k) libre -= opciones[static_cast<std::size_t>(k)].nAncho;
+  const int hueco = libre / (n - 1);
+  int x = opciones.front().nAncho;
+  for (int k = 1; k + 1 < n; ++k) {
+    Rect& r = opciones[static_cast<std::size_t>(k)];
+    x += hueco;
+    r.x = x;
+    x += r.nAncho;
+  }
+  return opciones;
+}
+
+Medida Abarca(const std::vector<Rect>& opciones) {
+  Medida m;
+  for (const Rect& r : opciones) {
+    m.nAncho = std::max(m.nAncho, r.Derecha());
+    m.nAlto = std::max(m.nAlto, r.Abajo());
+  }
+  return m;
+}
+
+int AnchoColumna(int nDefinido, bool lEstira, int nAnchoDefinido, int nAnchoActual) {
+  return lEstira ? nDefinido + std::max(0, nAnchoActual - nAnchoDefinido) : nDefinido;
+}
