@@ -36,7 +36,7 @@ bool CanInflate(const ZState* h) {
 
 void EmptyOutput(ZState* h) {
   h->z.next_out = h->out.get();
-  h->z.avail_out = static_cast<uInt>(kZBlock);
+  h->z.avail_out = static_cast<uInt>(kZOutBlock);
   h->outStart = 0;
 }
 
@@ -46,7 +46,7 @@ ZState* TSTREAMUNZIP_INFLATEINIT() {
   auto h = std::make_unique<ZState>();
   if (inflateInit2(&h->z, -15) != Z_OK) return nullptr;
   h->in = std::make_unique_for_overwrite<Bytef[]>(kZBlock);
-  h->out = std::make_unique_for_overwrite<Bytef[]>(kZBlock);
+  h->out = std::make_unique_for_overwrite<Bytef[]>(kZOutBlock);
   h->z.next_in = h->in.get();
   h->z.avail_in = 0;
   EmptyOutput(h.get());

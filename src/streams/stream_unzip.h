@@ -38,7 +38,12 @@ class InflateThread;
 // block of inflated bytes not yet handed out. `nullptr` stands for no state.
 struct ZState;
 
+// The input block's size.
 inline constexpr std::int64_t kZBlock = 16384;
+// The output block's. zlib copies what each call inflates into its 32 KB window, all of it when
+// the call gives less than that: a block four times the window leaves a quarter of the bytes to
+// copy, which made the inflating about a quarter cheaper than with a 16 KB block.
+inline constexpr std::int64_t kZOutBlock = 131072;
 
 // A new state ready for raw deflate data, or nullptr when zlib refuses to start.
 ZState* TSTREAMUNZIP_INFLATEINIT();
