@@ -66,13 +66,13 @@ void TControl::FijaMedidor(std::int64_t nValor, std::int64_t nMaximo) {
   ventana_->LlenaMedidor(indice_, nValor, nMaximo);
 }
 void TControl::AddItem(std::vector<std::string> fila) {
-  ventana_->AgregaFila(indice_, std::move(fila));
+  ventana_->AddItem(indice_, std::move(fila));
 }
 void TControl::DeleteAllItems() {
-  ventana_->VaciaFilas(indice_);
+  ventana_->DeleteAllItems(indice_);
 }
 int TControl::ItemCount() const {
-  return ventana_->Filas(indice_);
+  return ventana_->ItemCount(indice_);
 }
 std::string TControl::Celda(int nFila, int nColumna) const {
   return ventana_->LeeCelda(indice_, nFila, nColumna);
@@ -338,13 +338,13 @@ void TVentana::FijaMedidor(std::string_view cNombre, std::int64_t nValor, std::i
 }
 
 void TVentana::AddItem(std::string_view cRejilla, std::vector<std::string> fila) {
-  AgregaFila(Indice(cRejilla), std::move(fila));
+  AddItem(Indice(cRejilla), std::move(fila));
 }
 void TVentana::DeleteAllItems(std::string_view cRejilla) {
-  VaciaFilas(Indice(cRejilla));
+  DeleteAllItems(Indice(cRejilla));
 }
 int TVentana::ItemCount(std::string_view cRejilla) const {
-  return Filas(Indice(cRejilla));
+  return ItemCount(Indice(cRejilla));
 }
 std::string TVentana::Celda(std::string_view cRejilla, int nFila, int nColumna) const {
   return LeeCelda(Indice(cRejilla), nFila, nColumna);

@@ -317,8 +317,9 @@ class TVentana {
   // Runs `tarea` from the message loop, after the events pending now (or once the loop starts).
   void Encola(std::function<void()> tarea) { EncolaTarea(std::move(tarea)); }
   // Closes the window; the message loop ends.
-  void Release() { Cierra(); }
-  void ReDraw() { Redibuja(); }
+  virtual void Release() = 0;
+  // Paints the window and its controls again.
+  virtual void ReDraw() = 0;
 
   // Lets every pending event run, then returns; then runs the observer, if any (for measurements
   // and tests).
@@ -399,9 +400,9 @@ class TVentana {
   virtual void Pulsa(int i) = 0;
   // Draws meter i as `m` says: its fill and its percentage followed by "%".
   virtual void Medidor(int i, const EstadoMedidor& m) = 0;
-  virtual void AgregaFila(int i, std::vector<std::string> fila) = 0;
-  virtual void VaciaFilas(int i) = 0;
-  virtual int Filas(int i) const = 0;
+  virtual void AddItem(int i, std::vector<std::string> fila) = 0;
+  virtual void DeleteAllItems(int i) = 0;
+  virtual int ItemCount(int i) const = 0;
   virtual std::string LeeCelda(int i, int nFila, int nColumna) const = 0;
   virtual void MuestraFila(int i, int nFila) = 0;
   // The sort mark of grid i's header (see `TControl::MarcaOrden`).
@@ -415,8 +416,6 @@ class TVentana {
   virtual void CentraVentana() = 0;
   virtual void Ejecuta() = 0;
   virtual void EncolaTarea(std::function<void()> tarea) = 0;
-  virtual void Cierra() = 0;
-  virtual void Redibuja() = 0;
   virtual void Bombea() = 0;
   virtual Dialogos& DialogosPropios() = 0;
   virtual Medida Mide(const std::string& cTexto, bool lNegrita) const = 0;

@@ -61,6 +61,14 @@ class DialogosFalsos : public Dialogos {
 
 class TVentanaFalsa : public TVentana {
  public:
+  void Release() override {
+    lVisible = false;
+    lCerrada = true;
+  }
+  void ReDraw() override {}
+  using TVentana::AddItem;
+  using TVentana::DeleteAllItems;
+  using TVentana::ItemCount;
   static constexpr Medida kMarco{8, 30};  // what the frame adds to the client area
 
   TVentanaFalsa() { InstalaDialogos(&dialogos); }
@@ -212,7 +220,7 @@ class TVentanaFalsa : public TVentana {
   // The close box: true when the window closed.
   bool CierraUsuario() {
     if (lCerrada || !PideCerrar()) return false;
-    Cierra();
+    Release();
     return true;
   }
   void Redimensiona(Medida exterior) {
@@ -341,10 +349,10 @@ class TVentanaFalsa : public TVentana {
     e.medidorValor = m.nValor;
     e.medidorPorcentaje = m.nPorcentaje;
   }
-  void AgregaFila(int i, std::vector<std::string> fila) override {
+  void AddItem(int i, std::vector<std::string> fila) override {
     Cambia(i).filas.push_back(std::move(fila));
   }
-  void VaciaFilas(int i) override {
+  void DeleteAllItems(int i) override {
     Estado& e = Cambia(i);
     e.filas.clear();
     e.elegidas.clear();
@@ -352,7 +360,7 @@ class TVentanaFalsa : public TVentana {
     e.visibleFila = 0;
     FilaElegida(i, 0);
   }
-  int Filas(int i) const override {
+  int ItemCount(int i) const override {
     return static_cast<int>(estados_.at(static_cast<std::size_t>(i)).filas.size());
   }
   std::string LeeCelda(int i, int f, int c) const override {
@@ -382,11 +390,6 @@ class TVentanaFalsa : public TVentana {
     CorreCola();
   }
   void EncolaTarea(std::function<void()> tarea) override { cola_.push_back(std::move(tarea)); }
-  void Cierra() override {
-    lVisible = false;
-    lCerrada = true;
-  }
-  void Redibuja() override {}
   void Bombea() override {
     ++nCiclos;
     CorreCola();

@@ -593,15 +593,15 @@ void TVentanaQt::Medidor(int i, const EstadoMedidor& m) {
   static_cast<TMedidor*>(WidgetDe(i))->Fija(m);
 }
 
-void TVentanaQt::AgregaFila(int i, std::vector<std::string> fila) {
+void TVentanaQt::AddItem(int i, std::vector<std::string> fila) {
   static_cast<TRejilla*>(WidgetDe(i))->AddItem(ListaQt(fila));
 }
 
-void TVentanaQt::VaciaFilas(int i) {
+void TVentanaQt::DeleteAllItems(int i) {
   static_cast<TRejilla*>(WidgetDe(i))->DeleteAllItems();
 }
 
-int TVentanaQt::Filas(int i) const {
+int TVentanaQt::ItemCount(int i) const {
   return static_cast<TRejilla*>(WidgetDe(i))->ItemCount();
 }
 
@@ -664,11 +664,11 @@ void TVentanaQt::EncolaTarea(std::function<void()> tarea) {
   QMetaObject::invokeMethod(marco_.get(), std::move(tarea), Qt::QueuedConnection);
 }
 
-void TVentanaQt::Cierra() {
+void TVentanaQt::Release() {
   marco_->close();
 }
 
-void TVentanaQt::Redibuja() {
+void TVentanaQt::ReDraw() {
   marco_->update();
 }
 

@@ -457,7 +457,7 @@ void TVentanaWin32::Medidor(int i, const EstadoMedidor& m) {
 
 // ---- Grid ----
 
-void TVentanaWin32::AgregaFila(int i, std::vector<std::string> fila) {
+void TVentanaWin32::AddItem(int i, std::vector<std::string> fila) {
   Elemento& c = C(i);
   std::vector<std::wstring> celdas;
   celdas.reserve(fila.size());
@@ -539,7 +539,7 @@ void TVentanaWin32::RepintaCambiadas(int i, int antes) {
   InvalidateRect(c.h, &cliente, TRUE);
 }
 
-void TVentanaWin32::VaciaFilas(int i) {
+void TVentanaWin32::DeleteAllItems(int i) {
   Elemento& c = C(i);
   // The first emptying since the list view last learnt its rows keeps what it may show.
   if (!c.lVaciada) {
@@ -578,7 +578,7 @@ std::vector<int> TVentanaWin32::FilasElegidas(int i) const {
   return filas;
 }
 
-int TVentanaWin32::Filas(int i) const {
+int TVentanaWin32::ItemCount(int i) const {
   return static_cast<int>(C(i).filas.size());
 }
 

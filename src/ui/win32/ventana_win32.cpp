@@ -255,11 +255,11 @@ void TVentanaWin32::Bombea() {
   }
 }
 
-void TVentanaWin32::Cierra() {
+void TVentanaWin32::Release() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
-void TVentanaWin32::Redibuja() {
+void TVentanaWin32::ReDraw() {
   if (hwnd_ != nullptr)
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

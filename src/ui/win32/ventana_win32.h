@@ -30,6 +30,12 @@
 
 class TVentanaWin32 : public TVentana {
  public:
+  void Release() override;
+  void ReDraw() override;
+  // The grid operations by name, beside the primitives by index that this class overrides.
+  using TVentana::AddItem;
+  using TVentana::DeleteAllItems;
+  using TVentana::ItemCount;
   TVentanaWin32();
   ~TVentanaWin32() override;
 
@@ -69,9 +75,9 @@ class TVentanaWin32 : public TVentana {
   void Enfoca(int i) override;
   void Pulsa(int i) override;
   void Medidor(int i, const EstadoMedidor& m) override;
-  void AgregaFila(int i, std::vector<std::string> fila) override;
-  void VaciaFilas(int i) override;
-  int Filas(int i) const override;
+  void AddItem(int i, std::vector<std::string> fila) override;
+  void DeleteAllItems(int i) override;
+  int ItemCount(int i) const override;
   std::string LeeCelda(int i, int nFila, int nColumna) const override;
   void MuestraFila(int i, int nFila) override;
   void FijaOrden(int i, int nColumna, bool lAscendente) override;
@@ -83,8 +89,6 @@ class TVentanaWin32 : public TVentana {
   void CentraVentana() override;
   void Ejecuta() override;
   void EncolaTarea(std::function<void()> tarea) override;
-  void Cierra() override;
-  void Redibuja() override;
   void Bombea() override;
   Dialogos& DialogosPropios() override;
   Medida Mide(const std::string& cTexto, bool lNegrita) const override;
