@@ -144,7 +144,7 @@ TControl TVentana::Control(std::string_view cNombre) {
   return TControl(this, Indice(cNombre));
 }
 
-void TVentana::Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla) {
+TControl TVentana::Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla) {
   if (Existe(d.cNombre)) {
     std::fprintf(stderr, "Dos controles se llaman %s\n", d.cNombre.c_str());
     std::abort();
@@ -176,41 +176,42 @@ void TVentana::Define(Definicion d, Contenedor en, Rect sitio, const std::string
     if (r.nAlto == kAuto) r.nAlto = natural.nAlto;
   }
   Acomoda(i);
+  return TControl(this, i);
 }
 
-void TVentana::DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
+TControl TVentana::DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
                               const std::string& cTexto, Alineacion alineacion,
                               const std::string& cAncla, EstiloEtiqueta estilo) {
   Definicion d{TipoControl::kEtiqueta, cNombre};
   d.cTexto = cTexto;
   d.alineacion = alineacion;
   d.estilo = estilo;
-  Define(std::move(d), en, sitio, cAncla);
+  return Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio,
+TControl TVentana::DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio,
                            const std::string& cAncla, std::function<void()> alCambiar,
                            std::function<void()> alIntro) {
   Definicion d{TipoControl::kTexto, cNombre};
   d.alCambiar = std::move(alCambiar);
   d.alIntro = std::move(alIntro);
-  Define(std::move(d), en, sitio, cAncla);
+  return Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio,
+TControl TVentana::DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio,
                            const std::string& cTexto, const std::string& cAncla,
                            std::function<void()> accion) {
   Definicion d{TipoControl::kBoton, cNombre};
   d.cTexto = cTexto;
   d.alPulsar = std::move(accion);
-  Define(std::move(d), en, sitio, cAncla);
+  return Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
+TControl TVentana::DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
                               const std::vector<std::string>& paginas, const std::string& cAncla) {
   Definicion d{TipoControl::kPestanas, cNombre};
   d.aOpciones = paginas;
-  Define(std::move(d), en, sitio, cAncla);
+  return Define(std::move(d), en, sitio, cAncla);
 }
 
 Contenedor TVentana::Pagina(std::string_view cPestanas, int n) {
@@ -221,7 +222,7 @@ Contenedor TVentana::Pagina(std::string_view cPestanas, int n) {
   return static_cast<Contenedor>(paginas_.size() - 1);
 }
 
-void TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
+TControl TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
                              const std::string& cTexto, const std::string& cAncla, bool lParada,
                              EstiloEdicion estilo) {
   Definicion d{TipoControl::kEdicion, cNombre};
@@ -229,24 +230,24 @@ void TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect sit
   d.lParada = lParada;
   d.lDesplaza = estilo.lDesplaza;
   d.lMonoespaciada = estilo.lMonoespaciada;
-  Define(std::move(d), en, sitio, cAncla);
+  return Define(std::move(d), en, sitio, cAncla);
 }
 
-void TVentana::DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
+TControl TVentana::DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
                                   const std::string& cTexto, const std::string& cDireccion,
                                   const std::string& cAncla) {
   Definicion d{TipoControl::kHipervinculo, cNombre};
   d.cTexto = cTexto;
   d.cDireccion = cDireccion;
-  Define(std::move(d), en, Rect{sitio.x, sitio.y, kAuto, kAuto}, cAncla);
+  return Define(std::move(d), en, Rect{sitio.x, sitio.y, kAuto, kAuto}, cAncla);
 }
 
-void TVentana::DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
+TControl TVentana::DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
                              const std::string& cAncla) {
-  Define(Definicion{TipoControl::kMedidor, cNombre}, en, sitio, cAncla);
+  return Define(Definicion{TipoControl::kMedidor, cNombre}, en, sitio, cAncla);
 }
 
-void TVentana::DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
+TControl TVentana::DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
                            const std::vector<std::string>& opciones, int nSeparacion, int nValor,
                            std::function<void()> alCambiar, std::function<void()> alRepetir) {
   Definicion d{TipoControl::kRadio, cNombre};
@@ -255,10 +256,10 @@ void TVentana::DefineRadio(const std::string& cNombre, Contenedor en, Punto siti
   d.nValor = nValor;
   d.alCambiar = std::move(alCambiar);
   d.alRepetir = std::move(alRepetir);
-  Define(std::move(d), en, Rect{sitio.x, sitio.y, kAuto, kAuto}, {});
+  return Define(std::move(d), en, Rect{sitio.x, sitio.y, kAuto, kAuto}, {});
 }
 
-void TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
+TControl TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
                              const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
                              std::function<void(int)> alCambiar, OpcionesRejilla opciones) {
   Definicion d{TipoControl::kRejilla, cNombre};
@@ -268,9 +269,9 @@ void TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sit
   d.alCopiar = std::move(opciones.alCopiar);
   d.alOrdenar = std::move(opciones.alOrdenar);
   // The change event is the window's: the toolkit reports the selection (`FilaElegida`).
-  const std::string nombre = d.cNombre;
-  Define(std::move(d), en, sitio, cAncla);
-  controles_.at(static_cast<std::size_t>(Indice(nombre))).alCambiarFila = std::move(alCambiar);
+  const TControl rejilla = Define(std::move(d), en, sitio, cAncla);
+  controles_.at(static_cast<std::size_t>(rejilla.Indice())).alCambiarFila = std::move(alCambiar);
+  return rejilla;
 }
 
 Rect TVentana::Sitio(std::string_view cNombre) const {

@@ -163,6 +163,8 @@ class TVentana;
 // group, the selected row of a grid (1-based, 0 when none).
 class TControl {
  public:
+  // A control not found yet, to be given one (`TVentana::Control`, a `Define...`) before use.
+  TControl() = default;
   std::string Texto() const;
   void SetTexto(const std::string& cTexto);
   int Valor() const;
@@ -210,8 +212,8 @@ class TControl {
  private:
   friend class TVentana;
   TControl(TVentana* v, int i) : ventana_(v), indice_(i) {}
-  TVentana* ventana_;
-  int indice_;
+  TVentana* ventana_ = nullptr;
+  int indice_ = -1;
 };
 
 class TVentana {
@@ -241,27 +243,27 @@ class TVentana {
   // Definitions. `en` is `kEnVentana` or a page from `Pagina`. A radio group's options are laid
   // out left to right `nSeparacion` apart, each sized to its caption, and every option between the
   // first and the last sits in the middle of the gap its neighbours leave.
-  void DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
+  TControl DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
                       const std::string& cTexto, Alineacion alineacion = Alineacion::kIzquierda,
                       const std::string& cAncla = {}, EstiloEtiqueta estilo = {});
-  void DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cAncla,
+  TControl DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cAncla,
                    std::function<void()> alCambiar, std::function<void()> alIntro);
-  void DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
+  TControl DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
                    const std::string& cAncla, std::function<void()> accion);
-  void DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
+  TControl DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
                       const std::vector<std::string>& paginas, const std::string& cAncla);
-  void DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
+  TControl DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
                      const std::string& cTexto, const std::string& cAncla, bool lParada,
                      EstiloEdicion estilo = {});
-  void DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
+  TControl DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
                           const std::string& cTexto, const std::string& cDireccion,
                           const std::string& cAncla);
-  void DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
+  TControl DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
                      const std::string& cAncla);
-  void DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
+  TControl DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
                    const std::vector<std::string>& opciones, int nSeparacion, int nValor,
                    std::function<void()> alCambiar, std::function<void()> alRepetir = {});
-  void DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
+  TControl DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
                      const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
                      std::function<void(int)> alCambiar, OpcionesRejilla opciones = {});
 
@@ -430,7 +432,7 @@ class TVentana {
   virtual void EscribeAjuste(const std::string& cClave, const std::string& cValor) = 0;
 
  private:
-  void Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla);
+  TControl Define(Definicion d, Contenedor en, Rect sitio, const std::string& cAncla);
   // Places control i where its container's size puts it: a radio group's options as its rule
   // lays them out for their captions now, a grid's stretching columns at their widths.
   void Acomoda(int i);

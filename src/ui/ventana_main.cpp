@@ -266,7 +266,7 @@ void TVentanaMain::New(const std::string& cArchivo) {
   ventana_.Centra();
   if (!cArchivo.empty()) {
     ventana_.Encola([this, cArchivo] {
-      ventana_.Control("Archivo").SetTexto(cArchivo);
+      archivo_.SetTexto(cArchivo);
       AnalizarArchivo();
     });
   }
@@ -291,15 +291,15 @@ void TVentanaMain::Construye() {
   v.Atajo(Tecla::kPaginaAnterior, [this] { PasaPagina(-1); });
 
   v.DefineEtiqueta("L_Archivo", kEnVentana, {10, 12, kAuto, kAuto}, "Archivo:");
-  v.DefineTexto(
+  archivo_ = v.DefineTexto(
       "Archivo", kEnVentana, {55, 10, kAncho - 85, 19}, "TOPLEFTRIGHT",
       [this] { AlCambiarArchivo(); },
       [this] {
-        if (ventana_.Control("Analizar").Enabled()) ventana_.Control("Analizar").Click();
+        if (analizar_.Enabled()) analizar_.Click();
       });
   v.DefineBoton("B_Archivo", kEnVentana, {kAncho - 25, 10, 15, 19}, "...", "TOPRIGHT",
                 [this] { SeleccionarArchivo(); });
-  v.DefinePestanas("Tab", kEnVentana, kPestanas,
+  pestanas_ = v.DefinePestanas("Tab", kEnVentana, kPestanas,
                    std::vector<std::string>(std::begin(kPaginas), std::end(kPaginas)),
                    "TOPLEFTBOTTOMRIGHT");
 
@@ -321,24 +321,24 @@ void TVentanaMain::Construye() {
   DefinePaginaResumen(v.Pagina("Tab", static_cast<int>(Pagina::kResumen)));
 
   const int botones = kAlto - 35;
-  v.DefineBoton("Detener", kEnVentana, {10, botones, 70, 25}, "&Detener", "BOTTOMLEFT",
+  detener_ = v.DefineBoton("Detener", kEnVentana, {10, botones, 70, 25}, "&Detener", "BOTTOMLEFT",
                 [this] { Detiene(); });
-  v.Control("Detener").Hide();
+  detener_.Hide();
 
-  v.DefineEtiqueta("Flecha", kEnVentana, {0, 0, kAuto, kAuto}, "Iniciar el análisis ---->",
+  flecha_ = v.DefineEtiqueta("Flecha", kEnVentana, {0, 0, kAuto, kAuto}, "Iniciar el análisis ---->",
                    Alineacion::kIzquierda, "BOTTOMRIGHT",
                    EstiloEtiqueta{.lNegrita = true, .lRoja = true});
   const Rect flecha = v.Sitio("Flecha");
   v.Coloca("Flecha", {kAncho - 270 - flecha.nAncho, botones + (25 - flecha.nAlto) / 2,
                       flecha.nAncho, flecha.nAlto});
-  v.Control("Flecha").Hide();
+  flecha_.Hide();
 
-  v.DefineBoton("Analizar", kEnVentana, {kAncho - 260, botones, 70, 25}, "&Analizar", "BOTTOMRIGHT",
+  analizar_ = v.DefineBoton("Analizar", kEnVentana, {kAncho - 260, botones, 70, 25}, "&Analizar", "BOTTOMRIGHT",
                 [this] { AnalizarArchivo(); });
   // The check of a movement file before it is sent: the faults its lines already show.
-  v.DefineBoton("Revisar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Revisar", "BOTTOMRIGHT",
+  revisar_ = v.DefineBoton("Revisar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Revisar", "BOTTOMRIGHT",
                 [this] { AnalizarArchivo(true); });
-  v.Control("Revisar").SetAyuda(
+  revisar_.SetAyuda(
       "Revisa un archivo de movimientos antes de enviarlo: las faltas que sus líneas ya muestran.");
   // "Salir" closes as the close box does: during a run, once the run has ended.
   v.DefineBoton("Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT",
@@ -346,7 +346,7 @@ void TVentanaMain::Construye() {
                   if (PuedeCerrar()) ventana_.Release();
                 });
   // Enter anywhere in the window (a chosen file, the focus on a button) starts the analysis.
-  v.Control("Analizar").SetPorDefecto();
+  analizar_.SetPorDefecto();
 }
 
 // The page is laid out from the widths its texts take in the window's font, so that every caption
@@ -382,7 +382,7 @@ void TVentanaMain::DefinePaginaAnalisis(Contenedor p) {
   }
 
   int y = arriba + 6 * paso + 15;
-  v.DefineMedidor("Progress", p, {10, y, kAnchoPagina, 19}, "TOPLEFTRIGHT");
+  medidor_ = v.DefineMedidor("Progress", p, {10, y, kAnchoPagina, 19}, "TOPLEFTRIGHT");
   y += 19 + 10;
   for (const LineaAnalisis& l : kLineas) {
     v.DefineEtiqueta(l.cNombre, p, {10, y, kAnchoPagina, alto * l.nLineas}, "", l.alineacion,
@@ -402,15 +402,15 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   for (const char* opcion : kOpcionesMostrar)
     separacion =
         std::max(separacion, v.MideTexto(std::string(opcion) + " (9,999,999)").nAncho + 40);
-  v.DefineRadio(
+  mostrar_ = v.DefineRadio(
       "Mostrar", p, {10, 30},
       std::vector<std::string>(std::begin(kOpcionesMostrar), std::end(kOpcionesMostrar)),
       separacion, 1,
       [this] {
         lista_.QuitaFiltroCodigo();
         // The situation filter narrows rejections only.
-        if (ventana_.Control("Mostrar").Valor() != kClaseRechazo)
-          ventana_.Control("Situacion").SetValor(1);
+        if (mostrar_.Valor() != kClaseRechazo)
+          situacion_.SetValor(1);
         lista_.AjustaResultados();
       },
       [this] { lista_.QuitaFiltroCodigo(); });
@@ -418,9 +418,9 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   // that is not everything.
   const int alto = std::max(19, v.MideTexto("Áy").nAlto + 4);
   const int caja = 160, buscarY = 30 + alto + 4;
-  v.DefineTexto(
+  buscar_ = v.DefineTexto(
       "Buscar", p, {10 + kAnchoPagina - caja, buscarY - 2, caja, 19}, "TOPRIGHT",
-      [this] { lista_.Busca(ventana_.Control("Buscar").Texto()); }, [this] { BuscaEnArchivo(); });
+      [this] { lista_.Busca(buscar_.Texto()); }, [this] { BuscaEnArchivo(); });
   const int anchoBuscar = v.MideTexto("Buscar:").nAncho;
   v.DefineEtiqueta("L_Buscar", p,
                    {10 + kAnchoPagina - caja - 6 - anchoBuscar, buscarY, anchoBuscar, 19},
@@ -429,16 +429,16 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   // Left of the search box, once the summary compares with an earlier file: the rejections that
   // persist, or the new ones.
   const int anchoSituacion = v.MideTexto("Situación:").nAncho;
-  v.DefineEtiqueta("L_Situacion", p, {10, buscarY, anchoSituacion, 19}, "Situación:");
+  etiquetaSituacion_ = v.DefineEtiqueta("L_Situacion", p, {10, buscarY, anchoSituacion, 19}, "Situación:");
   int separacionSituacion = 0;
   for (const char* opcion : kOpcionesSituacion)
     separacionSituacion = std::max(separacionSituacion, v.MideTexto(opcion).nAncho + 40);
-  v.DefineRadio(
+  situacion_ = v.DefineRadio(
       "Situacion", p, {10 + anchoSituacion + 8, buscarY - 2},
       std::vector<std::string>(std::begin(kOpcionesSituacion), std::end(kOpcionesSituacion)),
       separacionSituacion, 1, [this] { FiltraSituacion(); });
-  v.Control("L_Situacion").Hide();
-  v.Control("Situacion").Hide();
+  etiquetaSituacion_.Hide();
+  situacion_.Hide();
 
   // From the bottom up: the entry's line with its ruler (two lines and a horizontal scroll bar,
   // never a vertical one), the detail, the notice and "Exportar…".
@@ -452,7 +452,7 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   const int codigoAncho = std::max(36, v.MideTexto("000, 000, 000").nAncho + 12);
   // 24: the vertical scroll bar and the list's borders, so that no horizontal bar appears.
   const int fijas = lineaAncho + 30 + 160 + codigoAncho + 24;
-  v.DefineRejilla(
+  resultados_ = v.DefineRejilla(
       "Resultados", p, {10, listaY, kAnchoPagina, avisoY - 4 - listaY},
       {{"Línea", lineaAncho, Alineacion::kDerecha},
        {"T.", 30, Alineacion::kIzquierda},
@@ -464,7 +464,7 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
                       .alActivarFila = {},
                       .alCopiar = [this] { ventana_.Copia(lista_.TextoFilas(false)); },
                       .alOrdenar = [this](int c) { lista_.Ordena(c); }});
-  ventana_.Control("Resultados")
+  resultados_
       .SetMenu({{"&Copiar", [this] { ventana_.Copia(lista_.TextoFilas(false)); }},
                 {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }},
                 {"E&xportar…", [this] { Exportar(); }}});
@@ -472,16 +472,16 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   v.DefineEtiqueta("Aviso", p, {10, avisoY, kAnchoPagina - boton - 10, 2 * alto}, "",
                    Alineacion::kIzquierda, "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
   // The progress of a task that reads the file again (an export, a search), under its notice.
-  v.DefineMedidor("Tarea", p, {10, avisoY + alto + 2, kAnchoPagina - boton - 10, alto - 4},
+  tarea_ = v.DefineMedidor("Tarea", p, {10, avisoY + alto + 2, kAnchoPagina - boton - 10, alto - 4},
                   "BOTTOMLEFTRIGHT");
-  v.Control("Tarea").Hide();
+  tarea_.Hide();
   v.DefineBoton("Exportar", p, {10 + kAnchoPagina - boton, avisoY, boton, 25}, "E&xportar…",
                 "BOTTOMRIGHT", [this] { Exportar(); });
   v.DefineEtiqueta("L_Comentario", p, {10, tituloY, kAuto, kAuto},
                    "Observaciones:", Alineacion::kIzquierda, "BOTTOMLEFT");
-  v.DefineEdicion("Comentario", p, {10, comentarioY, kAnchoPagina, 64}, "", "BOTTOMLEFTRIGHT",
+  comentario_ = v.DefineEdicion("Comentario", p, {10, comentarioY, kAnchoPagina, 64}, "", "BOTTOMLEFTRIGHT",
                   true);
-  v.DefineEdicion("Linea", p, {10, lineaY, kAnchoPagina, lineaAlto}, "", "BOTTOMLEFTRIGHT", true,
+  linea_ = v.DefineEdicion("Linea", p, {10, lineaY, kAnchoPagina, lineaAlto}, "", "BOTTOMLEFTRIGHT", true,
                   EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
 }
 
@@ -529,7 +529,7 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   const int fila = std::max(25, 2 * alto);
   const int filaY = fondo - fila, botonY = filaY + (fila - 25) / 2;
   const int aviso = kAnchoPagina - boton - comparar - 20;
-  v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, filaY - 4 - 30},
+  porCodigo_ = v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, filaY - 4 - 30},
                   {{"Tipo", 40, Alineacion::kIzquierda},
                    {"Cód", 40, Alineacion::kDerecha},
                    {"Entradas", numero, Alineacion::kDerecha},
@@ -541,16 +541,16 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
                                   .alActivarFila = [this](int n) { MuestraCodigo(n); },
                                   .alCopiar = {},
                                   .alOrdenar = [this](int c) { OrdenaResumen(c); }});
-  v.DefineEtiqueta("AvisoResumen", p, {10, filaY, aviso, fila}, "", Alineacion::kIzquierda,
+  avisoResumen_ = v.DefineEtiqueta("AvisoResumen", p, {10, filaY, aviso, fila}, "", Alineacion::kIzquierda,
                    "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
   // A task that reads the file again shows its progress here too, in the notice's place.
-  v.DefineMedidor("TareaResumen", p, {10, filaY + (fila - alto) / 2, aviso, alto},
+  tareaResumen_ = v.DefineMedidor("TareaResumen", p, {10, filaY + (fila - alto) / 2, aviso, alto},
                   "BOTTOMLEFTRIGHT");
-  v.Control("TareaResumen").Hide();
-  v.DefineBoton("Comparar", p, {10 + kAnchoPagina - boton - 10 - comparar, botonY, comparar, 25},
+  tareaResumen_.Hide();
+  comparar_ = v.DefineBoton("Comparar", p, {10 + kAnchoPagina - boton - 10 - comparar, botonY, comparar, 25},
                 "&Comparar con un análisis anterior…", "BOTTOMRIGHT",
                 [this] { CompararConAnterior(); });
-  v.Control("Comparar").SetAyuda(
+  comparar_.SetAyuda(
       "Compara los rechazos de este archivo con los de un archivo de resultados anterior: los "
       "corregidos, los que persisten, los nuevos y los de registros no reenviados.");
 
@@ -558,20 +558,20 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   // (a record and a code each), then a row per record type and code.
   const int quitar = std::max(120, v.MideTexto("Quitar la comparación").nAncho + 24);
   const int cabecera = std::max(25, 2 * alto + 2);
-  v.DefineEtiqueta("L_Comparacion", p, {10, 30, kAnchoPagina - quitar - 10, alto}, "",
+  etiquetaComparacion_ = v.DefineEtiqueta("L_Comparacion", p, {10, 30, kAnchoPagina - quitar - 10, alto}, "",
                    Alineacion::kIzquierda, "TOPLEFTRIGHT");
-  v.DefineEtiqueta("Totales", p, {10, 30 + alto + 2, kAnchoPagina - quitar - 10, alto}, "",
+  totales_ = v.DefineEtiqueta("Totales", p, {10, 30 + alto + 2, kAnchoPagina - quitar - 10, alto}, "",
                    Alineacion::kIzquierda, "TOPLEFTRIGHT", EstiloEtiqueta{.lNegrita = true});
   v.DefineBoton("QuitarComparacion", p,
                 {10 + kAnchoPagina - quitar, 30 + (cabecera - 25) / 2, quitar, 25},
                 "&Quitar la comparación", "TOPRIGHT", [this] {
                   QuitaComparacion();
-                  ventana_.Control("PorCodigo").SetFocus();
+                  porCodigo_.SetFocus();
                 });
   const int cifra =
       std::max(v.MideTexto("9,999,999").nAncho, v.MideTexto("Corregidos").nAncho) + 12;
   const int comparacionY = 30 + cabecera + 6;
-  v.DefineRejilla("Comparacion", p, {10, comparacionY, kAnchoPagina, filaY - 4 - comparacionY},
+  rejillaComparacion_ = v.DefineRejilla("Comparacion", p, {10, comparacionY, kAnchoPagina, filaY - 4 - comparacionY},
                   {{"Tipo", 40, Alineacion::kIzquierda},
                    {"Cód", 40, Alineacion::kDerecha},
                    {"Antes", cifra, Alineacion::kDerecha},
@@ -593,12 +593,12 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
 void TVentanaMain::LlenaResumen() {
   aPorCodigo_ = analizador_.PorCodigo().Filas();
   nOrdenResumen_ = 0;
-  ventana_.Control("PorCodigo").MarcaOrden(0, true);
+  porCodigo_.MarcaOrden(0, true);
   MuestraResumen();
 }
 
 void TVentanaMain::MuestraResumen() {
-  TControl rejilla = ventana_.Control("PorCodigo");
+  TControl rejilla = porCodigo_;
   rejilla.DeleteAllItems();
   // The entries "Rechazados" lists: the sum of the rows after an analysis; after a check, where a
   // finding counts under each of its codes, the findings, so the shares may add up to more.
@@ -639,7 +639,7 @@ void TVentanaMain::OrdenaResumen(int nColumna) {
                    [&](const TFilaCodigo& a, const TFilaCodigo& b) {
                      return sube ? clave(a) < clave(b) : clave(b) < clave(a);
                    });
-  ventana_.Control("PorCodigo").MarcaOrden(nOrdenResumen_, sube);
+  porCodigo_.MarcaOrden(nOrdenResumen_, sube);
   MuestraResumen();
 }
 
@@ -655,23 +655,23 @@ void TVentanaMain::MuestraCodigo(int n) {
 
 void TVentanaMain::ListaCodigo(const std::string* cTipo, int nCodigo) {
   // The summary counts every entry of the code: a search typed earlier would hide some of them.
-  ventana_.Control("Buscar").SetTexto({});
-  ventana_.Control("Mostrar").SetValor(kClaseRechazo);
+  buscar_.SetTexto({});
+  mostrar_.SetValor(kClaseRechazo);
   if (cTipo == nullptr) {
     lista_.QuitaFiltroCodigo();
   } else {
     lista_.FiltraCodigo(*cTipo, nCodigo);
   }
   MuestraPagina(Pagina::kResultados);
-  ventana_.Control("Resultados").SetFocus();
+  resultados_.SetFocus();
   if (lista_.NecesitaArchivo()) BuscaEnArchivo();
 }
 
 // ---- Events ----
 
 void TVentanaMain::AlCambiarArchivo() {
-  TControl flecha = ventana_.Control("Flecha");
-  if (FileExists(ventana_.Control("Archivo").Texto())) {
+  TControl flecha = flecha_;
+  if (FileExists(archivo_.Texto())) {
     flecha.Show();
   } else {
     flecha.Hide();
@@ -680,22 +680,22 @@ void TVentanaMain::AlCambiarArchivo() {
 
 // A dropped or chosen name is news even when the box already held it: the arrow is judged again.
 void TVentanaMain::AlSoltar(const std::vector<std::string>& rutas) {
-  if (rutas.empty() || !ventana_.Control("Analizar").Enabled()) return;
-  ventana_.Control("Archivo").SetTexto(rutas.front());
+  if (rutas.empty() || !analizar_.Enabled()) return;
+  archivo_.SetTexto(rutas.front());
   AlCambiarArchivo();
-  ventana_.Control("Analizar").SetFocus();
+  analizar_.SetFocus();
 }
 
 void TVentanaMain::MuestraPagina(Pagina pagina) {
-  ventana_.Control("Tab").SetValor(static_cast<int>(pagina));
+  pestanas_.SetValor(static_cast<int>(pagina));
 }
 
 Pagina TVentanaMain::PaginaMostrada() {
-  return static_cast<Pagina>(ventana_.Control("Tab").Valor());
+  return static_cast<Pagina>(pestanas_.Valor());
 }
 
 void TVentanaMain::PasaPagina(int nPaso) {
-  TControl pestanas = ventana_.Control("Tab");
+  TControl pestanas = pestanas_;
   pestanas.SetValor((pestanas.Valor() - 1 + nPaso + kNumPaginas) % kNumPaginas + 1);
 }
 
@@ -703,7 +703,7 @@ void TVentanaMain::SeleccionarArchivo() {
   const std::string elegido = ventana_.Dialogo().PideArchivo(
       "Seleccione el archivo a analizar", Filtros(), ventana_.Ajuste(kAjusteCarpeta));
   if (!IsBlank(elegido)) {
-    ventana_.Control("Archivo").SetTexto(elegido);
+    archivo_.SetTexto(elegido);
     AlCambiarArchivo();
   }
   // A cancelled dialog gives the focus back to the file box rather than leaving it on "...".
@@ -711,7 +711,7 @@ void TVentanaMain::SeleccionarArchivo() {
 }
 
 void TVentanaMain::AnalizarArchivo(bool lRevisar) {
-  const std::string texto = ventana_.Control("Archivo").Texto();
+  const std::string texto = archivo_.Texto();
   std::string nombre(TrimBoth(texto));
   if (IsBlank(nombre)) {
     InformaUtf8("Seleccione el archivo que se va a analizar.");
@@ -722,7 +722,7 @@ void TVentanaMain::AnalizarArchivo(bool lRevisar) {
     const std::string primero = plataforma::FirstMatch(nombre);
     if (!primero.empty()) {
       nombre = primero;
-      ventana_.Control("Archivo").SetTexto(nombre);
+      archivo_.SetTexto(nombre);
     }
   }
   lCorridaAbierta_ = false;
@@ -745,21 +745,21 @@ void TVentanaMain::AnalizarArchivo(bool lRevisar) {
   // A file that could not be opened left the last results as they were: the file box names the
   // file they describe again.
   if (abierta && !lCorridaAbierta_ && !cAnalizado_.empty())
-    ventana_.Control("Archivo").SetTexto(cAnalizado_);
+    archivo_.SetTexto(cAnalizado_);
 }
 
 // One run at a time: the file controls and "Exportar…" off and "Detener" on while it reads; a
 // close asked for meanwhile is carried out once it has ended.
 bool TVentanaMain::Corre(TAnalizador& analizador, const std::function<void()>& corrida) {
   for (const char* c : kControlesDeArchivo) ventana_.Control(c).Disable();
-  ventana_.Control("Flecha").Hide();
-  ventana_.Control("Detener").Show();
+  flecha_.Hide();
+  detener_.Show();
   enCurso_ = true;
   activo_ = &analizador;
   corrida();
   activo_ = nullptr;
   enCurso_ = false;
-  ventana_.Control("Detener").Hide();
+  detener_.Hide();
   for (const char* c : kControlesDeArchivo) ventana_.Control(c).Enable();
   if (!cerrar_) return true;
   cerrar_ = false;
@@ -829,7 +829,7 @@ void TVentanaMain::ProgresoTarea(const std::string& cNombre, const TProgreso& p)
     MuestraMedidor(medidor, p);
     if (!medidor.Visible()) medidor.Show();
   }
-  ventana_.Control("AvisoResumen").Hide();
+  avisoResumen_.Hide();
   lista_.FijaTarea(cNombre + " " + Numero(p.resumen.nBytesLeidos) + " de " +
                    Numero(p.resumen.nBytesTotal) + " bytes leídos.");
 }
@@ -848,9 +848,9 @@ bool TVentanaMain::CorreTarea(TAnalizador& corrida) {
 }
 
 void TVentanaMain::OcultaTarea() {
-  ventana_.Control("Tarea").Hide();
-  ventana_.Control("TareaResumen").Hide();
-  ventana_.Control("AvisoResumen").Show();
+  tarea_.Hide();
+  tareaResumen_.Hide();
+  avisoResumen_.Show();
   lista_.FijaTarea({});
 }
 
@@ -1079,7 +1079,7 @@ void TVentanaMain::CompararConAnterior() {
                  " no se leyó completo (" + Utf8(resumen.falla.EnFrase()) +
                  "): la comparación llega hasta su línea " + Numero(resumen.nLineas) + ".";
   MuestraComparacion();
-  ventana_.Control("AvisoResumen").SetTexto(parcial);
+  avisoResumen_.SetTexto(parcial);
   if (!parcial.empty()) InformaUtf8(parcial, Gravedad::kError);
 }
 
@@ -1088,21 +1088,21 @@ void TVentanaMain::MuestraComparacion() {
   const TResumenComparacion& r = resumenComparacion_;
   auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
   const std::string titulo = "Frente al archivo anterior ";
-  PonTexto(v.Control("L_Comparacion"),
+  PonTexto(etiquetaComparacion_,
            titulo + AbreviaEnMedio(cAnterior_,
                                    v.SitioActual("L_Comparacion").nAncho - mide(titulo), mide) +
                ":");
-  v.Control("L_Comparacion").SetAyuda(cAnterior_);
-  PonTexto(v.Control("Totales"),
+  etiquetaComparacion_.SetAyuda(cAnterior_);
+  PonTexto(totales_,
            "Corregidos: " + Numero(r.Cuenta(Situacion::kCorregido)) +
                "    Persisten: " + Numero(r.Cuenta(Situacion::kPersiste)) +
                "    Nuevos: " + Numero(r.Cuenta(Situacion::kNuevo)) +
                "    No reenviados: " + Numero(r.Cuenta(Situacion::kNoReenviado)));
-  v.Control("Totales").SetAyuda(
+  totales_.SetAyuda(
       "Rechazos por registro y código: corregidos, los que el archivo anterior tenía y este ya "
       "no; persisten, los que tienen los dos; nuevos, los que solo tiene este; no reenviados, los "
       "del archivo anterior cuyo registro este no trae.");
-  TControl rejilla = v.Control("Comparacion");
+  TControl rejilla = rejillaComparacion_;
   rejilla.DeleteAllItems();
   TFilaComparacion total;
   for (const TFilaComparacion& f : r.filas) {
@@ -1118,7 +1118,7 @@ void TVentanaMain::MuestraComparacion() {
                      Numero(total.Cuenta(Situacion::kNuevo)), ""});
     rejilla.SetValor(1);
   }
-  v.Control("PorCodigo").Hide();
+  porCodigo_.Hide();
   for (const char* c : kControlesComparacion) v.Control(c).Show();
 }
 
@@ -1127,9 +1127,9 @@ void TVentanaMain::QuitaComparacion() {
   resumenComparacion_ = {};
   cAnterior_.clear();
   for (const char* c : kControlesComparacion) ventana_.Control(c).Hide();
-  ventana_.Control("Comparacion").DeleteAllItems();
-  ventana_.Control("PorCodigo").Show();
-  ventana_.Control("Situacion").SetValor(1);
+  rejillaComparacion_.DeleteAllItems();
+  porCodigo_.Show();
+  situacion_.SetValor(1);
   lista_.FiltraSituacion(std::nullopt, nullptr);
 }
 
@@ -1145,12 +1145,12 @@ void TVentanaMain::MuestraCodigoComparado(int n) {
 }
 
 void TVentanaMain::FiltraSituacion() {
-  const int n = ventana_.Control("Situacion").Valor();
+  const int n = situacion_.Valor();
   std::optional<Situacion> situacion;
   if (comparacion_ && n == 2) situacion = Situacion::kPersiste;
   if (comparacion_ && n == 3) situacion = Situacion::kNuevo;
-  if (situacion && ventana_.Control("Mostrar").Valor() != kClaseRechazo)
-    ventana_.Control("Mostrar").SetValor(kClaseRechazo);
+  if (situacion && mostrar_.Valor() != kClaseRechazo)
+    mostrar_.SetValor(kClaseRechazo);
   lista_.FiltraSituacion(situacion, comparacion_);
   if (lista_.NecesitaArchivo()) BuscaEnArchivo();
 }
@@ -1225,7 +1225,7 @@ void TVentanaMain::Progreso(const TProgreso& recibido) {
                                               : e.valor(progreso));
   for (const LineaAnalisis& l : kLineas) PonTexto(ventana_.Control(l.cNombre), l.valor(progreso));
   MuestraArchivo();
-  MuestraMedidor(ventana_.Control("Progress"), progreso);
+  MuestraMedidor(medidor_, progreso);
   lista_.ActualizaAviso();
 }
 
@@ -1241,7 +1241,7 @@ void TVentanaMain::MuestraModo(bool lRevision) {
 // Each option of the filter with the number of entries it lists over the whole file, as the run
 // has counted them so far; written only when a caption changes.
 void TVentanaMain::MuestraConteos() {
-  TControl mostrar = ventana_.Control("Mostrar");
+  TControl mostrar = mostrar_;
   for (int k = 0; k < static_cast<int>(std::size(kOpcionesMostrar)); ++k) {
     const int opcion = k + 1;
     const char* nombre =
@@ -1273,7 +1273,7 @@ void TVentanaMain::FinalRevision(const TProgreso& progreso) {
               Numero(r.nLineas) + ".";
   }
   lista_.FijaParcial(parcial);
-  ventana_.Control("AvisoResumen").SetTexto(parcial);
+  avisoResumen_.SetTexto(parcial);
 
   std::string mensaje;
   if (lRevisionSola_)
@@ -1294,7 +1294,7 @@ void TVentanaMain::FinalRevision(const TProgreso& progreso) {
   lista_.AlTerminar();
   if (cancelado || PaginaMostrada() != Pagina::kAnalisis) return;
   MuestraPagina(Pagina::kResultados);
-  ventana_.Control("Resultados").SetFocus();
+  resultados_.SetFocus();
 }
 
 // The run speaks only of what went wrong. Once its file is open, what kept it from reading the
@@ -1307,19 +1307,19 @@ void TVentanaMain::Informa(std::string_view cMensaje) {
 void TVentanaMain::Reinicia() {
   lCorridaAbierta_ = true;
   nTotalLectura_ = 0;
-  ventana_.Control("Comentario").SetTexto({});
-  ventana_.Control("Linea").SetTexto({});
-  ventana_.Control("Resultados").DeleteAllItems();
-  ventana_.Control("PorCodigo").DeleteAllItems();
+  comentario_.SetTexto({});
+  linea_.SetTexto({});
+  resultados_.DeleteAllItems();
+  porCodigo_.DeleteAllItems();
   aPorCodigo_.clear();
 }
 
 // A new file starts on "Rechazados", with no code, search or order left from the last one.
 void TVentanaMain::Abierto() {
   lista_.Reinicia();
-  ventana_.Control("Buscar").SetTexto({});
-  ventana_.Control("Mostrar").SetValor(kClaseRechazo);
-  ventana_.Control("AvisoResumen").SetTexto({});
+  buscar_.SetTexto({});
+  mostrar_.SetValor(kClaseRechazo);
+  avisoResumen_.SetTexto({});
   QuitaComparacion();
   ventana_.SetTitulo(Utf8(NombreSolo(analizador_.Progreso().cArchivo)) + " — " + TituloVentana());
   MuestraPagina(Pagina::kAnalisis);
@@ -1338,7 +1338,7 @@ void TVentanaMain::Final(const TProgreso& progreso) {
   lista_.MuestraPendiente();
   LlenaResumen();
   // The run is over before the user is told so.
-  ventana_.Control("Detener").Hide();
+  detener_.Hide();
   if (cerrar_) return;
   const TResumen& r = progreso.resumen;
   const bool cancelado = progreso.Fin() == EstadoFinal::kCancelado;
@@ -1367,7 +1367,7 @@ void TVentanaMain::Final(const TProgreso& progreso) {
               Numero(r.nLineas) + ".";
   }
   lista_.FijaParcial(parcial);
-  ventana_.Control("AvisoResumen").SetTexto(parcial);
+  avisoResumen_.SetTexto(parcial);
 
   if (cancelado) {
     InformaUtf8("¡¡¡ Análisis cancelado !!!");
@@ -1384,9 +1384,9 @@ void TVentanaMain::Final(const TProgreso& progreso) {
   } else {
     InformaUtf8("Análisis terminado.");
   }
-  if (ajeno) ventana_.Control("Mostrar").SetValor(kClaseNoValida);
+  if (ajeno) mostrar_.SetValor(kClaseNoValida);
   lista_.AlTerminar();
   if (cancelado || (PaginaMostrada() != Pagina::kAnalisis && !ajeno)) return;
   MuestraPagina(Pagina::kResultados);
-  ventana_.Control("Resultados").SetFocus();
+  resultados_.SetFocus();
 }

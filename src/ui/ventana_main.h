@@ -119,6 +119,13 @@ class TVentanaMain : public Vista {
   void InformaUtf8(const std::string& cMensaje, Gravedad gravedad = Gravedad::kInformacion);
 
   TVentana& ventana_;
+  // The controls the logic uses, as `Construye` defines them.
+  TControl archivo_, analizar_, revisar_, detener_, flecha_, pestanas_;
+  TControl medidor_;                                                    // "Análisis"
+  TControl mostrar_, situacion_, etiquetaSituacion_, buscar_, resultados_, tarea_;  // "Resultados"
+  TControl comentario_, linea_;
+  TControl porCodigo_, avisoResumen_, tareaResumen_, comparar_;  // "Resumen"
+  TControl etiquetaComparacion_, totales_, rejillaComparacion_;
   TAnalizador analizador_;
   TListaResultados lista_;
   TAnalizador* activo_ = nullptr;        // the run in progress, if any
