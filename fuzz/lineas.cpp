@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "streams/fuente_trozos.h"
 #include "stream_base.h"
+#include "streams/fuente_trozos.h"
 
 namespace {
 
@@ -31,7 +31,9 @@ std::vector<std::int64_t> Trozos(std::size_t size, std::uint32_t seed) {
   return chunks;
 }
 
-bool IsTerminator(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+bool IsTerminator(char c) {
+  return c == '\r' || c == '\n' || c == '\0';
+}
 
 // The lines of `data`, cut byte by byte as the reader's rules say, with the whole data at hand.
 std::vector<std::string> Referencia(std::string_view data, std::size_t maximum, bool wrap) {

@@ -12,9 +12,11 @@
 
 class ArchivoTemporal {
  public:
-  explicit ArchivoTemporal(const std::string& contenido, const std::string& nombre = "resultados.txt") {
+  explicit ArchivoTemporal(const std::string& contenido,
+                           const std::string& nombre = "resultados.txt") {
     static int n = 0;
-    dir_ = std::filesystem::temp_directory_path() / ("analizador-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    dir_ = std::filesystem::temp_directory_path() /
+           ("analizador-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
     // The name may hold folders of its own ("Nómina 2024/resultados.txt").
     const auto archivo = dir_ / RutaUtf8(nombre);
     std::filesystem::create_directories(archivo.parent_path());

@@ -46,7 +46,9 @@ class Tuberia {
   Tuberia(const Tuberia&) = delete;
   Tuberia& operator=(const Tuberia&) = delete;
 
-  std::string Path() const { return "/dev/fd/" + std::to_string(lectura_); }
+  std::string Path() const {
+    return "/dev/fd/" + std::to_string(lectura_);
+  }
 
  private:
   int lectura_ = -1;

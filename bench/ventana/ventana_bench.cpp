@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
 
   const double lote2 = CorreLote(cli, archivo);
   medida::Informa(argv[1], ventana.Analizador().Resumen(),
-                  dialogos.mensajes.empty() ? std::string() : dialogos.mensajes.back(), tiempoVentana,
-                  lote1, lote2, cli.toStdString(), b);
+                  dialogos.mensajes.empty() ? std::string() : dialogos.mensajes.back(),
+                  tiempoVentana, lote1, lote2, cli.toStdString(), b);
   if (tiempoBusqueda < 0) {
     std::printf("busqueda           no hizo falta leer el archivo\n");
   } else {

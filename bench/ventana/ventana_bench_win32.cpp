@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "dialogos_mudos.h"
-#include "utf16.h"
 #include "medida.h"
+#include "utf16.h"
 #include "ventana_main.h"
 #include "ventana_win32.h"
 
@@ -114,8 +114,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
   const double lote2 = CorreLote(cli, archivo);
   medida::Informa(utf16::ToUtf8(archivo), principal.Analizador().Resumen(),
-                  dialogos.mensajes.empty() ? std::string() : dialogos.mensajes.back(), tiempoVentana,
-                  lote1, lote2, utf16::ToUtf8(cli), b);
+                  dialogos.mensajes.empty() ? std::string() : dialogos.mensajes.back(),
+                  tiempoVentana, lote1, lote2, utf16::ToUtf8(cli), b);
   std::printf("traer una pagina   %.1f ms (la de Analisis, pintada)\n", pagina * 1000.0);
   std::printf("huecos de mas de 100 ms (corrida.bombeo: tiempo)\n");
   for (const std::string& l : b.largos) std::printf("  %s\n", l.c_str());

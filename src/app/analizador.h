@@ -133,8 +133,8 @@ class Vista {
   virtual void Agrega(const std::shared_ptr<const TResultado>& entrada) = 0;
   // A record the service judged: a line read as accepted or as rejected (`lRechazada`), after the
   // entries of its codes. Not-valid and not analysed lines are no such record.
-  virtual void Registro(std::int64_t /*nLinea*/, std::string_view /*cLinea*/,
-                        bool /*lRechazada*/) {}
+  virtual void Registro(std::int64_t /*nLinea*/, std::string_view /*cLinea*/, bool /*lRechazada*/) {
+  }
   // Lets pending events run (the "Detener" button among them).
   virtual void Bombea() {}
   // The run has ended (completed, cancelled or incomplete); `progreso` is its last state.

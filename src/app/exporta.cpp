@@ -39,8 +39,9 @@ void AnexaCeldaCsv(std::string& out, std::string_view texto, bool lDelArchivo) {
 void AnexaEncabezadoCsv(std::string& out, FilasCsv filas) {
   // Written as it goes out: UTF-8.
   out += "\xEF\xBB\xBF";
-  out += filas == FilasCsv::kHallazgos ? "Línea,Códigos,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
-                                       : "Línea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n";
+  out += filas == FilasCsv::kHallazgos
+             ? "Línea,Códigos,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
+             : "Línea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n";
 }
 
 void AnexaFilaCsv(std::string& out, const TResultado& e, FilasCsv filas) {

@@ -26,5 +26,6 @@ std::string XHORA(std::int64_t nSegundos, bool lDia) {
   const std::int64_t minutes = Remainder(nSegundos / 60, 60);
   const std::int64_t hours = nSegundos / 60 / 60;
   return ZeroPadded(static_cast<double>(hours), hours > 99 ? 3 : 2) + ":" +
-         ZeroPadded(static_cast<double>(minutes), 2) + ":" + ZeroPadded(static_cast<double>(seconds), 2);
+         ZeroPadded(static_cast<double>(minutes), 2) + ":" +
+         ZeroPadded(static_cast<double>(seconds), 2);
 }

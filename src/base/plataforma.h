@@ -46,7 +46,8 @@ Handle OpenRead(const std::string& name, const std::atomic<bool>* cancel = nullp
 // wait (a pipe with nothing in it) watches `cancel` while it waits and gives up within a few
 // milliseconds of its turning true, whatever woke or did not wake the process.
 inline constexpr std::int64_t kInterrupted = -2;
-std::int64_t Read(Handle h, char* into, std::int64_t count, const std::atomic<bool>* cancel = nullptr);
+std::int64_t Read(Handle h, char* into, std::int64_t count,
+                  const std::atomic<bool>* cancel = nullptr);
 // Moves the offset; returns the new offset, or -1.
 std::int64_t SeekTo(Handle h, std::int64_t offset);
 std::int64_t SeekEnd(Handle h);

@@ -34,8 +34,13 @@ std::optional<LocalTime> ModifiedTime(const std::string& name) {
   if (stat(name.c_str(), &st) != 0) return std::nullopt;
   tm local{};
   localtime_r(&st.st_mtime, &local);
-  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                   local.tm_min,         local.tm_sec,     0};
+  return LocalTime{local.tm_year + 1900,
+                   local.tm_mon + 1,
+                   local.tm_mday,
+                   local.tm_hour,
+                   local.tm_min,
+                   local.tm_sec,
+                   0};
 }
 
 namespace {
@@ -173,8 +178,12 @@ void Close(Handle h) {
   if (h > 1) close(Fd(h));
 }
 
-int LastError() { return errno; }
+int LastError() {
+  return errno;
+}
 
-std::string ErrorText(int error) { return ErrnoText(error); }
+std::string ErrorText(int error) {
+  return ErrnoText(error);
+}
 
 }  // namespace plataforma

@@ -223,7 +223,9 @@ void Close(Handle h) {
   if (h > 1) CloseHandle(ToApi(h));
 }
 
-int LastError() { return static_cast<int>(GetLastError()); }
+int LastError() {
+  return static_cast<int>(GetLastError());
+}
 
 std::string ErrorText(int error) {
   switch (static_cast<DWORD>(error)) {

@@ -12,4 +12,6 @@ double SecondsOfDay() {
   return now.hour * 3600 + now.minute * 60 + now.second + now.millisecond / 1000.0;
 }
 
-bool FileExists(std::string_view name) { return plataforma::MatchesFile(std::string(name)); }
+bool FileExists(std::string_view name) {
+  return plataforma::MatchesFile(std::string(name));
+}

@@ -5,11 +5,9 @@
 #include <cstring>
 
 bool IsBlank(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return IsBlankByte(static_cast<unsigned char>(c)); });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return IsBlankByte(static_cast<unsigned char>(c)); });
 }
-
-
-
 
 std::string_view RightText(std::string_view s, std::int64_t n) {
   if (n <= 0) return {};
@@ -33,7 +31,9 @@ std::string_view TrimLeft(std::string_view s) {
   return s.substr(i);
 }
 
-std::string_view TrimBoth(std::string_view s) { return TrimLeft(TrimRight(s)); }
+std::string_view TrimBoth(std::string_view s) {
+  return TrimLeft(TrimRight(s));
+}
 
 std::string PadRight(std::string_view s, std::int64_t w) {
   if (w < 0) return {};
@@ -55,7 +55,9 @@ std::int64_t FindText(std::string_view t, std::string_view s) {
   return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
-int ByteValue(std::string_view s) { return s.empty() ? 0 : static_cast<unsigned char>(s[0]); }
+int ByteValue(std::string_view s) {
+  return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
+}
 
 std::string ReplaceAll(std::string_view s, std::string_view t, std::string_view r) {
   if (t.empty() || t.size() > s.size()) return std::string(s);
@@ -68,8 +70,9 @@ std::string ReplaceAll(std::string_view s, std::string_view t, std::string_view 
   return out.append(s.substr(from));
 }
 
-std::string Blanks(std::int64_t n) { return std::string(static_cast<std::size_t>(Larger<std::int64_t>(n, 0)), ' '); }
-
+std::string Blanks(std::int64_t n) {
+  return std::string(static_cast<std::size_t>(Larger<std::int64_t>(n, 0)), ' ');
+}
 
 Order CompareText(std::string_view a, std::string_view b) {
   const std::size_t n = Smaller(a.size(), b.size());
@@ -79,8 +82,9 @@ Order CompareText(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? Order::kLess : Order::kEqual;
 }
 
-bool OccursIn(std::string_view t, std::string_view s) { return FindText(t, s) > 0; }
-
+bool OccursIn(std::string_view t, std::string_view s) {
+  return FindText(t, s) > 0;
+}
 
 double TextToNumber(std::string_view s) {
   std::size_t i = 0;
@@ -122,10 +126,11 @@ std::string ZeroPadded(double n, int w) {
 }
 
 std::string GroupedNumber(std::int64_t n, std::string_view picture) {
-  const auto places = static_cast<std::size_t>(std::count_if(
-      picture.begin(), picture.end(), [](char c) { return c == '9' || c == '#'; }));
+  const auto places = static_cast<std::size_t>(
+      std::count_if(picture.begin(), picture.end(), [](char c) { return c == '9' || c == '#'; }));
   std::string text = std::to_string(n);
-  text = text.size() > places ? std::string(places, '*') : std::string(places - text.size(), ' ') + text;
+  text = text.size() > places ? std::string(places, '*')
+                              : std::string(places - text.size(), ' ') + text;
 
   std::string out;
   out.reserve(picture.size());
@@ -150,11 +155,15 @@ std::string GroupedNumber(std::int64_t n, std::string_view picture) {
   return out;
 }
 
-std::int64_t Truncate(double x) { return static_cast<std::int64_t>(x * 1.0000000000000002); }
+std::int64_t Truncate(double x) {
+  return static_cast<std::int64_t>(x * 1.0000000000000002);
+}
 
 namespace {
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -178,7 +187,8 @@ Date DateFromDigits(std::string_view s) {
   const int year = c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3];
   const int month = c[4] * 10 + c[5];
   const int day = c[6] * 10 + c[7];
-  if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+  if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month))
     return kEmptyDate;
   return DayNumber(year, month, day);
 }

@@ -17,17 +17,27 @@ using Date = std::int64_t;
 inline constexpr Date kEmptyDate = 0;
 
 // Blank characters for `IsBlank` and `TrimLeft`: space, tab, line feed and carriage return.
-constexpr bool IsBlankByte(unsigned char b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r'; }
+constexpr bool IsBlankByte(unsigned char b) {
+  return b == ' ' || b == '\t' || b == '\n' || b == '\r';
+}
 
 bool IsBlank(std::string_view s);
-inline bool IsBlank(double n) { return n == 0; }
+inline bool IsBlank(double n) {
+  return n == 0;
+}
 
-inline std::int64_t TextLength(std::string_view s) { return static_cast<std::int64_t>(s.size()); }
+inline std::int64_t TextLength(std::string_view s) {
+  return static_cast<std::int64_t>(s.size());
+}
 
 template <typename T>
-constexpr T Larger(T a, T b) { return a < b ? b : a; }
+constexpr T Larger(T a, T b) {
+  return a < b ? b : a;
+}
 template <typename T>
-constexpr T Smaller(T a, T b) { return b < a ? b : a; }
+constexpr T Smaller(T a, T b) {
+  return b < a ? b : a;
+}
 
 // Without a count, everything from `p` to the end. Position 0 counts as 1; a negative position
 // counts from the end. These and the comparisons below are defined here, inline: every line of a
@@ -37,9 +47,12 @@ inline std::string_view SubText(std::string_view s, std::int64_t p, std::int64_t
   if (p == 0) p = 1;
   if (p < 0) p = Larger<std::int64_t>(len + p + 1, 1);
   if (p > len || n <= 0) return {};
-  return s.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(Smaller(n, len - p + 1)));
+  return s.substr(static_cast<std::size_t>(p - 1),
+                  static_cast<std::size_t>(Smaller(n, len - p + 1)));
 }
-inline std::string_view SubText(std::string_view s, std::int64_t p) { return SubText(s, p, TextLength(s)); }
+inline std::string_view SubText(std::string_view s, std::int64_t p) {
+  return SubText(s, p, TextLength(s));
+}
 inline std::string_view LeftText(std::string_view s, std::int64_t n) {
   if (n < 1) return {};
   return s.substr(0, static_cast<std::size_t>(Smaller(n, TextLength(s))));
@@ -59,7 +72,9 @@ int ByteValue(std::string_view s);
 std::string ReplaceAll(std::string_view s, std::string_view t, std::string_view r);
 std::string Blanks(std::int64_t n);
 
-inline bool SameText(std::string_view a, std::string_view b) { return a == b; }
+inline bool SameText(std::string_view a, std::string_view b) {
+  return a == b;
+}
 
 enum class Order { kLess, kEqual, kGreater };
 Order CompareText(std::string_view a, std::string_view b);
@@ -82,9 +97,13 @@ std::string ZeroPadded(double n, int w);
 std::string GroupedNumber(std::int64_t n, std::string_view picture);
 
 std::int64_t Truncate(double x);
-inline std::int64_t Truncate(std::int64_t x) { return x; }
+inline std::int64_t Truncate(std::int64_t x) {
+  return x;
+}
 
-constexpr std::int64_t Remainder(std::int64_t a, std::int64_t m) { return a % m; }
+constexpr std::int64_t Remainder(std::int64_t a, std::int64_t m) {
+  return a % m;
+}
 
 // Eight characters AAAAMMDD as a date; the empty date when they do not form a valid one.
 Date DateFromDigits(std::string_view s);

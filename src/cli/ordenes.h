@@ -20,7 +20,7 @@ struct Ordenes {
   bool lRevisar = false;  // check a movement file before it is sent
   bool lJson = false;
   bool lCsv = false;
-  bool lInforme = false;  // an HTML report instead of the entries
+  bool lInforme = false;              // an HTML report instead of the entries
   std::optional<Date> dFechaProceso;  // the day the rules take as today, when given
   std::string cArchivo;               // UTF-8; "-" is the standard input
   // The earlier results file that `cArchivo` is compared with (UTF-8), when one is given.

@@ -9,11 +9,14 @@ enum Genero { kMasculino, kFemenino };
 // A personal field whose value differs from the one registered for the CURP, at its own width:
 // the title quotes the value as incorrect, the explanation names the field (by the label of its
 // own check, or `cSujeto` when that has none) as different.
-constexpr Campo DistintoAlRegistrado(const Campo& campo, Genero genero, std::string_view cSujeto = {}) {
+constexpr Campo DistintoAlRegistrado(const Campo& campo, Genero genero,
+                                     std::string_view cSujeto = {}) {
   const bool f = genero == kFemenino;
-  return {campo.nLargo, campo.valor, Cita(campo.titulo.cAntes, f ? "' es incorrecta."_w : "' es incorrecto."_w),
+  return {campo.nLargo, campo.valor,
+          Cita(campo.titulo.cAntes, f ? "' es incorrecta."_w : "' es incorrecto."_w),
           SujetoYFrase(cSujeto.empty() ? campo.regla.cEtiqueta : cSujeto,
-                       f ? " es distinta a la registrada para ese CURP."_w : " es distinto al registrado para ese CURP."_w)};
+                       f ? " es distinta a la registrada para ese CURP."_w
+                         : " es distinto al registrado para ese CURP."_w)};
 }
 
 // clang-format off

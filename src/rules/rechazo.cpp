@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr unsigned Tipo(int n) { return 1u << n; }
+constexpr unsigned Tipo(int n) {
+  return 1u << n;
+}
 
 // Which lists answer for which record types, in the order they are consulted.
 constexpr ListaDeTipos kListas[] = {

@@ -94,7 +94,9 @@ namespace {
 // of a file passes them, and the check before sending runs them twice per employee line.
 bool CurpSana(std::string_view c) {
   if (c.size() != 18) return false;
-  auto mayuscula = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - 'a' + 'A') : x; };
+  auto mayuscula = [](char x) {
+    return x >= 'a' && x <= 'z' ? static_cast<char>(x - 'a' + 'A') : x;
+  };
   auto letra = [&](char x) { return mayuscula(x) >= 'A' && mayuscula(x) <= 'Z'; };
   auto digito = [](char x) { return x >= '0' && x <= '9'; };
   for (std::size_t i = 0; i < 18; ++i) {

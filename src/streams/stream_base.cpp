@@ -6,11 +6,15 @@
 
 namespace {
 
-bool IsTerminator(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+bool IsTerminator(char c) {
+  return c == '\r' || c == '\n' || c == '\0';
+}
 
 // Size of the block for a capacity: room behind the buffered bytes so that consumed bytes need
 // moving down only after many lines, not on every fill.
-std::int64_t BlockSize(std::int64_t capacity) { return capacity + std::max<std::int64_t>(capacity, 64 * 1024); }
+std::int64_t BlockSize(std::int64_t capacity) {
+  return capacity + std::max<std::int64_t>(capacity, 64 * 1024);
+}
 
 // Index of the first CR, LF or NUL in data[0..n), or n.
 std::int64_t FindTerminator(const char* data, std::int64_t n) {
@@ -23,8 +27,8 @@ std::int64_t FindTerminator(const char* data, std::int64_t n) {
 
 }  // namespace
 
-std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connected, std::int64_t maximum,
-                               bool wordWrap) {
+std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connected,
+                               std::int64_t maximum, bool wordWrap) {
   const bool limited = maximum > 0;
   const std::int64_t scan = limited ? std::min(len, maximum) : len;
   const std::int64_t end = FindTerminator(data, scan);
@@ -41,13 +45,16 @@ std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connecte
 }
 
 void FillAtLeast(TStreamBase& stream, std::int64_t n) {
-  for (std::int64_t before = -1; stream.Len() < n && stream.IsConnected() && stream.Len() != before;) {
+  for (std::int64_t before = -1;
+       stream.Len() < n && stream.IsConnected() && stream.Len() != before;) {
     before = stream.Len();
     stream.Fill();
   }
 }
 
-TStreamBase::~TStreamBase() { Close(); }
+TStreamBase::~TStreamBase() {
+  Close();
+}
 
 TStreamBase& TStreamBase::New(std::string_view text) {
   if (!text.empty()) {
@@ -190,7 +197,8 @@ void TStreamBase::DropPendingLf() {
 std::int64_t TStreamBase::CutLineAt() {
   if (!HasBuffer() || nLen == 0) return 0;
   const bool connected = IsConnected();
-  if (nCut_ < 0 || connected != lCutConnected_ || nLineLength != nCutMaximum_ || lWordWrap != lCutWordWrap_) {
+  if (nCut_ < 0 || connected != lCutConnected_ || nLineLength != nCutMaximum_ ||
+      lWordWrap != lCutWordWrap_) {
     nCut_ = STREAM_CUTLINEATB(Data(), nLen, connected, nLineLength, lWordWrap);
     lCutConnected_ = connected;
     nCutMaximum_ = nLineLength;

@@ -24,8 +24,8 @@
 // Returns the 1-based position at which the next line ends in `data[0..len)`: the position of its
 // terminator, the first byte beyond `maximum` (or after the last blank, with word wrap), `len + 1`
 // for an unterminated rest when the source has ended, or 0 when the line is not complete yet.
-std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connected, std::int64_t maximum,
-                               bool wordWrap);
+std::int64_t STREAM_CUTLINEATB(const char* data, std::int64_t len, bool connected,
+                               std::int64_t maximum, bool wordWrap);
 
 class TStreamBase;
 
@@ -44,16 +44,16 @@ class TStreamBase {
   TStreamBase& operator=(const TStreamBase&) = delete;
   virtual ~TStreamBase();
 
-  std::int64_t nLen = 0;       // valid bytes buffered
-  std::int64_t nMax = 1024;    // capacity: a fill never holds more
-  bool lAutoFill = true;       // Read and Skip fill first; IsLine and GetLine when no line is buffered
+  std::int64_t nLen = 0;     // valid bytes buffered
+  std::int64_t nMax = 1024;  // capacity: a fill never holds more
+  bool lAutoFill = true;  // Read and Skip fill first; IsLine and GetLine when no line is buffered
   std::int64_t nPosition = 0;  // bytes that have left the buffer (or were skipped) since opening
   bool lLf = false;            // the last line ended with a CR that was the last buffered byte
   // Longest line; 0 or less: no maximum. Keep it below `nMax` (two below with word wrap), or a
   // full buffer may hold no cut and the reader waits forever.
   std::int64_t nLineLength = 0;
   bool lWordWrap = false;
-  std::int64_t nLine = 0;      // lines delivered by GetLine
+  std::int64_t nLine = 0;  // lines delivered by GetLine
 
   // A memory stream over `text` (or an empty buffer of `nMax` bytes).
   TStreamBase& New(std::string_view text = {});

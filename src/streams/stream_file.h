@@ -31,8 +31,8 @@ class TStreamFile : public TStreamBase {
 
   // Opens `name` read-only without denying others access, or takes `handle` when it is above 0.
   // A named pipe waits for its writer watching `pCancelar`; cancelled first, it stays open without
-  // one and reads as a stalled pipe. Sizes the buffer when a file is open; does not fill it. File names are the platform's own
-  // (UTF-8 here).
+  // one and reads as a stalled pipe. Sizes the buffer when a file is open; does not fill it. File
+  // names are the platform's own (UTF-8 here).
   TStreamFile& New(const std::string& name, std::int64_t handle = 0);
 
   bool IsConnected() override { return nHdl > 0; }

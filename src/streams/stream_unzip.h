@@ -95,8 +95,8 @@ class TStreamUnZip : public TStreamBase {
 
   TStreamBase* oStream = nullptr;   // the source; closed by this stream
   ZState* p_zStream = nullptr;      // the inflater, for deflated data
-  bool lDamaged = false;             // the member could not be read to a sound end
-  bool lDataEnded = false;           // the member's data were read to their end, sound or not
+  bool lDamaged = false;            // the member could not be read to a sound end
+  bool lDataEnded = false;          // the member's data were read to their end, sound or not
   std::function<void()> onDamaged;  // called once, when `lDamaged` becomes true
   // Set before `New`: deflated data are inflated on a second thread (`InflateThread`) while the
   // caller reads lines, with the same bytes, the same damage and the same end. The source is still

@@ -118,9 +118,9 @@ std::string NombreCodigo(int nCodigo) {
 }
 
 bool TCriterio::Pasa(const TResultado& e, std::string_view cLinea) const {
-  if (situacion && (e.nClase != kClaseRechazo || !comparacion ||
-                    comparacion->SituacionActual(TClaveRegistro::DeLinea(cLinea), e.nCodigo) !=
-                        *situacion))
+  if (situacion &&
+      (e.nClase != kClaseRechazo || !comparacion ||
+       comparacion->SituacionActual(TClaveRegistro::DeLinea(cLinea), e.nCodigo) != *situacion))
     return false;
   if (lCodigo && (e.nClase != kClaseRechazo || e.cTipo != cTipo ||
                   (e.nCodigo != nCodigo &&

@@ -180,8 +180,8 @@ TControl TVentana::Define(Definicion d, Contenedor en, Rect sitio, const std::st
 }
 
 TControl TVentana::DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
-                              const std::string& cTexto, Alineacion alineacion,
-                              const std::string& cAncla, EstiloEtiqueta estilo) {
+                                  const std::string& cTexto, Alineacion alineacion,
+                                  const std::string& cAncla, EstiloEtiqueta estilo) {
   Definicion d{TipoControl::kEtiqueta, cNombre};
   d.cTexto = cTexto;
   d.alineacion = alineacion;
@@ -190,8 +190,8 @@ TControl TVentana::DefineEtiqueta(const std::string& cNombre, Contenedor en, Rec
 }
 
 TControl TVentana::DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio,
-                           const std::string& cAncla, std::function<void()> alCambiar,
-                           std::function<void()> alIntro) {
+                               const std::string& cAncla, std::function<void()> alCambiar,
+                               std::function<void()> alIntro) {
   Definicion d{TipoControl::kTexto, cNombre};
   d.alCambiar = std::move(alCambiar);
   d.alIntro = std::move(alIntro);
@@ -199,8 +199,8 @@ TControl TVentana::DefineTexto(const std::string& cNombre, Contenedor en, Rect s
 }
 
 TControl TVentana::DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio,
-                           const std::string& cTexto, const std::string& cAncla,
-                           std::function<void()> accion) {
+                               const std::string& cTexto, const std::string& cAncla,
+                               std::function<void()> accion) {
   Definicion d{TipoControl::kBoton, cNombre};
   d.cTexto = cTexto;
   d.alPulsar = std::move(accion);
@@ -208,7 +208,8 @@ TControl TVentana::DefineBoton(const std::string& cNombre, Contenedor en, Rect s
 }
 
 TControl TVentana::DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
-                              const std::vector<std::string>& paginas, const std::string& cAncla) {
+                                  const std::vector<std::string>& paginas,
+                                  const std::string& cAncla) {
   Definicion d{TipoControl::kPestanas, cNombre};
   d.aOpciones = paginas;
   return Define(std::move(d), en, sitio, cAncla);
@@ -223,8 +224,8 @@ Contenedor TVentana::Pagina(std::string_view cPestanas, int n) {
 }
 
 TControl TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
-                             const std::string& cTexto, const std::string& cAncla, bool lParada,
-                             EstiloEdicion estilo) {
+                                 const std::string& cTexto, const std::string& cAncla, bool lParada,
+                                 EstiloEdicion estilo) {
   Definicion d{TipoControl::kEdicion, cNombre};
   d.cTexto = cTexto;
   d.lParada = lParada;
@@ -234,8 +235,8 @@ TControl TVentana::DefineEdicion(const std::string& cNombre, Contenedor en, Rect
 }
 
 TControl TVentana::DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
-                                  const std::string& cTexto, const std::string& cDireccion,
-                                  const std::string& cAncla) {
+                                      const std::string& cTexto, const std::string& cDireccion,
+                                      const std::string& cAncla) {
   Definicion d{TipoControl::kHipervinculo, cNombre};
   d.cTexto = cTexto;
   d.cDireccion = cDireccion;
@@ -243,13 +244,14 @@ TControl TVentana::DefineHipervinculo(const std::string& cNombre, Contenedor en,
 }
 
 TControl TVentana::DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
-                             const std::string& cAncla) {
+                                 const std::string& cAncla) {
   return Define(Definicion{TipoControl::kMedidor, cNombre}, en, sitio, cAncla);
 }
 
 TControl TVentana::DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
-                           const std::vector<std::string>& opciones, int nSeparacion, int nValor,
-                           std::function<void()> alCambiar, std::function<void()> alRepetir) {
+                               const std::vector<std::string>& opciones, int nSeparacion,
+                               int nValor, std::function<void()> alCambiar,
+                               std::function<void()> alRepetir) {
   Definicion d{TipoControl::kRadio, cNombre};
   d.aOpciones = opciones;
   d.nSeparacion = nSeparacion;
@@ -260,8 +262,9 @@ TControl TVentana::DefineRadio(const std::string& cNombre, Contenedor en, Punto 
 }
 
 TControl TVentana::DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
-                             const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
-                             std::function<void(int)> alCambiar, OpcionesRejilla opciones) {
+                                 const std::vector<ColumnaRejilla>& columnas,
+                                 const std::string& cAncla, std::function<void(int)> alCambiar,
+                                 OpcionesRejilla opciones) {
   Definicion d{TipoControl::kRejilla, cNombre};
   d.aColumnas = columnas;
   d.lVarias = opciones.lVarias;

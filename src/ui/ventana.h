@@ -244,28 +244,30 @@ class TVentana {
   // out left to right `nSeparacion` apart, each sized to its caption, and every option between the
   // first and the last sits in the middle of the gap its neighbours leave.
   TControl DefineEtiqueta(const std::string& cNombre, Contenedor en, Rect sitio,
-                      const std::string& cTexto, Alineacion alineacion = Alineacion::kIzquierda,
-                      const std::string& cAncla = {}, EstiloEtiqueta estilo = {});
-  TControl DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cAncla,
-                   std::function<void()> alCambiar, std::function<void()> alIntro);
-  TControl DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio, const std::string& cTexto,
-                   const std::string& cAncla, std::function<void()> accion);
+                          const std::string& cTexto, Alineacion alineacion = Alineacion::kIzquierda,
+                          const std::string& cAncla = {}, EstiloEtiqueta estilo = {});
+  TControl DefineTexto(const std::string& cNombre, Contenedor en, Rect sitio,
+                       const std::string& cAncla, std::function<void()> alCambiar,
+                       std::function<void()> alIntro);
+  TControl DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio,
+                       const std::string& cTexto, const std::string& cAncla,
+                       std::function<void()> accion);
   TControl DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
-                      const std::vector<std::string>& paginas, const std::string& cAncla);
+                          const std::vector<std::string>& paginas, const std::string& cAncla);
   TControl DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
-                     const std::string& cTexto, const std::string& cAncla, bool lParada,
-                     EstiloEdicion estilo = {});
+                         const std::string& cTexto, const std::string& cAncla, bool lParada,
+                         EstiloEdicion estilo = {});
   TControl DefineHipervinculo(const std::string& cNombre, Contenedor en, Punto sitio,
-                          const std::string& cTexto, const std::string& cDireccion,
-                          const std::string& cAncla);
+                              const std::string& cTexto, const std::string& cDireccion,
+                              const std::string& cAncla);
   TControl DefineMedidor(const std::string& cNombre, Contenedor en, Rect sitio,
-                     const std::string& cAncla);
+                         const std::string& cAncla);
   TControl DefineRadio(const std::string& cNombre, Contenedor en, Punto sitio,
-                   const std::vector<std::string>& opciones, int nSeparacion, int nValor,
-                   std::function<void()> alCambiar, std::function<void()> alRepetir = {});
+                       const std::vector<std::string>& opciones, int nSeparacion, int nValor,
+                       std::function<void()> alCambiar, std::function<void()> alRepetir = {});
   TControl DefineRejilla(const std::string& cNombre, Contenedor en, Rect sitio,
-                     const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
-                     std::function<void(int)> alCambiar, OpcionesRejilla opciones = {});
+                         const std::vector<ColumnaRejilla>& columnas, const std::string& cAncla,
+                         std::function<void(int)> alCambiar, OpcionesRejilla opciones = {});
 
   // Page n (1-based) of a tab control, to define controls on.
   Contenedor Pagina(std::string_view cPestanas, int n);

@@ -34,7 +34,7 @@ static_assert(kNumPaginas == static_cast<int>(Pagina::kResumen), "a caption for 
 
 // The controls that start a run, off while one is in progress.
 constexpr const char* kControlesDeArchivo[] = {"Analizar", "Revisar", "Archivo", "B_Archivo",
-                                               "Exportar", "Informe",  "Comparar"};
+                                               "Exportar", "Informe", "Comparar"};
 
 // The controls of the results page between the list and the detail, which move up as the detail
 // takes its share of a taller window.
@@ -49,8 +49,8 @@ constexpr const char* kOpcionHallazgos = "Hallazgos";
 constexpr const char* kOpcionesSituacion[] = {"Todos", "Persisten", "Nuevos"};
 
 // The controls of the comparison on the summary page, and of its filter on the results page.
-constexpr const char* kControlesComparacion[] = {"L_Comparacion", "Totales", "QuitarComparacion",
-                                                 "Comparacion",   "L_Situacion", "Situacion"};
+constexpr const char* kControlesComparacion[] = {
+    "L_Comparacion", "Totales", "QuitarComparacion", "Comparacion", "L_Situacion", "Situacion"};
 
 // The setting that remembers the folder of the last file opened.
 constexpr const char* kAjusteCarpeta = "carpeta";
@@ -300,8 +300,8 @@ void TVentanaMain::Construye() {
   v.DefineBoton("B_Archivo", kEnVentana, {kAncho - 25, 10, 15, 19}, "...", "TOPRIGHT",
                 [this] { SeleccionarArchivo(); });
   pestanas_ = v.DefinePestanas("Tab", kEnVentana, kPestanas,
-                   std::vector<std::string>(std::begin(kPaginas), std::end(kPaginas)),
-                   "TOPLEFTBOTTOMRIGHT");
+                               std::vector<std::string>(std::begin(kPaginas), std::end(kPaginas)),
+                               "TOPLEFTBOTTOMRIGHT");
 
   const Contenedor leame = v.Pagina("Tab", static_cast<int>(Pagina::kLeame));
   // The texts take the focus with Tab, so that they can be read and scrolled from the keyboard.
@@ -322,22 +322,22 @@ void TVentanaMain::Construye() {
 
   const int botones = kAlto - 35;
   detener_ = v.DefineBoton("Detener", kEnVentana, {10, botones, 70, 25}, "&Detener", "BOTTOMLEFT",
-                [this] { Detiene(); });
+                           [this] { Detiene(); });
   detener_.Hide();
 
-  flecha_ = v.DefineEtiqueta("Flecha", kEnVentana, {0, 0, kAuto, kAuto}, "Iniciar el análisis ---->",
-                   Alineacion::kIzquierda, "BOTTOMRIGHT",
-                   EstiloEtiqueta{.lNegrita = true, .lRoja = true});
+  flecha_ = v.DefineEtiqueta("Flecha", kEnVentana, {0, 0, kAuto, kAuto},
+                             "Iniciar el análisis ---->", Alineacion::kIzquierda, "BOTTOMRIGHT",
+                             EstiloEtiqueta{.lNegrita = true, .lRoja = true});
   const Rect flecha = v.Sitio("Flecha");
   v.Coloca("Flecha", {kAncho - 270 - flecha.nAncho, botones + (25 - flecha.nAlto) / 2,
                       flecha.nAncho, flecha.nAlto});
   flecha_.Hide();
 
-  analizar_ = v.DefineBoton("Analizar", kEnVentana, {kAncho - 260, botones, 70, 25}, "&Analizar", "BOTTOMRIGHT",
-                [this] { AnalizarArchivo(); });
+  analizar_ = v.DefineBoton("Analizar", kEnVentana, {kAncho - 260, botones, 70, 25}, "&Analizar",
+                            "BOTTOMRIGHT", [this] { AnalizarArchivo(); });
   // The check of a movement file before it is sent: the faults its lines already show.
-  revisar_ = v.DefineBoton("Revisar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Revisar", "BOTTOMRIGHT",
-                [this] { AnalizarArchivo(true); });
+  revisar_ = v.DefineBoton("Revisar", kEnVentana, {kAncho - 180, botones, 70, 25}, "&Revisar",
+                           "BOTTOMRIGHT", [this] { AnalizarArchivo(true); });
   revisar_.SetAyuda(
       "Revisa un archivo de movimientos antes de enviarlo: las faltas que sus líneas ya muestran.");
   // "Salir" closes as the close box does: during a run, once the run has ended.
@@ -409,8 +409,7 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
       [this] {
         lista_.QuitaFiltroCodigo();
         // The situation filter narrows rejections only.
-        if (mostrar_.Valor() != kClaseRechazo)
-          situacion_.SetValor(1);
+        if (mostrar_.Valor() != kClaseRechazo) situacion_.SetValor(1);
         lista_.AjustaResultados();
       },
       [this] { lista_.QuitaFiltroCodigo(); });
@@ -429,7 +428,8 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   // Left of the search box, once the summary compares with an earlier file: the rejections that
   // persist, or the new ones.
   const int anchoSituacion = v.MideTexto("Situación:").nAncho;
-  etiquetaSituacion_ = v.DefineEtiqueta("L_Situacion", p, {10, buscarY, anchoSituacion, 19}, "Situación:");
+  etiquetaSituacion_ =
+      v.DefineEtiqueta("L_Situacion", p, {10, buscarY, anchoSituacion, 19}, "Situación:");
   int separacionSituacion = 0;
   for (const char* opcion : kOpcionesSituacion)
     separacionSituacion = std::max(separacionSituacion, v.MideTexto(opcion).nAncho + 40);
@@ -464,25 +464,24 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
                       .alActivarFila = {},
                       .alCopiar = [this] { ventana_.Copia(lista_.TextoFilas(false)); },
                       .alOrdenar = [this](int c) { lista_.Ordena(c); }});
-  resultados_
-      .SetMenu({{"&Copiar", [this] { ventana_.Copia(lista_.TextoFilas(false)); }},
-                {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }},
-                {"E&xportar…", [this] { Exportar(); }}});
+  resultados_.SetMenu({{"&Copiar", [this] { ventana_.Copia(lista_.TextoFilas(false)); }},
+                       {"Copiar &todo", [this] { ventana_.Copia(lista_.TextoFilas(true)); }},
+                       {"E&xportar…", [this] { Exportar(); }}});
 
   v.DefineEtiqueta("Aviso", p, {10, avisoY, kAnchoPagina - boton - 10, 2 * alto}, "",
                    Alineacion::kIzquierda, "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
   // The progress of a task that reads the file again (an export, a search), under its notice.
   tarea_ = v.DefineMedidor("Tarea", p, {10, avisoY + alto + 2, kAnchoPagina - boton - 10, alto - 4},
-                  "BOTTOMLEFTRIGHT");
+                           "BOTTOMLEFTRIGHT");
   tarea_.Hide();
   v.DefineBoton("Exportar", p, {10 + kAnchoPagina - boton, avisoY, boton, 25}, "E&xportar…",
                 "BOTTOMRIGHT", [this] { Exportar(); });
   v.DefineEtiqueta("L_Comentario", p, {10, tituloY, kAuto, kAuto},
                    "Observaciones:", Alineacion::kIzquierda, "BOTTOMLEFT");
-  comentario_ = v.DefineEdicion("Comentario", p, {10, comentarioY, kAnchoPagina, 64}, "", "BOTTOMLEFTRIGHT",
-                  true);
-  linea_ = v.DefineEdicion("Linea", p, {10, lineaY, kAnchoPagina, lineaAlto}, "", "BOTTOMLEFTRIGHT", true,
-                  EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
+  comentario_ = v.DefineEdicion("Comentario", p, {10, comentarioY, kAnchoPagina, 64}, "",
+                                "BOTTOMLEFTRIGHT", true);
+  linea_ = v.DefineEdicion("Linea", p, {10, lineaY, kAnchoPagina, lineaAlto}, "", "BOTTOMLEFTRIGHT",
+                           true, EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
 }
 
 // The height the window gains beyond its defined size goes partly to the detail, so that a tall
@@ -530,26 +529,27 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   const int filaY = fondo - fila, botonY = filaY + (fila - 25) / 2;
   const int aviso = kAnchoPagina - boton - comparar - 20;
   porCodigo_ = v.DefineRejilla("PorCodigo", p, {10, 30, kAnchoPagina, filaY - 4 - 30},
-                  {{"Tipo", 40, Alineacion::kIzquierda},
-                   {"Cód", 40, Alineacion::kDerecha},
-                   {"Entradas", numero, Alineacion::kDerecha},
-                   {"%", parte, Alineacion::kDerecha},
-                   {"Primera línea", numero, Alineacion::kDerecha},
-                   {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
-                  "TOPLEFTBOTTOMRIGHT", {},
-                  OpcionesRejilla{.lVarias = false,
-                                  .alActivarFila = [this](int n) { MuestraCodigo(n); },
-                                  .alCopiar = {},
-                                  .alOrdenar = [this](int c) { OrdenaResumen(c); }});
-  avisoResumen_ = v.DefineEtiqueta("AvisoResumen", p, {10, filaY, aviso, fila}, "", Alineacion::kIzquierda,
-                   "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
+                               {{"Tipo", 40, Alineacion::kIzquierda},
+                                {"Cód", 40, Alineacion::kDerecha},
+                                {"Entradas", numero, Alineacion::kDerecha},
+                                {"%", parte, Alineacion::kDerecha},
+                                {"Primera línea", numero, Alineacion::kDerecha},
+                                {"Título", kAnchoPagina - fijas, Alineacion::kIzquierda, true}},
+                               "TOPLEFTBOTTOMRIGHT", {},
+                               OpcionesRejilla{.lVarias = false,
+                                               .alActivarFila = [this](int n) { MuestraCodigo(n); },
+                                               .alCopiar = {},
+                                               .alOrdenar = [this](int c) { OrdenaResumen(c); }});
+  avisoResumen_ =
+      v.DefineEtiqueta("AvisoResumen", p, {10, filaY, aviso, fila}, "", Alineacion::kIzquierda,
+                       "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
   // A task that reads the file again shows its progress here too, in the notice's place.
   tareaResumen_ = v.DefineMedidor("TareaResumen", p, {10, filaY + (fila - alto) / 2, aviso, alto},
-                  "BOTTOMLEFTRIGHT");
+                                  "BOTTOMLEFTRIGHT");
   tareaResumen_.Hide();
-  comparar_ = v.DefineBoton("Comparar", p, {10 + kAnchoPagina - boton - 10 - comparar, botonY, comparar, 25},
-                "&Comparar con un análisis anterior…", "BOTTOMRIGHT",
-                [this] { CompararConAnterior(); });
+  comparar_ = v.DefineBoton(
+      "Comparar", p, {10 + kAnchoPagina - boton - 10 - comparar, botonY, comparar, 25},
+      "&Comparar con un análisis anterior…", "BOTTOMRIGHT", [this] { CompararConAnterior(); });
   comparar_.SetAyuda(
       "Compara los rechazos de este archivo con los de un archivo de resultados anterior: los "
       "corregidos, los que persisten, los nuevos y los de registros no reenviados.");
@@ -558,10 +558,12 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   // (a record and a code each), then a row per record type and code.
   const int quitar = std::max(120, v.MideTexto("Quitar la comparación").nAncho + 24);
   const int cabecera = std::max(25, 2 * alto + 2);
-  etiquetaComparacion_ = v.DefineEtiqueta("L_Comparacion", p, {10, 30, kAnchoPagina - quitar - 10, alto}, "",
-                   Alineacion::kIzquierda, "TOPLEFTRIGHT");
-  totales_ = v.DefineEtiqueta("Totales", p, {10, 30 + alto + 2, kAnchoPagina - quitar - 10, alto}, "",
-                   Alineacion::kIzquierda, "TOPLEFTRIGHT", EstiloEtiqueta{.lNegrita = true});
+  etiquetaComparacion_ =
+      v.DefineEtiqueta("L_Comparacion", p, {10, 30, kAnchoPagina - quitar - 10, alto}, "",
+                       Alineacion::kIzquierda, "TOPLEFTRIGHT");
+  totales_ =
+      v.DefineEtiqueta("Totales", p, {10, 30 + alto + 2, kAnchoPagina - quitar - 10, alto}, "",
+                       Alineacion::kIzquierda, "TOPLEFTRIGHT", EstiloEtiqueta{.lNegrita = true});
   v.DefineBoton("QuitarComparacion", p,
                 {10 + kAnchoPagina - quitar, 30 + (cabecera - 25) / 2, quitar, 25},
                 "&Quitar la comparación", "TOPRIGHT", [this] {
@@ -571,19 +573,20 @@ void TVentanaMain::DefinePaginaResumen(Contenedor p) {
   const int cifra =
       std::max(v.MideTexto("9,999,999").nAncho, v.MideTexto("Corregidos").nAncho) + 12;
   const int comparacionY = 30 + cabecera + 6;
-  rejillaComparacion_ = v.DefineRejilla("Comparacion", p, {10, comparacionY, kAnchoPagina, filaY - 4 - comparacionY},
-                  {{"Tipo", 40, Alineacion::kIzquierda},
-                   {"Cód", 40, Alineacion::kDerecha},
-                   {"Antes", cifra, Alineacion::kDerecha},
-                   {"Ahora", cifra, Alineacion::kDerecha},
-                   {"Corregidos", cifra, Alineacion::kDerecha},
-                   {"Nuevos", cifra, Alineacion::kDerecha},
-                   {"Título", kAnchoPagina - 80 - 4 * cifra - 24, Alineacion::kIzquierda, true}},
-                  "TOPLEFTBOTTOMRIGHT", {},
-                  OpcionesRejilla{.lVarias = false,
-                                  .alActivarFila = [this](int n) { MuestraCodigoComparado(n); },
-                                  .alCopiar = {},
-                                  .alOrdenar = {}});
+  rejillaComparacion_ = v.DefineRejilla(
+      "Comparacion", p, {10, comparacionY, kAnchoPagina, filaY - 4 - comparacionY},
+      {{"Tipo", 40, Alineacion::kIzquierda},
+       {"Cód", 40, Alineacion::kDerecha},
+       {"Antes", cifra, Alineacion::kDerecha},
+       {"Ahora", cifra, Alineacion::kDerecha},
+       {"Corregidos", cifra, Alineacion::kDerecha},
+       {"Nuevos", cifra, Alineacion::kDerecha},
+       {"Título", kAnchoPagina - 80 - 4 * cifra - 24, Alineacion::kIzquierda, true}},
+      "TOPLEFTBOTTOMRIGHT", {},
+      OpcionesRejilla{.lVarias = false,
+                      .alActivarFila = [this](int n) { MuestraCodigoComparado(n); },
+                      .alCopiar = {},
+                      .alOrdenar = {}});
   for (const char* c : kControlesComparacion) ventana_.Control(c).Hide();
   // The report to hand on, written from the file read again and opened in the browser.
   v.DefineBoton("Informe", p, {10 + kAnchoPagina - boton, botonY, boton, 25}, "Guardar &informe…",
@@ -744,8 +747,7 @@ void TVentanaMain::AnalizarArchivo(bool lRevisar) {
   });
   // A file that could not be opened left the last results as they were: the file box names the
   // file they describe again.
-  if (abierta && !lCorridaAbierta_ && !cAnalizado_.empty())
-    archivo_.SetTexto(cAnalizado_);
+  if (abierta && !lCorridaAbierta_ && !cAnalizado_.empty()) archivo_.SetTexto(cAnalizado_);
 }
 
 // One run at a time: the file controls and "Exportar…" off and "Detener" on while it reads; a
@@ -1030,8 +1032,7 @@ void TVentanaMain::CompararConAnterior() {
   comparador.Analizador().nBombeoMs = analizador_.nBombeoMs;
   comparador.Analizador().lRechazaVacio = true;
   bool leidos = false;
-  if (!Corre(comparador.Analizador(),
-             [&] { leidos = comparador.Compara(anterior, cAnalizado_); }))
+  if (!Corre(comparador.Analizador(), [&] { leidos = comparador.Compara(anterior, cAnalizado_); }))
     return;  // closed
   OcultaTarea();
 
@@ -1039,9 +1040,9 @@ void TVentanaMain::CompararConAnterior() {
   const TResumen& antes = comparador.ResumenAnterior();
   const TResumen& ahora = comparador.ResumenActual();
   if (!leidos) {
-    std::string mensaje = vista.Mensaje().empty()
-                              ? "No se pudo abrir el archivo " + (archivo == 0 ? anterior : cAnalizado_)
-                              : Utf8(vista.Mensaje());
+    std::string mensaje = vista.Mensaje().empty() ? "No se pudo abrir el archivo " +
+                                                        (archivo == 0 ? anterior : cAnalizado_)
+                                                  : Utf8(vista.Mensaje());
     if (!mensaje.ends_with('.')) mensaje += '.';
     InformaUtf8(mensaje, Gravedad::kError);
     return;
@@ -1088,16 +1089,16 @@ void TVentanaMain::MuestraComparacion() {
   const TResumenComparacion& r = resumenComparacion_;
   auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
   const std::string titulo = "Frente al archivo anterior ";
-  PonTexto(etiquetaComparacion_,
-           titulo + AbreviaEnMedio(cAnterior_,
-                                   v.SitioActual("L_Comparacion").nAncho - mide(titulo), mide) +
-               ":");
+  PonTexto(
+      etiquetaComparacion_,
+      titulo +
+          AbreviaEnMedio(cAnterior_, v.SitioActual("L_Comparacion").nAncho - mide(titulo), mide) +
+          ":");
   etiquetaComparacion_.SetAyuda(cAnterior_);
-  PonTexto(totales_,
-           "Corregidos: " + Numero(r.Cuenta(Situacion::kCorregido)) +
-               "    Persisten: " + Numero(r.Cuenta(Situacion::kPersiste)) +
-               "    Nuevos: " + Numero(r.Cuenta(Situacion::kNuevo)) +
-               "    No reenviados: " + Numero(r.Cuenta(Situacion::kNoReenviado)));
+  PonTexto(totales_, "Corregidos: " + Numero(r.Cuenta(Situacion::kCorregido)) +
+                         "    Persisten: " + Numero(r.Cuenta(Situacion::kPersiste)) +
+                         "    Nuevos: " + Numero(r.Cuenta(Situacion::kNuevo)) +
+                         "    No reenviados: " + Numero(r.Cuenta(Situacion::kNoReenviado)));
   totales_.SetAyuda(
       "Rechazos por registro y código: corregidos, los que el archivo anterior tenía y este ya "
       "no; persisten, los que tienen los dos; nuevos, los que solo tiene este; no reenviados, los "
@@ -1107,9 +1108,8 @@ void TVentanaMain::MuestraComparacion() {
   TFilaComparacion total;
   for (const TFilaComparacion& f : r.filas) {
     rejilla.AddItem({Utf8(f.cTipo), f.nCodigo > 0 ? ZeroPadded(f.nCodigo, 3) : std::string(),
-                     Numero(f.Antes()), Numero(f.Ahora()),
-                     Numero(f.Cuenta(Situacion::kCorregido)), Numero(f.Cuenta(Situacion::kNuevo)),
-                     Utf8(f.cTitulo)});
+                     Numero(f.Antes()), Numero(f.Ahora()), Numero(f.Cuenta(Situacion::kCorregido)),
+                     Numero(f.Cuenta(Situacion::kNuevo)), Utf8(f.cTitulo)});
     for (int k = 0; k < kSituaciones; ++k) total.nSituacion[k] += f.nSituacion[k];
   }
   if (!r.filas.empty()) {
@@ -1149,8 +1149,7 @@ void TVentanaMain::FiltraSituacion() {
   std::optional<Situacion> situacion;
   if (comparacion_ && n == 2) situacion = Situacion::kPersiste;
   if (comparacion_ && n == 3) situacion = Situacion::kNuevo;
-  if (situacion && mostrar_.Valor() != kClaseRechazo)
-    mostrar_.SetValor(kClaseRechazo);
+  if (situacion && mostrar_.Valor() != kClaseRechazo) mostrar_.SetValor(kClaseRechazo);
   lista_.FiltraSituacion(situacion, comparacion_);
   if (lista_.NecesitaArchivo()) BuscaEnArchivo();
 }

@@ -121,7 +121,7 @@ class TVentanaMain : public Vista {
   TVentana& ventana_;
   // The controls the logic uses, as `Construye` defines them.
   TControl archivo_, analizar_, revisar_, detener_, flecha_, pestanas_;
-  TControl medidor_;                                                    // "Análisis"
+  TControl medidor_;                                                                // "Análisis"
   TControl mostrar_, situacion_, etiquetaSituacion_, buscar_, resultados_, tarea_;  // "Resultados"
   TControl comentario_, linea_;
   TControl porCodigo_, avisoResumen_, tareaResumen_, comparar_;  // "Resumen"
@@ -135,10 +135,10 @@ class TVentanaMain : public Vista {
   std::shared_ptr<const TComparacion> comparacion_;
   TResumenComparacion resumenComparacion_;
   std::string cAnterior_;
-  std::string aOpcionesMostradas_[3];    // the filter's captions as last written
-  TProgreso ultimo_;                     // the last state the run showed
-  bool lMostrado_ = false;               // whether any run has shown its state yet
-  std::string aArchivoMostrado_[2];      // what the file and member lines were last laid out for
+  std::string aOpcionesMostradas_[3];  // the filter's captions as last written
+  TProgreso ultimo_;                   // the last state the run showed
+  bool lMostrado_ = false;             // whether any run has shown its state yet
+  std::string aArchivoMostrado_[2];    // what the file and member lines were last laid out for
   bool enCurso_ = false;
   bool cerrar_ = false;
   bool lCorridaAbierta_ = false;    // the run in progress opened its file

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "detalle.h"
-#include "tiempo.h"
 #include "app/vista_prueba.h"
 #include "cp1252.h"
+#include "detalle.h"
+#include "tiempo.h"
 
 namespace {
 
@@ -24,19 +24,80 @@ struct Clasificacion {
 TEST(Clasifica, EveryRowOfTheTable) {
   constexpr std::string_view kNoValida = "No contiene un código de estado."_w;
   const Clasificacion cases[] = {
-      {"699 characters", Linea("02", "01000000000").substr(1), 0, 0, 0, 1, {0}, "Tamaño distinto a 700 bytes."_w},
-      {"701 characters", Linea("02", "01000000000") + " ", 0, 0, 0, 1, {0}, "Tamaño distinto a 700 bytes."_w},
+      {"699 characters",
+       Linea("02", "01000000000").substr(1),
+       0,
+       0,
+       0,
+       1,
+       {0},
+       "Tamaño distinto a 700 bytes."_w},
+      {"701 characters",
+       Linea("02", "01000000000") + " ",
+       0,
+       0,
+       0,
+       1,
+       {0},
+       "Tamaño distinto a 700 bytes."_w},
       {"empty line", "", 0, 0, 0, 1, {0}, "Tamaño distinto a 700 bytes."_w},
-      {"type 00", Linea("00", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
-      {"type 07", Linea("07", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
-      {"type blank 1", Linea(" 1", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
-      {"type 1 blank", Linea("1 ", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
-      {"type A1", Linea("A1", "01000000000"), 0, 0, 0, 1, {0}, "El tipo de registro no es válido."_w},
+      {"type 00",
+       Linea("00", "01000000000"),
+       0,
+       0,
+       0,
+       1,
+       {0},
+       "El tipo de registro no es válido."_w},
+      {"type 07",
+       Linea("07", "01000000000"),
+       0,
+       0,
+       0,
+       1,
+       {0},
+       "El tipo de registro no es válido."_w},
+      {"type blank 1",
+       Linea(" 1", "01000000000"),
+       0,
+       0,
+       0,
+       1,
+       {0},
+       "El tipo de registro no es válido."_w},
+      {"type 1 blank",
+       Linea("1 ", "01000000000"),
+       0,
+       0,
+       0,
+       1,
+       {0},
+       "El tipo de registro no es válido."_w},
+      {"type A1",
+       Linea("A1", "01000000000"),
+       0,
+       0,
+       0,
+       1,
+       {0},
+       "El tipo de registro no es válido."_w},
       {"not analysed", Linea("03", "           "), 0, 0, 1, 0, {}, ""},
       {"accepted", Linea("01", "01000000000"), 1, 0, 0, 0, {}, ""},
-      {"accepted with a code", Linea("04", "01000000001"), 0, 0, 0, 1, {0},
+      {"accepted with a code",
+       Linea("04", "01000000001"),
+       0,
+       0,
+       0,
+       1,
+       {0},
        "La línea es válida, pero contiene códigos de rechazo."_w},
-      {"accepted with blanks", Linea("04", "01         "), 0, 0, 0, 1, {0},
+      {"accepted with blanks",
+       Linea("04", "01         "),
+       0,
+       0,
+       0,
+       1,
+       {0},
        "La línea es válida, pero contiene códigos de rechazo."_w},
       {"rejected without codes is valid", Linea("05", "02000000000"), 1, 0, 0, 0, {}, ""},
       {"one code", Linea("02", "02012000000"), 0, 1, 0, 0, {12}, ""},
@@ -103,7 +164,7 @@ TEST(Run, CountsShowsAndEndsAFile) {
   data += Linea("01", "01000000000") + "\r\n";
   data += Linea("02", "02012ABC000") + "\r\n";
   data += Linea("03", "           ") + "\n";
-  data += "\r\n";  // an empty line
+  data += "\r\n";                      // an empty line
   data += Linea("02", "02000000000");  // no terminator at the end
   ArchivoTemporal f(data);
   VistaPrueba vista;
@@ -116,7 +177,7 @@ TEST(Run, CountsShowsAndEndsAFile) {
   EXPECT_EQ(r.nNoAnalizadas, 1);
   EXPECT_EQ(r.nNoValidas, 1);
   EXPECT_EQ(r.nEmpleados, 2);
-  EXPECT_EQ(r.nCodigos, 2);  // code 012 and the malformed second slot
+  EXPECT_EQ(r.nCodigos, 2);      // code 012 and the malformed second slot
   EXPECT_EQ(r.nReconocidas, 4);  // all but the empty line
   EXPECT_EQ(r.nBytesTotal, static_cast<std::int64_t>(data.size()));
   EXPECT_EQ(r.nBytesLeidos, static_cast<std::int64_t>(data.size()));
@@ -241,7 +302,8 @@ class VistaQueCambiaElTamano : public VistaPrueba {
       std::filesystem::resize_file(path, nuevoTamano);
     } else {
       std::ofstream mas(path, std::ios::binary | std::ios::app);
-      for (std::uintmax_t n = antes; n < nuevoTamano; n += 701) mas << Linea("02", "01000000000") << "\n";
+      for (std::uintmax_t n = antes; n < nuevoTamano; n += 701)
+        mas << Linea("02", "01000000000") << "\n";
     }
     cambiado = true;
   }
@@ -251,7 +313,8 @@ class VistaQueCambiaElTamano : public VistaPrueba {
 // message naming what was read of it; a file that grows is read to its new end, as it is then.
 TEST(Run, AFileWhoseSizeChangesWhileReadSaysWhatHappened) {
   std::string data;
-  for (int i = 0; i < 4000; ++i) data += Linea("02", "01000000000") + "\n";  // beyond the read-ahead
+  for (int i = 0; i < 4000; ++i)
+    data += Linea("02", "01000000000") + "\n";  // beyond the read-ahead
   const std::int64_t tamano = static_cast<std::int64_t>(data.size());
   struct Case {
     const char* name;
@@ -292,7 +355,8 @@ TEST(Run, AFileWhoseSizeChangesWhileReadSaysWhatHappened) {
       EXPECT_TRUE(vista.mensajes.empty()) << c.name;
       EXPECT_EQ(r.falla.eMotivo, MotivoIncompleto::kNinguno) << c.name;
     } else {
-      const std::string esperado = c.mensaje + Agrupado(r.nBytesLeidos) + " de " + Agrupado(tamano) + " bytes.";
+      const std::string esperado =
+          c.mensaje + Agrupado(r.nBytesLeidos) + " de " + Agrupado(tamano) + " bytes.";
       EXPECT_EQ(vista.mensajes, std::vector<std::string>{esperado}) << c.name;
       EXPECT_EQ(r.falla.eMotivo, MotivoIncompleto::kAcortado) << c.name;
       EXPECT_EQ(r.falla.Texto(), esperado) << c.name;
@@ -333,10 +397,16 @@ TEST(Run, EntriesCarryTheirFieldAndTheKeptOnesTheirLine) {
     std::vector<Esperada> entradas;
   } cases[] = {
       {2,
-       {{1, 13, 207, 8, primera}, {2, 0, 0, 0, "corta"}, {3, 13, 207, 8, tercera}, {3, 64, 0, 0, ""}}},
+       {{1, 13, 207, 8, primera},
+        {2, 0, 0, 0, "corta"},
+        {3, 13, 207, 8, tercera},
+        {3, 64, 0, 0, ""}}},
       {0, {{1, 13, 207, 8, ""}, {2, 0, 0, 0, ""}, {3, 13, 207, 8, ""}, {3, 64, 0, 0, ""}}},
       {-1,
-       {{1, 13, 207, 8, primera}, {2, 0, 0, 0, "corta"}, {3, 13, 207, 8, tercera}, {3, 64, 0, 0, tercera}}},
+       {{1, 13, 207, 8, primera},
+        {2, 0, 0, 0, "corta"},
+        {3, 13, 207, 8, tercera},
+        {3, 64, 0, 0, tercera}}},
   };
   for (const auto& c : cases) {
     VistaPrueba vista;
@@ -364,8 +434,8 @@ TEST(Tiempo, XHoraFormats) {
     bool dia;
     std::string text;
   } cases[] = {
-      {0, false, "00:00:00"},      {86399, true, "23:59:59"},   {86400, true, "00:00:00"},
-      {359999, false, "99:59:59"}, {360000, false, "100:00:00"}, {90000, false, "25:00:00"},
+      {0, false, "00:00:00"},      {86399, true, "23:59:59"},     {86400, true, "00:00:00"},
+      {359999, false, "99:59:59"}, {360000, false, "100:00:00"},  {90000, false, "25:00:00"},
       {90000, true, "01:00:00"},   {3600000, false, "***:00:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(XHORA(c.s, c.dia), c.text) << c.s;
@@ -387,7 +457,9 @@ TEST(Tiempo, XSecondsSurvivesMidnight) {
 
 TEST(Detalle, TextAndCells) {
   TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01", 0, 0, "", {}};
-  EXPECT_EQ(TextoDetalle(e), "L\xEDnea 1,234     Tipo: 02     CURP: CURP18CARACTERES01\r\nC\xF3" "digo 007: T\xEDtulo\r\n\r\nExpl.");
+  EXPECT_EQ(TextoDetalle(e),
+            "L\xEDnea 1,234     Tipo: 02     CURP: CURP18CARACTERES01\r\nC\xF3"
+            "digo 007: T\xEDtulo\r\n\r\nExpl.");
   const auto cells = CeldasResultado(e);
   EXPECT_EQ(cells[0], "1,234");
   EXPECT_EQ(cells[3], "007");

@@ -58,10 +58,12 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   const std::string text = Fixture("basico.txt");
   const std::string data = Deflate(text);
   // Sizes in a descriptor that is missing, and the data cut after the first lines.
-  const std::string bytes = LocalHeader(Local{.name = "r.txt", .flags = 8}) + data.substr(0, data.size() * 2 / 3);
+  const std::string bytes =
+      LocalHeader(Local{.name = "r.txt", .flags = 8}) + data.substr(0, data.size() * 2 / 3);
   Corrida c;
   Analiza(bytes, c);
-  EXPECT_EQ(c.vista.mensajes, std::vector<std::string>{std::string("¡¡¡ El archivo ZIP parece estar dañado !!!"_w)});
+  EXPECT_EQ(c.vista.mensajes,
+            std::vector<std::string>{std::string("¡¡¡ El archivo ZIP parece estar dañado !!!"_w)});
   EXPECT_GT(c.resumen.nLineas, 0);
   EXPECT_LT(c.resumen.nBytesLeidos, static_cast<std::int64_t>(text.size()));
   // No size was given, and the data broke off: the total is what they gave.
@@ -78,8 +80,10 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
 TEST(RunZip, FinalStates) {
   const std::string text = Fixture("basico.txt");
   const std::string data = Deflate(text);
-  std::string corrupt = LocalHeader(Local{.name = "r.txt", .crc = Crc(text) ^ 1, .compressed = data.size(),
-                                          .size = text.size()}) + data;
+  std::string corrupt =
+      LocalHeader(Local{
+          .name = "r.txt", .crc = Crc(text) ^ 1, .compressed = data.size(), .size = text.size()}) +
+      data;
   const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"_w};
   struct Case {
     const char* name;
@@ -90,15 +94,19 @@ TEST(RunZip, FinalStates) {
     std::string texto;  // what the run informed
   } cases[] = {
       {"plain file", text, false, EstadoFinal::kTerminado, MotivoIncompleto::kNinguno, ""},
-      {"sound archive", Member("r.txt", text), false, EstadoFinal::kTerminado, MotivoIncompleto::kNinguno, ""},
+      {"sound archive", Member("r.txt", text), false, EstadoFinal::kTerminado,
+       MotivoIncompleto::kNinguno, ""},
       {"plain file, stopped", text, true, EstadoFinal::kCancelado, MotivoIncompleto::kNinguno, ""},
       {"wrong CRC", corrupt, false, EstadoFinal::kIncompleto, MotivoIncompleto::kDanado, kDanado},
-      {"wrong CRC, stopped", corrupt, true, EstadoFinal::kIncompleto, MotivoIncompleto::kDanado, kDanado},
-      {"encrypted member", LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789",
+      {"wrong CRC, stopped", corrupt, true, EstadoFinal::kIncompleto, MotivoIncompleto::kDanado,
+       kDanado},
+      {"encrypted member",
+       LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789",
        false, EstadoFinal::kIncompleto, MotivoIncompleto::kCifrado,
-       std::string("El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w)},
-      {"empty archive", EndRecord(0, 0, 0), false, EstadoFinal::kIncompleto, MotivoIncompleto::kSinArchivo,
-       std::string("El archivo ZIP no contiene ningún archivo."_w)},
+       std::string(
+           "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w)},
+      {"empty archive", EndRecord(0, 0, 0), false, EstadoFinal::kIncompleto,
+       MotivoIncompleto::kSinArchivo, std::string("El archivo ZIP no contiene ningún archivo."_w)},
   };
   for (const auto& c : cases) {
     ArchivoTemporal f(c.bytes, "resultados.zip");
@@ -157,13 +165,15 @@ TEST(RunZip, AStopDuringTheOpeningIsKept) {
 std::string Muestra(const VistaPrueba& v, const TResumen& r) {
   std::string out;
   for (const auto& e : v.entradas)
-    out += std::to_string(e->nLinea) + " " + std::to_string(e->nCodigo) + " " + e->cTitulo + " " + e->cExplicacion +
-           " " + std::to_string(e->nDesde) + "/" + std::to_string(e->nLargo) + "\n";
+    out += std::to_string(e->nLinea) + " " + std::to_string(e->nCodigo) + " " + e->cTitulo + " " +
+           e->cExplicacion + " " + std::to_string(e->nDesde) + "/" + std::to_string(e->nLargo) +
+           "\n";
   for (const auto& m : v.mensajes) out += "aviso: " + m + "\n";
   const auto n = [](std::int64_t x) { return std::to_string(x) + " "; };
-  out += n(r.nLineas) + n(r.nValidas) + n(r.nRechazadas) + n(r.nNoAnalizadas) + n(r.nNoValidas) + n(r.nEmpleados) +
-         n(r.nCodigos) + n(r.nReconocidas) + n(r.nBytesTotal) + n(r.nBytesLeidos) + n(static_cast<int>(r.eEstado)) +
-         r.falla.Texto() + " | " + r.cAviso + " | " + r.cMiembro + " | " + (r.lAbierto ? "abierto" : "cerrado");
+  out += n(r.nLineas) + n(r.nValidas) + n(r.nRechazadas) + n(r.nNoAnalizadas) + n(r.nNoValidas) +
+         n(r.nEmpleados) + n(r.nCodigos) + n(r.nReconocidas) + n(r.nBytesTotal) +
+         n(r.nBytesLeidos) + n(static_cast<int>(r.eEstado)) + r.falla.Texto() + " | " + r.cAviso +
+         " | " + r.cMiembro + " | " + (r.lAbierto ? "abierto" : "cerrado");
   return out;
 }
 
@@ -186,7 +196,8 @@ TEST(RunZip, TheInflatingThreadChangesNothingThatTheRunShows) {
   const std::string data = Deflate(text);
   std::string corrupt = data;
   for (std::size_t i = data.size() * 2 / 3; i < data.size() * 2 / 3 + 64; ++i) corrupt[i] = '\xFF';
-  const Local sizes{.name = "r.txt", .crc = Crc(text), .compressed = data.size(), .size = text.size()};
+  const Local sizes{
+      .name = "r.txt", .crc = Crc(text), .compressed = data.size(), .size = text.size()};
   Local wrongCrc = sizes;
   wrongCrc.crc ^= 1;
   Local small = sizes;
@@ -209,7 +220,8 @@ TEST(RunZip, TheInflatingThreadChangesNothingThatTheRunShows) {
     ArchivoTemporal f(c.bytes, "resultados.zip");
     const std::string alone = AnalizaCon(f.Path(), false);
     const std::string thread = AnalizaCon(f.Path(), true);
-    EXPECT_TRUE(thread == alone) << c.name << ":\n" << thread.substr(thread.rfind('\n') + 1) << "\nagainst\n"
+    EXPECT_TRUE(thread == alone) << c.name << ":\n"
+                                 << thread.substr(thread.rfind('\n') + 1) << "\nagainst\n"
                                  << alone.substr(alone.rfind('\n') + 1);
   }
   EXPECT_GT(cases.size(), 30u);
@@ -244,7 +256,9 @@ TEST(RunZip, AStopInTheMiddleOfAMemberCountsOnlyTheLinesRead) {
 
 TEST(RunZip, AnEncryptedMemberIsNamedAndNotRead) {
   Corrida c;
-  Analiza(LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789", c);
+  Analiza(
+      LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789",
+      c);
   ASSERT_EQ(c.vista.mensajes.size(), 1u);
   EXPECT_NE(c.vista.mensajes[0].find("cifrado"), std::string::npos);
   EXPECT_EQ(c.vista.final.resumen.cMiembro, "r.txt");

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "texto.h"
 #include "ruta_utf8.h"
+#include "texto.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 class FileExistsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("analizador-fe-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    dir_ = fs::temp_directory_path() /
+           ("analizador-fe-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(dir_ / "carpeta.txt");
     std::ofstream(dir_ / fs::path(u8"Nómina 2024.rech")) << "x";
   }
@@ -27,8 +28,13 @@ TEST_F(FileExistsTest, MatchesFilesNeverFolders) {
     std::string name;
     bool exists;
   } cases[] = {
-      {"Nómina 2024.rech", true}, {"carpeta.txt", false}, {"*.rech", true},   {"*.txt", false},
-      {"N*mina 2024.rech", true}, {"falta.txt", false}, {"Nómina 2024.rech\\", false},
+      {"Nómina 2024.rech", true},
+      {"carpeta.txt", false},
+      {"*.rech", true},
+      {"*.txt", false},
+      {"N*mina 2024.rech", true},
+      {"falta.txt", false},
+      {"Nómina 2024.rech\\", false},
       {"?ómina 2024.rech", true},
   };
   for (const auto& c : cases) EXPECT_EQ(FileExists(Path(c.name)), c.exists) << c.name;

@@ -28,7 +28,8 @@ TEST(MotivoIncompleto, TextAndSentenceFormOfEachReason) {
        "el archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar"},
       {M::kSinArchivo, "", "el archivo ZIP no contiene ningún archivo"},
       {M::kSinLargoEnTuberia, "",
-       "no se puede leer el archivo comprimido desde una tubería: está guardado sin compresión y su "
+       "no se puede leer el archivo comprimido desde una tubería: está guardado sin compresión y "
+       "su "
        "tamaño no consta antes de los datos. Analice el archivo ZIP por su nombre"},
       {M::kMiembroUtf16, "r.txt",
        "el primer archivo del ZIP (r.txt) está guardado como texto UTF-16; guárdelo como texto "

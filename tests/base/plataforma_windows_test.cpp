@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "plataforma.h"
+#include "ruta_utf8.h"
 #include "texto.h"
 #include "utf16.h"
-#include "ruta_utf8.h"
 
 namespace {
 

@@ -15,8 +15,8 @@ TEST(Texto, BlankSetIsSpaceTabLineFeedAndCarriageReturn) {
     std::string text;
     bool blank;
   } cases[] = {
-      {"   ", true},      {"\t\r", true}, {"", true},          {" \n", true},
-      {" 0", false},      {"\xA0", false}, {"\v", false},      {"\f", false},
+      {"   ", true}, {"\t\r", true},  {"", true},    {" \n", true},
+      {" 0", false}, {"\xA0", false}, {"\v", false}, {"\f", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsBlank(c.text), c.blank) << "[" << c.text << "]";
   EXPECT_TRUE(IsBlank(0.0));
@@ -83,11 +83,12 @@ TEST(Texto, TextToNumberReadsLeadingDigits) {
     std::string text;
     double value;
   } cases[] = {
-      {"012", 12}, {" 12", 12}, {"12A", 12}, {"1 2", 1},   {"A12", 0}, {"", 0},    {"-5", -5},
-      {"1.5", 1.5}, {"1E3", 1}, {"-12", -12}, {"+7", 7},   {" 0 5", 0}, {"3.", 3}, {"\t\v\f9", 9},
-      {"1.2.3", 1.2}, {"- 5", 0}, {".5", 0.5},
+      {"012", 12}, {" 12", 12},    {"12A", 12},    {"1 2", 1},   {"A12", 0},  {"", 0},
+      {"-5", -5},  {"1.5", 1.5},   {"1E3", 1},     {"-12", -12}, {"+7", 7},   {" 0 5", 0},
+      {"3.", 3},   {"\t\v\f9", 9}, {"1.2.3", 1.2}, {"- 5", 0},   {".5", 0.5},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << "[" << c.text << "]";
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << "[" << c.text << "]";
 }
 
 TEST(Texto, ZeroPaddedOverflowsToAsterisks) {
@@ -96,9 +97,9 @@ TEST(Texto, ZeroPaddedOverflowsToAsterisks) {
     int w;
     std::string text;
   } cases[] = {
-      {7, 3, "007"},  {0, 3, "000"},   {999, 3, "999"}, {1000, 3, "***"}, {-1, 3, "-01"},
-      {-12, 2, "**"}, {12.5, 3, "013"}, {99, 3, "099"},  {-3, 3, "-03"},  {100, 2, "**"},
-      {-2.5, 3, "-03"}, {1e30, 3, "***"},
+      {7, 3, "007"},  {0, 3, "000"},  {999, 3, "999"},  {1000, 3, "***"},
+      {-1, 3, "-01"}, {-12, 2, "**"}, {12.5, 3, "013"}, {99, 3, "099"},
+      {-3, 3, "-03"}, {100, 2, "**"}, {-2.5, 3, "-03"}, {1e30, 3, "***"},
   };
   for (const auto& c : cases) EXPECT_EQ(ZeroPadded(c.n, c.w), c.text) << c.n << "," << c.w;
 }
@@ -120,7 +121,8 @@ TEST(Texto, GroupedNumberPictures) {
       {-123, "999,999", "   -123"},
       {-1234, "999,999", " -1,234"},
   };
-  for (const auto& c : cases) EXPECT_EQ(GroupedNumber(c.n, c.picture), c.text) << c.n << " " << c.picture;
+  for (const auto& c : cases)
+    EXPECT_EQ(GroupedNumber(c.n, c.picture), c.text) << c.n << " " << c.picture;
 }
 
 TEST(Texto, TruncateCountsHairBelowAsWhole) {
@@ -137,9 +139,20 @@ TEST(Texto, DatesFromEightCharacters) {
     std::string text;
     bool valid;
   } cases[] = {
-      {"20000229", true},  {"19000229", false}, {"20240230", false}, {"20241301", false},
-      {"20240100", false}, {"2024010", false},  {"20240229", true},  {"99991231", true},
-      {"2024 101", false}, {"2024011:", true},   {"20240101xyz", true}, {"\xE9" "2240101", false},
+      {"20000229", true},
+      {"19000229", false},
+      {"20240230", false},
+      {"20241301", false},
+      {"20240100", false},
+      {"2024010", false},
+      {"20240229", true},
+      {"99991231", true},
+      {"2024 101", false},
+      {"2024011:", true},
+      {"20240101xyz", true},
+      {"\xE9"
+       "2240101",
+       false},
   };
   for (const auto& c : cases) EXPECT_EQ(DateFromDigits(c.text) != kEmptyDate, c.valid) << c.text;
   EXPECT_EQ(DateFromDigits("2024011:"), DateFromDigits("20240120"));

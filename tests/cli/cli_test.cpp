@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "archivo_temporal.h"
 #include "cli/ejecuta.h"
@@ -25,12 +24,15 @@ std::string Lee(const std::string& path) {
   return s.str();
 }
 
-std::string Fixture(const std::string& name) { return std::string(FIXTURES_DIR) + "/" + name; }
+std::string Fixture(const std::string& name) {
+  return std::string(FIXTURES_DIR) + "/" + name;
+}
 
 // Every fixture with an expected JSON Lines output beside it.
 TEST(Cli, JsonOfFixturesIsExact) {
   for (const char* name : {"basico", "reglas"}) {
-    const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string(name) + ".txt"));
+    const Salida s =
+        Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string(name) + ".txt"));
     EXPECT_EQ(s.status, 0) << name;
     EXPECT_EQ(s.out, Lee(Fixture(std::string(name) + ".jsonl"))) << name;
   }
@@ -49,17 +51,19 @@ TEST(Cli, ReadableReportEndsWithTheCounters) {
 TEST(Cli, CsvOfAFixtureIsExact) {
   const Salida s = Ejecuta("--csv --fecha-proceso 20240615 " + Fixture("exporta.txt"));
   EXPECT_EQ(s.status, 0);
-  EXPECT_EQ(s.out,
-            "\xEF\xBB\xBFLínea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
-            "1,7,1,01,,Fecha de transmisión incorrecta.,\"En el registro de identificación, fecha de "
-            "transmisión '        ' (posiciones 25 a 32) no es válida. Debe especificar una fecha, en "
-            "formato AAAAMMDD.\",25,8\r\n"
-            "2,2,1,02,\"GOMA8001\"\"1HDFRR,01\",\"La clave CURP 'GOMA8001\"\"1HDFRR,01' es incorrecta.\","
-            "\"Las posiciones 5 a 10 del CURP deben ser números.\r\nLas posiciones 12 a 16 del CURP deben "
-            "ser letras.\",3,18\r\n"
-            "2,5,1,02,\"GOMA8001\"\"1HDFRR,01\",\"El apellido paterno 'PÉREZ, LÓPEZ' no es válido.\","
-            "El apellido paterno contiene caracteres no válidos.,42,50\r\n"
-            "3,0,2,06,GOMA800101HDFRRR01,Tamaño distinto a 700 bytes.,,,\r\n");
+  EXPECT_EQ(
+      s.out,
+      "\xEF\xBB\xBFLínea,Código,Clase,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
+      "1,7,1,01,,Fecha de transmisión incorrecta.,\"En el registro de identificación, fecha de "
+      "transmisión '        ' (posiciones 25 a 32) no es válida. Debe especificar una fecha, en "
+      "formato AAAAMMDD.\",25,8\r\n"
+      "2,2,1,02,\"GOMA8001\"\"1HDFRR,01\",\"La clave CURP 'GOMA8001\"\"1HDFRR,01' es incorrecta.\","
+      "\"Las posiciones 5 a 10 del CURP deben ser números.\r\nLas posiciones 12 a 16 del CURP "
+      "deben "
+      "ser letras.\",3,18\r\n"
+      "2,5,1,02,\"GOMA8001\"\"1HDFRR,01\",\"El apellido paterno 'PÉREZ, LÓPEZ' no es válido.\","
+      "El apellido paterno contiene caracteres no válidos.,42,50\r\n"
+      "3,0,2,06,GOMA800101HDFRRR01,Tamaño distinto a 700 bytes.,,,\r\n");
 }
 
 // The table by code against the entries it counts: every rejection entry once, the first line and
@@ -80,11 +84,15 @@ TEST(Cli, RejectionsByCodeAgreeWithTheEntries) {
   const nlohmann::json& tabla = resumen["por_codigo"];
   ASSERT_TRUE(tabla.is_array());
   // The top rows, and the order of two rows with the same count.
-  EXPECT_EQ(tabla[0], nlohmann::json::parse(
-                          R"({"tipo":"03","codigo":2,"entradas":2,"primera_linea":3,"titulo":"Cambió la clave CURP del detalle de alta."})"));
+  EXPECT_EQ(
+      tabla[0],
+      nlohmann::json::parse(
+          R"({"tipo":"03","codigo":2,"entradas":2,"primera_linea":3,"titulo":"Cambió la clave CURP del detalle de alta."})"));
   EXPECT_EQ(tabla[1]["codigo"], 44);
-  EXPECT_EQ(tabla[2], nlohmann::json::parse(
-                          R"({"tipo":"01","codigo":2,"entradas":1,"primera_linea":2,"titulo":"Identificador de servicio incorrecto. Debe ser '01'."})"));
+  EXPECT_EQ(
+      tabla[2],
+      nlohmann::json::parse(
+          R"({"tipo":"01","codigo":2,"entradas":1,"primera_linea":2,"titulo":"Identificador de servicio incorrecto. Debe ser '01'."})"));
   std::int64_t contadas = 0;
   for (std::size_t i = 0; i < tabla.size(); ++i) {
     const nlohmann::json& fila = tabla[i];
@@ -102,7 +110,8 @@ TEST(Cli, RejectionsByCodeAgreeWithTheEntries) {
     if (i > 0) {
       const nlohmann::json& antes = tabla[i - 1];
       const auto clave = [](const nlohmann::json& f) {
-        return std::make_tuple(-f["entradas"].get<std::int64_t>(), f["tipo"].get<std::string>(), f["codigo"].get<int>());
+        return std::make_tuple(-f["entradas"].get<std::int64_t>(), f["tipo"].get<std::string>(),
+                               f["codigo"].get<int>());
       };
       EXPECT_LT(clave(antes), clave(fila)) << antes << " / " << fila;
     }
@@ -124,7 +133,8 @@ TEST(Cli, ReadableReportEndsWithTheTableByCode) {
       "        1  02       500              2  Error código 500\n"
       "        1  03        -1              3  El primer código de error no es válido.\n"
       "        1  03       001              3  El tipo de registro no es correcto.\n"
-      "        1  03       048              3  El registro tiene una longitud diferente de 700 caracteres.\n";
+      "        1  03       048              3  El registro tiene una longitud diferente de 700 "
+      "caracteres.\n";
   ASSERT_GE(s.out.size(), tabla.size());
   EXPECT_EQ(s.out.substr(s.out.size() - tabla.size()), tabla) << s.out;
 
@@ -150,11 +160,15 @@ TEST(Cli, ErrorsAndUsage) {
     std::string start;
   } cases[] = {
       {"/no/existe.txt", 1, "No se pudo abrir el archivo /no/existe.txt: " + sinCarpeta + "\n"},
-      {FIXTURES_DIR, 1, "No se pudo abrir el archivo " + std::string(FIXTURES_DIR) + ": es una carpeta\n"},
+      {FIXTURES_DIR, 1,
+       "No se pudo abrir el archivo " + std::string(FIXTURES_DIR) + ": es una carpeta\n"},
       {"", 2, "Falta el ARCHIVO que analizar.\n"},
-      {"--fecha-proceso 20241301 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"20241301\" no lo es.\n"},
-      {"--fecha-proceso 2024 x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"2024\" no lo es.\n"},
-      {"--fecha-proceso " + Cita("") + " x", 2, "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"\" no lo es.\n"},
+      {"--fecha-proceso 20241301 x", 2,
+       "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"20241301\" no lo es.\n"},
+      {"--fecha-proceso 2024 x", 2,
+       "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"2024\" no lo es.\n"},
+      {"--fecha-proceso " + Cita("") + " x", 2,
+       "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"\" no lo es.\n"},
       {"--desconocida x", 2, "Argumento no esperado: --desconocida\n"},
       {"--csv --json x", 2, "--json y --csv no se pueden usar juntas: elija una de las dos.\n"},
       {"--version", 0, std::string("analizador-cli ") + kVersion + "\n"},
@@ -211,7 +225,8 @@ TEST(Cli, FlagMisuseIsAUsageError) {
 std::string ConMiembro(std::string salida, const std::string& miembro) {
   const std::string sinMiembro = "\"miembro\":null";
   const auto at = salida.rfind(sinMiembro);
-  if (at != std::string::npos) salida.replace(at, sinMiembro.size(), "\"miembro\":\"" + miembro + "\"");
+  if (at != std::string::npos)
+    salida.replace(at, sinMiembro.size(), "\"miembro\":\"" + miembro + "\"");
   return salida;
 }
 
@@ -235,7 +250,8 @@ TEST(Cli, ArchivesOfRealToolsAnalyseLikeThePlainFile) {
       {"bsdtar_guardado.zip", "carpeta/sub/resultados.txt"},
   };
   for (const auto& c : cases) {
-    const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
+    const Salida s =
+        Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
     EXPECT_EQ(s.status, 0) << c.file;
     EXPECT_EQ(s.out, ConMiembro(plain, c.member)) << c.file;
   }
@@ -252,7 +268,8 @@ TEST(Cli, LargeArchivesOfRealToolsAnalyseLikeThePlainFile) {
   GTEST_SKIP() << "the archivers and the shell that make these archives are the build machine's";
 #endif
   for (const char* tool : {"zip", "python3", "bsdtar"})
-    if (!Disponible(tool)) GTEST_SKIP() << tool << " no está instalado (scripts/dependencias.sh test)";
+    if (!Disponible(tool))
+      GTEST_SKIP() << tool << " no está instalado (scripts/dependencias.sh test)";
   const std::string basico = Lee(Fixture("basico.txt"));
   std::string grande;
   for (int i = 0; i < 400; ++i) grande += basico + "99 repeticion " + std::to_string(i) + "\r\n";
@@ -280,17 +297,21 @@ TEST(Cli, LargeArchivesOfRealToolsAnalyseLikeThePlainFile) {
       {"python.zip", "python3 flujo.py 8 python.zip"},
       {"python0.zip", "python3 flujo.py 0 python0.zip"},
       {"bsdtar.zip", "bsdtar --format zip -cf bsdtar.zip grande.txt"},
-      {"bsdtar0.zip", "bsdtar --format zip --options zip:compression=store -cf bsdtar0.zip grande.txt"},
+      {"bsdtar0.zip",
+       "bsdtar --format zip --options zip:compression=store -cf bsdtar0.zip grande.txt"},
   };
   const Salida plain = Ejecuta("--json --fecha-proceso 20240615 " + f.Path());
   ASSERT_EQ(plain.status, 0);
-  ASSERT_NE(plain.out.find("\"bytes_total\":" + std::to_string(grande.size()) + ","), std::string::npos);
+  ASSERT_NE(plain.out.find("\"bytes_total\":" + std::to_string(grande.size()) + ","),
+            std::string::npos);
   for (const auto& c : cases) {
     ASSERT_EQ(std::system(("cd " + dir + " && " + c.command).c_str()), 0) << c.command;
     const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + dir + "/" + c.archive);
     EXPECT_EQ(s.status, 0) << c.archive;
-    const std::string member = std::string(c.archive).rfind("zipentrada", 0) == 0 ? "-" : "grande.txt";
-    EXPECT_TRUE(s.out == ConMiembro(plain.out, member)) << c.archive << "\n" << s.out.substr(s.out.rfind("{\"resumen"));
+    const std::string member =
+        std::string(c.archive).rfind("zipentrada", 0) == 0 ? "-" : "grande.txt";
+    EXPECT_TRUE(s.out == ConMiembro(plain.out, member)) << c.archive << "\n"
+                                                        << s.out.substr(s.out.rfind("{\"resumen"));
   }
 }
 
@@ -307,16 +328,19 @@ TEST(Cli, DamagedArchiveKeepsTheLinesReadAndWarnsOnce) {
   EXPECT_EQ(s.out.substr(0, entries.size()), entries);
   EXPECT_NE(s.out.find("\"lineas\":6,"), std::string::npos) << s.out;
   EXPECT_NE(s.out.find("\"bytes_total\":5626,\"bytes_leidos\":3000,\"estado\":\"incompleto\","
-                       "\"miembro\":\"resultados.txt\",\"avisos\":[\"¡¡¡ El archivo ZIP parece estar dañado !!!\"],"
+                       "\"miembro\":\"resultados.txt\",\"avisos\":[\"¡¡¡ El archivo ZIP parece "
+                       "estar dañado !!!\"],"
                        "\"por_codigo\":["),
             std::string::npos)
       << s.out;
 
   const Salida texto = Ejecuta(f.Path());
   EXPECT_EQ(texto.status, 3);
-  EXPECT_NE(texto.out.find("Aviso: ¡¡¡ El archivo ZIP parece estar dañado !!!\nMiembro comprimido: resultados.txt\n"
-                           "Análisis incompleto.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      texto.out.find(
+          "Aviso: ¡¡¡ El archivo ZIP parece estar dañado !!!\nMiembro comprimido: resultados.txt\n"
+          "Análisis incompleto.\n"),
+      std::string::npos)
       << texto.out;
 
   // CSV has no summary: the rows, then the messages on standard error.
@@ -335,17 +359,21 @@ TEST(Cli, DamagedArchiveKeepsTheLinesReadAndWarnsOnce) {
 TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
   const std::string kDanado = "¡¡¡ El archivo ZIP parece estar dañado !!!";
   const std::string kUtf16 =
-      "El archivo está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) y analícelo de nuevo.";
+      "El archivo está guardado como texto UTF-16; guárdelo como texto Windows-1252 (ANSI) y "
+      "analícelo de nuevo.";
   const auto comprimido = [](const std::string& formato) {
     return "El archivo está comprimido con " + formato + "; descomprímalo o envíe el ZIP original.";
   };
   const auto contenedor = [](const std::string& formato) {
     return "El archivo es un archivo " + formato +
-           " que guarda otros archivos; extraiga de él el archivo de resultados o envíe el ZIP original.";
+           " que guarda otros archivos; extraiga de él el archivo de resultados o envíe el ZIP "
+           "original.";
   };
   const std::string kBom =
-      "El archivo se guardó como texto UTF-8: se pasó por alto la marca de 3 bytes (EF BB BF) que el editor "
-      "puso al principio. Si al guardarlo se cambiaron letras con acento o eñes, esas líneas ya no miden 700 "
+      "El archivo se guardó como texto UTF-8: se pasó por alto la marca de 3 bytes (EF BB BF) que "
+      "el editor "
+      "puso al principio. Si al guardarlo se cambiaron letras con acento o eñes, esas líneas ya no "
+      "miden 700 "
       "bytes.";
   const std::string plain = Lee(Fixture("basico.jsonl"));
   const std::string entradas = plain.substr(0, plain.rfind("{\"resumen\""));
@@ -366,10 +394,18 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
       {"basico.tar", 1, "", {contenedor("tar")}, 0, ""},
       {"basico_utf16.txt", 1, "", {kUtf16}, 0, ""},
       {"basico_utf16le.txt", 1, "", {kUtf16}, 0, ""},
-      {"anidado_zip.zip", 3, "incompleto",
-       {"El primer archivo del ZIP es a su vez un archivo comprimido (interno.zip)."}, 0, "interno.zip"},
-      {"anidado_gzip.zip", 3, "incompleto",
-       {"El primer archivo del ZIP es a su vez un archivo comprimido (basico.txt.gz)."}, 0, "basico.txt.gz"},
+      {"anidado_zip.zip",
+       3,
+       "incompleto",
+       {"El primer archivo del ZIP es a su vez un archivo comprimido (interno.zip)."},
+       0,
+       "interno.zip"},
+      {"anidado_gzip.zip",
+       3,
+       "incompleto",
+       {"El primer archivo del ZIP es a su vez un archivo comprimido (basico.txt.gz)."},
+       0,
+       "basico.txt.gz"},
       {"basico_bom.txt", 0, "terminado", {kBom}, 9, ""},
       {"bom.zip", 0, "terminado", {kBom}, 9, "resultados_bom.txt"},
       {"enlace.zip", 0, "terminado", {}, 9, "resultados.txt"},
@@ -380,7 +416,8 @@ TEST(Cli, FilesThatAreNotWhatTheySeemAreSaidSo) {
       {"tamano_falso.zip", 3, "incompleto", {kDanado}, 2, "resultados.txt", 1000},
   };
   for (const auto& c : cases) {
-    const Salida s = Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
+    const Salida s =
+        Ejecuta("--json --fecha-proceso 20240615 " + Fixture(std::string("zip/") + c.file));
     EXPECT_EQ(s.status, c.status) << c.file;
     if (c.estado.empty()) {
       EXPECT_EQ(s.out, c.avisos.at(0) + "\n") << c.file;
@@ -422,18 +459,21 @@ TEST(Cli, TheCheckBeforeSendingWritesItsFindingsAndSaysSoInItsStatus) {
 
   const Salida csv = Ejecuta("--revisar --csv " + fecha + Fixture("movimientos.txt"));
   EXPECT_EQ(csv.status, 5);
-  EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n", csv.out.find("\r\n") + 2) + 2),
-            "\xEF\xBB\xBFLínea,Códigos,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
-            "2,\"013, 231, 235\",02,GOMA800101MDFRRN09,La fecha de ingreso '        ' no es válida.,"
-            "No se especificó la fecha de ingreso.,207,8\r\n");
+  EXPECT_EQ(
+      csv.out.substr(0, csv.out.find("\r\n", csv.out.find("\r\n") + 2) + 2),
+      "\xEF\xBB\xBFLínea,Códigos,Tipo,CURP,Título,Explicación,Desde,Largo\r\n"
+      "2,\"013, 231, 235\",02,GOMA800101MDFRRN09,La fecha de ingreso '        ' no es válida.,"
+      "No se especificó la fecha de ingreso.,207,8\r\n");
 
   const Salida texto = Ejecuta("--revisar " + fecha + Fixture("movimientos.txt"));
   EXPECT_EQ(texto.status, 5);
-  EXPECT_NE(texto.out.find("Línea 2     Tipo: 02     CURP: GOMA800101MDFRRN09\nCódigos 013, 231, 235: "),
-            std::string::npos);
-  EXPECT_NE(texto.out.find("Revisión terminada.\nLíneas leídas:         6\nLíneas con hallazgos:  4\n"
-                           "Hallazgos:             4\n"),
-            std::string::npos);
+  EXPECT_NE(
+      texto.out.find("Línea 2     Tipo: 02     CURP: GOMA800101MDFRRN09\nCódigos 013, 231, 235: "),
+      std::string::npos);
+  EXPECT_NE(
+      texto.out.find("Revisión terminada.\nLíneas leídas:         6\nLíneas con hallazgos:  4\n"
+                     "Hallazgos:             4\n"),
+      std::string::npos);
 
   const Salida sano = Ejecuta("--revisar --json " + fecha + Fixture("movimientos-sano.txt"));
   EXPECT_EQ(sano.status, 0);
@@ -448,22 +488,27 @@ TEST(Cli, TheCheckBeforeSendingWritesItsFindingsAndSaysSoInItsStatus) {
 TEST(Cli, TheCheckSaysWhatItsFileIs) {
   const Salida gzip = Ejecuta("--revisar " + Fixture("zip/basico.txt.gz"));
   EXPECT_EQ(gzip.status, 1);
-  EXPECT_NE(gzip.out.find("El archivo está comprimido con gzip; descomprímalo o envíe el ZIP original."),
-            std::string::npos);
+  EXPECT_NE(
+      gzip.out.find("El archivo está comprimido con gzip; descomprímalo o envíe el ZIP original."),
+      std::string::npos);
   const Salida falta = Ejecuta("--revisar " + Fixture("no-existe.txt"));
   EXPECT_EQ(falta.status, 1);
   EXPECT_NE(falta.out.find("No se pudo abrir el archivo"), std::string::npos);
 
   const Salida resultados = Ejecuta("--revisar --json " + Fixture("basico.txt"));
   EXPECT_EQ(resultados.status, 5);
-  EXPECT_NE(resultados.out.find("El archivo ya trae los resultados del validador; se revisó como archivo por enviar."),
-            std::string::npos);
+  EXPECT_NE(
+      resultados.out.find(
+          "El archivo ya trae los resultados del validador; se revisó como archivo por enviar."),
+      std::string::npos);
 
   const ArchivoTemporal ajeno("Hola.\nEsto no es un archivo de movimientos.\n");
   const Salida otro = Ejecuta("--revisar --json " + Cita(ajeno.Path()));
-  EXPECT_NE(otro.out.find("El archivo no es un archivo de movimientos: ninguna de sus líneas es de un tipo de "
-                          "registro conocido (01 a 06)."),
-            std::string::npos);
+  EXPECT_NE(
+      otro.out.find(
+          "El archivo no es un archivo de movimientos: ninguna de sus líneas es de un tipo de "
+          "registro conocido (01 a 06)."),
+      std::string::npos);
 }
 
 }  // namespace

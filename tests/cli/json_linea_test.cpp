@@ -43,7 +43,8 @@ TEST(JsonLinea, ObjectsFitTheRoomMadeForThem) {
       {"empty", 7, ""},
   };
   for (const auto& c : cases) {
-    const std::initializer_list<CampoJson> campos{{"n", c.numero}, {"texto", c.texto}, {"", std::string_view()}};
+    const std::initializer_list<CampoJson> campos{
+        {"n", c.numero}, {"texto", c.texto}, {"", std::string_view()}};
     std::string escrito(CotaObjetoJson(campos), '#');
     const char* fin = EscribeObjetoJson(escrito.data(), campos);
     ASSERT_LE(fin, escrito.data() + escrito.size()) << c.name;

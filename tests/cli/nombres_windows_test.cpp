@@ -65,7 +65,8 @@ TEST(NombresWindows, DevicesAndBrokenNamesAreNotResultsFiles) {
     const Salida s = Ejecuta("--json " + Cita(c.name));
     EXPECT_EQ(s.status, 1) << c.what;
     // The reason depends on how the system refuses each; it is one of ours, never the system's.
-    EXPECT_EQ(s.out.rfind("No se pudo abrir el archivo " + c.name + ": ", 0), 0u) << c.what << s.out;
+    EXPECT_EQ(s.out.rfind("No se pudo abrir el archivo " + c.name + ": ", 0), 0u)
+        << c.what << s.out;
     EXPECT_EQ(s.out.find("error del sistema"), std::string::npos) << c.what << s.out;
   }
 }

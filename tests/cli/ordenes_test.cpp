@@ -52,10 +52,9 @@ TEST(Ordenes, WhatTheCommandLineAsksFor) {
 
 // Words of CLI11's own that would show in English.
 bool TieneIngles(const std::string& texto) {
-  for (const char* palabra :
-       {"Usage", "OPTIONS", "Options", "Positionals", "REQUIRED", "TEXT", "required", "expected",
-        "argument", "Print this help", "Run with", "convert", "At Most", "missing", "Excludes",
-        "Needs"})
+  for (const char* palabra : {"Usage", "OPTIONS", "Options", "Positionals", "REQUIRED", "TEXT",
+                              "required", "expected", "argument", "Print this help", "Run with",
+                              "convert", "At Most", "missing", "Excludes", "Needs"})
     if (texto.find(palabra) != std::string::npos) return true;
   return false;
 }

@@ -60,8 +60,7 @@ TEST(Busqueda, ACodeFromTheSummaryListsItsEntriesOfTheWholeFile) {
   EXPECT_TRUE(v.Texto("Comentario").starts_with("Línea 2,000 ")) << v.Texto("Comentario");
   EXPECT_NE(v.Texto("Linea"), "");
   EXPECT_NE(v.Texto("Aviso").find("código 013 en líneas de tipo 02"), std::string::npos);
-  EXPECT_NE(v.Texto("Aviso").find("Coinciden 200 entradas de todo el archivo."),
-            std::string::npos)
+  EXPECT_NE(v.Texto("Aviso").find("Coinciden 200 entradas de todo el archivo."), std::string::npos)
       << v.Texto("Aviso");
   // The analysis is untouched: its counters and the entries it keeps.
   EXPECT_EQ(v.Texto("Rechazadas"), "2,000");
@@ -144,7 +143,8 @@ TEST(Busqueda, AStoppedSearchChangesNothing) {
   });
   v.t.Intro("Buscar");
   EXPECT_EQ(v.t.ItemCount("Resultados"), 0);
-  EXPECT_TRUE(v.Texto("Aviso").starts_with("Se buscó solo en las primeras 1,500")) << v.Texto("Aviso");
+  EXPECT_TRUE(v.Texto("Aviso").starts_with("Se buscó solo en las primeras 1,500"))
+      << v.Texto("Aviso");
   EXPECT_FALSE(v.t.AlaVista("Detener"));
   EXPECT_TRUE(v.t.AlAlcance("Analizar"));
 }

@@ -48,13 +48,13 @@ void Compara(Ventana& v, const std::string& anterior) {
 TEST(Comparacion, ShowsEachCodeBeforeAndNowAndNarrowsTheListBySituation) {
   // Before: A rejected for 007 (persists), B for 013 (fixed: accepted now), C for 005 (never sent
   // again). Now: A also for 012 and D for 007, both new.
-  const ArchivoTemporal anterior(Contenido({Linea("02", "02007000000", kA),
-                                            Linea("02", "02013000000", kB),
-                                            Linea("02", "02005000000", kC)}),
-                                 "quincena 1.txt");
-  const ArchivoTemporal actual(Contenido({Linea("02", "02007012000", kA),
-                                          Linea("02", "01000000000", kB),
-                                          Linea("02", "02007000000", kD), "corta"}));
+  const ArchivoTemporal anterior(
+      Contenido({Linea("02", "02007000000", kA), Linea("02", "02013000000", kB),
+                 Linea("02", "02005000000", kC)}),
+      "quincena 1.txt");
+  const ArchivoTemporal actual(
+      Contenido({Linea("02", "02007012000", kA), Linea("02", "01000000000", kB),
+                 Linea("02", "02007000000", kD), "corta"}));
   Ventana v;
   v.Analiza(actual.Path());
   EsperaComparacion(v, false);
@@ -72,14 +72,13 @@ TEST(Comparacion, ShowsEachCodeBeforeAndNowAndNarrowsTheListBySituation) {
   EXPECT_TRUE(v.Texto("L_Comparacion").ends_with("quincena 1.txt:"));
   EXPECT_EQ(v.t.De("L_Comparacion").ayuda, anterior.Path());
   // Type, code, before, now, fixed, new, title: most before and new first, a total row last.
-  EXPECT_EQ(Filas(v, "Comparacion"),
-            (std::vector<std::string>{
-                "02|007|1|2|0|1|El nombre '…' no es válido.",
-                "02|005|1|0|0|0|El apellido paterno '…' no es válido.",
-                "02|012|0|1|0|1|El estado civil '…' no es válido.",
-                "02|013|1|0|1|0|La fecha de ingreso '…' no es válida.",
-                "Total||3|3|1|2|",
-            }));
+  EXPECT_EQ(Filas(v, "Comparacion"), (std::vector<std::string>{
+                                         "02|007|1|2|0|1|El nombre '…' no es válido.",
+                                         "02|005|1|0|0|0|El apellido paterno '…' no es válido.",
+                                         "02|012|0|1|0|1|El estado civil '…' no es válido.",
+                                         "02|013|1|0|1|0|La fecha de ingreso '…' no es válida.",
+                                         "Total||3|3|1|2|",
+                                     }));
   EXPECT_EQ(v.t.De("AvisoResumen").texto, "");
 
   // The list: A's 007 persists; A's 012 and D's 007 are new.
@@ -166,7 +165,7 @@ TEST(Comparacion, LeavesTheSummaryAsItWasWhenItCannotCompare) {
   struct Caso {
     const char* nombre;
     std::function<std::string(Ventana&, const ArchivoTemporal&)> prepara;  // gives the answer
-    std::string mensaje;  // "" for none
+    std::string mensaje;                                                   // "" for none
   };
   const std::string movimientos = Contenido({std::string(700, ' ').replace(0, 2, "01")});
   const Caso casos[] = {

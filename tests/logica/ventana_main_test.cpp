@@ -70,9 +70,9 @@ TEST(VentanaMain, EveryAnalysisLabelHoldsItsWidestText) {
 TEST(VentanaMain, ControlsFollowTheirAnchorsWhenTheWindowGrows) {
   Ventana v;
   std::map<std::string, Rect> antes;
-  const char* nombres[] = {"Archivo", "B_Archivo",  "Tab",        "Salir",
-                           "Detener", "Resultados", "Comentario", "Bytes_Total",
-                           "Validas", "Buscar",     "Aviso",      "L_Archivo1", "Linea"};
+  const char* nombres[] = {"Archivo",    "B_Archivo",  "Tab",         "Salir",   "Detener",
+                           "Resultados", "Comentario", "Bytes_Total", "Validas", "Buscar",
+                           "Aviso",      "L_Archivo1", "Linea"};
   for (const char* n : nombres) antes[n] = v.t.LugarDe(n);
   v.t.Redimensiona(Medida{v.t.Exterior().nAncho + 100, v.t.Exterior().nAlto + 50});
   struct Caso {
@@ -80,17 +80,20 @@ TEST(VentanaMain, ControlsFollowTheirAnchorsWhenTheWindowGrows) {
     int dx, dy, dAncho, dAlto;
   };
   const Caso casos[] = {
-      {"Archivo", 0, 0, 100, 0},      // stretches across
-      {"B_Archivo", 100, 0, 0, 0},    // follows the right edge
-      {"Tab", 0, 0, 100, 50},         // stretches both ways
-      {"Salir", 100, 50, 0, 0},       // bottom right
-      {"Detener", 0, 50, 0, 0},       // bottom left
+      {"Archivo", 0, 0, 100, 0},    // stretches across
+      {"B_Archivo", 100, 0, 0, 0},  // follows the right edge
+      {"Tab", 0, 0, 100, 50},       // stretches both ways
+      {"Salir", 100, 50, 0, 0},     // bottom right
+      {"Detener", 0, 50, 0, 0},     // bottom left
       // On a page: follows the tab control; of the 50 pixels gained, 2/5 go to the detail.
       {"Resultados", 0, 0, 100, 30},
       {"Comentario", 0, 30, 100, 20},
-      {"Linea", 0, 50, 100, 0},       // bottom, stretched across
-      {"Aviso", 0, 30, 100, 0},      {"Bytes_Total", 0, 0, 100, 0}, {"L_Archivo1", 0, 0, 100, 0},
-      {"Buscar", 100, 0, 0, 0},      {"Validas", 0, 0, 0, 0},  // stays
+      {"Linea", 0, 50, 100, 0},  // bottom, stretched across
+      {"Aviso", 0, 30, 100, 0},
+      {"Bytes_Total", 0, 0, 100, 0},
+      {"L_Archivo1", 0, 0, 100, 0},
+      {"Buscar", 100, 0, 0, 0},
+      {"Validas", 0, 0, 0, 0},  // stays
   };
   for (const Caso& c : casos) {
     const Rect a = antes[c.nombre];

@@ -101,7 +101,8 @@ TEST(Abrir, AFileThatCannotBeOpenedLeavesThePreviousResults) {
   ASSERT_EQ(Filas(v), 2);
   const std::string total = v.Texto("Total"), bytes = v.Texto("Bytes_Total");
   v.Analiza(f.Path() + ".falta");
-  EXPECT_EQ(v.t.dialogos.mensajes.back(), "No se pudo abrir el archivo " + f.Path() + ".falta: no existe");
+  EXPECT_EQ(v.t.dialogos.mensajes.back(),
+            "No se pudo abrir el archivo " + f.Path() + ".falta: no existe");
   EXPECT_EQ(Filas(v), 2);
   EXPECT_EQ(v.Texto("Total"), total);
   EXPECT_EQ(v.Texto("Bytes_Total"), bytes);
@@ -302,8 +303,7 @@ TEST(Abrir, ARunThatCouldNotReadEverythingEndsSayingSo) {
   const std::string lineas = v.Texto("Total");
   const std::string final = v.Texto("Bytes_Actual");
   EXPECT_EQ(final, "Análisis terminado con errores: el archivo ZIP está dañado. Se analizaron " +
-                       lineas + " líneas; lo que sigue a la línea " + lineas +
-                       " no se pudo leer.");
+                       lineas + " líneas; lo que sigue a la línea " + lineas + " no se pudo leer.");
   EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{final});
   EXPECT_EQ(v.t.dialogos.gravedades, std::vector<Gravedad>{Gravedad::kError});
   EXPECT_EQ(v.Texto("Bytes_Total"), totalAlLeer);

@@ -22,21 +22,28 @@ Apertura Abre(const std::string& bytes, const std::atomic<bool>* cancelar = null
   return prueba::AbreRuta(f.Path(), cancelar);
 }
 
-std::int64_t Size(const std::string& s) { return static_cast<std::int64_t>(s.size()); }
+std::int64_t Size(const std::string& s) {
+  return static_cast<std::int64_t>(s.size());
+}
 
 const std::string kText = VariedText(1500);
 const std::string kOther = "otro miembro\r\nque no se lee\r\n";
 
 TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
   std::string withSignature = kText;
-  withSignature.insert(700, std::string("PK\x07\x08", 4) + std::string(12, 'z'));  // not a real descriptor
+  withSignature.insert(
+      700, std::string("PK\x07\x08", 4) + std::string(12, 'z'));  // not a real descriptor
   const std::string emptyDirectory =
       LocalHeader(Local{.name = "d/", .method = 0, .flags = 8}) + DataDescriptor(0, 0, 0);
   const std::string data = Deflate(kText);
   const std::string longest = std::string(65534, 'n') + "x";
   // Sizes in the local header although a descriptor follows, as bsdtar writes stored members.
   const std::string storedWithSizes =
-      LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8, .compressed = kText.size(), .size = kText.size()}) +
+      LocalHeader(Local{.name = "r.txt",
+                        .method = 0,
+                        .flags = 8,
+                        .compressed = kText.size(),
+                        .size = kText.size()}) +
       kText + DataDescriptor(Crc(kText), kText.size(), kText.size()) + CentralDirectoryStart();
   struct Case {
     const char* name;
@@ -47,44 +54,59 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
   } cases[] = {
       {"plain file", kText, false, "", kText},
       {"empty file", "", false, "", ""},
-      {"sizes in the local header", Member("r.txt", kText) + Member("b.txt", kOther), true, "r.txt", kText},
-      {"stored member", Member("r.txt", kText, 0) + Member("b.txt", kOther, 0), true, "r.txt", kText},
+      {"sizes in the local header", Member("r.txt", kText) + Member("b.txt", kOther), true, "r.txt",
+       kText},
+      {"stored member", Member("r.txt", kText, 0) + Member("b.txt", kOther, 0), true, "r.txt",
+       kText},
       {"directories first, several members",
        Directory("d/") + Directory("d/e/") + Member("d/e/a.txt", kText) + Member("b.txt", kOther) +
            CentralDirectoryStart(),
        true, "d/e/a.txt", kText},
       {"leading slash", Member("/dir/r.txt", kText), true, "dir/r.txt", kText},
-      {"descriptor after deflated data", StreamedMember("r.txt", kText) + StreamedMember("b.txt", kOther), true,
-       "r.txt", kText},
-      {"descriptor after stored data", StreamedMember("r.txt", kText, 0) + StreamedMember("b.txt", kOther, 0), true,
-       "r.txt", kText},
-      {"descriptor signature inside stored data", StreamedMember("r.txt", withSignature, 0), true, "r.txt",
-       withSignature},
-      {"directory with an empty descriptor", emptyDirectory + StreamedMember("d/r.txt", kText), true, "d/r.txt",
+      {"descriptor after deflated data",
+       StreamedMember("r.txt", kText) + StreamedMember("b.txt", kOther), true, "r.txt", kText},
+      {"descriptor after stored data",
+       StreamedMember("r.txt", kText, 0) + StreamedMember("b.txt", kOther, 0), true, "r.txt",
        kText},
+      {"descriptor signature inside stored data", StreamedMember("r.txt", withSignature, 0), true,
+       "r.txt", withSignature},
+      {"directory with an empty descriptor", emptyDirectory + StreamedMember("d/r.txt", kText),
+       true, "d/r.txt", kText},
       {"directory with data and a descriptor",
-       LocalHeader(Local{.name = "d/", .flags = 8}) + Deflate("") + DataDescriptor(0, 2, 0) + Member("d/r.txt", kText),
+       LocalHeader(Local{.name = "d/", .flags = 8}) + Deflate("") + DataDescriptor(0, 2, 0) +
+           Member("d/r.txt", kText),
        true, "d/r.txt", kText},
       {"directory with data of known size",
-       LocalHeader(Local{.name = "d/", .compressed = 2}) + Deflate("") + Member("d/r.txt", kText), true, "d/r.txt",
-       kText},
+       LocalHeader(Local{.name = "d/", .compressed = 2}) + Deflate("") + Member("d/r.txt", kText),
+       true, "d/r.txt", kText},
       {"empty member", Member("vacio.txt", "") + Member("b.txt", kOther), true, "vacio.txt", ""},
       {"split marker", "PK\x07\x08" + Member("r.txt", kText), true, "r.txt", kText},
       {"split marker of a single piece", "PK00" + Member("r.txt", kText), true, "r.txt", kText},
       {"name and extra field of 65,535 bytes each",
-       LocalHeader(Local{.name = longest, .crc = Crc(kText), .compressed = data.size(), .size = kText.size(),
+       LocalHeader(Local{.name = longest,
+                         .crc = Crc(kText),
+                         .compressed = data.size(),
+                         .size = kText.size(),
                          .extra = std::string(65535, 'e')}) +
            data,
        true, longest, kText},
-      {"UTF-8 name", LocalHeader(Local{.name = "d/año ✓.txt", .flags = 0x800, .crc = Crc(kText),
-                                       .compressed = data.size(), .size = kText.size()}) + data,
+      {"UTF-8 name",
+       LocalHeader(Local{.name = "d/año ✓.txt",
+                         .flags = 0x800,
+                         .crc = Crc(kText),
+                         .compressed = data.size(),
+                         .size = kText.size()}) +
+           data,
        true, std::string("d/año ?.txt"_w), kText},
-      {"name that can only be UTF-8", Member("año.txt", kText), true, std::string("año.txt"_w), kText},
-      {"Windows-1252 name", Member("a\xF1o.txt", kText), true, "a\xF1o.txt", kText},
-      {"stored with a descriptor and its sizes in the local header", storedWithSizes, true, "r.txt", kText},
-      {"stored with its sizes in the central directory only", StoredSizesInTheDirectoryOnly(kText), true, "r.txt",
+      {"name that can only be UTF-8", Member("año.txt", kText), true, std::string("año.txt"_w),
        kText},
-      {"8-byte descriptor sizes without a Zip64 block", EightByteDescriptor(kText), true, "r.txt", kText},
+      {"Windows-1252 name", Member("a\xF1o.txt", kText), true, "a\xF1o.txt", kText},
+      {"stored with a descriptor and its sizes in the local header", storedWithSizes, true, "r.txt",
+       kText},
+      {"stored with its sizes in the central directory only", StoredSizesInTheDirectoryOnly(kText),
+       true, "r.txt", kText},
+      {"8-byte descriptor sizes without a Zip64 block", EightByteDescriptor(kText), true, "r.txt",
+       kText},
   };
   for (const auto& c : cases) {
     const Apertura r = Abre(c.bytes);
@@ -111,10 +133,12 @@ TEST(AbreResultados, DescriptorSplitAcrossTwoFills) {
 }
 
 TEST(AbreResultados, MembersThatCannotBeReadSayWhy) {
-  const std::string encrypted = LocalHeader(Local{.name = "r.txt", .flags = 1, .size = 5}) + "xxxxx";
+  const std::string encrypted =
+      LocalHeader(Local{.name = "r.txt", .flags = 1, .size = 5}) + "xxxxx";
   const std::string bzip2 = LocalHeader(Local{.name = "r.txt", .method = 12, .size = 5}) + "xxxxx";
   const std::string zstd = LocalHeader(Local{.name = "r.txt", .method = 93, .size = 5}) + "xxxxx";
-  const std::string unnamed = LocalHeader(Local{.name = "r.txt", .method = 77, .size = 5}) + "xxxxx";
+  const std::string unnamed =
+      LocalHeader(Local{.name = "r.txt", .method = 77, .size = 5}) + "xxxxx";
   struct Case {
     const char* name;
     std::string bytes;
@@ -124,28 +148,35 @@ TEST(AbreResultados, MembersThatCannotBeReadSayWhy) {
       {"encrypted", encrypted, true,
        "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w},
       {"another compression method", bzip2, true,
-       "El archivo comprimido usa el método de compresión 12 (bzip2), que esta herramienta no lee. Solo se "
+       "El archivo comprimido usa el método de compresión 12 (bzip2), que esta herramienta no lee. "
+       "Solo se "
        "pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
       {"another method, named too", zstd, true,
-       "El archivo comprimido usa el método de compresión 93 (zstd), que esta herramienta no lee. Solo se "
+       "El archivo comprimido usa el método de compresión 93 (zstd), que esta herramienta no lee. "
+       "Solo se "
        "pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
       {"a method without a name: its number alone", unnamed, true,
-       "El archivo comprimido usa el método de compresión 77, que esta herramienta no lee. Solo se pueden "
+       "El archivo comprimido usa el método de compresión 77, que esta herramienta no lee. Solo se "
+       "pueden "
        "analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
       {"local header cut one byte short", Member("r.txt", "").substr(0, 30 + 4), false, kDanado},
       {"local header cut at 40 bytes",
-       LocalHeader(Local{.name = "resultados.txt", .extra = std::string(20, 'e')}).substr(0, 40), false, kDanado},
-      {"extra field cut short", LocalHeader(Local{.name = "r.txt", .extra = std::string(30000, 'e')}).substr(0, 20000),
+       LocalHeader(Local{.name = "resultados.txt", .extra = std::string(20, 'e')}).substr(0, 40),
+       false, kDanado},
+      {"extra field cut short",
+       LocalHeader(Local{.name = "r.txt", .extra = std::string(30000, 'e')}).substr(0, 20000),
        false, kDanado},
       {"empty archive", EndRecord(0, 0, 0), false, kSinArchivos},
-      {"folders and the central directory", Directory("d/") + Directory("d/e/") + CentralDirectoryStart(), false,
-       kSinArchivos},
+      {"folders and the central directory",
+       Directory("d/") + Directory("d/e/") + CentralDirectoryStart(), false, kSinArchivos},
       {"folders and the end record", Directory("d/") + EndRecord(1, 0, 30), false, kSinArchivos},
-      {"directory before the central directory", Directory("d/") + CentralDirectoryStart(), false, kSinArchivos},
-      {"directory followed by unknown bytes", Directory("d/") + "\x03" + Member("r.txt", kText), false, kDanado},
+      {"directory before the central directory", Directory("d/") + CentralDirectoryStart(), false,
+       kSinArchivos},
+      {"directory followed by unknown bytes", Directory("d/") + "\x03" + Member("r.txt", kText),
+       false, kDanado},
       {"directory and nothing else", Directory("d/"), false, kDanado},
-      {"stored data of unknown length", LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8}) + kText, true,
-       kDanado},
+      {"stored data of unknown length",
+       LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8}) + kText, true, kDanado},
   };
   for (const auto& c : cases) {
     const Apertura r = Abre(c.bytes);
@@ -161,7 +192,8 @@ TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
   const std::string data = Deflate(kText);
   std::string corrupt = data;
   for (std::size_t i = data.size() * 3 / 4; i < data.size() * 3 / 4 + 32; ++i) corrupt[i] = '\x55';
-  const Local sound{.name = "r.txt", .crc = Crc(kText), .compressed = data.size(), .size = kText.size()};
+  const Local sound{
+      .name = "r.txt", .crc = Crc(kText), .compressed = data.size(), .size = kText.size()};
   Local wrongCrc = sound;
   wrongCrc.crc ^= 0x80000000;
   const Local streamed{.name = "r.txt", .flags = 8};
@@ -181,15 +213,20 @@ TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
       {"size 0 in the local header", LocalHeader(sizeZero) + data, false, 0, 0},
       {"size 2^63-1 in the Zip64 block", LocalHeader(sizeHuge) + data, true, INT64_MAX},
       {"corrupt deflate data", LocalHeader(sound) + corrupt, false, Size(kText)},
-      {"deflate data cut short", LocalHeader(sound) + data.substr(0, data.size() / 2), false, Size(kText)},
+      {"deflate data cut short", LocalHeader(sound) + data.substr(0, data.size() / 2), false,
+       Size(kText)},
       {"wrong CRC in the local header", LocalHeader(wrongCrc) + data, true, Size(kText)},
       {"wrong CRC in the descriptor",
-       LocalHeader(streamed) + data + DataDescriptor(Crc(kText) + 1, data.size(), kText.size()), true, Size(kText)},
+       LocalHeader(streamed) + data + DataDescriptor(Crc(kText) + 1, data.size(), kText.size()),
+       true, Size(kText)},
       {"no descriptor", LocalHeader(streamed) + data, true, 0},
-      {"descriptor of another member", LocalHeader(streamed) + data + DataDescriptor(Crc(kOther), 30, 29), true, 0},
-      {"descriptor cut short", LocalHeader(streamed) + data + DataDescriptor(Crc(kText), data.size(), 0).substr(0, 15),
+      {"descriptor of another member",
+       LocalHeader(streamed) + data + DataDescriptor(Crc(kOther), 30, 29), true, 0},
+      {"descriptor cut short",
+       LocalHeader(streamed) + data + DataDescriptor(Crc(kText), data.size(), 0).substr(0, 15),
        true, 0},
-      {"no descriptor and the data cut short", LocalHeader(streamed) + data.substr(0, data.size() / 2), false, 0},
+      {"no descriptor and the data cut short",
+       LocalHeader(streamed) + data.substr(0, data.size() / 2), false, 0},
   };
   const V all = Split(kText);
   for (const auto& c : cases) {
@@ -219,9 +256,11 @@ TEST(AbreResultados, DamagedDataKeepsTheLinesReadAndSaysSoOnce) {
 TEST(AbreResultados, CancelledOpeningSaysNothingAndReadsNothing) {
   const std::atomic<bool> cancelar{true};
   for (const std::string& bytes :
-       {StoredSizesInTheDirectoryOnly(kText), EightByteDescriptor(kText), Member("r.txt", "").substr(0, 40),
+       {StoredSizesInTheDirectoryOnly(kText), EightByteDescriptor(kText),
+        Member("r.txt", "").substr(0, 40),
         LocalHeader(Local{.name = "r.txt", .method = 0, .flags = 8}) + kText,
-        LocalHeader(Local{.name = "resultados.txt", .extra = std::string(20, 'e')}).substr(0, 40)}) {
+        LocalHeader(Local{.name = "resultados.txt", .extra = std::string(20, 'e')})
+            .substr(0, 40)}) {
     const Apertura r = Abre(bytes, &cancelar);
     EXPECT_EQ(r.mensajes, V{});
     EXPECT_FALSE(r.leer);

@@ -36,8 +36,8 @@ inline Apertura AbreRuta(const std::string& path, const std::atomic<bool>* cance
   archivo.New(path);
   Apertura r;
   ResultadosAbiertos a = AbreResultados(
-      path, archivo, archivo.FileSize(), [&r](const FallaLectura& f) { r.mensajes.push_back(f.Texto()); },
-      cancelar);
+      path, archivo, archivo.FileSize(),
+      [&r](const FallaLectura& f) { r.mensajes.push_back(f.Texto()); }, cancelar);
   r.comprimido = a.lComprimido;
   r.leer = a.lLeer;
   r.miembro = a.cMiembro;

@@ -12,7 +12,8 @@
 
 class ChunkStream : public TStreamBase {
  public:
-  ChunkStream(std::string data, std::vector<std::int64_t> chunks) : data_(std::move(data)), chunks_(std::move(chunks)) {}
+  ChunkStream(std::string data, std::vector<std::int64_t> chunks)
+      : data_(std::move(data)), chunks_(std::move(chunks)) {}
   ~ChunkStream() override { Close(); }
   bool IsConnected() override { return connected_; }
   std::int64_t RealFill(char* into, std::int64_t count) override {

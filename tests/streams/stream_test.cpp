@@ -12,8 +12,8 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& data, std::vector<std::int64_t> chunks, std::int64_t maxLine = 0,
-                                 std::int64_t nMax = 10000) {
+std::vector<std::string> LinesOf(const std::string& data, std::vector<std::int64_t> chunks,
+                                 std::int64_t maxLine = 0, std::int64_t nMax = 10000) {
   ChunkStream s(data, std::move(chunks));
   s.nMax = nMax;
   s.New();
@@ -46,7 +46,8 @@ TEST(Stream, LineEndings) {
 }
 
 TEST(Stream, LongLinesAreCutAtTheMaximum) {
-  const auto lines = LinesOf(std::string(3500, 'x') + "\n" + std::string(3000, 'y') + "\nz", {}, 3000);
+  const auto lines =
+      LinesOf(std::string(3500, 'x') + "\n" + std::string(3000, 'y') + "\nz", {}, 3000);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].size(), 3000u);
   EXPECT_EQ(lines[1].size(), 500u);

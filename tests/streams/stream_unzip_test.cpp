@@ -33,7 +33,9 @@ class StreamUnZipPath : public testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(, StreamUnZipPath, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "SecondThread" : "CallersThread"; });
+                         [](const testing::TestParamInfo<bool>& p) {
+                           return p.param ? "SecondThread" : "CallersThread";
+                         });
 
 Reading Read(bool secondThread, const std::string& source, const MiembroZip& miembro,
              std::vector<std::int64_t> chunks = {}, std::int64_t nMax = 10000) {
@@ -118,13 +120,15 @@ TEST_P(StreamUnZipPath, PendingOutputWaitsForRoomAndPositionsCountInflatedBytes)
 TEST_P(StreamUnZipPath, EndsWithTheMemberWhateverFollowsIt) {
   const std::string text = VariedText(50);
   const std::string data = Deflate(text);
-  const std::string after = "PK\x07\x08 and the next member's bytes, which must never become lines\r\n";
+  const std::string after =
+      "PK\x07\x08 and the next member's bytes, which must never become lines\r\n";
   for (const MiembroZip& m : {MiembroZip{}, Deflated(text, data)}) {
     const Reading r = Read(SecondThread(), data + after, m);
     EXPECT_EQ(r.lines, Split(text));
     EXPECT_FALSE(r.damaged);
   }
-  const Reading stored = Read(SecondThread(), text + after, MiembroZip{0, static_cast<std::int64_t>(text.size()), Crc(text)});
+  const Reading stored = Read(SecondThread(), text + after,
+                              MiembroZip{0, static_cast<std::int64_t>(text.size()), Crc(text)});
   EXPECT_EQ(stored.lines, Split(text));
   EXPECT_FALSE(stored.damaged);
 }
@@ -144,7 +148,8 @@ TEST_P(StreamUnZipPath, OutputOwedAfterTheLastInputByte) {
 
 TEST_P(StreamUnZipPath, EmptyMembersAndNoSource) {
   const std::string data = Deflate("");
-  for (const MiembroZip& m : {MiembroZip{8, static_cast<std::int64_t>(data.size()), 0}, MiembroZip{0, 0, 0}}) {
+  for (const MiembroZip& m :
+       {MiembroZip{8, static_cast<std::int64_t>(data.size()), 0}, MiembroZip{0, 0, 0}}) {
     const Reading r = Read(SecondThread(), m.nMetodo == 0 ? "" : data, m);
     EXPECT_TRUE(r.lines.empty());
     EXPECT_EQ(r.position, 0);
@@ -172,12 +177,15 @@ TEST_P(StreamUnZipPath, DataThatCannotBeReadToItsEnd) {
       {"corrupt deflate data", corrupt, Deflated(text, data), false},
       {"corrupt deflate data, nothing known", corrupt, MiembroZip{}, false},
       {"deflate data cut short", data.substr(0, data.size() / 2), MiembroZip{}, false},
-      {"source ends before the compressed size", data.substr(0, data.size() / 2), Deflated(text, data), false},
+      {"source ends before the compressed size", data.substr(0, data.size() / 2),
+       Deflated(text, data), false},
       {"compressed size ends inside the deflate data", data,
        MiembroZip{8, static_cast<std::int64_t>(data.size() / 2), {}}, false},
       {"only the end marker missing", data.substr(0, data.size() - 1), MiembroZip{}, true},
-      {"wrong CRC", data, MiembroZip{8, static_cast<std::int64_t>(data.size()), Crc(text) ^ 1}, true},
-      {"stored data cut short", text.substr(0, text.size() / 2), MiembroZip{0, size, Crc(text)}, false},
+      {"wrong CRC", data, MiembroZip{8, static_cast<std::int64_t>(data.size()), Crc(text) ^ 1},
+       true},
+      {"stored data cut short", text.substr(0, text.size() / 2), MiembroZip{0, size, Crc(text)},
+       false},
       {"stored data with a wrong CRC", text, MiembroZip{0, size, Crc(text) + 1}, true},
   };
   const V all = Split(text);
@@ -192,7 +200,8 @@ TEST_P(StreamUnZipPath, DataThatCannotBeReadToItsEnd) {
       EXPECT_GT(r.lines.size(), 10u) << c.name;  // the lines before the fault arrive
       // Every complete line but the last (which may be a fragment) is the file's own.
       if (std::string(c.name).find("corrupt") == std::string::npos) {
-        for (std::size_t i = 0; i + 1 < r.lines.size() && i < all.size(); ++i) ASSERT_EQ(r.lines[i], all[i]) << c.name;
+        for (std::size_t i = 0; i + 1 < r.lines.size() && i < all.size(); ++i)
+          ASSERT_EQ(r.lines[i], all[i]) << c.name;
       }
     }
   }
@@ -207,8 +216,12 @@ TEST_P(StreamUnZipPath, TheDescriptorAfterTheDataIsCompared) {
   const std::string firma("PK\x07\x08", 4);
   const std::string crc = Le(Crc(text), 4);
   const std::string next = std::string("PK\x01\x02", 4) + std::string(60, 'c');
-  const auto d4 = [&](std::uint64_t compressed, std::uint64_t size) { return Le(compressed, 4) + Le(size, 4); };
-  const auto d8 = [&](std::uint64_t compressed, std::uint64_t size) { return Le(compressed, 8) + Le(size, 8); };
+  const auto d4 = [&](std::uint64_t compressed, std::uint64_t size) {
+    return Le(compressed, 4) + Le(size, 4);
+  };
+  const auto d8 = [&](std::uint64_t compressed, std::uint64_t size) {
+    return Le(compressed, 8) + Le(size, 8);
+  };
   const std::uint64_t c = data.size();
   const std::uint64_t u = text.size();
   struct Case {
@@ -237,7 +250,8 @@ TEST_P(StreamUnZipPath, TheDescriptorAfterTheDataIsCompared) {
     for (const auto& chunks : {std::vector<std::int64_t>{}, std::vector<std::int64_t>(20000, 1)}) {
       const Reading r = Read(SecondThread(), source, m, chunks);
       EXPECT_EQ(r.lines, all) << k.name;
-      EXPECT_EQ(r.damaged, k.damaged) << k.name << ", pieces of " << (chunks.empty() ? "any size" : "one byte");
+      EXPECT_EQ(r.damaged, k.damaged)
+          << k.name << ", pieces of " << (chunks.empty() ? "any size" : "one byte");
       EXPECT_EQ(r.reports, k.damaged ? 1 : 0) << k.name;
       EXPECT_TRUE(r.dataEnded) << k.name;
     }
@@ -262,13 +276,18 @@ TEST_P(StreamUnZipPath, StatedSizesThatTheDataContradictAreDamage) {
       {"size 0", MiembroZip{8, compressed, Crc(text), 0}, true, 0},
       {"size 2^63-1", MiembroZip{8, compressed, Crc(text), INT64_MAX}, true, size},
       {"size one byte short", MiembroZip{8, std::nullopt, std::nullopt, size - 1}, true, size - 1},
-      {"size a tenth of the data", MiembroZip{8, compressed, Crc(text), size / 10}, true, size / 10},
-      {"compressed size beyond the deflate data", MiembroZip{8, compressed + 5, Crc(text), size}, true, size},
-      {"stored size other than the compressed one", MiembroZip{0, size, Crc(text), size + 1}, true, size},
-      {"stored size short of the compressed one", MiembroZip{0, size, Crc(text), size - 700}, true, size - 700},
+      {"size a tenth of the data", MiembroZip{8, compressed, Crc(text), size / 10}, true,
+       size / 10},
+      {"compressed size beyond the deflate data", MiembroZip{8, compressed + 5, Crc(text), size},
+       true, size},
+      {"stored size other than the compressed one", MiembroZip{0, size, Crc(text), size + 1}, true,
+       size},
+      {"stored size short of the compressed one", MiembroZip{0, size, Crc(text), size - 700}, true,
+       size - 700},
   };
   for (const auto& c : cases) {
-    const Reading r = Read(SecondThread(), (c.miembro.nMetodo == 0 ? text : data) + next, c.miembro);
+    const Reading r =
+        Read(SecondThread(), (c.miembro.nMetodo == 0 ? text : data) + next, c.miembro);
     const auto delivered = static_cast<std::size_t>(c.delivered);
     EXPECT_EQ(r.lines, delivered == 0 ? V{} : Split(text.substr(0, delivered))) << c.name;
     EXPECT_EQ(r.damaged, c.damaged) << c.name;
@@ -277,7 +296,8 @@ TEST_P(StreamUnZipPath, StatedSizesThatTheDataContradictAreDamage) {
     EXPECT_EQ(r.dataEnded, c.delivered == size) << c.name;
   }
   // Data that break off never reach their end.
-  const Reading cut = Read(SecondThread(), data.substr(0, data.size() / 2), MiembroZip{8, std::nullopt, std::nullopt, size});
+  const Reading cut = Read(SecondThread(), data.substr(0, data.size() / 2),
+                           MiembroZip{8, std::nullopt, std::nullopt, size});
   EXPECT_TRUE(cut.damaged);
   EXPECT_FALSE(cut.dataEnded);
 }
@@ -288,9 +308,11 @@ TEST_P(StreamUnZipPath, HostileBytesEndTheStreamWithoutHarm) {
     std::string junk(static_cast<std::size_t>(random() % 3000), '\0');
     for (char& c : junk) c = static_cast<char>(random());
     const std::int64_t claimed = round % 3 == 0 ? -1 : static_cast<std::int64_t>(random() % 5000);
-    MiembroZip m{round % 4 == 0 ? 0 : 8, claimed < 0 ? std::nullopt : std::optional<std::int64_t>(claimed),
+    MiembroZip m{round % 4 == 0 ? 0 : 8,
+                 claimed < 0 ? std::nullopt : std::optional<std::int64_t>(claimed),
                  static_cast<std::uint32_t>(random())};
-    const Reading r = Read(SecondThread(), junk, m, {static_cast<std::int64_t>(random() % 50 + 1)}, 700);
+    const Reading r =
+        Read(SecondThread(), junk, m, {static_cast<std::int64_t>(random() % 50 + 1)}, 700);
     if (m.nMetodo == 0) {
       EXPECT_LE(r.position, static_cast<std::int64_t>(junk.size()));
     }
@@ -310,7 +332,8 @@ TEST_P(StreamUnZipPath, PhasesFollowTheMember) {
   const std::string corrupt = two.data.substr(0, two.flush) + "\x07";
   const auto size = static_cast<std::int64_t>(text.size());
   const std::string descriptor = zip_prueba::DataDescriptor(Crc(text), data.size(), text.size());
-  const std::string storedDescriptor = zip_prueba::DataDescriptor(Crc(text), text.size(), text.size());
+  const std::string storedDescriptor =
+      zip_prueba::DataDescriptor(Crc(text), text.size(), text.size());
   struct Case {
     const char* name;
     std::string source;
@@ -318,12 +341,19 @@ TEST_P(StreamUnZipPath, PhasesFollowTheMember) {
     std::vector<P> phases;
   } cases[] = {
       {"deflated", data, Deflated(text, data), {P::kInflating, P::kEnded}},
-      {"deflated, descriptor after the data", data + descriptor, MiembroZip{8, {}, {}, {}, true},
+      {"deflated, descriptor after the data",
+       data + descriptor,
+       MiembroZip{8, {}, {}, {}, true},
        {P::kInflating, P::kDescriptor, P::kEnded}},
       {"stored", text, MiembroZip{0, size, Crc(text), size}, {P::kCopying, P::kEnded}},
-      {"stored, descriptor after the data", text + storedDescriptor, MiembroZip{0, size, {}, {}, true},
+      {"stored, descriptor after the data",
+       text + storedDescriptor,
+       MiembroZip{0, size, {}, {}, true},
        {P::kCopying, P::kDescriptor, P::kEnded}},
-      {"a block of the reserved type", corrupt, MiembroZip{}, {P::kInflating, P::kDraining, P::kEnded}},
+      {"a block of the reserved type",
+       corrupt,
+       MiembroZip{},
+       {P::kInflating, P::kDraining, P::kEnded}},
   };
   for (const auto& c : cases) {
     ChunkStream compressed(c.source, {});
@@ -371,8 +401,8 @@ TEST(StreamUnZipSecondThread, GivesWhatTheCallersThreadGives) {
       {"sound, sizes known", data, Deflated(text, data)},
       {"sound, nothing known", data, MiembroZip{}},
       {"descriptor after the data", data + descriptor + "PK\x01\x02 next", streamed},
-      {"descriptor of other data", data + zip_prueba::DataDescriptor(Crc(text) ^ 1, data.size(), text.size()),
-       streamed},
+      {"descriptor of other data",
+       data + zip_prueba::DataDescriptor(Crc(text) ^ 1, data.size(), text.size()), streamed},
       {"no descriptor", data, streamed},
       {"corrupt deflate data", corrupt, Deflated(text, data)},
       {"cut short", data.substr(0, data.size() / 2), MiembroZip{}},
@@ -384,14 +414,16 @@ TEST(StreamUnZipSecondThread, GivesWhatTheCallersThreadGives) {
   struct Reader {
     std::vector<std::int64_t> chunks;
     std::int64_t nMax;
-  } readers[] = {{{}, 10000}, {{}, 3001}, {std::vector<std::int64_t>(3000, 7), 10000}, {{}, 1 << 20}};
+  } readers[] = {
+      {{}, 10000}, {{}, 3001}, {std::vector<std::int64_t>(3000, 7), 10000}, {{}, 1 << 20}};
   for (const auto& c : cases) {
     for (const auto& k : readers) {
       const Reading alone = Read(false, c.source, c.miembro, k.chunks, k.nMax);
       const Reading thread = Read(true, c.source, c.miembro, k.chunks, k.nMax);
-      EXPECT_TRUE(thread == alone) << c.name << ", fills of " << k.nMax << ": " << thread.lines.size() << " lines against "
-                                   << alone.lines.size() << ", damage found after " << thread.reportedAt << " against "
-                                   << alone.reportedAt;
+      EXPECT_TRUE(thread == alone)
+          << c.name << ", fills of " << k.nMax << ": " << thread.lines.size() << " lines against "
+          << alone.lines.size() << ", damage found after " << thread.reportedAt << " against "
+          << alone.reportedAt;
       EXPECT_GT(alone.lines.size(), 1000u) << c.name;
     }
   }
@@ -407,7 +439,8 @@ TEST(StreamUnZipSecondThread, LinesAcrossTheBlocksOfTheRing) {
     // Lines of 700 bytes and CR LF; the first is longer or shorter to move the later ends.
     for (std::int64_t at = 0; static_cast<std::int64_t>(text.size()) < 3 * block;) {
       const std::int64_t length = at == 0 ? 700 + (block % 702) + shift : 700;
-      text += std::string(static_cast<std::size_t>(length), static_cast<char>('A' + at % 26)) + "\r\n";
+      text +=
+          std::string(static_cast<std::size_t>(length), static_cast<char>('A' + at % 26)) + "\r\n";
       ++at;
     }
     const std::string data = Deflate(text);
@@ -477,7 +510,8 @@ TEST(StreamUnZip, InflaterFunctions) {
   // Bytes taken in after the end of the deflate data are kept aside, as they came.
   h = TSTREAMUNZIP_INFLATEINIT();
   EXPECT_EQ(TSTREAMUNZIP_REST(h), "");
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, data + "PK\x07\x08 after"), static_cast<std::int64_t>(data.size()) + 10);
+  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, data + "PK\x07\x08 after"),
+            static_cast<std::int64_t>(data.size()) + 10);
   EXPECT_EQ(TSTREAMUNZIP_INFLATE(h), 16);
   EXPECT_TRUE(TSTREAMUNZIP_ISFINISHED(h));
   EXPECT_EQ(TSTREAMUNZIP_TAKEOUT(out, 100, h), 16);

@@ -76,8 +76,9 @@ struct Local {
 inline std::string LocalHeader(const Local& h) {
   return std::string("PK\x03\x04", 4) + Le(static_cast<std::uint64_t>(h.version), 2) +
          Le(static_cast<std::uint64_t>(h.flags), 2) + Le(static_cast<std::uint64_t>(h.method), 2) +
-         Le(static_cast<std::uint64_t>(h.time), 2) + Le(static_cast<std::uint64_t>(h.date), 2) + Le(h.crc, 4) +
-         Le(h.compressed, 4) + Le(h.size, 4) + Le(h.name.size(), 2) + Le(h.extra.size(), 2) + h.name + h.extra;
+         Le(static_cast<std::uint64_t>(h.time), 2) + Le(static_cast<std::uint64_t>(h.date), 2) +
+         Le(h.crc, 4) + Le(h.compressed, 4) + Le(h.size, 4) + Le(h.name.size(), 2) +
+         Le(h.extra.size(), 2) + h.name + h.extra;
 }
 
 inline std::string DataDescriptor(std::uint32_t crc, std::uint64_t compressed, std::uint64_t size) {
@@ -87,7 +88,11 @@ inline std::string DataDescriptor(std::uint32_t crc, std::uint64_t compressed, s
 // A member as a tool with sizes in its local header writes it.
 inline std::string Member(const std::string& name, std::string_view text, int method = 8) {
   const std::string data = method == 0 ? std::string(text) : Deflate(text);
-  const Local h{.name = name, .method = method, .crc = Crc(text), .compressed = data.size(), .size = text.size()};
+  const Local h{.name = name,
+                .method = method,
+                .crc = Crc(text),
+                .compressed = data.size(),
+                .size = text.size()};
   return LocalHeader(h) + data;
 }
 
@@ -99,39 +104,51 @@ inline std::string StreamedMember(const std::string& name, std::string_view text
   return LocalHeader(h) + data + DataDescriptor(Crc(text), data.size(), text.size());
 }
 
-inline std::string Directory(const std::string& name) { return LocalHeader(Local{.name = name, .method = 0}); }
+inline std::string Directory(const std::string& name) {
+  return LocalHeader(Local{.name = name, .method = 0});
+}
 
-inline std::string CentralDirectoryStart() { return std::string("PK\x01\x02", 4) + std::string(42, '\0'); }
+inline std::string CentralDirectoryStart() {
+  return std::string("PK\x01\x02", 4) + std::string(42, '\0');
+}
 
 // The central header of a member whose local header `h` stands at `offset` (sizes, CRC and flags
 // as `h` has them).
-inline std::string CentralHeader(const Local& h, std::uint64_t offset, const std::string& extra = "") {
-  return std::string("PK\x01\x02", 4) + Le(0x031E, 2) + Le(static_cast<std::uint64_t>(h.version), 2) +
-         Le(static_cast<std::uint64_t>(h.flags), 2) + Le(static_cast<std::uint64_t>(h.method), 2) + Le(0, 4) +
-         Le(h.crc, 4) + Le(h.compressed, 4) + Le(h.size, 4) + Le(h.name.size(), 2) + Le(extra.size(), 2) + Le(0, 2) +
-         Le(0, 2) + Le(0, 2) + Le(0, 4) + Le(offset, 4) + h.name + extra;
+inline std::string CentralHeader(const Local& h, std::uint64_t offset,
+                                 const std::string& extra = "") {
+  return std::string("PK\x01\x02", 4) + Le(0x031E, 2) +
+         Le(static_cast<std::uint64_t>(h.version), 2) + Le(static_cast<std::uint64_t>(h.flags), 2) +
+         Le(static_cast<std::uint64_t>(h.method), 2) + Le(0, 4) + Le(h.crc, 4) +
+         Le(h.compressed, 4) + Le(h.size, 4) + Le(h.name.size(), 2) + Le(extra.size(), 2) +
+         Le(0, 2) + Le(0, 2) + Le(0, 2) + Le(0, 4) + Le(offset, 4) + h.name + extra;
 }
 
 // The end record: `entries` central headers of `size` bytes that begin at `offset`.
 inline std::string EndRecord(std::uint64_t entries, std::uint64_t size, std::uint64_t offset,
                              const std::string& comment = "") {
-  return std::string("PK\x05\x06", 4) + Le(0, 2) + Le(0, 2) + Le(entries, 2) + Le(entries, 2) + Le(size, 4) +
-         Le(offset, 4) + Le(comment.size(), 2) + comment;
+  return std::string("PK\x05\x06", 4) + Le(0, 2) + Le(0, 2) + Le(entries, 2) + Le(entries, 2) +
+         Le(size, 4) + Le(offset, 4) + Le(comment.size(), 2) + comment;
 }
 
 // A Zip64 end record at `at` with the directory's figures, its locator, and an end record whose
 // fields all overflowed.
-inline std::string Zip64End(std::uint64_t at, std::uint64_t entries, std::uint64_t size, std::uint64_t offset) {
-  return std::string("PK\x06\x06", 4) + Le(44, 8) + Le(45, 2) + Le(45, 2) + Le(0, 4) + Le(0, 4) + Le(entries, 8) +
-         Le(entries, 8) + Le(size, 8) + Le(offset, 8) + std::string("PK\x06\x07", 4) + Le(0, 4) + Le(at, 8) +
-         Le(1, 4) + EndRecord(0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
+inline std::string Zip64End(std::uint64_t at, std::uint64_t entries, std::uint64_t size,
+                            std::uint64_t offset) {
+  return std::string("PK\x06\x06", 4) + Le(44, 8) + Le(45, 2) + Le(45, 2) + Le(0, 4) + Le(0, 4) +
+         Le(entries, 8) + Le(entries, 8) + Le(size, 8) + Le(offset, 8) +
+         std::string("PK\x06\x07", 4) + Le(0, 4) + Le(at, 8) + Le(1, 4) +
+         EndRecord(0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
 }
 
 // A stored member whose sizes stand only in a descriptor without its signature (which no search
 // finds) and in the central directory.
 inline std::string StoredSizesInTheDirectoryOnly(const std::string& text) {
   const Local streamed{.name = "r.txt", .method = 0, .flags = 8};
-  const Local full{.name = "r.txt", .method = 0, .flags = 8, .crc = Crc(text), .compressed = text.size(),
+  const Local full{.name = "r.txt",
+                   .method = 0,
+                   .flags = 8,
+                   .crc = Crc(text),
+                   .compressed = text.size(),
                    .size = text.size()};
   const std::string member =
       LocalHeader(streamed) + text + Le(Crc(text), 4) + Le(text.size(), 4) + Le(text.size(), 4);
@@ -143,8 +160,8 @@ inline std::string StoredSizesInTheDirectoryOnly(const std::string& text) {
 // block, as jar writes members beyond 4 GB.
 inline std::string EightByteDescriptor(const std::string& text) {
   const std::string data = Deflate(text);
-  return LocalHeader(Local{.name = "r.txt", .flags = 8}) + data + std::string("PK\x07\x08", 4) + Le(Crc(text), 4) +
-         Le(data.size(), 8) + Le(text.size(), 8) + CentralDirectoryStart();
+  return LocalHeader(Local{.name = "r.txt", .flags = 8}) + data + std::string("PK\x07\x08", 4) +
+         Le(Crc(text), 4) + Le(data.size(), 8) + Le(text.size(), 8) + CentralDirectoryStart();
 }
 
 }  // namespace zip_prueba

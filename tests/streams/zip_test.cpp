@@ -11,11 +11,12 @@ using zip_prueba::Le;
 using zip_prueba::Local;
 using zip_prueba::LocalHeader;
 
-std::string CentralHeader(const std::string& name, const std::string& extra, const std::string& comment,
-                          std::uint32_t offset) {
-  return std::string("PK\x01\x02", 4) + Le(0x031E, 2) + Le(0x0A14, 2) + Le(9, 2) + Le(8, 2) + Le(0, 2) + Le(0, 2) +
-         Le(0xCAFEBABE, 4) + Le(100, 4) + Le(200, 4) + Le(name.size(), 2) + Le(extra.size(), 2) +
-         Le(comment.size(), 2) + Le(0, 2) + Le(0, 2) + Le(0, 4) + Le(offset, 4) + name + extra + comment;
+std::string CentralHeader(const std::string& name, const std::string& extra,
+                          const std::string& comment, std::uint32_t offset) {
+  return std::string("PK\x01\x02", 4) + Le(0x031E, 2) + Le(0x0A14, 2) + Le(9, 2) + Le(8, 2) +
+         Le(0, 2) + Le(0, 2) + Le(0xCAFEBABE, 4) + Le(100, 4) + Le(200, 4) + Le(name.size(), 2) +
+         Le(extra.size(), 2) + Le(comment.size(), 2) + Le(0, 2) + Le(0, 2) + Le(0, 4) +
+         Le(offset, 4) + name + extra + comment;
 }
 
 TEST(ZipHeader, TheTestDemandsTheWholeHeaderAndNothingMore) {
@@ -48,8 +49,16 @@ TEST(ZipHeader, TheTestDemandsTheWholeHeaderAndNothingMore) {
 }
 
 TEST(ZipHeader, LocalFieldsAreDecodedLittleEndian) {
-  const Local l{.name = "/dir/file.txt", .method = 8, .flags = 1 | 8 | 32 | 0x800, .crc = 0xFEDCBA98, .compressed = 0x01020304,
-                .size = 0xA0B0C0D0, .extra = "EX", .time = 21135, .date = 22735, .version = 0x0314};
+  const Local l{.name = "/dir/file.txt",
+                .method = 8,
+                .flags = 1 | 8 | 32 | 0x800,
+                .crc = 0xFEDCBA98,
+                .compressed = 0x01020304,
+                .size = 0xA0B0C0D0,
+                .extra = "EX",
+                .time = 21135,
+                .date = 22735,
+                .version = 0x0314};
   TStreamBase s(LocalHeader(l) + "rest");
   const auto h = ZIP_GETHEADER(s);
   ASSERT_TRUE(h);
@@ -69,7 +78,8 @@ TEST(ZipHeader, LocalFieldsAreDecodedLittleEndian) {
   EXPECT_EQ(h->VERSIONLO, 0x03);
   EXPECT_EQ(s.Left(), "rest");  // the stream stands at the member's data
 
-  TStreamBase plain(LocalHeader(Local{.name = "x", .method = 0, .flags = 2 | 4 | 16 | 0x400 | 0x1000}));
+  TStreamBase plain(
+      LocalHeader(Local{.name = "x", .method = 0, .flags = 2 | 4 | 16 | 0x400 | 0x1000}));
   const auto p = ZIP_GETHEADER(plain);
   ASSERT_TRUE(p);
   EXPECT_FALSE(p->ENCRYPTED || p->DESCRIPTOR || p->PATCHED || p->UTF8);
@@ -115,8 +125,12 @@ TEST(ZipHeader, NamesLoseOneLeadingSlash) {
   struct Case {
     std::string stored, name;
   } cases[] = {
-      {"/dir/file.txt", "dir/file.txt"}, {"//x", "/x"},    {"\\x\\y", "x\\y"},
-      {"dir/", "dir/"},                  {"/", ""},        {"plain.txt", "plain.txt"},
+      {"/dir/file.txt", "dir/file.txt"},
+      {"//x", "/x"},
+      {"\\x\\y", "x\\y"},
+      {"dir/", "dir/"},
+      {"/", ""},
+      {"plain.txt", "plain.txt"},
   };
   for (const auto& c : cases) {
     TStreamBase s(LocalHeader(Local{.name = c.stored}));
@@ -132,12 +146,13 @@ TEST(ZipHeader, TimesAndDates) {
     std::string text;
     Date expected;
   } cases[] = {
-      {0, 0, "00:00:00", kEmptyDate},                                    // 1980, month 0, day 0
+      {0, 0, "00:00:00", kEmptyDate},  // 1980, month 0, day 0
       {(23 << 11) | (59 << 5) | 29, (20 << 9) | (2 << 5) | 29, "23:59:58", DayNumber(2000, 2, 29)},
-      {0, (21 << 9) | (2 << 5) | 29, "00:00:00", kEmptyDate},            // 29 February 2001
-      {0, (44 << 9) | (13 << 5) | 1, "00:00:00", kEmptyDate},            // month 13
-      {0, (44 << 9) | (2 << 5) | 30, "00:00:00", kEmptyDate},            // 30 February
-      {(31 << 11) | (63 << 5) | 31, (127 << 9) | (12 << 5) | 31, "31:63:62", DayNumber(2107, 12, 31)},
+      {0, (21 << 9) | (2 << 5) | 29, "00:00:00", kEmptyDate},  // 29 February 2001
+      {0, (44 << 9) | (13 << 5) | 1, "00:00:00", kEmptyDate},  // month 13
+      {0, (44 << 9) | (2 << 5) | 30, "00:00:00", kEmptyDate},  // 30 February
+      {(31 << 11) | (63 << 5) | 31, (127 << 9) | (12 << 5) | 31, "31:63:62",
+       DayNumber(2107, 12, 31)},
   };
   for (const auto& c : cases) {
     TStreamBase s(LocalHeader(Local{.name = "f", .time = c.time, .date = c.date}));
@@ -199,20 +214,22 @@ TEST(ZipHeader, Zip64SizesReplaceOverflowedFields) {
   } cases[] = {
       {"both sizes", 0xFFFFFFFF, 0xFFFFFFFF, Le(1, 2) + Le(16, 2) + Le(big, 8) + Le(77, 8), true,
        static_cast<std::int64_t>(big), 77},
-      {"after another block", 0xFFFFFFFF, 0xFFFFFFFF, otherBlock + Le(1, 2) + Le(16, 2) + Le(5, 8) + Le(6, 8), true,
-       5, 6},
-      {"only the compressed size overflowed", 10, 0xFFFFFFFF, Le(1, 2) + Le(8, 2) + Le(big, 8), true, 10,
-       static_cast<std::int64_t>(big)},
-      {"sizes that did not overflow stay", 10, 20, Le(1, 2) + Le(16, 2) + Le(1, 8) + Le(2, 8), true, 10, 20},
-      {"block shorter than its fields", 0xFFFFFFFF, 0xFFFFFFFF, Le(1, 2) + Le(8, 2) + Le(3, 8), true, 3,
-       0xFFFFFFFF},
-      {"block overrunning the extra field", 0xFFFFFFFF, 0xFFFFFFFF, Le(1, 2) + Le(16, 2) + Le(3, 8), false,
-       0xFFFFFFFF, 0xFFFFFFFF},
+      {"after another block", 0xFFFFFFFF, 0xFFFFFFFF,
+       otherBlock + Le(1, 2) + Le(16, 2) + Le(5, 8) + Le(6, 8), true, 5, 6},
+      {"only the compressed size overflowed", 10, 0xFFFFFFFF, Le(1, 2) + Le(8, 2) + Le(big, 8),
+       true, 10, static_cast<std::int64_t>(big)},
+      {"sizes that did not overflow stay", 10, 20, Le(1, 2) + Le(16, 2) + Le(1, 8) + Le(2, 8), true,
+       10, 20},
+      {"block shorter than its fields", 0xFFFFFFFF, 0xFFFFFFFF, Le(1, 2) + Le(8, 2) + Le(3, 8),
+       true, 3, 0xFFFFFFFF},
+      {"block overrunning the extra field", 0xFFFFFFFF, 0xFFFFFFFF, Le(1, 2) + Le(16, 2) + Le(3, 8),
+       false, 0xFFFFFFFF, 0xFFFFFFFF},
       {"no block", 0xFFFFFFFF, 0xFFFFFFFF, otherBlock, false, 0xFFFFFFFF, 0xFFFFFFFF},
       {"truncated block header", 0xFFFFFFFF, 0xFFFFFFFF, "\x01", false, 0xFFFFFFFF, 0xFFFFFFFF},
   };
   for (const auto& c : cases) {
-    TStreamBase s(LocalHeader(Local{.name = "f", .compressed = c.compressed, .size = c.size, .extra = c.extra}));
+    TStreamBase s(LocalHeader(
+        Local{.name = "f", .compressed = c.compressed, .size = c.size, .extra = c.extra}));
     auto h = ZIP_GETHEADER(s);
     ASSERT_TRUE(h) << c.name;
     EXPECT_EQ(ZipApplyZip64(*h), c.found) << c.name;

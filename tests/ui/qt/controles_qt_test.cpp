@@ -80,8 +80,9 @@ struct VentanaControles {
     v.DefineEtiqueta("Archivo2", p2, {10, 60, 460, 29}, "", Alineacion::kIzquierda, "TOPLEFTRIGHT",
                      EstiloEtiqueta{.lAjuste = true});
     v.DefineMedidor("Medidor", p2, {10, 240, 460, 19}, "TOPLEFTRIGHT");
-    v.DefineRadio("Filtro", p3, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 120, 1,
-                  [this] { ++e.cambiosRadio; }, [this] { ++e.repetidasRadio; });
+    v.DefineRadio(
+        "Filtro", p3, {10, 30}, {"Rechazados", "Líneas no válidas", "Todos"}, 120, 1,
+        [this] { ++e.cambiosRadio; }, [this] { ++e.repetidasRadio; });
     v.DefineRejilla("Rejilla", p3, {10, 60, 460, 110}, kColumnas, "TOPLEFTBOTTOMRIGHT",
                     [this](int n) { e.filas.push_back(n); });
     v.DefineEdicion("Detalle", p3, {10, 200, 460, 100}, "", "BOTTOMLEFTRIGHT", true);

@@ -208,7 +208,6 @@ class CorridaTest : public QObject {
     QCOMPARE(qt.Rejilla("Resultados").ItemCount(), 3);
     QVERIFY(!qt.Marco().isVisible());
   }
-
 };
 
 QTEST_MAIN(CorridaTest)

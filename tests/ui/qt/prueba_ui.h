@@ -50,7 +50,7 @@ class DialogosPrueba : public Dialogos {
   void AbreDireccion(const std::string& d) override { direcciones << DesdeUtf8(d); }
 
   QStringList mensajes;
-  QStringList titulos;                // each box's title
+  QStringList titulos;               // each box's title
   std::vector<Gravedad> gravedades;  // each box's icon
   std::function<void(const QString&)> alInformar;
   QString respuesta;
