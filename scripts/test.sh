@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test, then
-# does the same for the Windows build under Wine (skipped with ANALIZADOR_WINDOWS=0).
+# Installs what is missing, checks that every C++ file follows .clang-format, builds everything with
+# warnings as errors and runs every test, then does the same for the Windows build under Wine
+# (skipped with ANALIZADOR_WINDOWS=0).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh all
+scripts/formato.sh
 
 build=build-test
 cmake --preset werror
