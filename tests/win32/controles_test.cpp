@@ -106,7 +106,7 @@ class ControlesWin32 : public ::testing::Test {
   std::vector<int> filas;
 };
 
-TEST_F(ControlesWin32, LosTextosCruzanLaApiComoUtf16) {
+TEST_F(ControlesWin32, TextsCrossTheApiAsUtf16) {
   struct Caso {
     const char* control;
     std::string escrito;
@@ -134,7 +134,7 @@ TEST_F(ControlesWin32, LosTextosCruzanLaApiComoUtf16) {
   EXPECT_EQ(v.Control("Caja").Texto(), "D:\\Peña\\résumé.zip");
 }
 
-TEST_F(ControlesWin32, LaCajaAvisaCadaCambioYEnterSinModificadores) {
+TEST_F(ControlesWin32, TheTextBoxReportsEachChangeAndEnterWithoutModifiers) {
   SendMessageW(H("Caja"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"a"));
   SendMessageW(H("Caja"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ab"));
   v.Control("Caja").SetTexto("abc");
@@ -166,7 +166,7 @@ TEST_F(ControlesWin32, LaCajaAvisaCadaCambioYEnterSinModificadores) {
   EXPECT_EQ(v.Control("Caja").Texto(), "abc");
 }
 
-TEST_F(ControlesWin32, ElBotonCorreSuAccionAlClicSoloSiEstaActivoYVisible) {
+TEST_F(ControlesWin32, AButtonRunsItsActionOnAClickOnlyWhenEnabledAndVisible) {
   SendMessageW(H("Boton"), BM_CLICK, 0, 0);
   EXPECT_EQ(pulsos, 1);
   v.Control("Boton").Click();
@@ -182,7 +182,7 @@ TEST_F(ControlesWin32, ElBotonCorreSuAccionAlClicSoloSiEstaActivoYVisible) {
   EXPECT_EQ(pulsos, 2);
 }
 
-TEST_F(ControlesWin32, CadaPaginaMuestraSoloSusControles) {
+TEST_F(ControlesWin32, EachPageShowsOnlyItsControls) {
   struct Caso {
     const char* como;
     int pagina;
@@ -207,7 +207,7 @@ TEST_F(ControlesWin32, CadaPaginaMuestraSoloSusControles) {
   }
 }
 
-TEST_F(ControlesWin32, LosSitiosDeUnaPaginaSonRelativosAlControlDePestanas) {
+TEST_F(ControlesWin32, APagesPlacesAreRelativeToTheTabControl) {
   ASSERT_EQ(v.Dpi(), 96u);  // Wine's virtual display: defined pixels are pixels
   const RECT pestanas = EnCliente(H("Tab"), v.Hwnd());
   const RECT edicion = EnCliente(H("Edicion"), v.Hwnd());
@@ -219,7 +219,7 @@ TEST_F(ControlesWin32, LosSitiosDeUnaPaginaSonRelativosAlControlDePestanas) {
   EXPECT_EQ(edicion.bottom - edicion.top, 200);
 }
 
-TEST_F(ControlesWin32, LosControlesSiguenSusAnclasAlRedimensionar) {
+TEST_F(ControlesWin32, ControlsFollowTheirAnchorsOnAResize) {
   RECT r{};
   GetWindowRect(v.Hwnd(), &r);
   SetWindowPos(v.Hwnd(), nullptr, 0, 0, r.right - r.left + 100, r.bottom - r.top + 50,
@@ -260,7 +260,7 @@ TEST_F(ControlesWin32, LosControlesSiguenSusAnclasAlRedimensionar) {
   EXPECT_EQ(liga.top - EnCliente(H("Tab"), v.Hwnd()).top, 280 + 50);
 }
 
-TEST_F(ControlesWin32, LaVentanaNoSeHaceMenorQueSuMinimo) {
+TEST_F(ControlesWin32, TheWindowGetsNoSmallerThanItsMinimum) {
   const Medida exterior = v.Exterior();
   v.MinWidth(exterior.nAncho);
   v.MinHeight(exterior.nAlto);
@@ -276,7 +276,7 @@ TEST_F(ControlesWin32, LaVentanaNoSeHaceMenorQueSuMinimo) {
   EXPECT_GE(r.bottom - r.top, exterior.nAlto);
 }
 
-TEST_F(ControlesWin32, LaRejillaMuestraSusFilasYAvisaCadaCambioDeFila) {
+TEST_F(ControlesWin32, TheGridShowsItsRowsAndReportsEachRowChange) {
   v.Control("Tab").SetValor(2);
   const HWND lista = H("Rejilla");
   for (int k = 1; k <= 3; ++k)
@@ -338,7 +338,7 @@ TEST_F(ControlesWin32, LaRejillaMuestraSusFilasYAvisaCadaCambioDeFila) {
   }
 }
 
-TEST_F(ControlesWin32, MostrarUnaFilaDesplazaLaLista) {
+TEST_F(ControlesWin32, ShowingARowScrollsTheList) {
   v.Control("Tab").SetValor(2);
   const HWND lista = H("Rejilla");
   for (int k = 1; k <= 200; ++k) v.Control("Rejilla").AddItem({std::to_string(k), "fila"});
@@ -351,7 +351,7 @@ TEST_F(ControlesWin32, MostrarUnaFilaDesplazaLaLista) {
   EXPECT_GE(arriba + cuantas, 150);
 }
 
-TEST_F(ControlesWin32, ElMedidorEscribeSuPorcentaje) {
+TEST_F(ControlesWin32, TheMeterWritesItsPercentage) {
   struct Caso {
     std::int64_t valor;
     std::int64_t maximo;
@@ -387,7 +387,7 @@ TEST_F(ControlesWin32, ElMedidorEscribeSuPorcentaje) {
 
 // The meter and a multi-line edit change without painting at once: they stay shown, with what
 // changed left to paint with the rest of the window; a hidden one stays hidden.
-TEST_F(ControlesWin32, ElMedidorYLasEdicionesSePintanConLaVentana) {
+TEST_F(ControlesWin32, TheMeterAndTheEditsPaintWithTheWindow) {
   struct Caso {
     const char* control;
     int pagina;
@@ -420,7 +420,7 @@ TEST_F(ControlesWin32, ElMedidorYLasEdicionesSePintanConLaVentana) {
   EXPECT_EQ(v.Control("Edicion").Texto(), "uno");
 }
 
-TEST_F(ControlesWin32, ElGrupoDeRadioColocaSusOpcionesYAvisaCadaCambio) {
+TEST_F(ControlesWin32, TheRadioGroupPlacesItsOptionsAndReportsEachChange) {
   v.Control("Tab").SetValor(2);
   EXPECT_EQ(v.Control("Radio").Valor(), 1);
   EXPECT_EQ(SendMessageW(H("Radio", 1), BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -461,7 +461,7 @@ TEST_F(ControlesWin32, ElGrupoDeRadioColocaSusOpcionesYAvisaCadaCambio) {
   }
 }
 
-TEST_F(ControlesWin32, UnClicEnLaLigaAbreSuDireccion) {
+TEST_F(ControlesWin32, AClickOnTheLinkOpensItsAddress) {
   v.Control("Tab").SetValor(1);
   SendMessageW(H("Liga"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
   SendMessageW(H("Liga"), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
@@ -486,7 +486,7 @@ HGLOBAL Soltado(const std::vector<std::wstring>& nombres) {
   return memoria;
 }
 
-TEST_F(ControlesWin32, LosArchivosSoltadosLleganEnUtf8YEnOrden) {
+TEST_F(ControlesWin32, DroppedFilesArriveInUtf8AndInOrder) {
   std::vector<std::string> recibidos;
   v.AcceptFiles([&](const std::vector<std::string>& rutas) { recibidos = rutas; });
   EXPECT_NE(GetWindowLongW(v.Hwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
@@ -498,7 +498,7 @@ TEST_F(ControlesWin32, LosArchivosSoltadosLleganEnUtf8YEnOrden) {
             (std::vector<std::string>{"C:\\Nómina\\resultados año.txt", "C:\\otro.zip"}));
 }
 
-TEST_F(ControlesWin32, CerrarPreguntaAntes) {
+TEST_F(ControlesWin32, ClosingAsksFirst) {
   bool permite = false;
   int preguntas = 0;
   v.AlCerrar([&] {
@@ -516,7 +516,7 @@ TEST_F(ControlesWin32, CerrarPreguntaAntes) {
   EXPECT_EQ(v.Hwnd(), nullptr);
 }
 
-TEST_F(ControlesWin32, LasTareasEncoladasCorrenEnElBombeoEnOrden) {
+TEST_F(ControlesWin32, QueuedTasksRunAtThePumpInOrder) {
   std::vector<int> hechas;
   v.Encola([&] { hechas.push_back(1); });
   v.Encola([&] { hechas.push_back(2); });
@@ -525,7 +525,7 @@ TEST_F(ControlesWin32, LasTareasEncoladasCorrenEnElBombeoEnOrden) {
   EXPECT_EQ(hechas, (std::vector<int>{1, 2}));
 }
 
-TEST_F(ControlesWin32, TabRecorreLosControlesEnElOrdenDeSuDefinicion) {
+TEST_F(ControlesWin32, TabVisitsTheControlsInTheOrderOfTheirDefinition) {
   v.Control("Tab").SetValor(2);
   // From the file box: the button, the tabs, the page shown (radio group, grid), the last button.
   const std::vector<HWND> esperado = {H("Boton"),   H("Tab"),   H("Radio", 1),
@@ -545,7 +545,7 @@ TEST_F(ControlesWin32, TabRecorreLosControlesEnElOrdenDeSuDefinicion) {
 
 // Enter in a text box with an Enter action runs that action, wherever the box is, and not the
 // window's default button.
-TEST_F(ControlesWin32, EnterEnUnaCajaCorreSuAccionYNoElBotonPorDefecto) {
+TEST_F(ControlesWin32, EnterInATextBoxRunsItsActionNotTheDefaultButton) {
   v.Control("Salir").SetPorDefecto();
   struct Caso {
     const char* caja;
@@ -568,7 +568,7 @@ TEST_F(ControlesWin32, EnterEnUnaCajaCorreSuAccionYNoElBotonPorDefecto) {
 
 // The link is a stop of the Tab key, also from the read-only text before it (which is no stop of
 // its own, but takes the focus from a click); Enter and Space open its address.
-TEST_F(ControlesWin32, LaLigaSeAlcanzaConTabYSeAbreConEnterOEspacio) {
+TEST_F(ControlesWin32, TheLinkIsReachedWithTabAndOpenedWithEnterOrSpace) {
   v.Control("Tab").SetValor(1);
   v.Control("Salir").SetPorDefecto();
   EXPECT_EQ(GetNextDlgTabItem(v.Hwnd(), H("Tab"), FALSE), H("Liga"));
@@ -618,7 +618,7 @@ std::vector<std::uint32_t> Pixeles(HWND h) {
 // Rows that change under the list view are painted again: replaced by others of the same count
 // (a new filter), the list shows the new ones. Rows that stayed as they were, and the rows above
 // one added at the end, are left as painted.
-TEST_F(ControlesWin32, LaRejillaPintaLasFilasQueCambian) {
+TEST_F(ControlesWin32, TheGridPaintsTheRowsThatChange) {
   v.Control("Tab").SetValor(2);
   const HWND lista = H("Rejilla");
   TControl rejilla = v.Control("Rejilla");
@@ -700,7 +700,7 @@ TEST_F(ControlesWin32, LaRejillaPintaLasFilasQueCambian) {
   }
 }
 
-TEST_F(ControlesWin32, LaFuenteEsLaDeLosMensajesDelSistema) {
+TEST_F(ControlesWin32, TheFontIsTheSystemsMessageFont) {
   NONCLIENTMETRICSW metricas{};
   metricas.cbSize = sizeof(metricas);
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metricas), &metricas, 0));
@@ -770,7 +770,7 @@ class UsoWin32 : public ::testing::Test {
   int salidas = 0;
 };
 
-TEST_F(UsoWin32, VariasFilasElegidasLaActualEsLaEnfocada) {
+TEST_F(UsoWin32, SeveralRowsSelectedTheCurrentIsTheFocusedOne) {
   struct Caso {
     const char* accion;
     std::function<void()> haz;
@@ -801,7 +801,7 @@ TEST_F(UsoWin32, VariasFilasElegidasLaActualEsLaEnfocada) {
   EXPECT_EQ(filas, (std::vector<int>{2, 4, 2, 5}));
 }
 
-TEST_F(UsoWin32, CtrlCYDobleClicEnLaRejilla) {
+TEST_F(UsoWin32, CtrlCAndDoubleClickInTheGrid) {
   SetFocus(H("Varias"));
   ConTecla(VK_CONTROL, [&] { SendMessageW(H("Varias"), WM_KEYDOWN, 'C', 0); });
   EXPECT_EQ(copias, 1);
@@ -821,7 +821,7 @@ TEST_F(UsoWin32, CtrlCYDobleClicEnLaRejilla) {
   EXPECT_EQ(v.Control("Varias").Valor(), 3);
 }
 
-TEST_F(UsoWin32, LaColumnaQueEstiraTomaElAnchoGanado) {
+TEST_F(UsoWin32, TheStretchingColumnTakesTheWidthGained) {
   EXPECT_EQ(SendMessageW(H("Varias"), LVM_GETCOLUMNWIDTH, 2, 0), 300);
   RECT r{};
   GetWindowRect(v.Hwnd(), &r);
@@ -832,7 +832,7 @@ TEST_F(UsoWin32, LaColumnaQueEstiraTomaElAnchoGanado) {
   EXPECT_EQ(SendMessageW(H("Varias"), LVM_GETCOLUMNWIDTH, 2, 0), 420);
 }
 
-TEST_F(UsoWin32, LaAyudaSaleSobreElControl) {
+TEST_F(UsoWin32, TheTooltipShowsOverTheControl) {
   v.Control("Etiqueta").SetAyuda("C:\\Nómina\\año 2024\\archivo.txt");
   const HWND ayudas = v.HwndAyudas();
   ASSERT_NE(ayudas, nullptr);
@@ -851,7 +851,7 @@ TEST_F(UsoWin32, LaAyudaSaleSobreElControl) {
   EXPECT_EQ(SendMessageW(ayudas, TTM_GETTOOLCOUNT, 0, 0), 0);
 }
 
-TEST_F(UsoWin32, ElMenuDeContextoCorreLaOpcionElegida) {
+TEST_F(UsoWin32, TheContextMenuRunsTheOptionChosen) {
   std::vector<std::string> elegidas;
   v.Control("Varias").SetMenu({{"&Copiar", [&] { elegidas.push_back("Copiar"); }},
                                {"Copiar &todo", [&] { elegidas.push_back("Copiar todo"); }}});
@@ -883,7 +883,7 @@ TEST_F(UsoWin32, ElMenuDeContextoCorreLaOpcionElegida) {
   }
 }
 
-TEST_F(UsoWin32, EnterPulsaElBotonPorDefectoYLasTeclasDeLaVentana) {
+TEST_F(UsoWin32, EnterPressesTheDefaultButtonAndTheWindowsKeysWork) {
   v.Control("Boton").SetPorDefecto();
   EXPECT_NE(GetWindowLongW(H("Boton"), GWL_STYLE) & BS_DEFPUSHBUTTON, 0);
   EXPECT_EQ(LOWORD(SendMessageW(v.Hwnd(), DM_GETDEFID, 0, 0)), GetDlgCtrlID(H("Boton")));
@@ -934,7 +934,7 @@ TEST_F(UsoWin32, EnterPulsaElBotonPorDefectoYLasTeclasDeLaVentana) {
 
 // Enter on a grid is the grid's: it activates the current row when the grid has that action and
 // does nothing otherwise; the window's default button never hears it.
-TEST_F(UsoWin32, EnterEnUnaRejillaActivaSuFilaYNoPulsaElBotonPorDefecto) {
+TEST_F(UsoWin32, EnterInAGridActivatesItsRowNotTheDefaultButton) {
   v.Control("Boton").SetPorDefecto();
   v.Control("Varias").SetValor(3);
   v.Control("Sola").SetValor(2);
@@ -958,7 +958,7 @@ TEST_F(UsoWin32, EnterEnUnaRejillaActivaSuFilaYNoPulsaElBotonPorDefecto) {
 
 // A plain letter typed while a button has the focus is no access key, neither of that button nor
 // of another: only Alt with the letter presses a button.
-TEST_F(UsoWin32, UnaLetraSinAltNoPulsaBotones) {
+TEST_F(UsoWin32, ALetterWithoutAltPressesNoButton) {
   struct Caso {
     const char* foco;
     UINT mensaje;  // WM_CHAR: the letter alone; WM_SYSCHAR: with Alt
@@ -985,7 +985,7 @@ TEST_F(UsoWin32, UnaLetraSinAltNoPulsaBotones) {
 
 // Tab and Shift+Tab leave a read-only edit for the next control and the previous one; Tab into
 // it leaves its selection as the window made it.
-TEST_F(UsoWin32, TabSaleDeUnaEdicionDeSoloLectura) {
+TEST_F(UsoWin32, TabLeavesAReadOnlyEdit) {
   struct Caso {
     bool atras;
     const char* siguiente;
@@ -1011,7 +1011,7 @@ TEST_F(UsoWin32, TabSaleDeUnaEdicionDeSoloLectura) {
   EXPECT_EQ(fin, 8u);
 }
 
-TEST_F(UsoWin32, UnClicEnLaCabeceraPideOrdenarYLaMarcaSeVe) {
+TEST_F(UsoWin32, AClickOnTheHeaderAsksToSortAndTheMarkShows) {
   const auto cabecera = reinterpret_cast<HWND>(SendMessageW(H("Varias"), LVM_GETHEADER, 0, 0));
   auto clic = [&](int columna) {
     RECT r{};
@@ -1054,7 +1054,7 @@ TEST_F(UsoWin32, UnClicEnLaCabeceraPideOrdenarYLaMarcaSeVe) {
 // A cell whose text does not fit shows the whole text in a tooltip over the cell once the mouse
 // rests on it, in any column and whatever its alignment; one that fits shows none. Leaving the
 // grid, or scrolling it, puts the tooltip away.
-TEST_F(UsoWin32, LaCeldaCortadaMuestraSuTextoEnteroAlPasarElRaton) {
+TEST_F(UsoWin32, ACutCellShowsItsWholeTextUnderTheMouse) {
   const std::string larga =
       "La clave de percepción ó deducción 'A123' no es válida para el tipo de nómina indicado en "
       "el encabezado del archivo.";
@@ -1113,7 +1113,7 @@ TEST_F(UsoWin32, LaCeldaCortadaMuestraSuTextoEnteroAlPasarElRaton) {
 }
 
 // A tooltip near an edge of the screen moves in, whole, at its size.
-TEST(DentroDe, MueveLoJustoParaQuedarDentro) {
+TEST(DentroDe, MovesJustEnoughToStayInside) {
   const RECT area{0, 0, 1280, 984};  // a work area with a taskbar under it
   struct Caso {
     const char* donde;
@@ -1138,7 +1138,7 @@ TEST(DentroDe, MueveLoJustoParaQuedarDentro) {
 
 // The window in the bottom right corner of the work area: the label's long help and the tip of a
 // cell cut short still show whole on the screen.
-TEST_F(UsoWin32, LasAyudasNoSalenDeLaPantalla) {
+TEST_F(UsoWin32, TooltipsStayOnTheScreen) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(v.Hwnd(), MONITOR_DEFAULTTONEAREST), &monitor));
@@ -1184,7 +1184,7 @@ TEST_F(UsoWin32, LasAyudasNoSalenDeLaPantalla) {
 
 // A long help text (a file's full path) is cut into lines that fit the tooltip's width, at the
 // path's separators where it can, so that it never runs off the screen.
-TEST_F(UsoWin32, UnaAyudaLargaSeParteEnLineasQueCaben) {
+TEST_F(UsoWin32, ALongTooltipIsSplitIntoLinesThatFit) {
   std::string ruta = "C:\\";
   for (int k = 1; k <= 8; ++k) ruta += "Carpeta número " + std::to_string(k) + "\\";
   ruta += std::string(150, 'x') + "\\" + "año.txt";
@@ -1252,7 +1252,7 @@ BOOL CALLBACK LeeCaja(HWND h, LPARAM) {
   return FALSE;
 }
 
-TEST_F(UsoWin32, ElMensajeLlevaElTituloDeLaVentanaYElIconoDeSuGravedad) {
+TEST_F(UsoWin32, AMessageCarriesTheWindowsTitleAndTheIconOfItsSeverity) {
   TDialogosWin32 sistema([this] { return v.Hwnd(); });
   v.InstalaDialogos(&sistema);
   v.SetTitulo("Analizador ñ – resultados.txt");
@@ -1277,7 +1277,7 @@ TEST_F(UsoWin32, ElMensajeLlevaElTituloDeLaVentanaYElIconoDeSuGravedad) {
   }
 }
 
-TEST_F(UsoWin32, ElPortapapelesYLosAjustes) {
+TEST_F(UsoWin32, TheClipboardAndTheSettings) {
   v.Copia("1\tfila ñ\n2\tfila\n");
   ASSERT_TRUE(OpenClipboard(v.Hwnd()));
   const auto* texto = static_cast<const wchar_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
@@ -1295,7 +1295,7 @@ TEST_F(UsoWin32, ElPortapapelesYLosAjustes) {
   RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Analizador", L"prueba \u00F1");
 }
 
-TEST_F(UsoWin32, UnaEdicionSeleccionaContandoCadaSaltoComoUno) {
+TEST_F(UsoWin32, AnEditSelectsCountingEachLineBreakAsOne) {
   struct Caso {
     int desde, largo;
     DWORD inicio, fin;  // in the edit, where a line break is CR LF
@@ -1312,7 +1312,7 @@ TEST_F(UsoWin32, UnaEdicionSeleccionaContandoCadaSaltoComoUno) {
   }
 }
 
-TEST_F(UsoWin32, LaEdicionFijaDesplazaYUsaLetraDeAnchoFijo) {
+TEST_F(UsoWin32, TheFixedEditScrollsAndUsesAFixedWidthFace) {
   EXPECT_NE(GetWindowLongW(H("Fija"), GWL_STYLE) & WS_HSCROLL, 0);
   EXPECT_NE(GetWindowLongW(H("Fija"), GWL_STYLE) & ES_AUTOHSCROLL, 0);
   // Nothing to scroll down in a box of a line or two: no vertical bar hides its right end.

@@ -158,7 +158,7 @@ class ControlesQtTest : public QObject {
   AjustesAparte ajustes_;
 
  private slots:
-  void ControlesPorNombreYSuClaseDeQt() {
+  void ControlsByNameAndTheirQtClass() {
     VentanaControles p;
     struct Caso {
       const char* nombre;
@@ -197,7 +197,7 @@ class ControlesQtTest : public QObject {
   }
 
   // The window's font, and a face of similar width standing in for the Windows dialog font.
-  void Fuente() {
+  void TheFont() {
     VentanaControles p;
     QCOMPARE(p.v.Marco().font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(p.v.Marco().font().pointSize(), 9);
@@ -244,7 +244,7 @@ class ControlesQtTest : public QObject {
     QCOMPARE(p.v.Control("Filtro").Texto(), std::string("Rechazados"));
   }
 
-  void AspectoDeEtiquetasYEdiciones() {
+  void HowLabelsAndEditsLook() {
     VentanaControles p;
     struct Etiqueta {
       const char* nombre;
@@ -291,7 +291,7 @@ class ControlesQtTest : public QObject {
 
   // Every change of the box's text runs its change action; Enter runs the Enter action only
   // without Shift, Ctrl or Alt, and is then not passed on.
-  void CajaDeTexto() {
+  void TheTextBox() {
     VentanaControles p;
     QWidget* caja = p.W("Caja");
     QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_Ntilde, QStringLiteral("ñ"), Qt::NoModifier);
@@ -328,7 +328,7 @@ class ControlesQtTest : public QObject {
     QVERIFY(!caja->acceptDrops());
   }
 
-  void BotonesYEstado() {
+  void ButtonsAndTheirState() {
     VentanaControles p;
     QWidget* boton = p.W("Boton");
     QTest::mouseClick(boton, Qt::LeftButton);
@@ -370,7 +370,7 @@ class ControlesQtTest : public QObject {
 
   // Places are those defined: a page's controls relative to the tab control's top-left corner,
   // wherever the page itself begins; a control sized to its caption takes its natural size.
-  void LugaresEnVentanaYPaginas() {
+  void PlacesInTheWindowAndOnPages() {
     VentanaControles p;
     struct Caso {
       const char* nombre;
@@ -405,7 +405,7 @@ class ControlesQtTest : public QObject {
     QCOMPARE(p.Lugar("Liga").right() + 1, 470);
   }
 
-  void AnclasTrasRedimensionar() {
+  void AnchorsAfterAResize() {
     VentanaControles p;
     const int redimensiones = p.e.redimensiones;
     p.v.Marco().resize(700, 600);
@@ -447,7 +447,7 @@ class ControlesQtTest : public QObject {
     QCOMPARE(p.Lugar("Detalle"), QRect(10, 200, 460, 100));
   }
 
-  void PestanasYRadio() {
+  void TabsAndRadioGroups() {
     VentanaControles p;
     auto& tab = p.v.Pestanas("Tab");
     QCOMPARE(tab.count(), 3);
@@ -500,7 +500,7 @@ class ControlesQtTest : public QObject {
 
   // However many options, the inner ones share the room between the first and the last in
   // equal gaps; a group of one or two options is simply laid out.
-  void RadioDeMasOpciones() {
+  void ARadioGroupOfMoreOptions() {
     struct Caso {
       const char* como;
       QStringList opciones;
@@ -534,7 +534,7 @@ class ControlesQtTest : public QObject {
     }
   }
 
-  void ColumnasDeLaRejilla() {
+  void TheGridsColumns() {
     VentanaControles p;
     TRejilla& g = p.v.Rejilla("Rejilla");
     const Qt::Alignment alineaciones[] = {Qt::AlignRight, Qt::AlignLeft, Qt::AlignHCenter};
@@ -570,7 +570,7 @@ class ControlesQtTest : public QObject {
 
   // The change event runs whenever the selected row number differs from the last one reported,
   // whatever changed it: a click, the keyboard, the layer, emptying the grid.
-  void SeleccionDeLaRejilla() {
+  void TheGridsSelection() {
     VentanaControles p;
     p.MuestraPagina(3);
     TRejilla& g = p.v.Rejilla("Rejilla");
@@ -608,7 +608,7 @@ class ControlesQtTest : public QObject {
 
   // `AseguraVisible` and a written selection scroll the row until it is wholly in view, however
   // far it lies in either direction.
-  void FilaVisible() {
+  void ARowScrolledIntoView() {
     VentanaControles p;
     p.MuestraPagina(3);
     TRejilla& g = p.v.Rejilla("Rejilla");
@@ -642,7 +642,7 @@ class ControlesQtTest : public QObject {
   }
 
   // Byte totals beyond the int range of Qt's bar still show the right share.
-  void MedidorDeArchivosGrandes() {
+  void TheMeterOfLargeFiles() {
     VentanaControles p;
     auto& barra = p.v.MedidorDe("Medidor");
     QCOMPARE(barra.text(), QStringLiteral("0%"));
@@ -673,7 +673,7 @@ class ControlesQtTest : public QObject {
     }
   }
 
-  void Hipervinculo() {
+  void TheLink() {
     VentanaControles p;
     auto* liga = static_cast<THipervinculo*>(p.W("Liga"));
     QCOMPARE(liga->cursor().shape(), Qt::PointingHandCursor);
@@ -697,7 +697,7 @@ class ControlesQtTest : public QObject {
 
   // Files dropped anywhere on the window reach it as UTF-8 paths, in the order given; what is not
   // a local file is not taken.
-  void ArchivosSoltados() {
+  void DroppedFiles() {
     QTemporaryDir dir;
     const QString uno = dir.filePath(QStringLiteral("Nómina 2024/señal ñ.rech"));
     const QString dos = dir.filePath(QStringLiteral("dos.txt"));
@@ -745,7 +745,7 @@ class ControlesQtTest : public QObject {
   }
 
   // Closing asks the window's logic first, whether the user closes it or the program does.
-  void CierreConsultado() {
+  void ClosingAsksFirst() {
     VentanaControles p;
     p.e.puedeCerrar = false;
     QVERIFY(!p.v.Marco().close());
@@ -761,7 +761,7 @@ class ControlesQtTest : public QObject {
   }
 
   // Pumping lets pending events run, then the observer.
-  void ProcesaMensajes() {
+  void PendingEventsRun() {
     VentanaControles p;
     std::vector<std::string> orden;
     QTimer::singleShot(0, &p.v.Marco(), [&] { orden.push_back("evento"); });
@@ -774,7 +774,7 @@ class ControlesQtTest : public QObject {
   }
 
   // The dialogs are the window's own until others are installed.
-  void DialogosPropios() {
+  void TheToolkitsOwnDialogs() {
     TVentanaQt v;
     QVERIFY(dynamic_cast<DialogosQt*>(&v.Dialogo()) != nullptr);
     DialogosMudos prueba;
@@ -786,7 +786,7 @@ class ControlesQtTest : public QObject {
 
   // The open-file dialog as Qt shows it: each description exactly as written, the patterns of
   // a filter however spaced, "*.*" every file.
-  void DialogoDeArchivo() {
+  void TheFileDialog() {
     const CarpetaDeArchivos carpeta({QStringLiteral("a.zip"), QStringLiteral("b.txt"),
                                      QStringLiteral("c.acep"), QStringLiteral("sin_extension")});
     const std::vector<FiltroArchivo> filtros = {
