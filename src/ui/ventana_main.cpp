@@ -279,6 +279,7 @@ void TVentanaMain::Construye() {
   v.DefineVentana("Main", TituloVentana(), kAncho, kAlto, [this] {
     RepartePaginaResultados();
     MuestraArchivo();
+    NombraAnterior();
     ventana_.ReDraw();
   });
   v.MinWidth(v.Exterior().nAncho);
@@ -1084,16 +1085,19 @@ void TVentanaMain::CompararConAnterior() {
   if (!parcial.empty()) InformaUtf8(parcial, Gravedad::kError);
 }
 
+// The earlier file's name, shortened in the middle to the label's width, which a resize changes.
+void TVentanaMain::NombraAnterior() {
+  if (!comparacion_) return;
+  auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
+  const std::string titulo = "Frente al archivo anterior ";
+  const int ancho = ventana_.SitioActual("L_Comparacion").nAncho - mide(titulo);
+  PonTexto(etiquetaComparacion_, titulo + AbreviaEnMedio(cAnterior_, ancho, mide) + ":");
+}
+
 void TVentanaMain::MuestraComparacion() {
   TVentana& v = ventana_;
   const TResumenComparacion& r = resumenComparacion_;
-  auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
-  const std::string titulo = "Frente al archivo anterior ";
-  PonTexto(
-      etiquetaComparacion_,
-      titulo +
-          AbreviaEnMedio(cAnterior_, v.SitioActual("L_Comparacion").nAncho - mide(titulo), mide) +
-          ":");
+  NombraAnterior();
   etiquetaComparacion_.SetAyuda(cAnterior_);
   PonTexto(totales_, "Corregidos: " + Numero(r.Cuenta(Situacion::kCorregido)) +
                          "    Persisten: " + Numero(r.Cuenta(Situacion::kPersiste)) +

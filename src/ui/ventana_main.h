@@ -86,6 +86,7 @@ class TVentanaMain : public Vista {
   void CompararConAnterior();
   void QuitaComparacion();
   void MuestraComparacion();
+  void NombraAnterior();
   // The summary page's comparison rows: a row's entries on the results page.
   void MuestraCodigoComparado(int n);
   // The change action of the situation filter on the results page.

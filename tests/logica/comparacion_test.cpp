@@ -51,7 +51,7 @@ TEST(Comparacion, ShowsEachCodeBeforeAndNowAndNarrowsTheListBySituation) {
   const ArchivoTemporal anterior(
       Contenido({Linea("02", "02007000000", kA), Linea("02", "02013000000", kB),
                  Linea("02", "02005000000", kC)}),
-      "quincena 1.txt");
+      "envío de la primera quincena de junio, con sus rechazos/quincena 1.txt");
   const ArchivoTemporal actual(
       Contenido({Linea("02", "02007012000", kA), Linea("02", "01000000000", kB),
                  Linea("02", "02007000000", kD), "corta"}));
@@ -71,6 +71,10 @@ TEST(Comparacion, ShowsEachCodeBeforeAndNowAndNarrowsTheListBySituation) {
   EXPECT_TRUE(v.Texto("L_Comparacion").starts_with("Frente al archivo anterior "));
   EXPECT_TRUE(v.Texto("L_Comparacion").ends_with("quincena 1.txt:"));
   EXPECT_EQ(v.t.De("L_Comparacion").ayuda, anterior.Path());
+  // A window made wide enough shows it whole.
+  EXPECT_NE(v.Texto("L_Comparacion").find("…"), std::string::npos);
+  v.t.Redimensiona(Medida{v.t.Exterior().nAncho + 2000, v.t.Exterior().nAlto});
+  EXPECT_EQ(v.Texto("L_Comparacion"), "Frente al archivo anterior " + anterior.Path() + ":");
   // Type, code, before, now, fixed, new, title: most before and new first, a total row last.
   EXPECT_EQ(Filas(v, "Comparacion"), (std::vector<std::string>{
                                          "02|007|1|2|0|1|El nombre '…' no es válido.",
