@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "ruta_utf8.h"
@@ -31,3 +32,11 @@ class ArchivoTemporal {
   std::filesystem::path dir_;
   std::string path_;
 };
+
+// The whole content of a file, as bytes.
+inline std::string LeeArchivo(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}

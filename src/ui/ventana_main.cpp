@@ -863,15 +863,10 @@ void TVentanaMain::Exportar() {
     InformaUtf8("Analice primero un archivo; después podrá exportar todas sus entradas.");
     return;
   }
-  const std::string destino = ventana_.Dialogo().GuardaArchivo(
+  const std::string destino = PideDestino(
       "Exportar las entradas", {{"Archivos CSV (*.csv)", "*.csv"}, {"Todos los archivos", "*.*"}},
-      NombreCon(cAnalizado_, ".csv"));
-  if (IsBlank(destino)) return;
-  if (EsElAnalizado(destino)) {
-    InformaUtf8("No se puede exportar sobre el archivo analizado: elija otro nombre.",
-                Gravedad::kError);
-    return;
-  }
+      ".csv", "No se puede exportar sobre el archivo analizado: elija otro nombre.");
+  if (destino.empty()) return;
   // The rows go to a file beside the chosen one, which takes its name only when everything was
   // written: a cancelled or failed export leaves no half file, nor spoils the one it replaces.
   ArchivoDeSalida salida(destino);
@@ -919,6 +914,19 @@ bool TVentanaMain::LeyoParaGuardar(const TAnalizador& corrida, const TProgreso& 
   return true;
 }
 
+std::string TVentanaMain::PideDestino(const std::string& cTitulo,
+                                      const std::vector<FiltroArchivo>& filtros,
+                                      const char* cExtension, const std::string& cSobreAnalizado) {
+  const std::string destino =
+      ventana_.Dialogo().GuardaArchivo(cTitulo, filtros, NombreCon(cAnalizado_, cExtension));
+  if (IsBlank(destino)) return {};
+  if (EsElAnalizado(destino)) {
+    InformaUtf8(cSobreAnalizado, Gravedad::kError);
+    return {};
+  }
+  return destino;
+}
+
 bool TVentanaMain::EsElAnalizado(const std::string& cDestino) const {
   return cDestino == cAnalizado_ || plataforma::SameFile(cDestino, cAnalizado_);
 }
@@ -939,16 +947,11 @@ void TVentanaMain::GuardarInforme() {
         "después su informe.");
     return;
   }
-  const std::string destino = ventana_.Dialogo().GuardaArchivo(
+  const std::string destino = PideDestino(
       "Guardar el informe",
-      {{"Páginas HTML (*.html;*.htm)", "*.html;*.htm"}, {"Todos los archivos", "*.*"}},
-      NombreCon(cAnalizado_, ".html"));
-  if (IsBlank(destino)) return;
-  if (EsElAnalizado(destino)) {
-    InformaUtf8("No se puede guardar el informe sobre el archivo analizado: elija otro nombre.",
-                Gravedad::kError);
-    return;
-  }
+      {{"Páginas HTML (*.html;*.htm)", "*.html;*.htm"}, {"Todos los archivos", "*.*"}}, ".html",
+      "No se puede guardar el informe sobre el archivo analizado: elija otro nombre.");
+  if (destino.empty()) return;
   ArchivoDeSalida salida(destino);
   if (!salida.Abierto()) {
     InformaUtf8("No se pudo crear el archivo " + destino + ".", Gravedad::kError);

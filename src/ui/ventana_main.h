@@ -91,6 +91,11 @@ class TVentanaMain : public Vista {
   void MuestraCodigoComparado(int n);
   // The change action of the situation filter on the results page.
   void FiltraSituacion();
+  // The file the user names in the save dialog (proposed: the analysed file's name with
+  // `cExtension`) for what the window writes of the analysed file; "" when the dialog was
+  // cancelled, or when it named the analysed file, which `cSobreAnalizado` then says.
+  std::string PideDestino(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,
+                          const char* cExtension, const std::string& cSobreAnalizado);
   // Whether `cDestino` names the analysed file, which the window never writes over.
   bool EsElAnalizado(const std::string& cDestino) const;
   // After a task read the analysed file again to write `salida`: false, with the user told and

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "archivo_temporal.h"
 #include "cp1252.h"
@@ -13,13 +12,6 @@
 #include "resultados.h"
 
 namespace {
-
-std::string Lee(const std::filesystem::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // The CSV of every entry of a file, made straight from a run that keeps them all.
 std::string CsvEsperado(const std::string& ruta) {
@@ -56,7 +48,7 @@ TEST(Exportar, WritesEveryEntryOfTheLastFileNotOnlyTheListedOnes) {
       v.t.dialogos.propuesto,
       Utf8(f.Dir()) + static_cast<char>(std::filesystem::path::preferred_separator) + "nómina.csv");
   EXPECT_EQ(v.t.dialogos.mensajes.back(), "Se exportaron 1,601 entradas a " + destino + ".");
-  const std::string csv = Lee(RutaUtf8(destino));
+  const std::string csv = LeeArchivo(RutaUtf8(destino));
   EXPECT_EQ(csv, CsvEsperado(f.Path()));
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 1601);
   // Nothing else was written beside it, and the list still shows the analysis.
@@ -66,12 +58,12 @@ TEST(Exportar, WritesEveryEntryOfTheLastFileNotOnlyTheListedOnes) {
   // The list's context menu exports too.
   std::filesystem::remove(RutaUtf8(destino));
   ASSERT_TRUE(v.t.Menu("Resultados", "Exportar…"));
-  EXPECT_EQ(Lee(RutaUtf8(destino)), csv);
+  EXPECT_EQ(LeeArchivo(RutaUtf8(destino)), csv);
 }
 
 TEST(Exportar, NeverWritesOverTheAnalysedFile) {
   const ArchivoTemporal f(Contenido(Rechazadas(3)));
-  const std::string antes = Lee(RutaUtf8(f.Path()));
+  const std::string antes = LeeArchivo(RutaUtf8(f.Path()));
   Ventana v;
   v.Analiza(f.Path());
   for (const std::string& destino : {f.Path(), Utf8(f.Dir()) + "/./resultados.txt"}) {
@@ -80,7 +72,7 @@ TEST(Exportar, NeverWritesOverTheAnalysedFile) {
     EXPECT_EQ(v.t.dialogos.mensajes.back(),
               "No se puede exportar sobre el archivo analizado: elija otro nombre.");
   }
-  EXPECT_EQ(Lee(RutaUtf8(f.Path())), antes);
+  EXPECT_EQ(LeeArchivo(RutaUtf8(f.Path())), antes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir()), {}), 1);
 }
 
@@ -106,7 +98,7 @@ TEST(Exportar, CancelledLeavesNothingWritten) {
   });
   v.t.ClicBoton("Exportar");
   EXPECT_EQ(v.t.dialogos.mensajes.back(), "Exportación cancelada: no se guardó el archivo.");
-  EXPECT_EQ(Lee(RutaUtf8(destino)), "lo de antes");
+  EXPECT_EQ(LeeArchivo(RutaUtf8(destino)), "lo de antes");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir()), {}), 2);
   EXPECT_TRUE(v.t.AlAlcance("Exportar"));
   EXPECT_FALSE(v.t.AlaVista("Tarea"));

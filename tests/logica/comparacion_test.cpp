@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "archivo_temporal.h"
 #include "prueba_logica.h"
@@ -118,10 +117,9 @@ TEST(Comparacion, ShowsEachCodeBeforeAndNowAndNarrowsTheListBySituation) {
   const std::string informe = Utf8(actual.Dir()) + "/informe.html";
   v.t.dialogos.respuestaGuardar = informe;
   v.t.ClicBoton("Informe");
-  std::stringstream html;
-  html << std::ifstream(RutaUtf8(informe), std::ios::binary).rdbuf();
-  EXPECT_NE(html.str().find("Comparación con el archivo anterior"), std::string::npos);
-  EXPECT_NE(html.str().find("quincena 1.txt"), std::string::npos);
+  const std::string html = LeeArchivo(RutaUtf8(informe));
+  EXPECT_NE(html.find("Comparación con el archivo anterior"), std::string::npos);
+  EXPECT_NE(html.find("quincena 1.txt"), std::string::npos);
 
   // Taken away, the summary and the list are as before the comparison.
   v.t.ClicBoton("QuitarComparacion");

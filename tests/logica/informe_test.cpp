@@ -5,20 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "archivo_temporal.h"
 #include "prueba_logica.h"
 
 namespace {
-
-std::string Lee(const std::filesystem::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 std::size_t Archivos(const std::filesystem::path& carpeta) {
   return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(carpeta), {}));
@@ -65,7 +56,7 @@ TEST(Informe, WritesTheReportOfTheLastFileAndOpensItInTheBrowser) {
             Utf8(f.Dir()) + static_cast<char>(std::filesystem::path::preferred_separator) +
                 "nómina.html");
   // The page is the batch command's, made within the same minute.
-  const std::string html = Lee(RutaUtf8(destino));
+  const std::string html = LeeArchivo(RutaUtf8(destino));
   EXPECT_TRUE(html == antes || html == despues);
   EXPECT_NE(html.find("1,601"), std::string::npos);
   // The browser shows it; nothing else is said, and nothing else is written.
@@ -116,7 +107,7 @@ TEST(Informe, WritesNothingWhenItCannotOrShouldNot) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const ArchivoTemporal f(Contenido(Rechazadas(50)));
-    const std::string antes = Lee(RutaUtf8(f.Path()));
+    const std::string antes = LeeArchivo(RutaUtf8(f.Path()));
     Ventana v;
     c.prepara(v, f);
     v.t.ClicPestana("Tab", 5);
@@ -124,7 +115,7 @@ TEST(Informe, WritesNothingWhenItCannotOrShouldNot) {
     ASSERT_FALSE(v.t.dialogos.mensajes.empty());
     EXPECT_EQ(v.t.dialogos.mensajes.back(), c.mensaje);
     EXPECT_TRUE(v.t.dialogos.direcciones.empty());
-    EXPECT_EQ(Lee(RutaUtf8(f.Path())), antes);
+    EXPECT_EQ(LeeArchivo(RutaUtf8(f.Path())), antes);
     EXPECT_EQ(Archivos(f.Dir()), 1u);
   }
 }
