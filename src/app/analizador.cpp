@@ -80,16 +80,16 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     return;
   }
   const std::int64_t nTamano = archivo.FileSize();
-  if (lRechazaVacio && nTamano == 0 && !lEntradaEstandar) {
-    archivo.Close();
-    progreso_.resumen.lAbierto = false;
-    vista_.Informa("El archivo " + cNombre +
-                   std::string(" está vacío: no hay nada que analizar."_w));
-    return;
-  }
   // A file in another format is refused as one that cannot be opened: nothing of it is read as
   // lines, and the last run's results stay.
   cRechazo_ = RechazoDeFormato(archivo);
+  // So is a file of nothing, where that is refused: the first fill brought no byte and the file
+  // ended (a pipe too, once its writer closed it without writing).
+  const bool vacio = archivo.Len() == 0 && !archivo.IsActive() && archivo.nError == 0;
+  if (cRechazo_.empty() && lRechazaVacio && vacio)
+    cRechazo_ = "El archivo " + cNombre +
+                std::string(lRevisar ? " está vacío: no hay nada que revisar."_w
+                                     : " está vacío: no hay nada que analizar."_w);
   if (!cRechazo_.empty()) {
     archivo.Close();
     progreso_.resumen.lAbierto = false;

@@ -163,8 +163,10 @@ class TAnalizador {
   // limit per class, so that a search over a whole file keeps the first matches of each class.
   // It is given the entry's line too, which the entry carries only once kept.
   std::function<bool(const TResultado&, std::string_view cLinea)> alGuardar;
-  // An empty file is refused like one that cannot be opened: the user is told, and the last run's
-  // entries and counters stay. The batch command reads an empty file as a file of no lines.
+  // An empty file (or an input that ends before its first byte) is refused like one that cannot
+  // be opened: the user is told (`MotivoRechazo`), and the last run's entries and counters stay.
+  // The window refuses it always, a check everywhere; the batch command's analysis reads an empty
+  // file as a file of no lines.
   bool lRechazaVacio = false;
 
   // The run checks a movement file before it is sent instead of analysing results: each entry is
@@ -184,7 +186,8 @@ class TAnalizador {
 
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
   // Why the last file given was refused before any of it was read, like a file that cannot be
-  // opened (another archiver's or compressor's output, UTF-16 text), or "" (Windows-1252).
+  // opened (another archiver's or compressor's output, UTF-16 text, an empty file where that is
+  // refused), or "" (Windows-1252).
   const std::string& MotivoRechazo() const { return cRechazo_; }
 
   void AnalizarArchivo2(const std::string& cArchivo);

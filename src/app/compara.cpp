@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "clase_archivo.h"
 #include "cp1252.h"
 #include "detalle.h"
 #include "texto.h"
@@ -18,20 +19,6 @@ bool EsDetalle(std::string_view cTipo) {
 }
 
 }  // namespace
-
-const char* NombreSituacion(Situacion e) {
-  switch (e) {
-    case Situacion::kCorregido:
-      return "corregido";
-    case Situacion::kPersiste:
-      return "persiste";
-    case Situacion::kNuevo:
-      return "nuevo";
-    case Situacion::kNoReenviado:
-      break;
-  }
-  return "no_reenviado";
-}
 
 TClaveRegistro TClaveRegistro::DeLinea(std::string_view cLinea) {
   TClaveRegistro k;
@@ -205,6 +192,7 @@ TComparaArchivos::TComparaArchivos(Vista& vista, TComparacion::Destino destino)
 TComparaArchivos::~TComparaArchivos() = default;
 
 bool TComparaArchivos::Compara(const std::string& cAnterior, const std::string& cActual) {
+  lRechazado_ = false;
   analizador_.dFechaProceso = dFechaProceso;
   const std::string* archivos[2] = {&cAnterior, &cActual};
   for (nArchivo_ = 0; nArchivo_ < 2; ++nArchivo_) {
@@ -212,9 +200,14 @@ bool TComparaArchivos::Compara(const std::string& cAnterior, const std::string& 
     analizador_.lEntradaEstandar = *archivos[nArchivo_] == "-";
     analizador_.AnalizarArchivo2(*archivos[nArchivo_]);
     resumen_[nArchivo_] = analizador_.Resumen();
-    if (!resumen_[nArchivo_].lAbierto) return false;
+    const TResumen& leido = resumen_[nArchivo_];
+    if (!leido.lAbierto) return false;
     // A run stopped short leaves nothing to say of what was not read.
-    if (resumen_[nArchivo_].eEstado == EstadoFinal::kCancelado) return true;
+    if (leido.eEstado == EstadoFinal::kCancelado) return true;
+    if (ClaseDe(leido) == ClaseArchivo::kMovimientos) {
+      lRechazado_ = true;
+      return false;
+    }
   }
   nArchivo_ = 1;
   comparacion_->Termina();

@@ -39,8 +39,7 @@
 enum class Situacion { kCorregido, kPersiste, kNuevo, kNoReenviado };
 inline constexpr int kSituaciones = 4;
 
-// "corregido", "persiste", "nuevo" or "no_reenviado".
-const char* NombreSituacion(Situacion e);
+// Their names are in vocabulario.h.
 
 // Record type, CURP and detail key of a line, side by side in 24 bytes.
 struct TClaveRegistro {
@@ -176,8 +175,12 @@ class TComparaArchivos {
   int Archivo() const { return nArchivo_; }
   // Reads the earlier file, then the later one unless the earlier could not be opened or the run
   // was cancelled. True when both were read (completely or not); false when one could not be
-  // opened or was refused, which `Archivo()` names.
+  // opened or was refused, which `Archivo()` names. A file none of whose lines went through the
+  // validator (a movement file) is refused once it has been read (`Rechazado`): the later file is
+  // not read then, or nothing of its comparison is handed on.
   bool Compara(const std::string& cAnterior, const std::string& cActual);
+  // The last comparison refused a file that was never through the validator.
+  bool Rechazado() const { return lRechazado_; }
 
   // The two runs' summaries, as each ended.
   const TResumen& ResumenAnterior() const { return resumen_[0]; }
@@ -197,4 +200,5 @@ class TComparaArchivos {
   TAnalizador analizador_;
   TResumen resumen_[2];
   int nArchivo_ = 0;
+  bool lRechazado_ = false;
 };

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "cp1252.h"
+#include "vocabulario.h"
 
 std::string Agrupado(std::int64_t n) {
   return std::string(TrimLeft(GroupedNumber(n, "###,###,###,###,###,###,###")));
 }
 
 std::string CodigosDe(const TResultado& e) {
-  if (e.aCodigos.size() <= 1) return e.nCodigo > 0 ? ZeroPadded(e.nCodigo, 3) : std::string();
+  if (e.aCodigos.size() <= 1) return TextoCodigo(e.nCodigo);
   std::string out;
   for (const int n : e.aCodigos) {
     if (!out.empty()) out += ", ";

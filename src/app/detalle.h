@@ -10,7 +10,8 @@
 // The picture holds any 64-bit value, so no number is ever cut or starred.
 std::string Agrupado(std::int64_t n);
 
-// The entry's code as three digits, or every code of a finding ("013, 231, 235"); "" for none.
+// The entry's code as a person reads it (`TextoCodigo`), or every code of a finding
+// ("013, 231, 235").
 std::string CodigosDe(const TResultado& e);
 
 // "Línea 1,234     Tipo: 02     CURP: ...\r\nCódigo 007: title\r\n\r\nexplanation"

@@ -3,6 +3,7 @@
 #include "compara.h"
 #include "cp1252.h"
 #include "detalle.h"
+#include "vocabulario.h"
 
 namespace {
 
@@ -13,11 +14,19 @@ void AnexaNumero(std::string& out, std::int64_t n) {
   out += ',';
 }
 
+// A code as a plain number (0 on a line that is not valid); a slot that holds no code reads as it
+// reads everywhere else, never as the run's negative number.
+void AnexaCodigo(std::string& out, int nCodigo) {
+  if (nCodigo < 0)
+    AnexaCeldaCsv(out, TextoCodigo(nCodigo));
+  else
+    AnexaNumero(out, nCodigo);
+}
+
 }  // namespace
 
 void AnexaCeldaCsv(std::string& out, std::string_view texto, bool lDelArchivo) {
-  const bool formula = lDelArchivo && !texto.empty() &&
-                       std::string_view("=+-@\t").find(texto.front()) != std::string_view::npos;
+  const bool formula = lDelArchivo && PareceFormula(texto);
   if (texto.find_first_of(",\"\r\n") == std::string_view::npos) {
     if (formula) out += '\'';
     cp1252::AppendUtf8(out, texto);
@@ -49,7 +58,7 @@ void AnexaFilaCsv(std::string& out, const TResultado& e, FilasCsv filas) {
   if (filas == FilasCsv::kHallazgos) {
     AnexaCeldaCsv(out, CodigosDe(e));
   } else {
-    AnexaNumero(out, e.nCodigo);
+    AnexaCodigo(out, e.nCodigo);
     AnexaNumero(out, e.nClase);
   }
   AnexaCeldaCsv(out, e.cTipo, true);
@@ -96,8 +105,8 @@ void AnexaFilaComparacionCsv(std::string& out, const TComparado& c) {
   AnexaCeldaCsv(out, c.clave.Tipo(), true);
   AnexaCeldaCsv(out, c.clave.Curp(), true);
   AnexaCeldaCsv(out, c.clave.Clave(), true);
-  AnexaNumero(out, c.nCodigo);
-  AnexaCeldaCsv(out, NombreSituacion(c.eSituacion));
+  AnexaCodigo(out, c.nCodigo);
+  AnexaCeldaCsv(out, Nombre(c.eSituacion).cClave);
   AnexaCeldaCsv(out, c.cTitulo);
   if (c.nLineaAnterior > 0) out += std::to_string(c.nLineaAnterior);
   out += ',';

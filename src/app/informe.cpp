@@ -6,6 +6,7 @@
 #include "cp1252.h"
 #include "detalle.h"
 #include "visible.h"
+#include "vocabulario.h"
 
 namespace {
 
@@ -103,44 +104,37 @@ std::string Fecha(const plataforma::LocalTime& t) {
   return texto;
 }
 
+// A code as a person reads it.
 std::string Codigo(int nCodigo) {
-  return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo);
+  return Html(TextoCodigo(nCodigo));
 }
 
-std::string Tarjeta(const std::string& clase, std::int64_t cifra, const char* nombre) {
-  return "<div class=\"tarjeta " + clase + "\"><span class=\"cifra\">" + Agrupado(cifra) +
-         "</span><span class=\"nombre\">" + nombre + "</span></div>\n";
-}
-
-const char* FraseEstado(EstadoFinal e) {
-  switch (e) {
-    case EstadoFinal::kCancelado:
-      return "El análisis se detuvo antes del final: los resultados son parciales.";
-    case EstadoFinal::kIncompleto:
-      return "El archivo no se pudo leer completo: los resultados son parciales.";
-    case EstadoFinal::kTerminado:
-      break;
-  }
-  return "";
+// A figure and its name (Windows-1252), in the style class `clase`.
+std::string Tarjeta(std::string_view clase, std::int64_t cifra, std::string_view nombre) {
+  return "<div class=\"tarjeta " + std::string(clase) + "\"><span class=\"cifra\">" +
+         Agrupado(cifra) + "</span><span class=\"nombre\">" + Html(nombre) + "</span></div>\n";
 }
 
 void Contadores(std::string& html, const TDatosInforme& d) {
   const TResumen& r = d.resumen;
   html +=
       "<section class=\"primera\" id=\"analisis\">\n<h2>Análisis</h2>\n<div class=\"tarjetas\">\n";
-  html += Tarjeta("", r.nLineas, "Líneas leídas");
-  html += Tarjeta("", r.nValidas, "Válidas");
-  html += Tarjeta("rechazo", r.nRechazadas, "Rechazadas");
-  html += Tarjeta("", r.nNoAnalizadas, "No analizadas");
-  html += Tarjeta("rechazo", r.nNoValidas, "Líneas no válidas");
-  html += Tarjeta("", r.nEmpleados, "Empleados");
-  html += Tarjeta("", r.nCodigos, "Rechazos (códigos)");
+  // The rejections are marked in red.
+  const std::pair<Contador, const char*> tarjetas[] = {{Contador::kLineas, ""},
+                                                       {Contador::kValidas, ""},
+                                                       {Contador::kRechazadas, "rechazo"},
+                                                       {Contador::kNoAnalizadas, ""},
+                                                       {Contador::kNoValidas, "rechazo"},
+                                                       {Contador::kEmpleados, ""},
+                                                       {Contador::kCodigos, ""}};
+  for (const auto& [contador, clase] : tarjetas)
+    html += Tarjeta(clase, Valor(contador, r), Nombre(contador).cCorta);
   html += "</div>\n<p class=\"datos\">Bytes leídos: <b>" + Agrupado(r.nBytesLeidos) +
           "</b> de <b>" + Agrupado(r.nBytesTotal) + "</b>";
   if (!r.cMiembro.empty()) html += " · archivo dentro del ZIP: <b>" + Html(r.cMiembro) + "</b>";
   html += "</p>\n";
-  if (const char* frase = FraseEstado(r.eEstado); *frase != '\0')
-    html += std::string("<p class=\"estado\">") + frase + "</p>\n";
+  if (const std::string_view frase = Nombre(r.eEstado).cParcial; !frase.empty())
+    html += "<p class=\"estado\">" + Html(frase) + "</p>\n";
   html += "</section>\n";
 }
 
@@ -149,10 +143,8 @@ void Comparacion(std::string& html, const TDatosInforme& d) {
   html += "<section id=\"comparacion\">\n<h2>Comparación con el archivo anterior</h2>\n";
   html += "<p class=\"datos\">Archivo anterior: <b>" + Html(d.cAnterior) + "</b></p>\n";
   html += "<div class=\"tarjetas\">\n";
-  html += Tarjeta("corregido", c.Cuenta(Situacion::kCorregido), "Corregidos");
-  html += Tarjeta("persiste", c.Cuenta(Situacion::kPersiste), "Persisten");
-  html += Tarjeta("nuevo", c.Cuenta(Situacion::kNuevo), "Nuevos");
-  html += Tarjeta("no_reenviado", c.Cuenta(Situacion::kNoReenviado), "No reenviados");
+  for (const NombreSituacionComparada& s : Situaciones())
+    html += Tarjeta(s.cClave, c.Cuenta(s.situacion), s.cEtiqueta);
   html += "</div>\n";
   if (c.filas.empty()) {
     html += "<p>Ningún archivo tiene rechazos.</p>\n</section>\n";
@@ -161,7 +153,8 @@ void Comparacion(std::string& html, const TDatosInforme& d) {
   std::vector<TBarra> barras;
   for (std::size_t i = 0; i < c.filas.size() && i < kBarrasGrafico; ++i) {
     const TFilaComparacion& f = c.filas[i];
-    barras.push_back({f.cTipo + std::string(" · "_w) + Codigo(f.nCodigo), {f.Antes(), f.Ahora()}});
+    barras.push_back(
+        {f.cTipo + std::string(" · "_w) + TextoCodigo(f.nCodigo), {f.Antes(), f.Ahora()}});
   }
   html += "<figure>\n" + GraficoBarras(barras, "Rechazos por código, antes y ahora");
   html +=
@@ -194,7 +187,7 @@ void PorCodigo(std::string& html, const TDatosInforme& d) {
   std::vector<TBarra> barras;
   for (std::size_t i = 0; i < d.porCodigo.size() && i < kBarrasGrafico; ++i) {
     const TFilaCodigo& f = d.porCodigo[i];
-    barras.push_back({f.cTipo + std::string(" · "_w) + Codigo(f.nCodigo), {f.nEntradas}});
+    barras.push_back({f.cTipo + std::string(" · "_w) + TextoCodigo(f.nCodigo), {f.nEntradas}});
   }
   html += "<figure>\n" + GraficoBarras(barras, "Rechazos por tipo de registro y código");
   html += "<figcaption>Tipo de registro · código, por número de rechazos";

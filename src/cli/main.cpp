@@ -19,6 +19,7 @@
 #include <string>
 
 #include "analizador.h"
+#include "casos.h"
 #include "compara.h"
 #include "consola.h"
 #include "cp1252.h"
@@ -59,13 +60,10 @@ struct Interrupciones {
   }
 };
 
-int SinAbrir(const TAnalizador& analizador, const std::string& cArchivo) {
-  if (!analizador.MotivoRechazo().empty())
-    std::fprintf(stderr, "%s\n", Visible(cp1252::ToUtf8(analizador.MotivoRechazo())).c_str());
-  else
-    std::fprintf(stderr, "No se pudo abrir el archivo %s%s\n", Visible(cArchivo).c_str(),
-                 MotivoSinAbrir(analizador.Resumen().nErrorApertura).c_str());
-  return kSalidaSinAbrir;
+// A file the use case refused: it says why, and nothing else is written.
+int Rechazado(const TFinCaso& fin) {
+  std::fprintf(stderr, "%s\n", Visible(fin.cMensaje).c_str());
+  return kSalidaRechazado;
 }
 
 // The earlier file against ARCHIVO.
@@ -78,10 +76,9 @@ int Compara(const Ordenes& o, Salida& salida, Salida::Formato formato, bool prog
   salida.alFallar = [&archivos] { archivos.Cancelar() = true; };
   salida.pCtrlC = &gCtrlC;
   const Interrupciones interrupciones(archivos.Cancelar());
-  const bool leidos = archivos.Compara(*o.cAnterior, o.cArchivo);
+  const TFinCaso fin = Comparar(archivos, *o.cAnterior, o.cArchivo);
   if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
-  if (!leidos)
-    return SinAbrir(archivos.Analizador(), archivos.Archivo() == 0 ? *o.cAnterior : o.cArchivo);
+  if (fin.Rechazado()) return Rechazado(fin);
   comparacion.Resumen(archivos.Comparacion().Resumen(), archivos.ResumenAnterior(),
                       archivos.ResumenActual());
   if (!salida.Cierra()) return ErrorDeEscritura(salida.Error());
@@ -108,23 +105,13 @@ int Informe(const Ordenes& o, bool progreso) {
   TComparaArchivos archivos(muestra, nullptr);
   TAnalizador analizador(muestra);
   TAnalizador& corrida = o.cAnterior ? archivos.Analizador() : analizador;
-  corrida.nGuardaPorClase = kRechazosInforme;
   corrida.dFechaProceso = archivos.dFechaProceso = o.dFechaProceso;
-  corrida.lEntradaEstandar = o.cArchivo == "-";
+  TDatosInforme datos;
   {
     const Interrupciones interrupciones(corrida.lCancelar);
-    if (o.cAnterior) {
-      if (!archivos.Compara(*o.cAnterior, o.cArchivo))
-        return SinAbrir(corrida, archivos.Archivo() == 0 ? *o.cAnterior : o.cArchivo);
-    } else {
-      corrida.AnalizarArchivo2(o.cArchivo);
-      if (!corrida.Resumen().lAbierto) return SinAbrir(corrida, o.cArchivo);
-    }
-  }
-  TDatosInforme datos = DatosDeCorrida(corrida, o.cArchivo);
-  if (o.cAnterior) {
-    datos.comparacion = archivos.Comparacion().Resumen();
-    datos.cAnterior = cp1252::FromUtf8(*o.cAnterior);
+    const TFinCaso fin = o.cAnterior ? InformeComparado(archivos, *o.cAnterior, o.cArchivo, datos)
+                                     : Informe(analizador, o.cArchivo, datos);
+    if (fin.Rechazado()) return Rechazado(fin);
   }
   if (o.cArchivo == "-") {
     datos.cArchivo = cp1252::FromUtf8("(entrada estándar)");
@@ -173,8 +160,6 @@ int main(int argc, char** argv) {
   TAnalizador analizador(progreso ? static_cast<Vista&>(medidor) : salida);
   analizador.nGuardaPorClase = 0;  // entries are written out as they come, never kept
   analizador.dFechaProceso = o.dFechaProceso;
-  analizador.lRevisar = o.lRevisar;
-  analizador.lEntradaEstandar = o.cArchivo == "-";
   // The window pumps to stay responsive; here a pump only costs time, unless it draws the
   // progress line (twice as often as it is drawn, so that a drawing is never late by much).
   analizador.nBombeoMs = progreso ? 50 : 1000;
@@ -183,11 +168,12 @@ int main(int argc, char** argv) {
   salida.pCtrlC = &gCtrlC;
 
   const Interrupciones interrupciones(analizador.lCancelar);
-  analizador.AnalizarArchivo2(o.cArchivo);
+  const TFinCaso fin =
+      o.lRevisar ? Revisar(analizador, o.cArchivo) : Analizar(analizador, o.cArchivo);
 
   if (salida.Error() != 0) return ErrorDeEscritura(salida.Error());
+  if (fin.Rechazado()) return Rechazado(fin);
   const TResumen& resumen = analizador.Resumen();
-  if (!resumen.lAbierto) return SinAbrir(analizador, o.cArchivo);
   salida.Resumen(resumen, analizador.PorCodigo().Filas());
   if (!salida.Cierra()) return ErrorDeEscritura(salida.Error());
   if (resumen.eEstado == EstadoFinal::kIncompleto) return kSalidaIncompleto;

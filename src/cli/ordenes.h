@@ -9,8 +9,10 @@
 #include "texto.h"
 
 // Exit statuses of the batch command.
-inline constexpr int kSalidaBien = 0;        // read to its end, or stopped with Ctrl-C
-inline constexpr int kSalidaSinAbrir = 1;    // the file could not be opened
+inline constexpr int kSalidaBien = 0;  // read to its end, or stopped with Ctrl-C
+// A file could not be opened, or was refused: another format, an empty file to check, a file
+// compared with itself or one that was never through the validator.
+inline constexpr int kSalidaRechazado = 1;
 inline constexpr int kSalidaUso = 2;         // the command line is wrong
 inline constexpr int kSalidaIncompleto = 3;  // something in the file kept it from being read whole
 inline constexpr int kSalidaEscritura = 4;   // the output could not be written

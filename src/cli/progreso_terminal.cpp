@@ -6,6 +6,7 @@
 
 #include "salida.h"
 #include "tiempo.h"
+#include "vocabulario.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSeg
   linea += "  " + (lVelocidad ? Decimal(velocidad / u.nBytes) : std::string("--")) + " " +
            u.cNombre + "/s";
   if (eFinal) {
-    linea += "  " + std::string(NombreEstado(*eFinal)) + " en " + XHORA(std::llround(nSegundos));
+    linea += "  " + std::string(Nombre(*eFinal).cClave) + " en " + XHORA(std::llround(nSegundos));
   } else if (lDesconocido) {
     // Nothing to tell the time left from.
   } else if (lVelocidad) {

@@ -20,6 +20,7 @@
 #include "json_linea.h"
 #include "plataforma.h"
 #include "visible.h"
+#include "vocabulario.h"
 
 namespace {
 
@@ -43,27 +44,8 @@ std::string SaltosDeLinea(std::string texto) {
   return out;
 }
 
-const char* FraseEstado(EstadoFinal e) {
-  switch (e) {
-    case EstadoFinal::kCancelado:
-      return "Análisis cancelado.";
-    case EstadoFinal::kIncompleto:
-      return "Análisis incompleto.";
-    case EstadoFinal::kTerminado:
-      break;
-  }
-  return "Análisis terminado.";
-}
-
-// The code as the detail text writes it: three digits, or the malformed slot's negative number.
-std::string Codigo(int nCodigo) {
-  return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo);
-}
-
-// `texto` right-aligned in `ancho` characters.
-std::string Derecha(std::string texto, std::size_t ancho) {
-  if (texto.size() < ancho) texto.insert(0, ancho - texto.size(), ' ');
-  return texto;
+std::string Utf8(std::string_view texto) {
+  return cp1252::ToUtf8(texto);
 }
 
 // A count as the report shows it: whole, with every thousands separator.
@@ -80,30 +62,59 @@ std::string Encabezado(const std::vector<std::string>& avisos, const TResumen& r
   return texto;
 }
 
+// The counters of an analysis's summary, in their order, and where the readable report puts their
+// values: an analysis's and a check's.
+constexpr Contador kContadoresAnalisis[] = {Contador::kLineas,     Contador::kValidas,
+                                            Contador::kRechazadas, Contador::kNoAnalizadas,
+                                            Contador::kNoValidas,  Contador::kEmpleados};
+constexpr std::size_t kColumnaAnalisis = 20;
+constexpr std::size_t kColumnaRevision = 23;
+
+std::string Clave(Contador c) {
+  return std::string(Nombre(c).cClave);
+}
+
+// A counter of the readable report: its label and colon, its value at column `nColumna`.
+std::string LineaContador(Contador c, const TResumen& r, std::size_t nColumna) {
+  std::string texto = Utf8(Nombre(c).cCorta) + ":";
+  texto.append(nColumna > Caracteres(texto) ? nColumna - Caracteres(texto) : 1, ' ');
+  return "\n" + texto + Cifra(Valor(c, r));
+}
+
+// The bytes read of the total, with the counters above it.
+std::string LineaBytes(const TResumen& r, std::size_t nColumna) {
+  return LineaContador(Contador::kBytesLeidos, r, nColumna) + " de " + Cifra(r.nBytesTotal) + "\n";
+}
+
 // The table by code of the readable report, under `cTitulo`; `cCuenta` heads the count column.
+// The code column is as wide as its widest code ("no válido" for a slot that holds none).
 std::string TablaPorCodigo(const std::string& cTitulo, const std::string& cCuenta,
                            const std::vector<TFilaCodigo>& porCodigo) {
   if (porCodigo.empty()) return "\n" + cTitulo + ": ninguno.\n";
-  std::string texto = "\n" + cTitulo + ":\n" + cCuenta + "  Tipo  Código  Primera línea  Título\n";
+  std::size_t ancho = Caracteres("Código");
   for (const TFilaCodigo& f : porCodigo)
-    texto += Derecha(Cifra(f.nEntradas), 9) + "  " + Visible(cp1252::ToUtf8(f.cTipo)) + "    " +
-             Derecha(Codigo(f.nCodigo), 6) + "  " + Derecha(Cifra(f.nPrimeraLinea), 13) + "  " +
-             Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
+    ancho = std::max(ancho, Caracteres(Utf8(TextoCodigo(f.nCodigo))));
+  std::string texto = "\n" + cTitulo + ":\n" + cCuenta + "  Tipo  " + Derecha("Código", ancho) +
+                      "  Primera línea  Título\n";
+  for (const TFilaCodigo& f : porCodigo)
+    texto += Derecha(Cifra(f.nEntradas), 9) + "  " + Visible(Utf8(f.cTipo)) + "    " +
+             Derecha(Utf8(TextoCodigo(f.nCodigo)), ancho) + "  " +
+             Derecha(Cifra(f.nPrimeraLinea), 13) + "  " + Visible(Utf8(f.cTitulo)) + "\n";
   return texto;
 }
 
 }  // namespace
 
-const char* NombreEstado(EstadoFinal e) {
-  switch (e) {
-    case EstadoFinal::kCancelado:
-      return "cancelado";
-    case EstadoFinal::kIncompleto:
-      return "incompleto";
-    case EstadoFinal::kTerminado:
-      break;
-  }
-  return "terminado";
+std::size_t Caracteres(std::string_view texto) {
+  std::size_t n = 0;
+  for (const char c : texto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+std::string Derecha(std::string texto, std::size_t ancho) {
+  const std::size_t n = Caracteres(texto);
+  if (n < ancho) texto.insert(0, ancho - n, ' ');
+  return texto;
 }
 
 int EscribeTodo(int destino, std::string_view texto, const std::atomic<int>* ctrlC) {
@@ -206,9 +217,8 @@ void Salida::AgregaHallazgo(const TResultado& e) {
 void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& porCodigo) {
   if (formato_ == Formato::kJson) {
     nlohmann::ordered_json resumen;
-    resumen["lineas"] = r.nLineas;
-    resumen["lineas_con_hallazgos"] = r.nConHallazgos;
-    resumen["hallazgos"] = r.nHallazgos;
+    for (const Contador c : {Contador::kLineas, Contador::kConHallazgos, Contador::kHallazgos})
+      resumen[Clave(c)] = Valor(c, r);
     resumen["por_codigo"] = nlohmann::ordered_json::array();
     for (const TFilaCodigo& f : porCodigo) {
       nlohmann::ordered_json fila;
@@ -218,9 +228,9 @@ void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& 
       fila["titulo"] = cp1252::ToUtf8(f.cTitulo);
       resumen["por_codigo"].push_back(std::move(fila));
     }
-    resumen["bytes_total"] = r.nBytesTotal;
-    resumen["bytes_leidos"] = r.nBytesLeidos;
-    resumen["estado"] = NombreEstado(r.eEstado);
+    for (const Contador c : {Contador::kBytesTotal, Contador::kBytesLeidos})
+      resumen[Clave(c)] = Valor(c, r);
+    resumen["estado"] = Nombre(r.eEstado).cClave;
     resumen["avisos"] = avisos_;
     nlohmann::ordered_json j;
     j["resumen"] = std::move(resumen);
@@ -228,14 +238,10 @@ void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& 
     return;
   }
   std::string texto = Encabezado(avisos_, r);
-  texto += r.eEstado == EstadoFinal::kCancelado    ? "Revisión cancelada."
-           : r.eEstado == EstadoFinal::kIncompleto ? "Revisión incompleta."
-                                                   : "Revisión terminada.";
-  texto += "\nLíneas leídas:         " + Cifra(r.nLineas);
-  texto += "\nLíneas con hallazgos:  " + Cifra(r.nConHallazgos);
-  texto += "\nHallazgos:             " + Cifra(r.nHallazgos);
-  texto +=
-      "\nBytes leídos:          " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
+  texto += Utf8(FraseFinal(r.eEstado, true));
+  for (const Contador c : {Contador::kLineas, Contador::kConHallazgos, Contador::kHallazgos})
+    texto += LineaContador(c, r, kColumnaRevision);
+  texto += LineaBytes(r, kColumnaRevision);
   texto += TablaPorCodigo("Hallazgos por código", "   Líneas", porCodigo);
   Escribe(texto);
 }
@@ -249,21 +255,16 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     Cierra();  // the rows before the messages, when both go to one place
     std::string texto;
     for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
-    if (r.eEstado == EstadoFinal::kCancelado) texto += std::string(FraseEstado(r.eEstado)) + "\n";
+    if (r.eEstado == EstadoFinal::kCancelado) texto += Utf8(FraseFinal(r.eEstado, false)) + "\n";
     EscribeTodo(2, texto, pCtrlC);
     return;
   }
   if (formato_ == Formato::kJson) {
     nlohmann::ordered_json resumen;
-    resumen["lineas"] = r.nLineas;
-    resumen["validas"] = r.nValidas;
-    resumen["rechazadas"] = r.nRechazadas;
-    resumen["no_analizadas"] = r.nNoAnalizadas;
-    resumen["no_validas"] = r.nNoValidas;
-    resumen["empleados"] = r.nEmpleados;
-    resumen["bytes_total"] = r.nBytesTotal;
-    resumen["bytes_leidos"] = r.nBytesLeidos;
-    resumen["estado"] = NombreEstado(r.eEstado);
+    for (const Contador c : kContadoresAnalisis) resumen[Clave(c)] = Valor(c, r);
+    for (const Contador c : {Contador::kBytesTotal, Contador::kBytesLeidos})
+      resumen[Clave(c)] = Valor(c, r);
+    resumen["estado"] = Nombre(r.eEstado).cClave;
     resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
                                             : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
     resumen["avisos"] = avisos_;
@@ -283,14 +284,9 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     return;
   }
   std::string texto = Encabezado(avisos_, r);
-  texto += FraseEstado(r.eEstado);
-  texto += "\nLíneas leídas:      " + Cifra(r.nLineas);
-  texto += "\nVálidas:            " + Cifra(r.nValidas);
-  texto += "\nRechazadas:         " + Cifra(r.nRechazadas);
-  texto += "\nNo analizadas:      " + Cifra(r.nNoAnalizadas);
-  texto += "\nNo válidas:         " + Cifra(r.nNoValidas);
-  texto += "\nEmpleados:          " + Cifra(r.nEmpleados);
-  texto += "\nBytes leídos:       " + Cifra(r.nBytesLeidos) + " de " + Cifra(r.nBytesTotal) + "\n";
+  texto += Utf8(FraseFinal(r.eEstado, false));
+  for (const Contador c : kContadoresAnalisis) texto += LineaContador(c, r, kColumnaAnalisis);
+  texto += LineaBytes(r, kColumnaAnalisis);
   texto += TablaPorCodigo("Rechazos por código", " Entradas", porCodigo);
   Escribe(texto);
 }

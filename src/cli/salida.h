@@ -18,10 +18,6 @@
 #include "analizador.h"
 #include "json_linea.h"
 
-// How the run ended, in one word: "terminado", "cancelado" or "incompleto" (the JSON summary's
-// "estado", the progress line's last words).
-const char* NombreEstado(EstadoFinal e);
-
 // What `EscribeTodo` returns when a second Ctrl-C gave up what was left to write.
 inline constexpr int kEscrituraAbandonada = -1;
 
@@ -31,6 +27,11 @@ inline constexpr int kEscrituraAbandonada = -1;
 // (`kEscrituraAbandonada`). On POSIX the press interrupts a write in progress; on Windows it is
 // seen between two writes.
 int EscribeTodo(int destino, std::string_view texto, const std::atomic<int>* ctrlC = nullptr);
+
+// The columns of the readable reports: the characters of a UTF-8 text, and the text right-aligned
+// in `ancho` characters.
+std::size_t Caracteres(std::string_view texto);
+std::string Derecha(std::string texto, std::size_t ancho);
 
 // The message for an output that could not be written (UTF-8, without a line end).
 std::string MensajeErrorEscritura(int error);

@@ -7,10 +7,15 @@
 #include "exporta.h"
 #include "json_linea.h"
 #include "visible.h"
+#include "vocabulario.h"
 
 namespace {
 
 constexpr const char* kArchivos[2] = {"Archivo anterior", "Archivo actual"};
+
+std::string Utf8(std::string_view texto) {
+  return cp1252::ToUtf8(texto);
+}
 
 // How the comparison ended: the worse of the two runs; a later file never read counts as the
 // earlier one's end.
@@ -26,36 +31,30 @@ nlohmann::ordered_json JsonArchivo(const TResumen& r) {
   nlohmann::ordered_json j;
   j["lineas"] = r.nLineas;
   j["rechazadas"] = r.nRechazadas;
-  j["estado"] = NombreEstado(r.eEstado);
+  j["estado"] = Nombre(r.eEstado).cClave;
   j["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
                                     : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
   return j;
 }
 
-std::string Derecha(std::string texto, std::size_t ancho) {
-  if (texto.size() < ancho) texto.insert(0, ancho - texto.size(), ' ');
-  return texto;
-}
-
-std::string Codigo(int nCodigo) {
-  return nCodigo > 0 ? ZeroPadded(nCodigo, 3) : std::to_string(nCodigo);
-}
-
 std::string LineaArchivo(int n, const TResumen& r) {
   std::string texto = std::string(kArchivos[n]) + ": ";
   if (!r.lAbierto) return texto + "no se leyó.\n";
-  return texto + NombreEstado(r.eEstado) + ", " + Agrupado(r.nLineas) + " líneas, " +
+  return texto + std::string(Nombre(r.eEstado).cClave) + ", " + Agrupado(r.nLineas) + " líneas, " +
          Agrupado(r.nRechazadas) + " rechazadas.\n";
 }
 
 }  // namespace
 
 SalidaComparacion::SalidaComparacion(Salida& salida, Salida::Formato formato)
-    : salida_(salida), formato_(formato) {
-  if (formato_ == Salida::Formato::kCsv) {
-    AnexaEncabezadoComparacionCsv(fila_);
-    salida_.Escribe(fila_);
-  }
+    : salida_(salida), formato_(formato) {}
+
+void SalidaComparacion::Encabezado() {
+  if (formato_ != Salida::Formato::kCsv || lEncabezado_) return;
+  lEncabezado_ = true;
+  std::string encabezado;
+  AnexaEncabezadoComparacionCsv(encabezado);
+  salida_.Escribe(encabezado);
 }
 
 void SalidaComparacion::Informa(std::string_view cMensaje) {
@@ -63,6 +62,7 @@ void SalidaComparacion::Informa(std::string_view cMensaje) {
 }
 
 void SalidaComparacion::Comparado(const TComparado& c) {
+  Encabezado();
   fila_.clear();
   if (formato_ == Salida::Formato::kCsv) {
     AnexaFilaComparacionCsv(fila_, c);
@@ -73,7 +73,7 @@ void SalidaComparacion::Comparado(const TComparado& c) {
                             {"curp", c.clave.Curp()},
                             {"clave", c.clave.Clave()},
                             {"codigo", c.nCodigo},
-                            {"situacion", NombreSituacion(c.eSituacion)},
+                            {"situacion", Nombre(c.eSituacion).cClave},
                             {"titulo", c.cTitulo},
                             {"linea_anterior", linea(c.nLineaAnterior)},
                             {"linea_actual", linea(c.nLineaActual)}});
@@ -88,17 +88,18 @@ void SalidaComparacion::Resumen(const TResumenComparacion& r, const TResumen& an
                                 const TResumen& actual) {
   const EstadoFinal estado = EstadoComparacion(anterior, actual);
   if (formato_ == Salida::Formato::kCsv) {
+    Encabezado();
     salida_.Cierra();  // the rows before the messages, when both go to one place
     std::string texto;
     for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
-    if (estado == EstadoFinal::kCancelado) texto += "Comparación cancelada.\n";
+    if (estado == EstadoFinal::kCancelado) texto += Utf8(Nombre(estado).cComparacion) + "\n";
     EscribeTodo(2, texto, salida_.pCtrlC);
     return;
   }
   if (formato_ == Salida::Formato::kJson) {
     nlohmann::ordered_json resumen;
-    for (int i = 0; i < kSituaciones; ++i)
-      resumen[NombreSituacion(static_cast<Situacion>(i))] = r.nSituacion[i];
+    for (const NombreSituacionComparada& s : Situaciones())
+      resumen[std::string(s.cClave)] = r.Cuenta(s.situacion);
     resumen["por_codigo"] = nlohmann::ordered_json::array();
     for (const TFilaComparacion& f : r.filas) {
       nlohmann::ordered_json fila;
@@ -106,12 +107,12 @@ void SalidaComparacion::Resumen(const TResumenComparacion& r, const TResumen& an
       fila["codigo"] = f.nCodigo;
       fila["antes"] = f.Antes();
       fila["ahora"] = f.Ahora();
-      for (int i = 0; i < kSituaciones; ++i)
-        fila[NombreSituacion(static_cast<Situacion>(i))] = f.nSituacion[i];
+      for (const NombreSituacionComparada& s : Situaciones())
+        fila[std::string(s.cClave)] = f.Cuenta(s.situacion);
       fila["titulo"] = cp1252::ToUtf8(f.cTitulo);
       resumen["por_codigo"].push_back(std::move(fila));
     }
-    resumen["estado"] = NombreEstado(estado);
+    resumen["estado"] = Nombre(estado).cClave;
     resumen["avisos"] = avisos_;
     resumen["anterior"] = JsonArchivo(anterior);
     resumen["actual"] = JsonArchivo(actual);
@@ -123,26 +124,26 @@ void SalidaComparacion::Resumen(const TResumenComparacion& r, const TResumen& an
   std::string texto;
   for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
   texto += LineaArchivo(0, anterior) + LineaArchivo(1, actual);
-  texto += estado == EstadoFinal::kCancelado
-               ? "Comparación cancelada: los resultados son parciales.\n"
-           : estado == EstadoFinal::kIncompleto
-               ? "Comparación incompleta: los resultados son parciales.\n"
-               : "Comparación terminada.\n";
-  texto += "Corregidos:         " + Agrupado(r.Cuenta(Situacion::kCorregido));
-  texto += "\nPersisten:          " + Agrupado(r.Cuenta(Situacion::kPersiste));
-  texto += "\nNuevos:             " + Agrupado(r.Cuenta(Situacion::kNuevo));
-  texto += "\nNo reenviados:      " + Agrupado(r.Cuenta(Situacion::kNoReenviado)) + "\n";
+  texto += Utf8(Nombre(estado).cComparacion) + "\n";
+  for (const NombreSituacionComparada& s : Situaciones()) {
+    std::string etiqueta = std::string(s.cEtiqueta) + ":";
+    etiqueta.append(20 - Caracteres(etiqueta), ' ');
+    texto += etiqueta + Agrupado(r.Cuenta(s.situacion)) + "\n";
+  }
   if (r.filas.empty()) {
     texto += "\nRechazos por código: ninguno.\n";
   } else {
-    texto +=
-        "\nRechazos por código:\n    Antes    Ahora  Corregidos   Nuevos  Tipo  Código  Título\n";
+    std::size_t ancho = Caracteres("Código");  // or the widest code
+    for (const TFilaComparacion& f : r.filas)
+      ancho = std::max(ancho, Caracteres(Utf8(TextoCodigo(f.nCodigo))));
+    texto += "\nRechazos por código:\n    Antes    Ahora  Corregidos   Nuevos  Tipo  " +
+             Derecha("Código", ancho) + "  Título\n";
     for (const TFilaComparacion& f : r.filas)
       texto += Derecha(Agrupado(f.Antes()), 9) + Derecha(Agrupado(f.Ahora()), 9) +
                Derecha(Agrupado(f.Cuenta(Situacion::kCorregido)), 12) +
-               Derecha(Agrupado(f.Cuenta(Situacion::kNuevo)), 9) + "  " +
-               Visible(cp1252::ToUtf8(f.cTipo)) + "    " + Derecha(Codigo(f.nCodigo), 6) + "  " +
-               Visible(cp1252::ToUtf8(f.cTitulo)) + "\n";
+               Derecha(Agrupado(f.Cuenta(Situacion::kNuevo)), 9) + "  " + Visible(Utf8(f.cTipo)) +
+               "    " + Derecha(Utf8(TextoCodigo(f.nCodigo)), ancho) + "  " +
+               Visible(Utf8(f.cTitulo)) + "\n";
   }
   salida_.Escribe(texto);
 }

@@ -29,8 +29,13 @@ class SalidaComparacion : public Vista {
   void Resumen(const TResumenComparacion& r, const TResumen& anterior, const TResumen& actual);
 
  private:
+  // The CSV's header row, before the first row or the end: a comparison refused before either
+  // writes nothing.
+  void Encabezado();
+
   Salida& salida_;
   Salida::Formato formato_;
   std::vector<std::string> avisos_;  // UTF-8
   std::string fila_;                 // a line, built before it goes into the block
+  bool lEncabezado_ = false;
 };

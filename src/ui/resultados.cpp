@@ -4,6 +4,7 @@
 
 #include "cp1252.h"
 #include "detalle.h"
+#include "vocabulario.h"
 
 namespace {
 
@@ -57,8 +58,7 @@ std::string Utf8(std::string_view texto) {
 std::string CeldaPlana(std::string_view texto) {
   std::string celda;
   celda.reserve(texto.size() + 1);
-  if (!texto.empty() && std::string_view("=+-@\t").find(texto.front()) != std::string_view::npos)
-    celda += '\'';
+  if (PareceFormula(texto)) celda += '\'';
   for (std::size_t i = 0; i < texto.size(); ++i) {
     const char c = texto[i];
     if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
@@ -112,11 +112,6 @@ std::string PliegaBusqueda(std::string_view cTexto) {
   return s;
 }
 
-std::string NombreCodigo(int nCodigo) {
-  if (nCodigo > 0) return ZeroPadded(nCodigo, 3);
-  return nCodigo < 0 ? "código no válido" : std::string();
-}
-
 bool TCriterio::Pasa(const TResultado& e, std::string_view cLinea) const {
   if (situacion &&
       (e.nClase != kClaseRechazo || !comparacion ||
@@ -130,6 +125,8 @@ bool TCriterio::Pasa(const TResultado& e, std::string_view cLinea) const {
   // What the grid and the detail show: the CURP, the code as listed, the line number with or
   // without its separators, the title.
   if (Contiene(e.cCurp, cBusqueda) || Contiene(e.cTitulo, cBusqueda)) return true;
+  // A slot that holds no code, as its cell reads.
+  if (e.nCodigo < 0 && Contiene(TextoCodigo(e.nCodigo), cBusqueda)) return true;
   // Numbers are written out only for a text that could be part of one.
   if (cBusqueda.find_first_not_of("0123456789,") != std::string::npos) return false;
   if (e.aCodigos.size() > 1)  // a finding: every one of its codes, as the list shows them
@@ -349,9 +346,8 @@ void TListaResultados::ActualizaAviso() {
   } else {
     if (!cParcial_.empty()) agrega(cParcial_);
     if (criterio_.lCodigo) {
-      const std::string codigo = criterio_.nCodigo > 0
-                                     ? "el código " + NombreCodigo(criterio_.nCodigo)
-                                     : std::string("un código no válido");
+      const std::string codigo = (criterio_.nCodigo > 0 ? "el código " : "un código ") +
+                                 Utf8(TextoCodigo(criterio_.nCodigo));
       agrega((lRevision_ ? "Se muestran solo los hallazgos con "
                          : "Se muestran solo los rechazos con ") +
              codigo + " en líneas de tipo " + Utf8(criterio_.cTipo) +

@@ -154,10 +154,6 @@ class TListaResultados {
   int nPendiente_ = -1;
 };
 
-// A rejection code as the window names it: "047"; "código no válido" for a malformed slot; "" for
-// a line that is not valid.
-std::string NombreCodigo(int nCodigo);
-
 // The ruler over an entry's line: a character per position, the position's number ending at every
 // tenth ("........10........20"), a "+" at the fifth ones.
 std::string ReglaDePosiciones(std::size_t nLargo);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "archivo_salida.h"
+#include "casos.h"
 #include "cp1252.h"
 #include "detalle.h"
 #include "exporta.h"
@@ -13,6 +14,7 @@
 #include "texto.h"
 #include "textos_ventana.h"
 #include "tiempo.h"
+#include "vocabulario.h"
 
 namespace {
 
@@ -46,7 +48,12 @@ constexpr const char* kOpcionHallazgos = "Hallazgos";
 
 // The situation filter, shown while the summary compares with an earlier file: every rejection,
 // those the earlier file had too, the new ones.
-constexpr const char* kOpcionesSituacion[] = {"Todos", "Persisten", "Nuevos"};
+const std::vector<std::string>& OpcionesSituacion() {
+  static const std::vector<std::string> opciones = {
+      "Todos", std::string(Nombre(Situacion::kPersiste).cEtiqueta),
+      std::string(Nombre(Situacion::kNuevo).cEtiqueta)};
+  return opciones;
+}
 
 // The controls of the comparison on the summary page, and of its filter on the results page.
 constexpr const char* kControlesComparacion[] = {
@@ -127,10 +134,13 @@ std::string BytesActual(const Progreso& p) {
     case EstadoFinal::kIncompleto:
       return TerminadoConErrores(p);
     case EstadoFinal::kTerminado:
-      return p.resumen.lRevision ? "Revisión terminada." : "Análisis terminado.";
-    case EstadoFinal::kCancelado:
-      return (p.resumen.lRevision ? "Revisión cancelada con " : "Análisis cancelado con ") +
-             Numero(p.resumen.nBytesLeidos) + " bytes leídos";
+      return Utf8(FraseFinal(p.resumen.eEstado, p.resumen.lRevision));
+    case EstadoFinal::kCancelado: {
+      // "Análisis cancelado con 1,234 bytes leídos"
+      std::string frase = Utf8(FraseFinal(p.resumen.eEstado, p.resumen.lRevision));
+      frase.pop_back();
+      return frase + " con " + Numero(p.resumen.nBytesLeidos) + " bytes leídos";
+    }
   }
   return {};
 }
@@ -432,12 +442,11 @@ void TVentanaMain::DefinePaginaResultados(Contenedor p) {
   etiquetaSituacion_ =
       v.DefineEtiqueta("L_Situacion", p, {10, buscarY, anchoSituacion, 19}, "Situación:");
   int separacionSituacion = 0;
-  for (const char* opcion : kOpcionesSituacion)
+  for (const std::string& opcion : OpcionesSituacion())
     separacionSituacion = std::max(separacionSituacion, v.MideTexto(opcion).nAncho + 40);
-  situacion_ = v.DefineRadio(
-      "Situacion", p, {10 + anchoSituacion + 8, buscarY - 2},
-      std::vector<std::string>(std::begin(kOpcionesSituacion), std::end(kOpcionesSituacion)),
-      separacionSituacion, 1, [this] { FiltraSituacion(); });
+  situacion_ =
+      v.DefineRadio("Situacion", p, {10 + anchoSituacion + 8, buscarY - 2}, OpcionesSituacion(),
+                    separacionSituacion, 1, [this] { FiltraSituacion(); });
   etiquetaSituacion_.Hide();
   situacion_.Hide();
 
@@ -608,8 +617,8 @@ void TVentanaMain::MuestraResumen() {
   // finding counts under each of its codes, the findings, so the shares may add up to more.
   const std::int64_t total = lista_.TotalDeFiltro(kClaseRechazo);
   for (const TFilaCodigo& f : aPorCodigo_)
-    rejilla.AddItem({Utf8(f.cTipo), f.nCodigo > 0 ? ZeroPadded(f.nCodigo, 3) : std::string(),
-                     Numero(f.nEntradas), PorCiento(f.nEntradas, total), Numero(f.nPrimeraLinea),
+    rejilla.AddItem({Utf8(f.cTipo), Utf8(TextoCodigo(f.nCodigo)), Numero(f.nEntradas),
+                     PorCiento(f.nEntradas, total), Numero(f.nPrimeraLinea),
                      Utf8(f.cTituloCodigo)});
   if (aPorCodigo_.empty()) return;
   rejilla.AddItem({"Total", "", Numero(total), PorCiento(total, total), "", ""});
@@ -985,21 +994,17 @@ void TVentanaMain::GuardarInforme() {
 namespace {
 
 // What the comparison shows of its two runs: each one's progress under the list, named for the
-// file it reads; and what a run said of a file it could not open or refused.
+// file it reads.
 class VistaComparacion : public VistaTarea {
  public:
   explicit VistaComparacion(TVentanaMain& ventana)
       : VistaTarea(ventana, "Leyendo el archivo anterior…", [](const TResultado&) {}) {}
-  void Informa(std::string_view cMensaje) override { cMensaje_.assign(cMensaje); }
   // A run has opened its file: the second one is the analysed file's.
   void Reinicia() override {
-    cMensaje_.clear();
     if (++nAbiertos_ == 2) Nombra("Comparando…");
   }
-  const std::string& Mensaje() const { return cMensaje_; }
 
  private:
-  std::string cMensaje_;
   int nAbiertos_ = 0;
 };
 
@@ -1024,42 +1029,25 @@ void TVentanaMain::CompararConAnterior() {
   const std::string anterior = ventana_.Dialogo().PideArchivo(
       "Seleccione el archivo de resultados anterior", Filtros(), Carpeta(cAnalizado_));
   if (IsBlank(anterior)) return;
-  if (EsElAnalizado(anterior)) {
-    InformaUtf8(
-        "Eligió el mismo archivo que se analizó: elija los resultados de un envío anterior.",
-        Gravedad::kError);
-    return;
-  }
   VistaComparacion vista(*this);
   TComparaArchivos comparador(vista, {});
   comparador.dFechaProceso = analizador_.dFechaProceso;
   comparador.Analizador().nBombeoMs = analizador_.nBombeoMs;
   comparador.Analizador().lRechazaVacio = true;
-  bool leidos = false;
-  if (!Corre(comparador.Analizador(), [&] { leidos = comparador.Compara(anterior, cAnalizado_); }))
+  TFinCaso fin;
+  if (!Corre(comparador.Analizador(), [&] { fin = Comparar(comparador, anterior, cAnalizado_); }))
     return;  // closed
   OcultaTarea();
 
   const int archivo = comparador.Archivo();
   const TResumen& antes = comparador.ResumenAnterior();
   const TResumen& ahora = comparador.ResumenActual();
-  if (!leidos) {
-    std::string mensaje = vista.Mensaje().empty() ? "No se pudo abrir el archivo " +
-                                                        (archivo == 0 ? anterior : cAnalizado_)
-                                                  : Utf8(vista.Mensaje());
-    if (!mensaje.ends_with('.')) mensaje += '.';
-    InformaUtf8(mensaje, Gravedad::kError);
+  if (fin.Rechazado()) {
+    InformaUtf8(fin.cMensaje, Gravedad::kError);
     return;
   }
   if ((archivo == 0 ? antes : ahora).eEstado == EstadoFinal::kCancelado) {
     InformaUtf8("Comparación cancelada: el resumen sigue como estaba.");
-    return;
-  }
-  if (antes.nReconocidas > 0 && antes.nConEstado == 0) {
-    InformaUtf8("El archivo " + anterior +
-                    " no trae resultados del validador: elija los resultados de un envío "
-                    "anterior.",
-                Gravedad::kError);
     return;
   }
   // The list and the counters are those of the analysis: a file that changed since would make
@@ -1102,10 +1090,11 @@ void TVentanaMain::MuestraComparacion() {
   const TResumenComparacion& r = resumenComparacion_;
   NombraAnterior();
   etiquetaComparacion_.SetAyuda(cAnterior_);
-  PonTexto(totales_, "Corregidos: " + Numero(r.Cuenta(Situacion::kCorregido)) +
-                         "    Persisten: " + Numero(r.Cuenta(Situacion::kPersiste)) +
-                         "    Nuevos: " + Numero(r.Cuenta(Situacion::kNuevo)) +
-                         "    No reenviados: " + Numero(r.Cuenta(Situacion::kNoReenviado)));
+  std::string totales;
+  for (const NombreSituacionComparada& s : Situaciones())
+    totales += (totales.empty() ? "" : "    ") + std::string(s.cEtiqueta) + ": " +
+               Numero(r.Cuenta(s.situacion));
+  PonTexto(totales_, totales);
   totales_.SetAyuda(
       "Rechazos por registro y código: corregidos, los que el archivo anterior tenía y este ya "
       "no; persisten, los que tienen los dos; nuevos, los que solo tiene este; no reenviados, los "
@@ -1114,8 +1103,8 @@ void TVentanaMain::MuestraComparacion() {
   rejilla.DeleteAllItems();
   TFilaComparacion total;
   for (const TFilaComparacion& f : r.filas) {
-    rejilla.AddItem({Utf8(f.cTipo), f.nCodigo > 0 ? ZeroPadded(f.nCodigo, 3) : std::string(),
-                     Numero(f.Antes()), Numero(f.Ahora()), Numero(f.Cuenta(Situacion::kCorregido)),
+    rejilla.AddItem({Utf8(f.cTipo), Utf8(TextoCodigo(f.nCodigo)), Numero(f.Antes()),
+                     Numero(f.Ahora()), Numero(f.Cuenta(Situacion::kCorregido)),
                      Numero(f.Cuenta(Situacion::kNuevo)), Utf8(f.cTitulo)});
     for (int k = 0; k < kSituaciones; ++k) total.nSituacion[k] += f.nSituacion[k];
   }

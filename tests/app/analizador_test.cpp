@@ -465,7 +465,7 @@ TEST(Detalle, TextAndCells) {
   EXPECT_EQ(cells[3], "007");
   TResultado slot{3, -2, 1, "T", " \r\n\t", "02", "", 0, 0, "", {}};
   EXPECT_EQ(TextoDetalle(slot), "L\xEDnea 3     Tipo: 02     CURP: \r\nT");
-  EXPECT_EQ(CeldasResultado(slot)[3], "");
+  EXPECT_EQ(CeldasResultado(slot)[3], "no v\xE1lido");
 }
 
 // Line numbers, counters and byte counts keep every digit and separator up to 64-bit values.

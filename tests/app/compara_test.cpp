@@ -13,6 +13,7 @@
 #include "app/vista_prueba.h"
 #include "cp1252.h"
 #include "detalle.h"
+#include "vocabulario.h"
 
 namespace {
 
@@ -67,9 +68,9 @@ void Compara(const std::string& anterior, const std::string& actual, Comparada& 
   const ArchivoTemporal a(anterior, "anterior.txt");
   const ArchivoTemporal b(actual, "actual.txt");
   TComparaArchivos archivos(c.vista, [&c](const TComparado& x) {
-    c.hallados.push_back({std::string(x.clave.Tipo()), std::string(x.clave.Curp()),
-                          std::string(x.clave.Clave()), x.nCodigo, NombreSituacion(x.eSituacion),
-                          x.nLineaAnterior, x.nLineaActual});
+    c.hallados.push_back(
+        {std::string(x.clave.Tipo()), std::string(x.clave.Curp()), std::string(x.clave.Clave()),
+         x.nCodigo, std::string(Nombre(x.eSituacion).cClave), x.nLineaAnterior, x.nLineaActual});
   });
   archivos.dFechaProceso = DateFromDigits("20240615");
   c.leidos = archivos.Compara(a.Path(), b.Path());
@@ -155,8 +156,8 @@ TEST(Compara, EachSituationFromSmallPairsOfFiles) {
       const auto e = static_cast<Situacion>(i);
       EXPECT_EQ(c.resumen.Cuenta(e),
                 std::count_if(esperados.begin(), esperados.end(),
-                              [e](const Hallado& h) { return h.situacion == NombreSituacion(e); }))
-          << NombreSituacion(e);
+                              [e](const Hallado& h) { return h.situacion == Nombre(e).cClave; }))
+          << Nombre(e).cClave;
     }
   }
 }

@@ -49,7 +49,7 @@ TEST(Csv, RowsQuoteOnlyWhatNeedsIt) {
       {"no field: both columns empty", Entrada(64, "Sin teléfono."_w, "Se requiere uno."),
        "1234567,64,1,02,ABCD800101HDFRRR09,Sin teléfono.,Se requiere uno.,,\r\n"},
       {"a comma quotes the field", Entrada(-1, "T", "Uno, dos", "ABCD800101HDFRRR09", 692, 3),
-       "1234567,-1,1,02,ABCD800101HDFRRR09,T,\"Uno, dos\",692,3\r\n"},
+       "1234567,no válido,1,02,ABCD800101HDFRRR09,T,\"Uno, dos\",692,3\r\n"},
       {"quotes are doubled, at the ends too",
        Entrada(5, "El \"apellido\"", "\"x\"", "A\"B", 42, 50),
        "1234567,5,1,02,\"A\"\"B\",\"El \"\"apellido\"\"\",\"\"\"x\"\"\",42,50\r\n"},

@@ -454,6 +454,10 @@ TEST(CliPosix, StandardInputAndNamesThatBeginWithADash) {
        esperado},
       {"a name with a dash before \"--\" is an option", cli + " -r.txt", 2,
        "Argumento no esperado: -r.txt\n"},
+      {"a check of an input that brings nothing is refused", cli + " --revisar - < /dev/null", 1,
+       "El archivo - está vacío: no hay nada que revisar.\n"},
+      {"the analysis reads such an input as a file of no lines", cli + " - < /dev/null", 0,
+       "{\"resumen\":{\"lineas\":0,"},
   };
   for (const auto& c : cases) {
     const Salida s = EnCarpeta(f.Dir().string(), c.command);

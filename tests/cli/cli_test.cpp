@@ -128,12 +128,12 @@ TEST(Cli, ReadableReportEndsWithTheTableByCode) {
       "Bytes leídos:       5,626 de 5,626\n"
       "\n"
       "Rechazos por código:\n"
-      " Entradas  Tipo  Código  Primera línea  Título\n"
-      "        1  02       099              2  Error código 099\n"
-      "        1  02       500              2  Error código 500\n"
-      "        1  03        -1              3  El primer código de error no es válido.\n"
-      "        1  03       001              3  El tipo de registro no es correcto.\n"
-      "        1  03       048              3  El registro tiene una longitud diferente de 700 "
+      " Entradas  Tipo     Código  Primera línea  Título\n"
+      "        1  02          099              2  Error código 099\n"
+      "        1  02          500              2  Error código 500\n"
+      "        1  03    no válido              3  El primer código de error no es válido.\n"
+      "        1  03          001              3  El tipo de registro no es correcto.\n"
+      "        1  03          048              3  El registro tiene una longitud diferente de 700 "
       "caracteres.\n";
   ASSERT_GE(s.out.size(), tabla.size());
   EXPECT_EQ(s.out.substr(s.out.size() - tabla.size()), tabla) << s.out;
@@ -494,6 +494,11 @@ TEST(Cli, TheCheckSaysWhatItsFileIs) {
   const Salida falta = Ejecuta("--revisar " + Fixture("no-existe.txt"));
   EXPECT_EQ(falta.status, 1);
   EXPECT_NE(falta.out.find("No se pudo abrir el archivo"), std::string::npos);
+  // A check of nothing would call the file fit to send: it is refused, and nothing else is said.
+  const ArchivoTemporal vacio("", "vacio.txt");
+  const Salida nada = Ejecuta("--revisar --json " + Cita(vacio.Path()));
+  EXPECT_EQ(nada.status, 1);
+  EXPECT_EQ(nada.out, "El archivo " + vacio.Path() + " está vacío: no hay nada que revisar.\n");
 
   const Salida resultados = Ejecuta("--revisar --json " + Fixture("basico.txt"));
   EXPECT_EQ(resultados.status, 5);

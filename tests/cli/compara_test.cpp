@@ -131,4 +131,37 @@ TEST(CliCompara, CommandLinesItRefuses) {
   }
 }
 
+// A comparison that makes no sense is refused as the window refuses it, in the same words, and
+// nothing of it is written: a file with itself, and a movement file (never through the validator)
+// on either side. A movement file's rejected records would otherwise all read "no_reenviado".
+TEST(CliCompara, RefusesWhatMakesNoSense) {
+  const Par par;
+  const ArchivoTemporal movimientos(
+      Archivo({Linea("02", "           ", kA), Linea("02", "           ", kB)}), "envio.txt");
+  const std::string sinResultados =
+      " no trae resultados del validador: la comparación es entre archivos de resultados.\n";
+  struct Caso {
+    const char* que;
+    std::string anterior;
+    std::string actual;
+    std::string dice;
+  } casos[] = {
+      {"the same file", par.anterior.Path(), par.anterior.Path(),
+       "El archivo anterior y el actual son el mismo archivo: elija los resultados de un envío "
+       "anterior.\n"},
+      {"a movement file as the earlier file", movimientos.Path(), par.actual.Path(),
+       "El archivo " + movimientos.Path() + sinResultados},
+      {"a movement file as the later file", par.anterior.Path(), movimientos.Path(),
+       "El archivo " + movimientos.Path() + sinResultados},
+  };
+  for (const Caso& caso : casos) {
+    for (const char* formato : {"--json", "--csv", ""}) {
+      const Salida s = Ejecuta(std::string(formato) + " --compara " + Cita(caso.anterior) + " " +
+                               Cita(caso.actual));
+      EXPECT_EQ(s.status, 1) << caso.que << " " << formato;
+      EXPECT_EQ(s.out, caso.dice) << caso.que << " " << formato;
+    }
+  }
+}
+
 }  // namespace

@@ -167,7 +167,7 @@ TEST(Busqueda, ClickingTheChosenOptionAgainDropsTheCode) {
        "Se muestran solo los rechazos con el código 013 en líneas de tipo 02. Haga clic en "
        "«Rechazados» para verlos todos. Coinciden 2 entradas.",
        2},
-      {"",
+      {"no válido",
        "Se muestran solo los rechazos con un código no válido en líneas de tipo 02. Haga clic en "
        "«Rechazados» para verlos todos. Coincide 1 entrada.",
        1},

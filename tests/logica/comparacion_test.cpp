@@ -192,13 +192,14 @@ TEST(Comparacion, LeavesTheSummaryAsItWasWhenItCannotCompare) {
          v.Analiza(f.Path());
          return Utf8(f.Dir()) + "/./resultados.txt";
        },
-       "Eligió el mismo archivo que se analizó: elija los resultados de un envío anterior."},
+       "El archivo anterior y el actual son el mismo archivo: elija los resultados de un envío "
+       "anterior."},
       {"an earlier file that does not exist",
        [](Ventana& v, const ArchivoTemporal& f) {
          v.Analiza(f.Path());
          return Utf8(f.Dir()) + "/no existe.txt";
        },
-       "No se pudo abrir el archivo {dir}/no existe.txt: no existe."},
+       "No se pudo abrir el archivo {dir}/no existe.txt: no existe"},
       {"an earlier file never sent to the validator",
        [&movimientos](Ventana& v, const ArchivoTemporal& f) {
          v.Analiza(f.Path());
@@ -206,8 +207,8 @@ TEST(Comparacion, LeavesTheSummaryAsItWasWhenItCannotCompare) {
              << movimientos;
          return Utf8(f.Dir()) + "/movimientos.txt";
        },
-       "El archivo {dir}/movimientos.txt no trae resultados del validador: elija los resultados "
-       "de un envío anterior."},
+       "El archivo {dir}/movimientos.txt no trae resultados del validador: la comparación es entre "
+       "archivos de resultados."},
       {"stopped while the files are read",
        [](Ventana& v, const ArchivoTemporal& f) {
          v.Analiza(f.Path());

@@ -51,7 +51,7 @@ struct Fila {
 // Each filter lists the entries of its class, in file order.
 TEST(Resultados, EachFilterListsItsClassInFileOrder) {
   const Fila rechazo7{"1", "02", "007"}, corta{"2", "co", ""}, rechazo12{"3", "02", "012"},
-      hueco{"3", "02", ""}, tipo07{"4", "07", ""};
+      hueco{"3", "02", "no válido"}, tipo07{"4", "07", ""};
   struct Caso {
     const char* nombre;
     int filtro;
@@ -137,7 +137,7 @@ TEST(Resultados, TheDetailTextOfEachKindOfEntry) {
       {"row 1 under another filter", 2, 1,
        Encabezado("2", "co", "rta") + "Tamaño distinto a 700 bytes.", false},
   };
-  EXPECT_EQ(v.t.Celda("Resultados", 4, 4), "");  // nor a code in the grid
+  EXPECT_EQ(v.t.Celda("Resultados", 4, 4), "no válido");  // the grid names the slot
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     v.t.ClicOpcion("Mostrar", c.filtro);

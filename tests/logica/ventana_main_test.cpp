@@ -149,7 +149,8 @@ TEST(VentanaMain, ARunFromTheFileBoxShowsWhatTheBatchCommandWrites) {
   for (int fila = 1; fila <= static_cast<int>(entradas.size()); ++fila) {
     const auto& e = entradas[static_cast<std::size_t>(fila - 1)];
     const int codigo = e["codigo"];
-    std::string cod = codigo > 0 ? std::to_string(codigo) : "";
+    // A malformed slot (a negative code in the JSON) reads "no válido"; a not-valid line has none.
+    std::string cod = codigo > 0 ? std::to_string(codigo) : codigo < 0 ? "no válido" : "";
     if (codigo > 0) cod.insert(0, 3 - cod.size(), '0');
     const std::string linea = std::to_string(e["linea"].get<int>());
     const std::vector<std::string> celdas = {linea, e["tipo"], e["curp"], cod, e["titulo"]};

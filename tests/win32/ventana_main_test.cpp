@@ -86,8 +86,10 @@ SalidaCli CorreCli(const std::string& archivo) {
 // The grid's row as the batch command's entry gives it: line, type, CURP, code, title.
 std::vector<std::string> FilaEsperada(const json& e) {
   const int codigo = e["codigo"].get<int>();
+  // A malformed slot (a negative code in the JSON) reads "no válido"; a not-valid line has none.
   char cod[16] = "";
   if (codigo > 0) std::snprintf(cod, sizeof(cod), "%03d", codigo);
+  if (codigo < 0) std::snprintf(cod, sizeof(cod), "%s", "no válido");
   return {Agrupado(e["linea"].get<std::int64_t>()), e["tipo"].get<std::string>(),
           e["curp"].get<std::string>(), cod, e["titulo"].get<std::string>()};
 }

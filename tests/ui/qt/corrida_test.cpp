@@ -100,7 +100,11 @@ class CorridaTest : public QObject {
                     curp = e[QStringLiteral("curp")].toString();
       const QString titulo = e[QStringLiteral("titulo")].toString();
       const QString explicacion = e[QStringLiteral("explicacion")].toString();
-      const QString cod = codigo > 0 ? QString::number(codigo).rightJustified(3, u'0') : QString();
+      // A malformed slot (a negative code in the JSON) reads "no válido"; a not-valid line has
+      // none.
+      const QString cod = codigo > 0   ? QString::number(codigo).rightJustified(3, u'0')
+                          : codigo < 0 ? QStringLiteral("no válido")
+                                       : QString();
       QCOMPARE(g.Celda(fila, 1), linea);
       QCOMPARE(g.Celda(fila, 2), tipo);
       QCOMPARE(g.Celda(fila, 3), curp);
