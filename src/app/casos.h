@@ -18,10 +18,10 @@
 // Why a use case would not go on.
 enum class Negativa {
   kNinguna,
-  kSinAbrir,        // the file could not be opened, is empty where that is refused, or is in
-                    // another format (`TAnalizador::MotivoRechazo`)
-  kMismoArchivo,    // a comparison of a file with itself
-  kSinResultados,   // a comparison with a file that was never through the validator
+  kSinAbrir,       // the file could not be opened, is empty where that is refused, or is in
+                   // another format (`TAnalizador::MotivoRechazo`)
+  kMismoArchivo,   // a comparison of a file with itself
+  kSinResultados,  // a comparison with a file that was never through the validator
 };
 
 // How a use case ended: refused (and why, in a message for the user, UTF-8), or read.

@@ -120,5 +120,6 @@ std::string_view FraseFinal(EstadoFinal e, bool lRevision) {
 }
 
 bool PareceFormula(std::string_view cTexto) {
-  return !cTexto.empty() && std::string_view("=+-@\t").find(cTexto.front()) != std::string_view::npos;
+  return !cTexto.empty() &&
+         std::string_view("=+-@\t").find(cTexto.front()) != std::string_view::npos;
 }

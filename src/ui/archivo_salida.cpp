@@ -11,7 +11,8 @@ std::filesystem::path Ruta(const std::string& utf8) {
 
 }  // namespace
 
-ArchivoDeSalida::ArchivoDeSalida(const std::string& cNombre) : destino_(Ruta(cNombre)) {
+ArchivoDeSalida::ArchivoDeSalida(const std::string& cNombre)
+    : cNombre_(cNombre), destino_(Ruta(cNombre)) {
   temporal_ = destino_;
   temporal_ += ".parcial";
   errno = 0;

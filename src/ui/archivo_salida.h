@@ -17,6 +17,8 @@ class ArchivoDeSalida {
   ArchivoDeSalida& operator=(const ArchivoDeSalida&) = delete;
 
   bool Abierto() const { return lAbierto_; }
+  // The name it takes when whole (UTF-8), as given.
+  const std::string& Nombre() const { return cNombre_; }
   bool Escribe(std::string_view bloque);
   // Writes what is pending and gives the file its name; false when that failed.
   bool Cierra();
@@ -28,6 +30,7 @@ class ArchivoDeSalida {
  private:
   void Anota(int nError);
 
+  std::string cNombre_;
   std::filesystem::path destino_;
   std::filesystem::path temporal_;
   std::ofstream salida_;

@@ -410,7 +410,7 @@ std::string TListaResultados::TextoFilas(bool lTodas) {
     const TResultado& e = *aPantalla[static_cast<std::size_t>(n - 1)];
     texto += std::to_string(e.nLinea) + '\t' + Utf8(CeldaPlana(e.cTipo)) + '\t' +
              Utf8(CeldaPlana(e.cCurp)) + '\t' +
-             (e.nCodigo > 0 ? std::to_string(e.nCodigo) : std::string()) + '\t' +
+             (e.nCodigo > 0 ? std::to_string(e.nCodigo) : Utf8(TextoCodigo(e.nCodigo))) + '\t' +
              Utf8(CeldaPlana(e.cTitulo)) + '\t' + Utf8(CeldaPlana(e.cExplicacion)) + '\n';
   }
   return texto;

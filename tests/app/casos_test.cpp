@@ -56,8 +56,8 @@ TEST(ClaseDe, TellsWhatAFinishedRunRead) {
 
 // The threshold as a run over real lines meets it: lines of the wrong length are not formed.
 TEST(ClaseDe, ThresholdOverARealRun) {
-  for (const auto& [cortas, clase] : {std::pair{5, ClaseArchivo::kResultados},
-                                      std::pair{6, ClaseArchivo::kAjeno}}) {
+  for (const auto& [cortas, clase] :
+       {std::pair{5, ClaseArchivo::kResultados}, std::pair{6, ClaseArchivo::kAjeno}}) {
     std::vector<std::string> lineas(static_cast<std::size_t>(10 - cortas),
                                     Linea("02", "01000000000"));
     for (int i = 0; i < cortas; ++i) lineas.push_back("02 una línea corta");
@@ -114,18 +114,16 @@ TEST(Comparar, RefusesAFileWithItselfAndFilesNeverThroughTheValidator) {
        "El archivo anterior y el actual son el mismo archivo: elija los resultados de un envío "
        "anterior.",
        0},
-      {"another spelling of the same file", resultados.Path(), otroNombre,
-       Negativa::kMismoArchivo, 1,
+      {"another spelling of the same file", resultados.Path(), otroNombre, Negativa::kMismoArchivo,
+       1,
        "El archivo anterior y el actual son el mismo archivo: elija los resultados de un envío "
        "anterior.",
        0},
-      {"a movement file before", movimientos.Path(), resultados.Path(), Negativa::kSinResultados,
-       0,
+      {"a movement file before", movimientos.Path(), resultados.Path(), Negativa::kSinResultados, 0,
        "El archivo " + movimientos.Path() +
            " no trae resultados del validador: la comparación es entre archivos de resultados.",
        1},
-      {"a movement file after", resultados.Path(), movimientos.Path(), Negativa::kSinResultados,
-       1,
+      {"a movement file after", resultados.Path(), movimientos.Path(), Negativa::kSinResultados, 1,
        "El archivo " + movimientos.Path() +
            " no trae resultados del validador: la comparación es entre archivos de resultados.",
        2},
@@ -164,10 +162,11 @@ TEST(Informe, AStoppedRunSaysItsResultsArePartial) {
     VistaPrueba vista;
     TAnalizador corrida(vista);
     corrida.nBombeoMs = 0;
-    if (detener) corrida.alGuardar = [&corrida](const TResultado& e, std::string_view) {
-      if (e.nLinea == 10) corrida.lCancelar = true;
-      return true;
-    };
+    if (detener)
+      corrida.alGuardar = [&corrida](const TResultado& e, std::string_view) {
+        if (e.nLinea == 10) corrida.lCancelar = true;
+        return true;
+      };
     TDatosInforme datos;
     ASSERT_FALSE(Informe(corrida, f.Path(), datos).Rechazado());
     const std::string html = InformeHtml(datos);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "abrevia.h"
 #include "archivo_temporal.h"
 #include "cp1252.h"
 #include "detalle.h"

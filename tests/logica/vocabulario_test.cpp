@@ -1,6 +1,8 @@
 // One word for one thing: a code slot that holds no code reads the same in the window's lists,
 // the CSV, the HTML report and the summary, never as the run's internal -1 to -3 (only the JSON
 // gives those numbers); the window's counters and the reports share their labels.
+#include "vocabulario.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "exporta.h"
 #include "informe.h"
 #include "logica/prueba_logica.h"
-#include "vocabulario.h"
 
 namespace {
 
@@ -59,9 +60,12 @@ TEST(Vocabulario, TheWindowAndTheReportNameTheCountersFromOneTable) {
     Contador contador;
     const char* etiqueta;  // the window's caption
   } casos[] = {
-      {Contador::kValidas, "L_Validas"},         {Contador::kRechazadas, "L_Rechazadas"},
-      {Contador::kNoAnalizadas, "L_NoAnalizadas"}, {Contador::kNoValidas, "L_Erroneas"},
-      {Contador::kLineas, "L_Total"},             {Contador::kEmpleados, "L_Empleados"},
+      {Contador::kValidas, "L_Validas"},
+      {Contador::kRechazadas, "L_Rechazadas"},
+      {Contador::kNoAnalizadas, "L_NoAnalizadas"},
+      {Contador::kNoValidas, "L_Erroneas"},
+      {Contador::kLineas, "L_Total"},
+      {Contador::kEmpleados, "L_Empleados"},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(v.Texto(c.etiqueta), cp1252::ToUtf8(Nombre(c.contador).cEtiqueta)) << c.etiqueta;

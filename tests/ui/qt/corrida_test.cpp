@@ -18,7 +18,7 @@ namespace {
 const QRegularExpression kHora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
 
 // A counter as the window shows it: whole, grouped by thousands.
-QString Contador(int n) {
+QString Cuenta(int n) {
   return QLocale(QLocale::English).toString(n);
 }
 
@@ -53,12 +53,12 @@ class CorridaTest : public QObject {
     v.Analiza(ruta);
 
     QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
-    QCOMPARE(v.Texto(u"Total"), Contador(9));
-    QCOMPARE(v.Texto(u"Validas"), Contador(2));
-    QCOMPARE(v.Texto(u"Rechazadas"), Contador(2));
-    QCOMPARE(v.Texto(u"NoAnalizadas"), Contador(1));
-    QCOMPARE(v.Texto(u"Erroneas"), Contador(4));
-    QCOMPARE(v.Texto(u"Empleados"), Contador(4));
+    QCOMPARE(v.Texto(u"Total"), Cuenta(9));
+    QCOMPARE(v.Texto(u"Validas"), Cuenta(2));
+    QCOMPARE(v.Texto(u"Rechazadas"), Cuenta(2));
+    QCOMPARE(v.Texto(u"NoAnalizadas"), Cuenta(1));
+    QCOMPARE(v.Texto(u"Erroneas"), Cuenta(4));
+    QCOMPARE(v.Texto(u"Empleados"), Cuenta(4));
     QCOMPARE(v.Texto(u"Bytes_Total"), QStringLiteral("Total de bytes: 5,626"));
     QCOMPARE(v.Texto(u"Bytes_Actual"), QStringLiteral("Análisis terminado."));
     QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo: ") + ruta);
@@ -146,7 +146,7 @@ class CorridaTest : public QObject {
     QVERIFY(!v.Marco().isVisible());
     QVERIFY(v.dialogos.mensajes.isEmpty());
     QVERIFY(v.w.Analizador().Resumen().eEstado == EstadoFinal::kCancelado);
-    QCOMPARE(v.Texto(u"Total"), Contador(3));
+    QCOMPARE(v.Texto(u"Total"), Cuenta(3));
     QCOMPARE(v.Grid().ItemCount(), 3);
     QVERIFY(!v.w.EnCurso());
   }
@@ -160,14 +160,14 @@ class CorridaTest : public QObject {
     QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Return);
     QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
     QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo: ") + a.Ruta());
-    QCOMPARE(v.Texto(u"Total"), Contador(2));
+    QCOMPARE(v.Texto(u"Total"), Cuenta(2));
 
     Suelta(&v.Marco(), a.Ruta());
     QCOMPARE(v.Texto(u"Archivo"), QDir::toNativeSeparators(a.Ruta()));
     QVERIFY(v.C(u"Flecha").Visible());
     QTest::mouseClick(v.C(u"Analizar").Widget(), Qt::LeftButton);
     QCOMPARE(v.dialogos.mensajes.size(), 2);
-    QCOMPARE(v.Texto(u"Total"), Contador(2));
+    QCOMPARE(v.Texto(u"Total"), Cuenta(2));
   }
 
   // While a run is in progress, drops, Enter and the browse button change nothing.
@@ -187,7 +187,7 @@ class CorridaTest : public QObject {
     QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
     QCOMPARE(v.dialogos.dialogos, 0);
     QCOMPARE(v.Texto(u"Archivo"), a.Ruta());
-    QCOMPARE(v.Texto(u"Total"), Contador(6));
+    QCOMPARE(v.Texto(u"Total"), Cuenta(6));
   }
 
   // `analizador ARCHIVO`: the name goes into the box and the run starts once the window's loop
@@ -208,7 +208,7 @@ class CorridaTest : public QObject {
     QVERIFY(visibleAlEmpezar);
     QCOMPARE(dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
     QCOMPARE(DesdeUtf8(qt.Control("Archivo").Texto()), a.Ruta());
-    QCOMPARE(DesdeUtf8(qt.Control("Total").Texto()), Contador(3));
+    QCOMPARE(DesdeUtf8(qt.Control("Total").Texto()), Cuenta(3));
     QCOMPARE(qt.Rejilla("Resultados").ItemCount(), 3);
     QVERIFY(!qt.Marco().isVisible());
   }
