@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "abrevia.h"
-#include "tiempo.h"
 #include "textos_corrida.h"
+#include "tiempo.h"
 
 namespace {
 
@@ -114,8 +114,8 @@ void TPaginaAnalisis::Define(Contenedor p) {
   const int valores[2] = {ancho(kNumeroMayor) + 6, ancho(kHoraMayor) + 6};
   const int columnas[2] = {10, 10 + titulos[0] + 10 + valores[0] + 20};
 
-  v.DefineEtiqueta("L_Archivo1", p, {10, 30, anchoPagina, alto},
-                   "Archivo:", Alineacion::kIzquierda, "TOPLEFTRIGHT");
+  v.DefineEtiqueta("L_Archivo1", p, {10, 30, anchoPagina, alto}, "Archivo:", Alineacion::kIzquierda,
+                   "TOPLEFTRIGHT");
   v.DefineEtiqueta("L_Archivo2", p, {10, 30 + paso, anchoPagina, alto}, "", Alineacion::kIzquierda,
                    "TOPLEFTRIGHT");
 
@@ -153,8 +153,7 @@ void TPaginaAnalisis::Muestra(const TProgreso& recibido) {
   const TModo& modo = TModo::De(progreso.resumen.lRevision);
   if (&modo != modo_) MuestraModo(modo);
   for (std::size_t n = 0; n < std::size(kContadores); ++n)
-    PonTexto(ventana_.Control(kContadores[n]),
-             Numero(Valor(modo.contadores[n], progreso.resumen)));
+    PonTexto(ventana_.Control(kContadores[n]), Numero(Valor(modo.contadores[n], progreso.resumen)));
   for (const Tiempo& t : kTiempos) PonTexto(ventana_.Control(t.cNombre), t.valor(progreso));
   for (const LineaAnalisis& l : kLineas) PonTexto(ventana_.Control(l.cNombre), l.valor(progreso));
   MuestraArchivo();

@@ -37,7 +37,7 @@ class TPaginaAnalisis {
   TControl medidor_;
   const TModo* modo_ = &TModo::Analisis();
   TProgreso ultimo_;
-  bool lMostrado_ = false;               // "Archivo:" until a run shows its file
-  std::int64_t nTotalLectura_ = 0;       // the byte total the run read towards
-  std::string aArchivoMostrado_[2];      // what the file and member lines were laid out for
+  bool lMostrado_ = false;           // "Archivo:" until a run shows its file
+  std::int64_t nTotalLectura_ = 0;   // the byte total the run read towards
+  std::string aArchivoMostrado_[2];  // what the file and member lines were laid out for
 };

@@ -74,9 +74,9 @@ void TPaginaResultados::Define(Contenedor p) {
   int separacionSituacion = 0;
   for (const std::string& opcion : OpcionesSituacion())
     separacionSituacion = std::max(separacionSituacion, v.MideTexto(opcion).nAncho + 40);
-  situacion_ = v.DefineRadio("Situacion", p, {10 + anchoSituacion + 8, buscarY - 2},
-                             OpcionesSituacion(), separacionSituacion, 1,
-                             [this] { FiltraSituacion(); });
+  situacion_ =
+      v.DefineRadio("Situacion", p, {10 + anchoSituacion + 8, buscarY - 2}, OpcionesSituacion(),
+                    separacionSituacion, 1, [this] { FiltraSituacion(); });
   etiquetaSituacion_.Hide();
   situacion_.Hide();
 
@@ -90,9 +90,8 @@ void TPaginaResultados::Define(Contenedor p) {
   const int lineaAncho = v.MideTexto("9,999,999,999").nAncho + 12;
   // Wide enough for every code of a finding of the check before sending, and for a slot that
   // holds no code.
-  const int codigoAncho =
-      std::max({36, v.MideTexto("000, 000, 000").nAncho + 12,
-                v.MideTexto(Utf8(TextoCodigo(-1))).nAncho + 12});
+  const int codigoAncho = std::max({36, v.MideTexto("000, 000, 000").nAncho + 12,
+                                    v.MideTexto(Utf8(TextoCodigo(-1))).nAncho + 12});
   // 24: the vertical scroll bar and the list's borders, so that no horizontal bar appears.
   const int fijas = lineaAncho + 30 + 160 + codigoAncho + 24;
   const auto copia = [this](bool lTodas) { ventana_.Copia(lista_.TextoFilas(lTodas)); };

@@ -54,10 +54,10 @@ void TPaginaResumen::Define(Contenedor p) {
   tarea_ = v.DefineMedidor("TareaResumen", p, {10, filaY + (fila - alto) / 2, aviso, alto},
                            "BOTTOMLEFTRIGHT");
   tarea_.Hide();
-  comparar_ = v.DefineBoton(
-      "Comparar", p, {10 + anchoPagina - boton - 10 - comparar, botonY, comparar, 25},
-      "&Comparar con un análisis anterior…", "BOTTOMRIGHT",
-      [this] { acciones_.comparar(comparar_); });
+  comparar_ =
+      v.DefineBoton("Comparar", p, {10 + anchoPagina - boton - 10 - comparar, botonY, comparar, 25},
+                    "&Comparar con un análisis anterior…", "BOTTOMRIGHT",
+                    [this] { acciones_.comparar(comparar_); });
   comparar_.SetAyuda(
       "Compara los rechazos de este archivo con los de un archivo de resultados anterior: los "
       "corregidos, los que persisten, los nuevos y los de registros no reenviados.");
@@ -97,9 +97,9 @@ void TPaginaResumen::Define(Contenedor p) {
                       .alOrdenar = {}});
   for (const char* c : kControlesComparacion) ventana_.Control(c).Hide();
   // The report to hand on, written from the file read again and opened in the browser.
-  informe_ = v.DefineBoton("Informe", p, {10 + anchoPagina - boton, botonY, boton, 25},
-                           "Guardar &informe…", "BOTTOMRIGHT",
-                           [this] { acciones_.informe(informe_); });
+  informe_ =
+      v.DefineBoton("Informe", p, {10 + anchoPagina - boton, botonY, boton, 25},
+                    "Guardar &informe…", "BOTTOMRIGHT", [this] { acciones_.informe(informe_); });
 }
 
 void TPaginaResumen::Llena(std::vector<TFilaCodigo> filas, std::int64_t nTotal) {

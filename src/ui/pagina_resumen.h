@@ -66,8 +66,8 @@ class TPaginaResumen {
   Acciones acciones_;
   TControl porCodigo_, aviso_, tarea_, comparar_, informe_;
   TControl etiquetaComparacion_, totales_, quitar_, rejillaComparacion_;
-  std::vector<TFilaCodigo> aFilas_;         // in the order of the count
-  std::vector<TFilaCodigo> aMostradas_;     // in the order shown
+  std::vector<TFilaCodigo> aFilas_;      // in the order of the count
+  std::vector<TFilaCodigo> aMostradas_;  // in the order shown
   std::int64_t nTotal_ = 0;
   int nOrden_ = 0;  // the sort column, 0 for the count's order
   bool lAscendente_ = true;

@@ -56,9 +56,9 @@ class VistaTarea : public Vista {
 struct TDestino {
   std::string cTitulo;
   std::vector<FiltroArchivo> filtros;
-  const char* cExtension;        // of the name proposed: the analysed file's with this one
-  std::string cSobreAnalizado;   // when the user names the analysed file
-  std::string cCancelada;        // "Exportación cancelada"
+  const char* cExtension;       // of the name proposed: the analysed file's with this one
+  std::string cSobreAnalizado;  // when the user names the analysed file
+  std::string cCancelada;       // "Exportación cancelada"
 };
 
 // One task. The runner owns its steps; the task says what it reads and what it makes of it.
@@ -110,7 +110,9 @@ class TTareas {
   // A message to the user, unless the window is closing.
   void Informa(const std::string& cMensaje, Gravedad gravedad = Gravedad::kInformacion);
   // A file opened with the system's handler for its kind (the report, in the browser).
-  void AbreDireccion(const std::string& cDireccion) { ventana_.Dialogo().AbreDireccion(cDireccion); }
+  void AbreDireccion(const std::string& cDireccion) {
+    ventana_.Dialogo().AbreDireccion(cDireccion);
+  }
 
  private:
   // The file the user names in the save dialog for what `destino` writes; "" when the dialog was

@@ -85,9 +85,9 @@ class TBusquedaEnArchivo : public TTarea {
 // goes to `alComparar`; one that could not be made leaves the page as it was.
 class TComparacionVentana : public TTarea {
  public:
-  TComparacionVentana(TTareas& tareas, const TAnalizador& analizado, std::string cAnterior,
-                      std::function<void(TComparacionMostrada, const std::string& cParcial)>
-                          alComparar);
+  TComparacionVentana(
+      TTareas& tareas, const TAnalizador& analizado, std::string cAnterior,
+      std::function<void(TComparacionMostrada, const std::string& cParcial)> alComparar);
   TAnalizador& Corrida() override { return comparador_.Analizador(); }
   TFinCaso Lee(ArchivoDeSalida* salida) override;
   void Cancelada() override;

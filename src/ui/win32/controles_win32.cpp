@@ -56,127 +56,143 @@ HWND TVentanaWin32::Contenedor(const Definicion& d) const {
   return C(d.nPestanas).partes.at(static_cast<std::size_t>(d.nPagina) - 1);
 }
 
+// One window of control i: the toolkit's procedure in front of the system's, in the order of
+// the definitions.
+HWND TVentanaWin32::Nuevo(int i, DWORD estiloExt, const wchar_t* clase, const std::wstring& titulo,
+                          DWORD estilo) {
+  Elemento& c = C(i);
+  // Every control but a radio group's later options starts a group of its own, so that the arrow
+  // keys move only within a radio group.
+  HWND h = CreateWindowExW(estiloExt, clase, titulo.c_str(), estilo, 0, 0, 0, 0, c.padre,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(siguienteId_++)),
+                           GetModuleHandleW(nullptr), nullptr);
+  porHwnd_[h] = i;
+  SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FuenteDe(c)), FALSE);
+  // What the toolkit adds to the system's controls: keys, the hand over a link, the meter's text,
+  // context menus. The control's procedure is replaced and kept, rather than subclassed through
+  // the common controls, whose every message looks up a window property (a round trip to the
+  // server under Wine, which made each message a run sends cost a hundred times more).
+  SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  propios_[h] = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProcControl)));
+  // Created in order, kept in order: the Tab key follows the order of the definitions.
+  SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return h;
+}
+
 void TVentanaWin32::Crea(int i, const Definicion& d) {
   auto elemento = std::make_unique<Elemento>(d);
   Elemento& c = *elemento;
   c.padre = Contenedor(d);
   controles_.push_back(std::move(elemento));
-
-  const HINSTANCE instancia = GetModuleHandleW(nullptr);
   const std::wstring texto = win32::Amplia(d.cTexto);
-  auto nuevo = [&](DWORD estiloExt, const wchar_t* clase, const std::wstring& titulo,
-                   DWORD estilo) {
-    // Every control but a radio group's later options starts a group of its own, so that the
-    // arrow keys move only within a radio group.
-    HWND h = CreateWindowExW(estiloExt, clase, titulo.c_str(), estilo, 0, 0, 0, 0, c.padre,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(siguienteId_++)),
-                             instancia, nullptr);
-    porHwnd_[h] = i;
-    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FuenteDe(c)), FALSE);
-    // What the toolkit adds to the system's controls: keys, the hand over a link, the meter's
-    // text, context menus. The control's procedure is replaced and kept, rather than subclassed
-    // through the common controls, whose every message looks up a window property (a round trip
-    // to the server under Wine, which made each message a run sends cost a hundred times more).
-    SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    propios_[h] = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProcControl)));
-    // Created in order, kept in order: the Tab key follows the order of the definitions.
-    SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return h;
-  };
-
   switch (d.tipo) {
     case TipoControl::kEtiqueta:
-      c.h = nuevo(0, L"STATIC", texto, kHijo | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX);
+      c.h = Nuevo(i, 0, L"STATIC", texto, kHijo | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX);
       break;
     case TipoControl::kHipervinculo:
       // A stop of the Tab key, so that the keyboard reaches it (Enter or Space opens it).
-      c.h = nuevo(0, L"STATIC", texto,
+      c.h = Nuevo(i, 0, L"STATIC", texto,
                   kHijo | WS_GROUP | WS_TABSTOP | SS_OWNERDRAW | SS_NOPREFIX | SS_NOTIFY);
       break;
     case TipoControl::kTexto:
-      c.h = nuevo(WS_EX_CLIENTEDGE, L"EDIT", L"", kHijo | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL);
+      c.h =
+          Nuevo(i, WS_EX_CLIENTEDGE, L"EDIT", L"", kHijo | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL);
       break;
     case TipoControl::kBoton:
-      c.h = nuevo(0, L"BUTTON", texto, kHijo | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON);
+      c.h = Nuevo(i, 0, L"BUTTON", texto, kHijo | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON);
       break;
     case TipoControl::kEdicion:
       // Long lines wrap under a vertical scroll bar, or scroll across when asked: a box of a line
       // or two, which a vertical bar would only narrow. A selection shows without the focus too.
-      c.h = nuevo(WS_EX_CLIENTEDGE, L"EDIT", LineasDeEdicion(texto),
+      c.h = Nuevo(i, WS_EX_CLIENTEDGE, L"EDIT", LineasDeEdicion(texto),
                   kHijo | WS_GROUP | ES_MULTILINE | ES_READONLY | ES_NOHIDESEL |
                       (d.lDesplaza ? WS_HSCROLL | ES_AUTOHSCROLL : WS_VSCROLL) |
                       (d.lParada ? WS_TABSTOP : 0));
       break;
-    case TipoControl::kPestanas: {
-      c.h = nuevo(0, WC_TABCONTROLW, L"", kHijo | WS_GROUP | WS_TABSTOP);
-      for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
-        std::wstring titulo = win32::Amplia(d.aOpciones[k]);
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = titulo.data();
-        SendMessageW(c.h, TCM_INSERTITEMW, k, reinterpret_cast<LPARAM>(&item));
-      }
-      // Each page is a window of its own just after the tab control, in the order of the tabs.
-      HWND anterior = c.h;
-      for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
-        HWND pagina = CreateWindowExW(
-            WS_EX_CONTROLPARENT, L"AnalizadorPagina", L"",
-            WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (k == 0 ? WS_VISIBLE : 0), 0, 0, 0, 0,
-            c.padre, nullptr, instancia, this);
-        SetWindowPos(pagina, anterior, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        anterior = pagina;
-        porHwnd_[pagina] = i;
-        c.partes.push_back(pagina);
-      }
+    case TipoControl::kPestanas:
+      CreaPestanas(i);
       break;
-    }
     case TipoControl::kMedidor:
-      c.h = nuevo(0, PROGRESS_CLASSW, L"0%", kHijo | WS_GROUP | PBS_SMOOTH);
+      c.h = Nuevo(i, 0, PROGRESS_CLASSW, L"0%", kHijo | WS_GROUP | PBS_SMOOTH);
       SendMessageW(c.h, PBM_SETRANGE32, 0, kPartesMedidor);
       break;
-    case TipoControl::kRadio: {
-      for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
-        const DWORD grupo = k == 0 ? WS_GROUP | WS_TABSTOP : 0;
-        HWND opcion =
-            nuevo(0, L"BUTTON", win32::Amplia(d.aOpciones[k]), kHijo | grupo | BS_AUTORADIOBUTTON);
-        c.partes.push_back(opcion);
-      }
-      c.h = c.partes.empty() ? nullptr : c.partes.front();
-      if (d.nValor >= 1 && static_cast<std::size_t>(d.nValor) <= c.partes.size())
-        SendMessageW(c.partes[static_cast<std::size_t>(d.nValor) - 1], BM_SETCHECK, BST_CHECKED, 0);
-      c.reportado = LeeValor(i);
+    case TipoControl::kRadio:
+      CreaRadio(i);
       break;
-    }
-    case TipoControl::kRejilla: {
-      // The header's titles are buttons only when a click on them sorts the grid.
-      c.h = nuevo(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                  kHijo | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
-                      (c.def.lVarias ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS |
-                      (c.def.alOrdenar ? 0 : LVS_NOSORTHEADER));
-      // Its header's notices, which the list view hands on, are the grid's too.
-      porHwnd_[reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0))] = i;
-      // A cell cut short shows its whole text in a tooltip of the toolkit's own (RatonEnRejilla),
-      // rather than the list view's, which would not reach past the empty first column.
-      SendMessageW(c.h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                   LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
-      // The first column of a list view is always aligned left: an empty one of no width comes
-      // first and stays there, so that every real column, the first included, has its alignment.
-      LVCOLUMNW vacia{};
-      vacia.mask = LVCF_WIDTH;
-      SendMessageW(c.h, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&vacia));
-      for (std::size_t k = 0; k < c.def.aColumnas.size(); ++k) {
-        std::wstring titulo = win32::Amplia(c.def.aColumnas[k].cTitulo);
-        LVCOLUMNW columna{};
-        columna.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-        columna.fmt = static_cast<int>(FormatoColumna(c.def.aColumnas[k].alineacion));
-        columna.cx = Escala(c.def.aColumnas[k].nAncho);
-        columna.pszText = titulo.data();
-        columna.iSubItem = static_cast<int>(k) + 1;
-        SendMessageW(c.h, LVM_INSERTCOLUMNW, k + 1, reinterpret_cast<LPARAM>(&columna));
-      }
+    case TipoControl::kRejilla:
+      CreaRejilla(i);
       break;
-    }
+  }
+}
+
+void TVentanaWin32::CreaPestanas(int i) {
+  Elemento& c = C(i);
+  c.h = Nuevo(i, 0, WC_TABCONTROLW, L"", kHijo | WS_GROUP | WS_TABSTOP);
+  const std::vector<std::string>& paginas = c.def.aOpciones;
+  for (std::size_t k = 0; k < paginas.size(); ++k) {
+    std::wstring titulo = win32::Amplia(paginas[k]);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = titulo.data();
+    SendMessageW(c.h, TCM_INSERTITEMW, k, reinterpret_cast<LPARAM>(&item));
+  }
+  // Each page is a window of its own just after the tab control, in the order of the tabs.
+  HWND anterior = c.h;
+  for (std::size_t k = 0; k < paginas.size(); ++k) {
+    HWND pagina =
+        CreateWindowExW(WS_EX_CONTROLPARENT, L"AnalizadorPagina", L"",
+                        WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (k == 0 ? WS_VISIBLE : 0), 0,
+                        0, 0, 0, c.padre, nullptr, GetModuleHandleW(nullptr), this);
+    SetWindowPos(pagina, anterior, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    anterior = pagina;
+    porHwnd_[pagina] = i;
+    c.partes.push_back(pagina);
+  }
+}
+
+void TVentanaWin32::CreaRadio(int i) {
+  Elemento& c = C(i);
+  const Definicion& d = c.def;
+  for (std::size_t k = 0; k < d.aOpciones.size(); ++k) {
+    const DWORD grupo = k == 0 ? WS_GROUP | WS_TABSTOP : 0;
+    HWND opcion =
+        Nuevo(i, 0, L"BUTTON", win32::Amplia(d.aOpciones[k]), kHijo | grupo | BS_AUTORADIOBUTTON);
+    c.partes.push_back(opcion);
+  }
+  c.h = c.partes.empty() ? nullptr : c.partes.front();
+  if (d.nValor >= 1 && static_cast<std::size_t>(d.nValor) <= c.partes.size())
+    SendMessageW(c.partes[static_cast<std::size_t>(d.nValor) - 1], BM_SETCHECK, BST_CHECKED, 0);
+  c.reportado = LeeValor(i);
+}
+
+void TVentanaWin32::CreaRejilla(int i) {
+  Elemento& c = C(i);
+  // The header's titles are buttons only when a click on them sorts the grid.
+  c.h = Nuevo(i, WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+              kHijo | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
+                  (c.def.lVarias ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS |
+                  (c.def.alOrdenar ? 0 : LVS_NOSORTHEADER));
+  // Its header's notices, which the list view hands on, are the grid's too.
+  porHwnd_[reinterpret_cast<HWND>(SendMessageW(c.h, LVM_GETHEADER, 0, 0))] = i;
+  // A cell cut short shows its whole text in a tooltip of the toolkit's own (RatonEnRejilla),
+  // rather than the list view's, which would not reach past the empty first column.
+  SendMessageW(c.h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+               LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+  // The first column of a list view is always aligned left: an empty one of no width comes first
+  // and stays there, so that every real column, the first included, has its alignment.
+  LVCOLUMNW vacia{};
+  vacia.mask = LVCF_WIDTH;
+  SendMessageW(c.h, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&vacia));
+  for (std::size_t k = 0; k < c.def.aColumnas.size(); ++k) {
+    std::wstring titulo = win32::Amplia(c.def.aColumnas[k].cTitulo);
+    LVCOLUMNW columna{};
+    columna.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    columna.fmt = static_cast<int>(FormatoColumna(c.def.aColumnas[k].alineacion));
+    columna.cx = Escala(c.def.aColumnas[k].nAncho);
+    columna.pszText = titulo.data();
+    columna.iSubItem = static_cast<int>(k) + 1;
+    SendMessageW(c.h, LVM_INSERTCOLUMNW, k + 1, reinterpret_cast<LPARAM>(&columna));
   }
 }
 

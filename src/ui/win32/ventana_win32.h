@@ -124,6 +124,12 @@ class TVentanaWin32 : public TVentana {
   const Elemento& C(int i) const { return *controles_.at(static_cast<std::size_t>(i)); }
   int IndiceDe(HWND h) const;
   HWND Contenedor(const Definicion& d) const;
+  // The creation of control i: one of its windows, and the kinds made of several.
+  HWND Nuevo(int i, DWORD estiloExt, const wchar_t* clase, const std::wstring& titulo,
+             DWORD estilo);
+  void CreaPestanas(int i);
+  void CreaRadio(int i);
+  void CreaRejilla(int i);
   HFONT FuenteDe(const Elemento& c) const;
   void AjustaFuente(int i);
   int Escala(int n) const;
