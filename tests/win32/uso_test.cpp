@@ -12,6 +12,7 @@
 
 #include "celdas.h"
 #include "dialogos_anotados.h"
+#include "dialogos_win32.h"
 #include "interno_win32.h"
 #include "prueba_win32.h"
 #include "utf16.h"
