@@ -42,7 +42,7 @@ extern "C" void AlInterrumpir(int) {
 }
 
 int ErrorDeEscritura(int error) {
-  std::fprintf(stderr, "%s\n", MensajeErrorEscritura(error).c_str());
+  EscribeTodo(2, MensajeErrorEscritura(error) + "\n");
   return kSalidaEscritura;
 }
 
@@ -59,12 +59,17 @@ struct Interrupciones {
   }
 };
 
+// A file named on the command line as the run names it: "-" is the standard input.
+std::string Nombre(const std::string& cArchivo) {
+  return cArchivo == "-" ? std::string(kEntradaEstandar) : cArchivo;
+}
+
 int SinAbrir(const TAnalizador& analizador, const std::string& cArchivo) {
-  if (!analizador.MotivoRechazo().empty())
-    std::fprintf(stderr, "%s\n", Visible(cp1252::ToUtf8(analizador.MotivoRechazo())).c_str());
-  else
-    std::fprintf(stderr, "No se pudo abrir el archivo %s%s\n", Visible(cArchivo).c_str(),
-                 MotivoSinAbrir(analizador.Resumen().nErrorApertura).c_str());
+  const std::string mensaje =
+      analizador.MotivoRechazo().empty()
+          ? MensajeSinAbrir(Nombre(cArchivo), analizador.Resumen().nErrorApertura)
+          : Visible(cp1252::ToUtf8(analizador.MotivoRechazo()));
+  EscribeTodo(2, mensaje + "\n");
   return kSalidaSinAbrir;
 }
 
@@ -95,7 +100,7 @@ int Compara(const Ordenes& o, Salida& salida, Salida::Formato formato, bool prog
 class VistaInforme : public Vista {
  public:
   std::vector<std::string> avisos;
-  void Informa(std::string_view cMensaje) override { avisos.push_back(cp1252::ToUtf8(cMensaje)); }
+  void Informa(std::string_view cMensaje) override { avisos.emplace_back(cMensaje); }
   void Agrega(const std::shared_ptr<const TResultado>&) override {}
   void Final(const TProgreso&) override {}
 };
@@ -124,11 +129,7 @@ int Informe(const Ordenes& o, bool progreso) {
   TDatosInforme datos = DatosDeCorrida(corrida, o.cArchivo);
   if (o.cAnterior) {
     datos.comparacion = archivos.Comparacion().Resumen();
-    datos.cAnterior = cp1252::FromUtf8(*o.cAnterior);
-  }
-  if (o.cArchivo == "-") {
-    datos.cArchivo = cp1252::FromUtf8("(entrada estándar)");
-    datos.fechaArchivo.reset();
+    datos.cAnterior = Nombre(*o.cAnterior);
   }
   std::string errores;
   for (const std::string& aviso : vista.avisos) errores += "Aviso: " + Visible(aviso) + "\n";
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
   Consola consola(argc, argv);
   const LecturaOrdenes lectura = LeeOrdenes(consola.Argc(), consola.Argv());
   if (lectura.eQue == LecturaOrdenes::Que::kError) {
-    std::fputs(lectura.cTexto.c_str(), stderr);
+    EscribeTodo(2, lectura.cTexto);
     return kSalidaUso;
   }
   // A closed output would otherwise be found only at the first block written.

@@ -75,8 +75,7 @@ std::string Cifra(std::int64_t n) {
 std::string Encabezado(const std::vector<std::string>& avisos, const TResumen& r) {
   std::string texto;
   for (const std::string& aviso : avisos) texto += "Aviso: " + Visible(aviso) + "\n";
-  if (!r.cMiembro.empty())
-    texto += "Miembro comprimido: " + Visible(cp1252::ToUtf8(r.cMiembro)) + "\n";
+  if (!r.cMiembro.empty()) texto += "Miembro comprimido: " + NombreVisible(r.cMiembro) + "\n";
   return texto;
 }
 
@@ -138,7 +137,7 @@ std::string MensajeErrorEscritura(int error) {
 }
 
 void Salida::Informa(std::string_view cMensaje) {
-  avisos_.push_back(cp1252::ToUtf8(cMensaje));
+  avisos_.emplace_back(cMensaje);
 }
 
 void Salida::Abierto() {
@@ -265,7 +264,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     resumen["bytes_leidos"] = r.nBytesLeidos;
     resumen["estado"] = NombreEstado(r.eEstado);
     resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
-                                            : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
+                                            : nlohmann::ordered_json(NombreVisible(r.cMiembro));
     resumen["avisos"] = avisos_;
     resumen["por_codigo"] = nlohmann::ordered_json::array();
     for (const TFilaCodigo& f : porCodigo) {

@@ -13,6 +13,7 @@
 #include "texto.h"
 #include "textos_ventana.h"
 #include "tiempo.h"
+#include "visible.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ bool Abierto(const Progreso& p) {
 // What kept a run from reading the whole file, as the middle of a sentence: "el archivo ZIP está
 // dañado".
 std::string Motivo(const Progreso& p) {
-  const std::string motivo = Utf8(p.resumen.falla.EnFrase());
+  const std::string motivo = p.resumen.falla.EnFrase();
   return motivo.empty() ? "no se pudo leer todo el archivo" : motivo;
 }
 
@@ -198,11 +199,11 @@ const LineaAnalisis kLineas[] = {
 // The file and the member: a caption and a name, or nothing.
 std::pair<std::string, std::string> Archivo(const Progreso& p) {
   if (!Abierto(p) && p.cArchivo.empty()) return {};
-  return {"Archivo: ", Utf8(p.cArchivo)};
+  return {"Archivo: ", NombreVisible(p.cArchivo)};
 }
 std::pair<std::string, std::string> Miembro(const Progreso& p) {
   if (p.resumen.cMiembro.empty()) return {};
-  return {"Comprimido: ", Utf8(p.resumen.cMiembro)};
+  return {"Comprimido: ", NombreVisible(p.resumen.cMiembro)};
 }
 
 // The meter: the bytes read of the total; full once the whole file has been read, and only then.
@@ -871,7 +872,7 @@ void TVentanaMain::Exportar() {
   // written: a cancelled or failed export leaves no half file, nor spoils the one it replaces.
   ArchivoDeSalida salida(destino);
   if (!salida.Abierto()) {
-    InformaUtf8("No se pudo crear el archivo " + destino + ".", Gravedad::kError);
+    InformaUtf8("No se pudo crear el archivo " + NombreVisible(destino) + ".", Gravedad::kError);
     return;
   }
   const bool revision = analizador_.Resumen().lRevision;
@@ -887,12 +888,13 @@ void TVentanaMain::Exportar() {
   const bool escrito = csv.Termina() && salida.Cierra();
   if (!escrito) {
     salida.Descarta();
-    InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla(),
+    InformaUtf8("No se pudo escribir el archivo " + NombreVisible(destino) + ": " + salida.Falla(),
                 Gravedad::kError);
     return;
   }
   std::string mensaje = "Se exportaron " + Numero(csv.Filas()) +
-                        (revision ? " hallazgos a " : " entradas a ") + destino + ".";
+                        (revision ? " hallazgos a " : " entradas a ") + NombreVisible(destino) +
+                        ".";
   if (fin.Fin() == EstadoFinal::kIncompleto)
     mensaje += " El archivo analizado no se leyó completo: " + Motivo(fin) + ".";
   InformaUtf8(mensaje);
@@ -901,8 +903,7 @@ void TVentanaMain::Exportar() {
 bool TVentanaMain::LeyoParaGuardar(const TAnalizador& corrida, const TProgreso& fin,
                                    ArchivoDeSalida& salida, const std::string& cCancelada) {
   if (!corrida.Resumen().lAbierto) {
-    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ +
-                    MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
+    InformaUtf8(MensajeSinAbrir(cAnalizado_, corrida.Resumen().nErrorApertura) + ".",
                 Gravedad::kError);
     return false;
   }
@@ -954,7 +955,7 @@ void TVentanaMain::GuardarInforme() {
   if (destino.empty()) return;
   ArchivoDeSalida salida(destino);
   if (!salida.Abierto()) {
-    InformaUtf8("No se pudo crear el archivo " + destino + ".", Gravedad::kError);
+    InformaUtf8("No se pudo crear el archivo " + NombreVisible(destino) + ".", Gravedad::kError);
     return;
   }
   VistaTarea vista(*this, "Preparando el informe…", [](const TResultado&) {});
@@ -968,16 +969,16 @@ void TVentanaMain::GuardarInforme() {
   // The comparison the summary shows goes into the report too.
   if (comparacion_) {
     datos.comparacion = resumenComparacion_;
-    datos.cAnterior = cp1252::FromUtf8(cAnterior_);
+    datos.cAnterior = cAnterior_;
   }
   if (!salida.Escribe(InformeHtml(datos)) || !salida.Cierra()) {
     salida.Descarta();
-    InformaUtf8("No se pudo escribir el archivo " + destino + ": " + salida.Falla(),
+    InformaUtf8("No se pudo escribir el archivo " + NombreVisible(destino) + ": " + salida.Falla(),
                 Gravedad::kError);
     return;
   }
   if (fin.Fin() == EstadoFinal::kIncompleto)
-    InformaUtf8("Se guardó el informe en " + destino +
+    InformaUtf8("Se guardó el informe en " + NombreVisible(destino) +
                 ". El archivo analizado no se leyó completo: " + Motivo(fin) + ".");
   ventana_.Dialogo().AbreDireccion(destino);
 }
@@ -1044,9 +1045,9 @@ void TVentanaMain::CompararConAnterior() {
   const TResumen& antes = comparador.ResumenAnterior();
   const TResumen& ahora = comparador.ResumenActual();
   if (!leidos) {
-    std::string mensaje = vista.Mensaje().empty() ? "No se pudo abrir el archivo " +
-                                                        (archivo == 0 ? anterior : cAnalizado_)
-                                                  : Utf8(vista.Mensaje());
+    std::string mensaje = vista.Mensaje().empty()
+                              ? MensajeSinAbrir(archivo == 0 ? anterior : cAnalizado_, 0)
+                              : vista.Mensaje();
     if (!mensaje.ends_with('.')) mensaje += '.';
     InformaUtf8(mensaje, Gravedad::kError);
     return;
@@ -1056,7 +1057,7 @@ void TVentanaMain::CompararConAnterior() {
     return;
   }
   if (antes.nReconocidas > 0 && antes.nConEstado == 0) {
-    InformaUtf8("El archivo " + anterior +
+    InformaUtf8("El archivo " + NombreVisible(anterior) +
                     " no trae resultados del validador: elija los resultados de un envío "
                     "anterior.",
                 Gravedad::kError);
@@ -1081,7 +1082,7 @@ void TVentanaMain::CompararConAnterior() {
                                       std::pair<const TResumen&, const char*>(ahora, "analizado")})
     if (resumen.eEstado == EstadoFinal::kIncompleto)
       parcial += std::string(parcial.empty() ? "" : " ") + "El archivo " + cual +
-                 " no se leyó completo (" + Utf8(resumen.falla.EnFrase()) +
+                 " no se leyó completo (" + resumen.falla.EnFrase() +
                  "): la comparación llega hasta su línea " + Numero(resumen.nLineas) + ".";
   MuestraComparacion();
   avisoResumen_.SetTexto(parcial);
@@ -1094,14 +1095,15 @@ void TVentanaMain::NombraAnterior() {
   auto mide = [this](const std::string& t) { return ventana_.MideTexto(t).nAncho; };
   const std::string titulo = "Frente al archivo anterior ";
   const int ancho = ventana_.SitioActual("L_Comparacion").nAncho - mide(titulo);
-  PonTexto(etiquetaComparacion_, titulo + AbreviaEnMedio(cAnterior_, ancho, mide) + ":");
+  PonTexto(etiquetaComparacion_,
+           titulo + AbreviaEnMedio(NombreVisible(cAnterior_), ancho, mide) + ":");
 }
 
 void TVentanaMain::MuestraComparacion() {
   TVentana& v = ventana_;
   const TResumenComparacion& r = resumenComparacion_;
   NombraAnterior();
-  etiquetaComparacion_.SetAyuda(cAnterior_);
+  etiquetaComparacion_.SetAyuda(NombreVisible(cAnterior_));
   PonTexto(totales_, "Corregidos: " + Numero(r.Cuenta(Situacion::kCorregido)) +
                          "    Persisten: " + Numero(r.Cuenta(Situacion::kPersiste)) +
                          "    Nuevos: " + Numero(r.Cuenta(Situacion::kNuevo)) +
@@ -1177,7 +1179,7 @@ void TVentanaMain::BuscaEnArchivo() {
   };
   if (!CorreTarea(corrida)) return;  // closed
   if (!corrida.Resumen().lAbierto) {
-    InformaUtf8("No se pudo abrir el archivo " + cAnalizado_ + " para buscar en él" +
+    InformaUtf8("No se pudo abrir el archivo " + NombreVisible(cAnalizado_) + " para buscar en él" +
                     MotivoSinAbrir(corrida.Resumen().nErrorApertura) + ".",
                 Gravedad::kError);
     return;
@@ -1307,7 +1309,7 @@ void TVentanaMain::FinalRevision(const TProgreso& progreso) {
 // whole file is said once, by the final message.
 void TVentanaMain::Informa(std::string_view cMensaje) {
   if (lCorridaAbierta_) return;
-  InformaUtf8(cp1252::ToUtf8(cMensaje), Gravedad::kError);
+  InformaUtf8(std::string(cMensaje), Gravedad::kError);
 }
 
 void TVentanaMain::Reinicia() {
@@ -1327,7 +1329,8 @@ void TVentanaMain::Abierto() {
   mostrar_.SetValor(kClaseRechazo);
   avisoResumen_.SetTexto({});
   QuitaComparacion();
-  ventana_.SetTitulo(Utf8(NombreSolo(analizador_.Progreso().cArchivo)) + " — " + TituloVentana());
+  ventana_.SetTitulo(NombreVisible(NombreSolo(analizador_.Progreso().cArchivo)) + " — " +
+                     TituloVentana());
   MuestraPagina(Pagina::kAnalisis);
 }
 
