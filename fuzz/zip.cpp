@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "analizador.h"
+#include "cp1252.h"
 #include "tuberia.h"
 
 namespace {
@@ -82,8 +83,9 @@ Corrida Analiza(const std::string& ruta, bool lSegundoHilo) {
     if (analizador.MotivoRechazo().empty() || vista.mensajes.size() != 1) std::abort();
     return corrida;
   }
-  // The notice of a skipped UTF-8 mark is information, not a fault; it comes once at most.
-  const std::string& marca = analizador.Resumen().cAviso;
+  // The notice of a skipped UTF-8 mark is information, not a fault; it comes once at most (the
+  // summary keeps it in Windows-1252, the view was told it in UTF-8).
+  const std::string marca = cp1252::ToUtf8(analizador.Resumen().cAviso);
   const auto avisos =
       marca.empty() ? 0 : std::count(vista.mensajes.begin(), vista.mensajes.end(), marca);
   if (avisos > 1) std::abort();

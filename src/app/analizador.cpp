@@ -8,6 +8,7 @@
 #include "plataforma.h"
 #include "stream_file.h"
 #include "tiempo.h"
+#include "visible.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ std::string MotivoSinAbrir(int nError) {
   return nError == 0 ? std::string() : ": " + plataforma::ErrorText(nError);
 }
 
+std::string MensajeSinAbrir(std::string_view cArchivo, int nError) {
+  return "No se pudo abrir el archivo " + NombreVisible(cArchivo) + MotivoSinAbrir(nError);
+}
+
 void TAnalizador::Falla(const FallaLectura& falla) {
   if (falla_.eMotivo == MotivoIncompleto::kNinguno) falla_ = falla;
   vista_.Informa(falla.Texto());
@@ -66,30 +71,30 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   archivo.nMax = kBuffer;
   archivo.pCancelar = &lCancelar;
   archivo.alFallarLectura = [this](int error) {
-    Falla({MotivoIncompleto::kErrorLectura, cp1252::FromUtf8(plataforma::ErrorText(error))});
+    Falla({MotivoIncompleto::kErrorLectura, plataforma::ErrorText(error)});
   };
   archivo.New(cArchivo, lEntradaEstandar ? 1 : 0);
-  const std::string cNombre = cp1252::FromUtf8(cArchivo);
+  // The name stays as it was given; the messages show it through `NombreVisible`.
+  const std::string cNombre = lEntradaEstandar ? std::string(kEntradaEstandar) : cArchivo;
   if (!archivo.IsActive()) {
     const int nError = archivo.nError;
     archivo.Close();
     progreso_.resumen.lAbierto = false;
     progreso_.resumen.nErrorApertura = nError;
-    vista_.Informa("No se pudo abrir el archivo " + cNombre +
-                   cp1252::FromUtf8(MotivoSinAbrir(nError)));
+    vista_.Informa(MensajeSinAbrir(cNombre, nError));
     return;
   }
   const std::int64_t nTamano = archivo.FileSize();
   // A file in another format is refused as one that cannot be opened: nothing of it is read as
   // lines, and the last run's results stay.
-  cRechazo_ = RechazoDeFormato(archivo);
+  cRechazo_ = cp1252::ToUtf8(RechazoDeFormato(archivo));
   // So is a file of nothing, where that is refused: the first fill brought no byte and the file
   // ended (a pipe too, once its writer closed it without writing).
   const bool vacio = archivo.Len() == 0 && !archivo.IsActive() && archivo.nError == 0;
   if (cRechazo_.empty() && lRechazaVacio && vacio)
-    cRechazo_ = "El archivo " + cNombre +
-                std::string(lRevisar ? " está vacío: no hay nada que revisar."_w
-                                     : " está vacío: no hay nada que analizar."_w);
+    cRechazo_ = "El archivo " + NombreVisible(cNombre) +
+                cp1252::ToUtf8(lRevisar ? " está vacío: no hay nada que revisar."_w
+                                        : " está vacío: no hay nada que analizar."_w);
   if (!cRechazo_.empty()) {
     archivo.Close();
     progreso_.resumen.lAbierto = false;
@@ -149,7 +154,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   Refresca();
   vista_.Bombea();
 
-  if (!abiertos.cAviso.empty()) vista_.Informa(abiertos.cAviso);
+  if (!abiertos.cAviso.empty()) vista_.Informa(cp1252::ToUtf8(abiertos.cAviso));
   // What a check says of its file: not a movement file at all, or one the validator has seen.
   std::string cAvisoRevision;
   if (lRevisar) {
@@ -159,7 +164,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     else if (revisor_->TraeResultados())
       cAvisoRevision =
           "El archivo ya trae los resultados del validador; se revisó como archivo por enviar."_w;
-    if (!cAvisoRevision.empty()) vista_.Informa(cAvisoRevision);
+    if (!cAvisoRevision.empty()) vista_.Informa(cp1252::ToUtf8(cAvisoRevision));
     revisor_.reset();
   }
   const bool lAgotado = !lectura.IsActive() && archivo.nError == 0;

@@ -62,6 +62,11 @@ enum class EstadoFinal { kTerminado, kCancelado, kIncompleto };
 // ": " and the reason a file could not be opened, in Spanish (UTF-8), from the platform's error
 // number; "" for 0, when there is no reason to give.
 std::string MotivoSinAbrir(int nError);
+// "No se pudo abrir el archivo X: reason" (UTF-8), the name `cArchivo` as `NombreVisible` shows it.
+std::string MensajeSinAbrir(std::string_view cArchivo, int nError);
+
+// What stands for the standard input wherever the name of the file read is shown (UTF-8).
+inline constexpr std::string_view kEntradaEstandar = "(entrada estándar)";
 
 // Counters and figures of the last run.
 struct TResumen {
@@ -91,7 +96,9 @@ struct TResumen {
   // An information message that does not make the run incomplete (Windows-1252), or "": a UTF-8
   // byte order mark passed over; what a check found its file to be.
   std::string cAviso;
-  std::string cMiembro;  // the ZIP member read, or "" for a plain file
+  // The ZIP member read, as its name was stored (UTF-8; shown through `NombreVisible`), or "" for
+  // a plain file.
+  std::string cMiembro;
 };
 
 // The run's state as whoever shows it needs it. The run hands it over at every pump and once more
@@ -103,8 +110,10 @@ struct TProgreso {
     kFinal,    // the run has ended, as `resumen.eEstado` says
   };
   Fase fase = Fase::kInicio;
-  TResumen resumen;      // counters; during the run `nBytesLeidos` counts up to the last line taken
-  std::string cArchivo;  // the name opened (Windows-1252), "" until the file is open
+  TResumen resumen;  // counters; during the run `nBytesLeidos` counts up to the last line taken
+  // The name opened, as it was given (UTF-8; on POSIX any bytes, shown through `NombreVisible`),
+  // `kEntradaEstandar` for the standard input; "" until the file is open.
+  std::string cArchivo;
   std::int64_t nInicio = 0;        // the clock (XSECONDS) at the start
   std::int64_t nTranscurrido = 0;  // seconds since the start, as last shown
   // The estimated remaining seconds and the estimated end (clock seconds), once the run has read a
@@ -123,7 +132,8 @@ class Vista {
   virtual ~Vista() = default;
   // The run's state: at the start, once the file is open, at every pump and at the end.
   virtual void Progreso(const TProgreso&) {}
-  // An information message; returns when the user has closed it.
+  // An information message, in UTF-8 (a name in it as `NombreVisible` shows it, so the text is
+  // always valid UTF-8); returns when the user has closed it.
   virtual void Informa(std::string_view cMensaje) = 0;
   // The display is reset for a new run (grid rows and detail box emptied).
   virtual void Reinicia() {}
@@ -187,7 +197,7 @@ class TAnalizador {
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
   // Why the last file given was refused before any of it was read, like a file that cannot be
   // opened (another archiver's or compressor's output, UTF-16 text, an empty file where that is
-  // refused), or "" (Windows-1252).
+  // refused), or "": the message its view was told (UTF-8).
   const std::string& MotivoRechazo() const { return cRechazo_; }
 
   void AnalizarArchivo2(const std::string& cArchivo);

@@ -1,18 +1,22 @@
 #include "casos.h"
 
-#include "cp1252.h"
 #include "plataforma.h"
+#include "visible.h"
 
 namespace {
+
+// A file named as the user named it: "-" is the standard input.
+std::string Nombre(const std::string& cArchivo) {
+  return cArchivo == "-" ? std::string(kEntradaEstandar) : cArchivo;
+}
 
 // Why `corrida` did not open `cArchivo`, as its view was told: the file's format or emptiness, or
 // the reason the system gave.
 TFinCaso SinAbrir(const TAnalizador& corrida, const std::string& cArchivo, int nArchivo = 0) {
   TFinCaso fin{Negativa::kSinAbrir, {}, nArchivo};
   fin.cMensaje = !corrida.MotivoRechazo().empty()
-                     ? cp1252::ToUtf8(corrida.MotivoRechazo())
-                     : "No se pudo abrir el archivo " + cArchivo +
-                           MotivoSinAbrir(corrida.Resumen().nErrorApertura);
+                     ? corrida.MotivoRechazo()
+                     : MensajeSinAbrir(Nombre(cArchivo), corrida.Resumen().nErrorApertura);
   return fin;
 }
 
@@ -49,7 +53,7 @@ TFinCaso Comparar(TComparaArchivos& comparador, const std::string& cAnterior,
   const int archivo = comparador.Archivo();
   if (!leidos && comparador.Rechazado())
     return {Negativa::kSinResultados,
-            "El archivo " + *nombres[archivo] +
+            "El archivo " + NombreVisible(Nombre(*nombres[archivo])) +
                 " no trae resultados del validador: la comparación es entre archivos de "
                 "resultados.",
             archivo};
@@ -71,6 +75,6 @@ TFinCaso InformeComparado(TComparaArchivos& comparador, const std::string& cAnte
   if (fin.Rechazado()) return fin;
   datos = DatosDeCorrida(comparador.Analizador(), cActual);
   datos.comparacion = comparador.Comparacion().Resumen();
-  datos.cAnterior = cp1252::FromUtf8(cAnterior);
+  datos.cAnterior = Nombre(cAnterior);
   return fin;
 }

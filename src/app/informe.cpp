@@ -97,6 +97,11 @@ std::string Html(std::string_view cp1252Texto) {
   return HtmlUtf8(Visible(cp1252::ToUtf8(cp1252Texto), true));
 }
 
+// A file's or a member's name (UTF-8, any bytes) as HTML text, as every face shows it.
+std::string HtmlNombre(std::string_view cNombre) {
+  return HtmlUtf8(NombreVisible(cNombre));
+}
+
 std::string Fecha(const plataforma::LocalTime& t) {
   char texto[32];
   std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d", t.day % 100, t.month % 100,
@@ -131,7 +136,8 @@ void Contadores(std::string& html, const TDatosInforme& d) {
     html += Tarjeta(clase, Valor(contador, r), Nombre(contador).cCorta);
   html += "</div>\n<p class=\"datos\">Bytes leídos: <b>" + Agrupado(r.nBytesLeidos) +
           "</b> de <b>" + Agrupado(r.nBytesTotal) + "</b>";
-  if (!r.cMiembro.empty()) html += " · archivo dentro del ZIP: <b>" + Html(r.cMiembro) + "</b>";
+  if (!r.cMiembro.empty())
+    html += " · archivo dentro del ZIP: <b>" + HtmlNombre(r.cMiembro) + "</b>";
   html += "</p>\n";
   if (const std::string_view frase = Nombre(r.eEstado).cParcial; !frase.empty())
     html += "<p class=\"estado\">" + Html(frase) + "</p>\n";
@@ -141,7 +147,7 @@ void Contadores(std::string& html, const TDatosInforme& d) {
 void Comparacion(std::string& html, const TDatosInforme& d) {
   const TResumenComparacion& c = *d.comparacion;
   html += "<section id=\"comparacion\">\n<h2>Comparación con el archivo anterior</h2>\n";
-  html += "<p class=\"datos\">Archivo anterior: <b>" + Html(d.cAnterior) + "</b></p>\n";
+  html += "<p class=\"datos\">Archivo anterior: <b>" + HtmlNombre(d.cAnterior) + "</b></p>\n";
   html += "<div class=\"tarjetas\">\n";
   for (const NombreSituacionComparada& s : Situaciones())
     html += Tarjeta(s.cClave, c.Cuenta(s.situacion), s.cEtiqueta);
@@ -281,8 +287,8 @@ std::string GraficoBarras(const std::vector<TBarra>& barras, const std::string& 
 
 TDatosInforme DatosDeCorrida(const TAnalizador& corrida, const std::string& cArchivo) {
   TDatosInforme datos;
-  datos.cArchivo = cp1252::FromUtf8(cArchivo);
-  datos.fechaArchivo = plataforma::ModifiedTime(cArchivo);
+  datos.cArchivo = corrida.lEntradaEstandar ? std::string(kEntradaEstandar) : cArchivo;
+  if (!corrida.lEntradaEstandar) datos.fechaArchivo = plataforma::ModifiedTime(cArchivo);
   datos.fechaInforme = plataforma::Now();
   datos.resumen = corrida.Resumen();
   datos.porCodigo = corrida.PorCodigo().Filas();
@@ -295,9 +301,10 @@ std::string InformeHtml(const TDatosInforme& d) {
       "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Informe "
       "de resultados: " +
-      Html(d.cArchivo) + "</title>\n<style>" + kEstilo + "</style>\n</head>\n<body>\n<header>\n";
+      HtmlNombre(d.cArchivo) + "</title>\n<style>" + kEstilo +
+      "</style>\n</head>\n<body>\n<header>\n";
   html += "<h1>Informe de resultados de la validación</h1>\n<p class=\"datos\">Archivo: <b>" +
-          Html(d.cArchivo) + "</b>";
+          HtmlNombre(d.cArchivo) + "</b>";
   if (d.fechaArchivo) html += " · fecha del archivo: <b>" + Fecha(*d.fechaArchivo) + "</b>";
   html += "</p>\n</header>\n";
   Contadores(html, d);

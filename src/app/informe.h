@@ -21,21 +21,25 @@
 inline constexpr std::int64_t kRechazosInforme = 200;
 
 struct TDatosInforme {
-  std::string cArchivo;                               // the file's name as shown (Windows-1252)
+  // The file's name as it was given (UTF-8, any bytes; `kEntradaEstandar` for the standard
+  // input): the page shows it through `NombreVisible`.
+  std::string cArchivo;
   std::optional<plataforma::LocalTime> fechaArchivo;  // when it was last written
   plataforma::LocalTime fechaInforme{};               // when the report was made
   TResumen resumen;
   std::vector<TFilaCodigo> porCodigo;
   // The first rejection entries of the file, in file order (at most `kRechazosInforme` are shown).
   std::vector<std::shared_ptr<const TResultado>> rechazos;
-  // The comparison with an earlier file, when there was one, and that file's name.
+  // The comparison with an earlier file, when there was one, and that file's name (UTF-8, as
+  // `cArchivo`).
   std::optional<TResumenComparacion> comparacion;
   std::string cAnterior;
 };
 
 // The report's data from a finished run over `cArchivo` (UTF-8, the name it opened) that kept its
-// first `kRechazosInforme` entries of each class: its name and date, its counters, its rejections
-// by code and its first rejections. The comparison is the caller's to add.
+// first `kRechazosInforme` entries of each class: its name and date (a run of the standard input
+// is named `kEntradaEstandar`, with no date), its counters, its rejections by code and its first
+// rejections. The comparison is the caller's to add.
 TDatosInforme DatosDeCorrida(const TAnalizador& corrida, const std::string& cArchivo);
 
 // The page (UTF-8).

@@ -1,5 +1,7 @@
 #include "cp1252.h"
 
+#include "utf8.h"
+
 namespace cp1252 {
 
 namespace {
@@ -34,23 +36,18 @@ std::string FromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    std::size_t more = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
-    char32_t c = more == 0 ? b0 : (b0 & (0x3F >> more));
-    bool ok = b0 < 0x80 || (more > 0 && i + more < utf8.size());
-    for (std::size_t k = 1; ok && k <= more; ++k) {
-      const auto bk = static_cast<unsigned char>(utf8[i + k]);
-      ok = (bk & 0xC0) == 0x80;
-      c = (c << 6) | (bk & 0x3F);
-    }
-    if (!ok) {  // not UTF-8: keep the byte as it is
-      out += static_cast<char>(b0);
-      ++i;
+    const std::size_t length = utf8::SequenceLength(utf8.substr(i));
+    if (length == 0) {  // not UTF-8: keep the byte as it is
+      out += utf8[i++];
       continue;
     }
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    char32_t c = length == 1 ? b0 : (b0 & (0x7F >> length));
+    for (std::size_t k = 1; k < length; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     const int byte = FromUnicode(c);
     out += byte < 0 ? '?' : static_cast<char>(byte);
-    i += more + 1;
+    i += length;
   }
   return out;
 }
@@ -58,25 +55,10 @@ std::string FromUtf8(std::string_view utf8) {
 bool IsUtf8(std::string_view text) {
   bool beyondAscii = false;
   for (std::size_t i = 0; i < text.size();) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    if (b0 < 0x80) {
-      ++i;
-      continue;
-    }
-    // Lead bytes of two, three and four byte sequences; overlong forms and values beyond
-    // U+10FFFF are not UTF-8.
-    const std::size_t more = b0 >= 0xC2 && b0 <= 0xDF   ? 1
-                             : b0 >= 0xE0 && b0 <= 0xEF ? 2
-                             : b0 >= 0xF0 && b0 <= 0xF4 ? 3
-                                                        : 0;
-    if (more == 0 || i + more >= text.size()) return false;
-    for (std::size_t k = 1; k <= more; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    const auto b1 = static_cast<unsigned char>(text[i + 1]);
-    if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F))
-      return false;
-    beyondAscii = true;
-    i += more + 1;
+    const std::size_t length = utf8::SequenceLength(text.substr(i));
+    if (length == 0) return false;
+    beyondAscii = beyondAscii || length > 1;
+    i += length;
   }
   return beyondAscii;
 }

@@ -44,8 +44,9 @@ std::string ToUtf8(std::string_view text);
 // The same, appended to `out` (for writers that build their output in one buffer).
 void AppendUtf8(std::string& out, std::string_view text);
 
-// UTF-8 as Windows-1252 bytes; characters the code page lacks become '?', and malformed
-// sequences are taken byte by byte.
+// UTF-8 as Windows-1252 bytes; characters the code page lacks become '?', and bytes that are not
+// well-formed UTF-8 (`utf8::SequenceLength`: overlong forms and surrogates included) are taken
+// byte by byte, never decoded.
 std::string FromUtf8(std::string_view utf8);
 
 // `text` is well-formed UTF-8 holding at least one character beyond ASCII: bytes that were

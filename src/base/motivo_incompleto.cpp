@@ -4,8 +4,9 @@
 
 namespace {
 
-// A reason's text is `antes` + the detail + `despues`. Its form inside a sentence is the same text
-// with a small first letter and no closing point, unless the row gives one of its own.
+// A reason's text is `antes` + the detail + `despues`, made UTF-8 for whoever shows it. Its form
+// inside a sentence is the same text with a small first letter and no closing point, unless the
+// row gives one of its own.
 struct FilaMotivo {
   MotivoIncompleto eMotivo;
   std::string_view cAntes;
@@ -48,13 +49,13 @@ const FilaMotivo* Fila(MotivoIncompleto eMotivo) {
 std::string FallaLectura::Texto() const {
   const FilaMotivo* f = Fila(eMotivo);
   if (f == nullptr) return {};
-  return std::string(f->cAntes) + cDetalle + std::string(f->cDespues);
+  return cp1252::ToUtf8(f->cAntes) + cDetalle + cp1252::ToUtf8(f->cDespues);
 }
 
 std::string FallaLectura::EnFrase() const {
   const FilaMotivo* f = Fila(eMotivo);
   if (f == nullptr) return {};
-  if (!f->cEnFrase.empty()) return std::string(f->cEnFrase);
+  if (!f->cEnFrase.empty()) return cp1252::ToUtf8(f->cEnFrase);
   std::string frase = Texto();
   while (!frase.empty() && frase.back() == '.') frase.pop_back();
   if (!frase.empty() && frase[0] >= 'A' && frase[0] <= 'Z')

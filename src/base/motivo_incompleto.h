@@ -21,15 +21,16 @@ enum class MotivoIncompleto {
 };
 
 // A reason and the figure its text quotes: the bytes read and the size ("1,000 de 2,000"), the
-// method ("12 (BZIP2)"), the member's name or the platform's error text. Windows-1252.
+// method ("12 (BZIP2)"), the member's name (as `NombreVisible` shows it) or the platform's error
+// text. UTF-8, as the texts are: a member's name may hold any character.
 struct FallaLectura {
   MotivoIncompleto eMotivo = MotivoIncompleto::kNinguno;
   std::string cDetalle;
 
-  // The sentence the user reads, as the run informs it ("" for `kNinguno`). Windows-1252.
+  // The sentence the user reads, as the run informs it ("" for `kNinguno`). UTF-8.
   std::string Texto() const;
   // The same reason as the middle of a sentence ("el archivo ZIP está dañado"): no opening capital,
-  // no closing mark. Windows-1252.
+  // no closing mark. UTF-8.
   std::string EnFrase() const;
 
   bool operator==(const FallaLectura&) const = default;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace utf16 {
@@ -17,6 +18,15 @@ std::optional<std::wstring> FromUtf8(std::string_view utf8) {
   if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), bytes, wide.data(), units) !=
       units)
     return std::nullopt;
+  return wide;
+}
+
+std::wstring FromUtf8ToShow(std::string_view utf8) {
+  if (auto exact = FromUtf8(utf8)) return *std::move(exact);
+  const int bytes = static_cast<int>(std::min<std::size_t>(utf8.size(), 0x7fffffff));
+  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), bytes, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(units, 0)), L'\0');
+  if (units > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), bytes, wide.data(), units);
   return wide;
 }
 

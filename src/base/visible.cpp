@@ -1,5 +1,7 @@
 #include "visible.h"
 
+#include "utf8.h"
+
 namespace {
 
 void Escape(std::string& out, unsigned n) {
@@ -28,6 +30,26 @@ std::string Visible(std::string_view utf8, bool lSaltosPropios) {
       ++i;
     } else {
       out += static_cast<char>(b);
+    }
+  }
+  return out;
+}
+
+std::string NombreVisible(std::string_view nombre) {
+  std::string out;
+  out.reserve(nombre.size());
+  for (std::size_t i = 0; i < nombre.size();) {
+    const auto b = static_cast<unsigned char>(nombre[i]);
+    const std::size_t largo = utf8::SequenceLength(nombre.substr(i));
+    if (largo == 0 || b < 0x20 || b == 0x7F) {
+      Escape(out, b);
+      ++i;
+    } else if (b == 0xC2 && static_cast<unsigned char>(nombre[i + 1]) <= 0x9F) {
+      Escape(out, static_cast<unsigned char>(nombre[i + 1]));  // a C1 control
+      i += 2;
+    } else {
+      out.append(nombre.substr(i, largo));
+      i += largo;
     }
   }
   return out;

@@ -32,27 +32,11 @@ Consola::Consola(int argc, char** argv) {
   std::fflush(stderr);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  DWORD modo = 0;
-  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modo) ||
-      GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &modo)) {
-    paginaPrevia_ = GetConsoleOutputCP();
-    if (paginaPrevia_ == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) paginaPrevia_ = 0;
-  }
 #else
   argumentos_.assign(argv, argv + argc);
 #endif
   for (std::string& argumento : argumentos_) punteros_.push_back(argumento.data());
   punteros_.push_back(nullptr);
-}
-
-Consola::~Consola() {
-#ifdef _WIN32
-  if (paginaPrevia_ != 0) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    SetConsoleOutputCP(paginaPrevia_);
-  }
-#endif
 }
 
 bool EsTerminal(std::FILE* flujo) {

@@ -1,5 +1,6 @@
 // Where the batch command meets the operating system's command line and console: the arguments
-// as UTF-8 and the standard output and error as plain bytes, alike on every platform.
+// as UTF-8 and the standard output and error as plain bytes, alike on every platform (a Windows
+// console is written in UTF-16 by `EscribeTodo`).
 #pragma once
 
 #include <cstdio>
@@ -9,11 +10,9 @@
 class Consola {
  public:
   // On Windows the arguments are read again from the UTF-16 command line (the narrow `argv` of
-  // the C runtime holds them in the ANSI code page, which may not hold a name's letters), the
-  // standard streams are put in binary mode ("\n" is not turned into "\r\n") and a console
-  // window, if any, is told to show UTF-8 until the object goes.
+  // the C runtime holds them in the ANSI code page, which may not hold a name's letters) and the
+  // standard streams are put in binary mode ("\n" is not turned into "\r\n").
   Consola(int argc, char** argv);
-  ~Consola();
   Consola(const Consola&) = delete;
   Consola& operator=(const Consola&) = delete;
 
@@ -31,9 +30,6 @@ class Consola {
  private:
   std::vector<std::string> argumentos_;
   std::vector<char*> punteros_;  // argv style: one per argument and a final null
-#ifdef _WIN32
-  unsigned paginaPrevia_ = 0;  // the console's output code page before, 0 when not changed
-#endif
 };
 
 // Whether the stream is a terminal (on Windows, a console window) rather than a file, a pipe or a

@@ -43,7 +43,7 @@ extern "C" void AlInterrumpir(int) {
 }
 
 int ErrorDeEscritura(int error) {
-  std::fprintf(stderr, "%s\n", MensajeErrorEscritura(error).c_str());
+  EscribeTodo(2, MensajeErrorEscritura(error) + "\n");
   return kSalidaEscritura;
 }
 
@@ -62,7 +62,7 @@ struct Interrupciones {
 
 // A file the use case refused: it says why, and nothing else is written.
 int Rechazado(const TFinCaso& fin) {
-  std::fprintf(stderr, "%s\n", Visible(fin.cMensaje).c_str());
+  EscribeTodo(2, Visible(fin.cMensaje) + "\n");
   return kSalidaRechazado;
 }
 
@@ -92,7 +92,7 @@ int Compara(const Ordenes& o, Salida& salida, Salida::Formato formato, bool prog
 class VistaInforme : public Vista {
  public:
   std::vector<std::string> avisos;
-  void Informa(std::string_view cMensaje) override { avisos.push_back(cp1252::ToUtf8(cMensaje)); }
+  void Informa(std::string_view cMensaje) override { avisos.emplace_back(cMensaje); }
   void Agrega(const std::shared_ptr<const TResultado>&) override {}
   void Final(const TProgreso&) override {}
 };
@@ -113,10 +113,6 @@ int Informe(const Ordenes& o, bool progreso) {
                                      : Informe(analizador, o.cArchivo, datos);
     if (fin.Rechazado()) return Rechazado(fin);
   }
-  if (o.cArchivo == "-") {
-    datos.cArchivo = cp1252::FromUtf8("(entrada estándar)");
-    datos.fechaArchivo.reset();
-  }
   std::string errores;
   for (const std::string& aviso : vista.avisos) errores += "Aviso: " + Visible(aviso) + "\n";
   EscribeTodo(2, errores);
@@ -135,7 +131,7 @@ int main(int argc, char** argv) {
   Consola consola(argc, argv);
   const LecturaOrdenes lectura = LeeOrdenes(consola.Argc(), consola.Argv());
   if (lectura.eQue == LecturaOrdenes::Que::kError) {
-    std::fputs(lectura.cTexto.c_str(), stderr);
+    EscribeTodo(2, lectura.cTexto);
     return kSalidaUso;
   }
   // A closed output would otherwise be found only at the first block written.

@@ -46,7 +46,7 @@ std::string FlagConValor(const CLI::App& app, int argc, char** argv) {
     const std::string nombre(argumento.substr(0, igual));
     const CLI::Option* opcion = app.get_option_no_throw(nombre);
     if (opcion != nullptr && opcion->get_items_expected_max() == 0)
-      return nombre + " no lleva ningún valor: \"" + Visible(argumento) + "\" no es válido.";
+      return nombre + " no lleva ningún valor: \"" + NombreVisible(argumento) + "\" no es válido.";
   }
   return {};
 }
@@ -57,7 +57,7 @@ std::string Sobrantes(const CLI::App& app) {
   int cuantos = 0;
   for (const std::string& argumento : app.remaining()) {
     if (argumento == "--") continue;
-    sobran += " " + Visible(argumento);
+    sobran += " " + NombreVisible(argumento);  // a file name, most likely: any bytes
     ++cuantos;
   }
   if (cuantos == 0) return {};
@@ -73,7 +73,7 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
   if (std::string sobran = Sobrantes(app); !sobran.empty()) return sobran;
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
     if (fecha.count() > 0 && !FechaValida(cFecha))
-      return "Falta la fecha AAAAMMDD de --fecha-proceso: \"" + Visible(cFecha) +
+      return "Falta la fecha AAAAMMDD de --fecha-proceso: \"" + NombreVisible(cFecha) +
              "\" no es una fecha.";
     return "Falta el ARCHIVO que analizar.";
   }
@@ -179,8 +179,8 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
   if (opcionFecha->count() > 0) {
     if (!FechaValida(fecha)) {
       lectura.eQue = LecturaOrdenes::Que::kError;
-      lectura.cTexto = "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"" + Visible(fecha) +
-                       "\" no lo es.\n\n" + app.help();
+      lectura.cTexto = "--fecha-proceso debe ser una fecha válida AAAAMMDD: \"" +
+                       NombreVisible(fecha) + "\" no lo es.\n\n" + app.help();
       return lectura;
     }
     o.dFechaProceso = DateFromDigits(fecha);

@@ -6,6 +6,9 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
+
+#include "utf16.h"
 #else
 #include <limits.h>
 #include <poll.h>
@@ -57,8 +60,7 @@ std::string Cifra(std::int64_t n) {
 std::string Encabezado(const std::vector<std::string>& avisos, const TResumen& r) {
   std::string texto;
   for (const std::string& aviso : avisos) texto += "Aviso: " + Visible(aviso) + "\n";
-  if (!r.cMiembro.empty())
-    texto += "Miembro comprimido: " + Visible(cp1252::ToUtf8(r.cMiembro)) + "\n";
+  if (!r.cMiembro.empty()) texto += "Miembro comprimido: " + NombreVisible(r.cMiembro) + "\n";
   return texto;
 }
 
@@ -103,6 +105,35 @@ std::string TablaPorCodigo(const std::string& cTitulo, const std::string& cCuent
   return texto;
 }
 
+#ifdef _WIN32
+// What `EscribeConsola` returns for a descriptor that is not a console.
+constexpr int kNoEsConsola = -2;
+
+// A console takes UTF-16 through `WriteConsoleW`, as Windows' own programs write to it, and then
+// shows every character of a name whatever its code page; bytes written to it would go through
+// its code page instead. `texto` holds whole characters. The error number of a write that failed,
+// 0, `kEscrituraAbandonada`, or `kNoEsConsola` when `destino` is a file or a pipe.
+int EscribeConsola(int destino, std::string_view texto, const std::atomic<int>* ctrlC) {
+  const auto consola = reinterpret_cast<HANDLE>(_get_osfhandle(destino));
+  DWORD modo = 0;
+  if (consola == INVALID_HANDLE_VALUE || !GetConsoleMode(consola, &modo)) return kNoEsConsola;
+  const std::wstring ancho = utf16::FromUtf8ToShow(texto);
+  // In pieces that no console refuses for their size, never between the halves of a pair.
+  constexpr std::size_t kPieza = 8192;
+  for (std::size_t desde = 0; desde < ancho.size();) {
+    if (ctrlC != nullptr && ctrlC->load() >= 2) return kEscrituraAbandonada;
+    std::size_t n = std::min(kPieza, ancho.size() - desde);
+    if (desde + n < ancho.size() && IS_HIGH_SURROGATE(ancho[desde + n - 1])) --n;
+    DWORD escritas = 0;
+    if (!WriteConsoleW(consola, ancho.data() + desde, static_cast<DWORD>(n), &escritas, nullptr) ||
+        escritas == 0)
+      return EIO;
+    desde += escritas;
+  }
+  return 0;
+}
+#endif
+
 }  // namespace
 
 std::size_t Caracteres(std::string_view texto) {
@@ -118,6 +149,9 @@ std::string Derecha(std::string texto, std::size_t ancho) {
 }
 
 int EscribeTodo(int destino, std::string_view texto, const std::atomic<int>* ctrlC) {
+#ifdef _WIN32
+  if (const int r = EscribeConsola(destino, texto, ctrlC); r != kNoEsConsola) return r;
+#endif
   while (!texto.empty()) {
     auto parte = std::min<std::size_t>(texto.size(), std::size_t{1} << 30);
     const int pulsaciones = ctrlC != nullptr ? ctrlC->load() : 0;
@@ -149,7 +183,7 @@ std::string MensajeErrorEscritura(int error) {
 }
 
 void Salida::Informa(std::string_view cMensaje) {
-  avisos_.push_back(cp1252::ToUtf8(cMensaje));
+  avisos_.emplace_back(cMensaje);
 }
 
 void Salida::Abierto() {
@@ -266,7 +300,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
       resumen[Clave(c)] = Valor(c, r);
     resumen["estado"] = Nombre(r.eEstado).cClave;
     resumen["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
-                                            : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
+                                            : nlohmann::ordered_json(NombreVisible(r.cMiembro));
     resumen["avisos"] = avisos_;
     resumen["por_codigo"] = nlohmann::ordered_json::array();
     for (const TFilaCodigo& f : porCodigo) {

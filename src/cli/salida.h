@@ -25,7 +25,8 @@ inline constexpr int kEscrituraAbandonada = -1;
 // With `ctrlC` (the Ctrl-C presses so far): after the first press, a write that would wait for a
 // reader that does not read watches for the second, which gives up the rest
 // (`kEscrituraAbandonada`). On POSIX the press interrupts a write in progress; on Windows it is
-// seen between two writes.
+// seen between two writes. On Windows a console is written in UTF-16 (`WriteConsoleW`), so that it
+// shows every name whole whatever its code page; each text handed to it holds whole characters.
 int EscribeTodo(int destino, std::string_view texto, const std::atomic<int>* ctrlC = nullptr);
 
 // The columns of the readable reports: the characters of a UTF-8 text, and the text right-aligned

@@ -33,7 +33,7 @@ nlohmann::ordered_json JsonArchivo(const TResumen& r) {
   j["rechazadas"] = r.nRechazadas;
   j["estado"] = Nombre(r.eEstado).cClave;
   j["miembro"] = r.cMiembro.empty() ? nlohmann::ordered_json(nullptr)
-                                    : nlohmann::ordered_json(cp1252::ToUtf8(r.cMiembro));
+                                    : nlohmann::ordered_json(NombreVisible(r.cMiembro));
   return j;
 }
 
@@ -58,7 +58,7 @@ void SalidaComparacion::Encabezado() {
 }
 
 void SalidaComparacion::Informa(std::string_view cMensaje) {
-  avisos_.push_back(std::string(kArchivos[nArchivo]) + ": " + cp1252::ToUtf8(cMensaje));
+  avisos_.push_back(std::string(kArchivos[nArchivo]) + ": " + std::string(cMensaje));
 }
 
 void SalidaComparacion::Comparado(const TComparado& c) {

@@ -7,6 +7,7 @@
 #include "descriptor_zip.h"
 #include "directorio_zip.h"
 #include "formato.h"
+#include "visible.h"
 #include "zip.h"
 
 namespace {
@@ -47,11 +48,12 @@ std::string_view Comienzo(TStreamBase& s) {
 
 // Why the first file member of an archive, whose stream `miembro` is, is not read as lines: it is
 // an archive or a compressor's output itself, or UTF-16 text. `kNinguno` for a member to read.
+// The reason quotes the member's name `cNombre` (UTF-8) as every face shows it.
 FallaLectura RechazoDelMiembro(TStreamBase& miembro, const std::string& cNombre) {
   const Formato f = FormatoDe(Comienzo(miembro));
-  if (f == Formato::kUtf16) return {MotivoIncompleto::kMiembroUtf16, cNombre};
+  if (f == Formato::kUtf16) return {MotivoIncompleto::kMiembroUtf16, NombreVisible(cNombre)};
   if (f != Formato::kTexto || Clasifica(miembro) != Inicio::kTexto)
-    return {MotivoIncompleto::kMiembroComprimido, cNombre};
+    return {MotivoIncompleto::kMiembroComprimido, NombreVisible(cNombre)};
   return {};
 }
 
@@ -182,10 +184,11 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
   ZipHeader& m = *miembro;
   const bool lZip64 = ZipApplyZip64(m);
   abiertos.lComprimido = true;
-  // A name marked UTF-8, or one that can only be UTF-8 (some writers do not mark it), is made
-  // Windows-1252; any other is taken as it is.
+  // A name marked UTF-8, or one that can only be UTF-8 (some writers do not mark it), is kept as
+  // it is, bytes that break its UTF-8 included (they are shown escaped); any other is read as
+  // Windows-1252 bytes, the code page of the results files, and converted to UTF-8 once, here.
   abiertos.cMiembro =
-      m.UTF8 || cp1252::IsUtf8(m.FILENAME) ? cp1252::FromUtf8(m.FILENAME) : m.FILENAME;
+      m.UTF8 || cp1252::IsUtf8(m.FILENAME) ? m.FILENAME : cp1252::ToUtf8(m.FILENAME);
   if (m.ENCRYPTED) return termina(kCifrado, m.SIZE);
   if (m.METHOD != 0 && m.METHOD != 8) {
     // The number as the archive holds it, and the name people know the method by.

@@ -29,7 +29,7 @@ struct ResultadosAbiertos {
       comprimido;                   // the stream made for reading: the member's, or an empty one
   TStreamUnZip* miembro = nullptr;  // the member's stream, when one is read
   std::int64_t nTotal = 0;          // byte total for the progress display
-  std::string cMiembro;             // the member's name (Windows-1252 bytes), or ""
+  std::string cMiembro;             // the member's name (UTF-8), or ""
   bool lComprimido = false;
   bool lLeer = true;  // false when nothing of the archive can be read
   // Something the user should know that keeps nothing from being read (Windows-1252), or "": a

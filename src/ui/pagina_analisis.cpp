@@ -7,6 +7,7 @@
 #include "abrevia.h"
 #include "textos_corrida.h"
 #include "tiempo.h"
+#include "visible.h"
 
 namespace {
 
@@ -85,11 +86,11 @@ const LineaAnalisis kLineas[] = {
 // The file and the member: a caption and a name, or nothing.
 std::pair<std::string, std::string> Archivo(const TProgreso& p) {
   if (!Abierto(p) && p.cArchivo.empty()) return {};
-  return {"Archivo: ", Utf8(p.cArchivo)};
+  return {"Archivo: ", NombreVisible(p.cArchivo)};
 }
 std::pair<std::string, std::string> Miembro(const TProgreso& p) {
   if (p.resumen.cMiembro.empty()) return {};
-  return {"Comprimido: ", Utf8(p.resumen.cMiembro)};
+  return {"Comprimido: ", NombreVisible(p.resumen.cMiembro)};
 }
 
 void PonTexto(TControl control, const std::string& texto) {

@@ -7,6 +7,7 @@
 #include "abrevia.h"
 #include "resultados.h"
 #include "textos_corrida.h"
+#include "visible.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void TPaginaResumen::MuestraComparacion(TComparacionMostrada comparacion) {
   comparacion_ = std::move(comparacion);
   const TResumenComparacion& r = comparacion_.resumen;
   NombraAnterior();
-  etiquetaComparacion_.SetAyuda(comparacion_.cAnterior);
+  etiquetaComparacion_.SetAyuda(NombreVisible(comparacion_.cAnterior));
   std::string totales;
   for (const NombreSituacionComparada& s : Situaciones())
     totales += (totales.empty() ? "" : "    ") + std::string(s.cEtiqueta) + ": " +
@@ -224,7 +225,7 @@ void TPaginaResumen::NombraAnterior() {
   const std::string titulo = "Frente al archivo anterior ";
   const int ancho = ventana_.SitioActual("L_Comparacion").nAncho - mide(titulo);
   PonTexto(etiquetaComparacion_,
-           titulo + AbreviaEnMedio(comparacion_.cAnterior, ancho, mide) + ":");
+           titulo + AbreviaEnMedio(NombreVisible(comparacion_.cAnterior), ancho, mide) + ":");
 }
 
 void TPaginaResumen::ActivaFilaComparada(int n) {

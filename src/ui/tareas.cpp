@@ -5,6 +5,7 @@
 #include "plataforma.h"
 #include "texto.h"
 #include "textos_corrida.h"
+#include "visible.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ bool TTareas::Lee(TTarea& tarea) {
     // it replaces.
     salida = std::make_unique<ArchivoDeSalida>(destino);
     if (!salida->Abierto()) {
-      Informa("No se pudo crear el archivo " + destino + ".", Gravedad::kError);
+      Informa("No se pudo crear el archivo " + NombreVisible(destino) + ".", Gravedad::kError);
       return true;
     }
   }

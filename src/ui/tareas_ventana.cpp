@@ -1,7 +1,7 @@
 #include "tareas_ventana.h"
 
-#include "cp1252.h"
 #include "textos_corrida.h"
+#include "visible.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ TFinCaso LeeComo(TAnalizador& corrida, const std::string& cArchivo) {
 bool Cierra(TTareas& tareas, ArchivoDeSalida& salida, bool lEscrito, const std::string& cDestino) {
   if (lEscrito && salida.Cierra()) return true;
   salida.Descarta();
-  tareas.Informa("No se pudo escribir el archivo " + cDestino + ": " + salida.Falla(),
-                 Gravedad::kError);
+  tareas.Informa(
+      "No se pudo escribir el archivo " + NombreVisible(cDestino) + ": " + salida.Falla(),
+      Gravedad::kError);
   return false;
 }
 
@@ -64,7 +65,7 @@ void TExportacion::Termina(ArchivoDeSalida* salida, const TProgreso& fin) {
   const std::string destino = salida->Nombre();
   if (!Cierra(tareas_, *salida, csv_->Termina(), destino)) return;
   tareas_.Informa("Se exportaron " + Numero(csv_->Filas()) + " " + modo_.cExportadas + " a " +
-                  destino + "." + Incompleto(fin));
+                  NombreVisible(destino) + "." + Incompleto(fin));
 }
 
 // ---- Guardar informe… ----
@@ -95,12 +96,12 @@ void TInformeVentana::Termina(ArchivoDeSalida* salida, const TProgreso& fin) {
   // The comparison the summary shows goes into the report too.
   if (comparacion_ != nullptr) {
     datos_.comparacion = comparacion_->resumen;
-    datos_.cAnterior = cp1252::FromUtf8(comparacion_->cAnterior);
+    datos_.cAnterior = comparacion_->cAnterior;
   }
   const std::string destino = salida->Nombre();
   if (!Cierra(tareas_, *salida, salida->Escribe(InformeHtml(datos_)), destino)) return;
   if (fin.Fin() == EstadoFinal::kIncompleto)
-    tareas_.Informa("Se guardó el informe en " + destino + "." + Incompleto(fin));
+    tareas_.Informa("Se guardó el informe en " + NombreVisible(destino) + "." + Incompleto(fin));
   tareas_.AbreDireccion(destino);
 }
 
@@ -127,7 +128,7 @@ TFinCaso TBusquedaEnArchivo::Lee(ArchivoDeSalida*) {
 }
 
 std::string TBusquedaEnArchivo::SinAbrir(const TFinCaso&) const {
-  return "No se pudo abrir el archivo " + tareas_.cAnalizado + " para buscar en él" +
+  return "No se pudo abrir el archivo " + NombreVisible(tareas_.cAnalizado) + " para buscar en él" +
          MotivoSinAbrir(corrida_.Resumen().nErrorApertura) + ".";
 }
 
@@ -188,7 +189,7 @@ void TComparacionVentana::Termina(ArchivoDeSalida*, const TProgreso&) {
                                       std::pair<const TResumen&, const char*>(ahora, "analizado")})
     if (resumen.eEstado == EstadoFinal::kIncompleto)
       parcial += std::string(parcial.empty() ? "" : " ") + "El archivo " + cual +
-                 " no se leyó completo (" + Utf8(resumen.falla.EnFrase()) +
+                 " no se leyó completo (" + resumen.falla.EnFrase() +
                  "): la comparación llega hasta su línea " + Numero(resumen.nLineas) + ".";
   std::shared_ptr<const TComparacion> comparacion = comparador_.Compartida();
   TResumenComparacion resumen = comparacion->Resumen();

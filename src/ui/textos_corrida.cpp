@@ -23,7 +23,7 @@ void MuestraMedidor(TControl medidor, const TProgreso& p) {
 }
 
 std::string Motivo(const TProgreso& p) {
-  const std::string motivo = Utf8(p.resumen.falla.EnFrase());
+  const std::string motivo = p.resumen.falla.EnFrase();
   return motivo.empty() ? "no se pudo leer todo el archivo" : motivo;
 }
 

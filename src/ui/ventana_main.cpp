@@ -8,6 +8,7 @@
 #include "texto.h"
 #include "textos_corrida.h"
 #include "textos_ventana.h"
+#include "visible.h"
 
 namespace {
 
@@ -337,7 +338,8 @@ void TVentanaMain::Abierto() {
   resultados_.Reinicia();
   resumen_.FijaAviso({});
   resumen_.QuitaComparacion();
-  ventana_.SetTitulo(Utf8(NombreSolo(analizador_.Progreso().cArchivo)) + " — " + TituloVentana());
+  ventana_.SetTitulo(NombreVisible(NombreSolo(analizador_.Progreso().cArchivo)) + " — " +
+                     TituloVentana());
   MuestraPagina(Pagina::kAnalisis);
 }
 

@@ -325,7 +325,7 @@ TEST(Run, AFileWhoseSizeChangesWhileReadSaysWhatHappened) {
     std::string mensaje;
   } cases[] = {
       {"cut to three lines", 701 * 3, EstadoFinal::kIncompleto, -1, tamano,
-       std::string("El archivo se acortó mientras se leía: se leyeron "_w)},
+       "El archivo se acortó mientras se leía: se leyeron "},
       {"grown by a thousand lines", 701 * 5000, EstadoFinal::kTerminado, 5000, 701 * 5000, ""},
   };
   for (const auto& c : cases) {

@@ -63,7 +63,7 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   Corrida c;
   Analiza(bytes, c);
   EXPECT_EQ(c.vista.mensajes,
-            std::vector<std::string>{std::string("¡¡¡ El archivo ZIP parece estar dañado !!!"_w)});
+            std::vector<std::string>{"¡¡¡ El archivo ZIP parece estar dañado !!!"});
   EXPECT_GT(c.resumen.nLineas, 0);
   EXPECT_LT(c.resumen.nBytesLeidos, static_cast<std::int64_t>(text.size()));
   // No size was given, and the data broke off: the total is what they gave.
@@ -72,7 +72,7 @@ TEST(RunZip, DamageFoundInTheHeadersAndInTheDataIsReportedOnce) {
   EXPECT_EQ(c.vista.final.Fin(), EstadoFinal::kIncompleto);
   EXPECT_EQ(c.resumen.eEstado, EstadoFinal::kIncompleto);
   EXPECT_EQ(c.resumen.falla.eMotivo, MotivoIncompleto::kDanado);
-  EXPECT_EQ(c.resumen.falla.Texto(), "¡¡¡ El archivo ZIP parece estar dañado !!!"_w);
+  EXPECT_EQ(c.resumen.falla.Texto(), "¡¡¡ El archivo ZIP parece estar dañado !!!");
 }
 
 // How a run ends: read to its end, stopped by the user, or kept from the end by what the file
@@ -84,7 +84,7 @@ TEST(RunZip, FinalStates) {
       LocalHeader(Local{
           .name = "r.txt", .crc = Crc(text) ^ 1, .compressed = data.size(), .size = text.size()}) +
       data;
-  const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"_w};
+  const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"};
   struct Case {
     const char* name;
     std::string bytes;
@@ -103,10 +103,9 @@ TEST(RunZip, FinalStates) {
       {"encrypted member",
        LocalHeader(Local{.name = "r.txt", .flags = 1, .compressed = 9, .size = 700}) + "123456789",
        false, EstadoFinal::kIncompleto, MotivoIncompleto::kCifrado,
-       std::string(
-           "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w)},
+       "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."},
       {"empty archive", EndRecord(0, 0, 0), false, EstadoFinal::kIncompleto,
-       MotivoIncompleto::kSinArchivo, std::string("El archivo ZIP no contiene ningún archivo."_w)},
+       MotivoIncompleto::kSinArchivo, "El archivo ZIP no contiene ningún archivo."},
   };
   for (const auto& c : cases) {
     ArchivoTemporal f(c.bytes, "resultados.zip");

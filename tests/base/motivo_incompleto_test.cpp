@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "cp1252.h"
-
 namespace {
 
 using M = MotivoIncompleto;
@@ -16,7 +14,7 @@ TEST(MotivoIncompleto, TextAndSentenceFormOfEachReason) {
   struct Case {
     MotivoIncompleto motivo;
     const char* detalle;
-    const char* enFrase;  // UTF-8
+    const char* enFrase;
   } cases[] = {
       {M::kDanado, "", "el archivo ZIP está dañado"},
       {M::kAcortado, "1,000 de 2,000",
@@ -41,8 +39,8 @@ TEST(MotivoIncompleto, TextAndSentenceFormOfEachReason) {
   };
   for (const auto& c : cases) {
     const FallaLectura falla{c.motivo, c.detalle};
-    const std::string texto = cp1252::ToUtf8(falla.Texto());
-    EXPECT_EQ(cp1252::ToUtf8(falla.EnFrase()), c.enFrase) << texto;
+    const std::string texto = falla.Texto();
+    EXPECT_EQ(falla.EnFrase(), c.enFrase) << texto;
     EXPECT_FALSE(texto.empty()) << c.enFrase;
     EXPECT_NE(texto.find(c.detalle), std::string::npos) << texto;
   }

@@ -179,6 +179,9 @@ TEST(Cp1252, LiteralsAndUtf8RoundTrip) {
   EXPECT_EQ(cp1252::FromUtf8(cp1252::ToUtf8(all)), all);
   EXPECT_EQ(cp1252::FromUtf8("日"), "?");
   EXPECT_EQ(cp1252::FromUtf8("\xC3"), "\xC3");  // a cut sequence stays as its byte
+  // An overlong form is no character: its bytes stay, never the "<" or "/" it would spell.
+  EXPECT_EQ(cp1252::FromUtf8("a\xC0\xBC"), "a\xC0\xBC");
+  EXPECT_EQ(cp1252::FromUtf8("\xE0\x80\xAF"), "\xE0\x80\xAF");
 }
 
 TEST(Cp1252, TellsUtf8FromOtherBytes) {
@@ -199,6 +202,9 @@ TEST(Cp1252, TellsUtf8FromOtherBytes) {
       {"overlong two bytes", "\xC1\x81", false},
       {"overlong three bytes", "\xE0\x80\x80", false},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"a surrogate", "\xED\xA0\x80", false},
+      {"the last character before the surrogates", "\xED\x9F\xBF", true},
+      {"Cyrillic and CJK", "отчёт 結果", true},
   };
   for (const auto& c : cases) EXPECT_EQ(cp1252::IsUtf8(c.text), c.utf8) << c.name;
 }

@@ -455,7 +455,7 @@ TEST(CliPosix, StandardInputAndNamesThatBeginWithADash) {
       {"a name with a dash before \"--\" is an option", cli + " -r.txt", 2,
        "Argumento no esperado: -r.txt\n"},
       {"a check of an input that brings nothing is refused", cli + " --revisar - < /dev/null", 1,
-       "El archivo - está vacío: no hay nada que revisar.\n"},
+       "El archivo (entrada estándar) está vacío: no hay nada que revisar.\n"},
       {"the analysis reads such an input as a file of no lines", cli + " - < /dev/null", 0,
        "{\"resumen\":{\"lineas\":0,"},
   };

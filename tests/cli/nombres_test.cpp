@@ -1,5 +1,6 @@
 // File names handed to the batch command: what opens, and the clear refusal of what cannot be a
-// results file, the same on every platform.
+// results file, the same on every platform; Cyrillic and CJK names, a file's and a member's,
+// written whole in every output.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "cli/ejecuta.h"
 #include "ruta_utf8.h"
+#include "streams/zip_prueba.h"
 
 namespace {
 
@@ -73,6 +75,66 @@ TEST_F(NombresTest, WhatCannotBeOpenedIsNamedAsGiven) {
     EXPECT_EQ(s.status, 1) << c.what;
     EXPECT_EQ(s.out, "No se pudo abrir el archivo " + c.name + ": " + c.reason + "\n") << c.what;
   }
+}
+
+// A file named in Cyrillic in a folder named in CJK, and an archive whose member is named so:
+// the file opens, and the readable report, the JSON, the messages on standard error and the HTML
+// report write both names whole.
+TEST_F(NombresTest, CyrillicAndCjkNamesThroughEveryOutput) {
+  using namespace zip_prueba;
+  const fs::path carpeta = raiz_ / fs::path(u8"結果");
+  fs::create_directories(carpeta);
+  const fs::path archivo = carpeta / fs::path(u8"отчёт.txt");
+  fs::copy_file(fs::path(FIXTURES_DIR) / "basico.txt", archivo);
+  const std::string texto = Lee(archivo);
+  const auto zip = [&](const std::string& archivoZip, const std::string& miembro,
+                       const std::string& contenido) {
+    std::ofstream(carpeta / RutaUtf8(archivoZip), std::ios::binary)
+        << LocalHeader(Local{.name = miembro,
+                             .method = 0,
+                             .flags = 0x800,
+                             .crc = Crc(contenido),
+                             .compressed = contenido.size(),
+                             .size = contenido.size()}) +
+               contenido;
+    return Utf8(carpeta / RutaUtf8(archivoZip));
+  };
+  const std::string comprimido = zip("結果.zip", "отчёт 結果.txt", texto);
+  const std::string utf16 = zip("utf16.zip", "結果.txt", std::string("\xFF\xFE\x30\x00", 4));
+  const std::string nombre = Utf8(archivo);
+  const std::string fecha = "--fecha-proceso 20240615 ";
+
+  const Salida json = Ejecuta("--json " + fecha + Cita(nombre));
+  EXPECT_EQ(json.status, 0) << json.out;
+  EXPECT_EQ(json.out, Lee(fs::path(FIXTURES_DIR) / "basico.jsonl"));
+  const Salida falta = Ejecuta("--json " + Cita(nombre + ".falta"));
+  EXPECT_EQ(falta.out, "No se pudo abrir el archivo " + nombre + ".falta: no existe\n");
+
+  const Salida jsonZip = Ejecuta("--json " + fecha + Cita(comprimido));
+  EXPECT_EQ(jsonZip.status, 0) << jsonZip.out;
+  EXPECT_NE(jsonZip.out.find("\"miembro\":\"отчёт 結果.txt\""), std::string::npos) << jsonZip.out;
+  const Salida textoZip = Ejecuta(fecha + Cita(comprimido));
+  EXPECT_NE(textoZip.out.find("\nMiembro comprimido: отчёт 結果.txt\n"), std::string::npos)
+      << textoZip.out;
+  // A message that names the member: in the JSON summary, and on standard error after CSV rows.
+  const std::string aviso =
+      "El primer archivo del ZIP (結果.txt) está guardado como texto UTF-16; guárdelo como texto "
+      "Windows-1252 (ANSI) y comprímalo de nuevo.";
+  const Salida jsonUtf16 = Ejecuta("--json " + Cita(utf16));
+  EXPECT_EQ(jsonUtf16.status, 3);
+  EXPECT_NE(jsonUtf16.out.find("\"avisos\":[\"" + aviso + "\"]"), std::string::npos)
+      << jsonUtf16.out;
+  const Salida csvUtf16 = Ejecuta("--csv " + Cita(utf16));
+  EXPECT_NE(csvUtf16.out.find("Aviso: " + aviso + "\n"), std::string::npos) << csvUtf16.out;
+
+  const Salida informe =
+      Ejecuta("--informe " + fecha + "--compara " + Cita(nombre) + " " + Cita(comprimido));
+  EXPECT_EQ(informe.status, 0) << informe.out;
+  for (const std::string& parte : {"<title>Informe de resultados: " + comprimido + "</title>",
+                                   "Archivo: <b>" + comprimido + "</b>",
+                                   std::string("archivo dentro del ZIP: <b>отчёт 結果.txt</b>"),
+                                   "Archivo anterior: <b>" + nombre + "</b>"})
+    EXPECT_NE(informe.out.find(parte), std::string::npos) << parte;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "archivo_temporal.h"
-#include "cp1252.h"
 #include "streams/apertura.h"
 #include "streams/fuente_trozos.h"
 #include "streams/zip_prueba.h"
@@ -90,17 +89,6 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
                          .extra = std::string(65535, 'e')}) +
            data,
        true, longest, kText},
-      {"UTF-8 name",
-       LocalHeader(Local{.name = "d/año ✓.txt",
-                         .flags = 0x800,
-                         .crc = Crc(kText),
-                         .compressed = data.size(),
-                         .size = kText.size()}) +
-           data,
-       true, std::string("d/año ?.txt"_w), kText},
-      {"name that can only be UTF-8", Member("año.txt", kText), true, std::string("año.txt"_w),
-       kText},
-      {"Windows-1252 name", Member("a\xF1o.txt", kText), true, "a\xF1o.txt", kText},
       {"stored with a descriptor and its sizes in the local header", storedWithSizes, true, "r.txt",
        kText},
       {"stored with its sizes in the central directory only", StoredSizesInTheDirectoryOnly(kText),
@@ -118,6 +106,41 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
     EXPECT_EQ(r.lines, Split(c.comprimido ? c.text : c.bytes)) << c.name;
     EXPECT_EQ(r.leidos, c.comprimido ? Size(c.text) : Size(c.bytes)) << c.name;
     EXPECT_EQ(r.mensajes, V{}) << c.name;
+  }
+}
+
+// A member's name is held as UTF-8: a name marked UTF-8, or one that can only be UTF-8, as it is
+// stored (bytes that break it included, which every face shows escaped); any other read as
+// Windows-1252, as it always was, and converted once.
+TEST(AbreResultados, MemberNamesAreHeldAsUtf8) {
+  const std::string data = Deflate(kText);
+  const auto marcado = [&](const std::string& nombre) {
+    return LocalHeader(Local{.name = nombre,
+                             .flags = 0x800,
+                             .crc = Crc(kText),
+                             .compressed = data.size(),
+                             .size = kText.size()}) +
+           data;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string miembro;
+  } cases[] = {
+      {"marked UTF-8, a character beyond Windows-1252", marcado("d/año ✓.txt"), "d/año ✓.txt"},
+      {"marked UTF-8, Cyrillic", marcado("отчёт.txt"), "отчёт.txt"},
+      {"not marked, can only be UTF-8", Member("año.txt", kText), "año.txt"},
+      {"not marked, CJK that can only be UTF-8", Member("結果.txt", kText), "結果.txt"},
+      {"Windows-1252 bytes", Member("a\xF1o \x80.txt", kText), "año €.txt"},
+      {"marked UTF-8 but overlong: kept, never decoded", marcado("a\xC0\xBC.txt"), "a\xC0\xBC.txt"},
+      {"not marked and overlong: Windows-1252 as always", Member("a\xC0\xBC.txt", kText),
+       "aÀ¼.txt"},
+  };
+  for (const auto& c : cases) {
+    const Apertura r = Abre(c.bytes);
+    EXPECT_TRUE(r.comprimido) << c.name;
+    EXPECT_EQ(r.miembro, c.miembro) << c.name;
+    EXPECT_EQ(r.lines, Split(kText)) << c.name;
   }
 }
 
@@ -146,19 +169,19 @@ TEST(AbreResultados, MembersThatCannotBeReadSayWhy) {
     std::string_view mensaje;
   } cases[] = {
       {"encrypted", encrypted, true,
-       "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."_w},
+       "El archivo comprimido está cifrado (protegido con contraseña) y no se puede analizar."},
       {"another compression method", bzip2, true,
        "El archivo comprimido usa el método de compresión 12 (bzip2), que esta herramienta no lee. "
        "Solo se "
-       "pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
+       "pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."},
       {"another method, named too", zstd, true,
        "El archivo comprimido usa el método de compresión 93 (zstd), que esta herramienta no lee. "
        "Solo se "
-       "pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
+       "pueden analizar archivos guardados sin comprimir o comprimidos con Deflate."},
       {"a method without a name: its number alone", unnamed, true,
        "El archivo comprimido usa el método de compresión 77, que esta herramienta no lee. Solo se "
        "pueden "
-       "analizar archivos guardados sin comprimir o comprimidos con Deflate."_w},
+       "analizar archivos guardados sin comprimir o comprimidos con Deflate."},
       {"local header cut one byte short", Member("r.txt", "").substr(0, 30 + 4), false, kDanado},
       {"local header cut at 40 bytes",
        LocalHeader(Local{.name = "resultados.txt", .extra = std::string(20, 'e')}).substr(0, 40),

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "abre_resultados.h"
-#include "cp1252.h"
 #include "streams/fuente_trozos.h"
 
 namespace prueba {
 
-inline const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"_w};
-inline const std::string kSinArchivos{"El archivo ZIP no contiene ningún archivo."_w};
+inline const std::string kDanado{"¡¡¡ El archivo ZIP parece estar dañado !!!"};
+inline const std::string kSinArchivos{"El archivo ZIP no contiene ningún archivo."};
 inline const std::string kSinLargo{
     "No se puede leer el archivo comprimido desde una tubería: está guardado sin compresión y su "
-    "tamaño no consta antes de los datos. Analice el archivo ZIP por su nombre."_w};
+    "tamaño no consta antes de los datos. Analice el archivo ZIP por su nombre."};
 
 struct Apertura {
   bool comprimido = false;

@@ -17,6 +17,7 @@
 
 #include "celdas.h"
 #include "dialogos_anotados.h"
+#include "textos_ventana.h"
 #include "utf16.h"
 #include "ventana_win32.h"
 // After <windows.h>: DROPFILES.
@@ -99,7 +100,8 @@ std::vector<std::string> FilaEsperada(const json& e) {
 std::string DetalleEsperado(const json& e) {
   const std::vector<std::string> f = FilaEsperada(e);
   std::string texto = "Línea " + f[0] + "     Tipo: " + f[1] + "     CURP: " + f[2] + "\r\n";
-  if (!f[3].empty()) texto += "Código " + f[3] + ": ";
+  // A slot that holds no code has no code to name here: its title says which slot it is.
+  if (e["codigo"].get<int>() > 0) texto += "Código " + f[3] + ": ";
   texto += f[4];
   const std::string explicacion = e["explicacion"].get<std::string>();
   if (explicacion.find_first_not_of(' ') != std::string::npos) texto += "\r\n\r\n" + explicacion;
@@ -365,6 +367,36 @@ TEST_F(VentanaMainWin32, TheNameComesByTheDialogOrByADrop) {
   EXPECT_EQ(W(TextoDe(H("Archivo"))), soltado);
   EXPECT_EQ(GetFocus(), H("Analizar"));
   EXPECT_TRUE(dialogos.mensajes.empty()) << "a drop only fills the box";
+}
+
+// A Cyrillic name in a CJK folder, through Windows' wide calls from end to end: the file opens,
+// and the window's title, the file on the "Análisis" page, a message box and the folder the next
+// open dialog starts in name it whole.
+TEST_F(VentanaMainWin32, CyrillicAndCjkNamesShowWhole) {
+  wchar_t temporal[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temporal);
+  const std::wstring carpeta = std::wstring(temporal) + L"\u7D50\u679C";  // 結果
+  CreateDirectoryW(carpeta.c_str(), nullptr);
+  const std::wstring archivo = carpeta + L"\\\u043E\u0442\u0447\u0451\u0442.txt";  // отчёт
+  ASSERT_TRUE(CopyFileW(W(Fuente("tests/fixtures/basico.txt")).c_str(), archivo.c_str(), FALSE));
+  const std::string nombre = utf16::ToUtf8(archivo);
+
+  SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(archivo.c_str()));
+  PostMessageW(H("Analizar"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(EsperaMensaje());
+  EXPECT_EQ(dialogos.mensajes.back(), "Análisis terminado.");
+  EXPECT_EQ(TextoDe(v.Hwnd()), "отчёт.txt — " + TituloVentana());
+  EXPECT_EQ(TextoDe(H("L_Archivo1")), "Archivo: " + nombre);
+  EXPECT_EQ(Recorta(TextoDe(H("Total"))), "9");
+  EXPECT_EQ(v.Ajuste("carpeta"), utf16::ToUtf8(carpeta) + "\\");
+
+  const std::string falta = utf16::ToUtf8(carpeta) + "\\結果 2.txt";
+  SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(falta).c_str()));
+  PostMessageW(H("Analizar"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(EsperaMensaje(2));
+  EXPECT_EQ(dialogos.mensajes.back(), "No se pudo abrir el archivo " + falta + ": no existe");
+  DeleteFileW(archivo.c_str());
+  RemoveDirectoryW(carpeta.c_str());
 }
 
 // A results file long enough for a run to pump several times: `lineas` lines of 700 characters.

@@ -48,12 +48,7 @@ void TVentanaWin32::RegistraClases() {
 namespace win32 {
 
 std::wstring Amplia(std::string_view utf8) {
-  if (auto exacto = utf16::FromUtf8(utf8)) return *std::move(exacto);
-  const int bytes = static_cast<int>(std::min<std::size_t>(utf8.size(), 0x7fffffff));
-  const int unidades = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), bytes, nullptr, 0);
-  std::wstring ancho(static_cast<std::size_t>(std::max(unidades, 0)), L'\0');
-  if (unidades > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), bytes, ancho.data(), unidades);
-  return ancho;
+  return utf16::FromUtf8ToShow(utf8);
 }
 
 std::string Estrecha(std::wstring_view wide) {

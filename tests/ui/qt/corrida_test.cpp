@@ -12,6 +12,7 @@
 
 #include "grupo_radio.h"
 #include "prueba_ui.h"
+#include "textos_ventana.h"
 
 namespace {
 
@@ -168,6 +169,30 @@ class CorridaTest : public QObject {
     QTest::mouseClick(v.C(u"Analizar").Widget(), Qt::LeftButton);
     QCOMPARE(v.dialogos.mensajes.size(), 2);
     QCOMPARE(v.Texto(u"Total"), Cuenta(2));
+  }
+
+  // A Cyrillic name in a CJK folder: the window's title, the file on the "Análisis" page and the
+  // message box of a missing file with the same name show it whole.
+  void CyrillicAndCjkNamesShowWhole() {
+    const Archivo a(Rechazadas(2), QStringLiteral("отчёт.txt"), QStringLiteral("結果"));
+    VentanaPrueba v;
+    // Typed as a whole: QTest types only the keys of a Latin keyboard.
+    const auto analiza = [&v](const QString& ruta) {
+      v.C(u"Archivo").SetValue(ruta);
+      QTest::keyClick(v.C(u"Archivo").Widget(), Qt::Key_Return);
+    };
+    analiza(a.Ruta());
+    QCOMPARE(v.dialogos.mensajes, QStringList{QStringLiteral("Análisis terminado.")});
+    QCOMPARE(v.Marco().windowTitle(), QStringLiteral("отчёт.txt — ") + DesdeUtf8(TituloVentana()));
+    QCOMPARE(v.Texto(u"L_Archivo1"), QStringLiteral("Archivo: ") + a.Ruta());
+    QCOMPARE(v.Texto(u"Total"), Cuenta(2));
+
+    const QString falta = a.Carpeta() + QStringLiteral("/結果/отчёт 2.txt");
+    analiza(falta);
+    QCOMPARE(v.dialogos.mensajes.size(), 2);
+    QCOMPARE(v.dialogos.mensajes.back(), QStringLiteral("No se pudo abrir el archivo ") + falta +
+                                             QStringLiteral(": no existe"));
+    QCOMPARE(v.dialogos.titulos.back(), v.Marco().windowTitle());
   }
 
   // While a run is in progress, drops, Enter and the browse button change nothing.

@@ -28,8 +28,8 @@ struct Eventos {
 };
 
 inline const std::vector<ColumnaRejilla> kColumnas = {{"Línea", 50, Alineacion::kDerecha},
-                                               {"CURP", 160, Alineacion::kIzquierda},
-                                               {"Descripción", 200, Alineacion::kCentro}};
+                                                      {"CURP", 160, Alineacion::kIzquierda},
+                                                      {"Descripción", 200, Alineacion::kCentro}};
 
 // A window with one control of each kind: some on the window, the rest on the pages of a tab
 // control; shown and active.
