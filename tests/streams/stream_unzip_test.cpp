@@ -56,7 +56,7 @@ Reading Read(bool secondThread, const std::string& source, const MiembroZip& mie
     r.lines = Lines(unzip);
   } else {  // too small for the lines: the bytes as they come, split afterwards
     std::string bytes;
-    while (unzip.IsActive()) bytes += unzip.Read();
+    while (unzip.IsActive()) bytes += Take(unzip);
     r.lines = Split(bytes);
   }
   r.position = unzip.nPosition;
@@ -105,14 +105,14 @@ TEST_P(StreamUnZipPath, PendingOutputWaitsForRoomAndPositionsCountInflatedBytes)
   unzip.New(&compressed, Deflated(text, data));
   unzip.Fill();
   EXPECT_EQ(unzip.Len(), 100);  // only the free room is filled
-  EXPECT_EQ(unzip.Read(), text.substr(0, 100));
+  EXPECT_EQ(Take(unzip), text.substr(0, 100));
   unzip.Fill();
-  EXPECT_EQ(unzip.Read(40), text.substr(100, 40));
+  EXPECT_EQ(Take(unzip, 40), text.substr(100, 40));
   EXPECT_EQ(unzip.nPosition, 140);
   EXPECT_LE(compressed.nPosition, static_cast<std::int64_t>(data.size()));
   EXPECT_GT(compressed.nPosition, 0);
   std::string rest;
-  while (unzip.IsActive()) rest += unzip.Read();
+  while (unzip.IsActive()) rest += Take(unzip);
   EXPECT_EQ(rest, text.substr(140));
   EXPECT_FALSE(compressed.IsActive());  // the source is closed with the member
 }
@@ -364,7 +364,7 @@ TEST_P(StreamUnZipPath, PhasesFollowTheMember) {
     unzip.New(&compressed, c.miembro);
     std::vector<P> seen{unzip.CurrentPhase()};
     while (unzip.IsActive()) {
-      unzip.Read();
+      Take(unzip);
       if (unzip.CurrentPhase() != seen.back()) seen.push_back(unzip.CurrentPhase());
     }
     // A second thread goes through the phases of deflated data itself.
