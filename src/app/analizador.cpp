@@ -106,8 +106,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   vista_.Progreso(progreso_);
 
   ResultadosAbiertos abiertos = AbreResultados(
-      cArchivo, archivo, nTamano, [this](const FallaLectura& f) { Falla(f); }, &lCancelar,
-      lSegundoHilo);
+      archivo, nTamano, [this](const FallaLectura& f) { Falla(f); }, &lCancelar, lSegundoHilo);
   TStreamBase& lectura = *abiertos.lectura;
 
   aTodos.clear();

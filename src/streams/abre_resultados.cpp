@@ -127,8 +127,7 @@ bool ResultadosAbiertos::Acortado(std::int64_t nLeidos, bool lAgotado) const {
   return !lComprimido && lLeer && lAgotado && nLeidos < nTotal;
 }
 
-ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
-                                  std::int64_t nTotal,
+ResultadosAbiertos AbreResultados(TStreamFile& archivo, std::int64_t nTotal,
                                   const std::function<void(const FallaLectura&)>& falla,
                                   const std::atomic<bool>* cancelar, bool lSegundoHilo) {
   ResultadosAbiertos abiertos;
@@ -172,7 +171,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
     miembro = ZIP_GETHEADER(archivo);
     if (!miembro) return termina(kDanado, 0);
     if (!EsCarpeta(*miembro)) {
-      central = archivo.CanSeek() ? BuscaEnDirectorio(cArchivo, nInicio, cancelar) : std::nullopt;
+      central = archivo.CanSeek() ? BuscaEnDirectorio(archivo, nInicio, cancelar) : std::nullopt;
       if (!central || !EsEnlace(*central)) break;
     }
     FillAtLeast(archivo, kVistaCarpeta);
@@ -207,7 +206,7 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
       datos.nComprimido = central->COMPRESSEDSIZE;
       datos.nTamano = central->SIZE;
       datos.nCrc = static_cast<std::uint32_t>(central->CRC32);
-    } else if (const auto d = BuscaDescriptor(cArchivo, archivo.nPosition, lZip64, cancelar)) {
+    } else if (const auto d = BuscaDescriptor(archivo, archivo.nPosition, lZip64, cancelar)) {
       datos.nComprimido = d->nComprimido;
       datos.nTamano = d->nTamano;
       datos.nCrc = d->nCrc;
