@@ -112,15 +112,6 @@ TEST(AbreResultadosTuberia, StoredDataOfUnknownLengthAreRefusedWithTheReason) {
 // it, as a program that writes a new version renames it onto the old one, is never read.
 TEST(AbreResultadosArchivo, AnotherFilePutAtTheNameIsNeverRead) {
   const std::string text = VariedText(300);
-  const std::string data = Deflate(text);
-  const Local streamed{.name = "r.txt", .flags = 8};
-  const Local full{.name = "r.txt",
-                   .flags = 8,
-                   .crc = Crc(text),
-                   .compressed = data.size(),
-                   .size = text.size()};
-  const std::string member = StreamedMember("r.txt", text);
-  const std::string central = CentralHeader(full, 0);
   struct Case {
     const char* name;
     std::string bytes;
@@ -128,8 +119,7 @@ TEST(AbreResultadosArchivo, AnotherFilePutAtTheNameIsNeverRead) {
       {"stored, its length only in the central directory", StoredSizesInTheDirectoryOnly(text)},
       {"stored, its length only in the descriptor",
        StreamedMember("r.txt", text, 0) + CentralDirectoryStart()},
-      {"deflated, its size in the central directory",
-       member + central + EndRecord(1, central.size(), member.size())},
+      {"deflated, its size in the central directory", StreamedWithDirectory(text)},
   };
   const std::string otro = VariedText(40);
   const std::string otroMiembro = Member("otro.txt", otro, 0);

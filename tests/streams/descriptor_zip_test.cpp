@@ -176,18 +176,7 @@ TEST(Directorio, ZipEndRecordsCommentsAndArchivesWithoutADirectory) {
 // The searches read through the handle of the stream that reads the archive, and leave it where
 // it was: its next fills go on with the bytes after those it had, whatever it had buffered.
 TEST(Directorio, SearchesLeaveTheOpenStreamWhereItWas) {
-  const std::string text = VariedText(100);
-  const std::string data = Deflate(text);
-  const Local streamed{.name = "r.txt", .flags = 8};
-  const Local full{.name = "r.txt",
-                   .flags = 8,
-                   .crc = Crc(text),
-                   .compressed = data.size(),
-                   .size = text.size()};
-  const std::string member =
-      LocalHeader(streamed) + data + DataDescriptor(Crc(text), data.size(), text.size());
-  const std::string central = CentralHeader(full, 0);
-  const std::string bytes = member + central + EndRecord(1, central.size(), member.size());
+  const std::string bytes = StreamedWithDirectory(VariedText(100));
   ArchivoTemporal f(bytes, "a.zip");
   for (const std::int64_t before : {0, 1, 30, 1000}) {
     TStreamFile archivo;
@@ -195,9 +184,8 @@ TEST(Directorio, SearchesLeaveTheOpenStreamWhereItWas) {
     archivo.New(f.Path());
     std::string read = Take(archivo, before);
     ASSERT_TRUE(BuscaEnDirectorio(archivo, 0)) << before;
-    ASSERT_TRUE(
-        BuscaDescriptor(archivo, static_cast<std::int64_t>(LocalHeader(streamed).size()), false))
-        << before;
+    const std::int64_t datos = 30 + 5;  // after the local header of "r.txt"
+    ASSERT_TRUE(BuscaDescriptor(archivo, datos, false)) << before;
     while (archivo.IsActive()) read += Take(archivo);
     EXPECT_EQ(read, bytes) << before;
   }
