@@ -205,13 +205,10 @@ std::pair<std::string, std::string> Miembro(const Progreso& p) {
   return {"Comprimido: ", Utf8(p.resumen.cMiembro)};
 }
 
-// The meter: the bytes read of the total; full once the whole file has been read, and only then.
+// The meter: the share read as the run works it out (`AvanceDe`), full once the whole file has
+// been read, and only then.
 void MuestraMedidor(TControl medidor, const Progreso& p) {
-  const std::int64_t total = p.fase == Fase::kInicio ? 0 : p.resumen.nBytesTotal;
-  const bool terminado = p.Fin() == EstadoFinal::kTerminado;
-  std::int64_t leidos = terminado ? total : p.resumen.nBytesLeidos;
-  if (!terminado && total > 0) leidos = std::min(leidos, total - 1);
-  medidor.FijaMedidor(leidos, total);
+  medidor.FijaMedidor(p.avance.nValor, p.avance.nMaximo);
 }
 
 void PonTexto(TControl control, const std::string& texto) {
