@@ -13,7 +13,7 @@ namespace {
 constexpr std::int64_t kBuffer = 256 * 1024;
 constexpr std::int64_t kLineaMaxima = 3000;
 constexpr std::size_t kLargoLinea = 700;
-constexpr std::uint32_t kPasadasPorLectura = 16;
+constexpr std::uint32_t kPasadasPorLectura = 32;
 
 // Exactly the six record types "01" to "06": the two characters must read back as the same
 // two-digit number and lie between "01" and "06".
@@ -135,7 +135,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     } else if (!lectura.IsActive()) {
       break;  // the fill that looked for the next line found the end
     }
-    // Reading the clock costs as much as classifying a line, so it is read every few passes.
+    // Reading the clock, through its call, costs more than classifying a line, so it is read every
+    // few passes: a pump comes a few microseconds later at most.
     if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) &&
         oReloj->Milisegundos() - ultimoBombeo >= nBombeoMs) {
       Refresca();
