@@ -1,7 +1,5 @@
 #include "analizador.h"
 
-#include <chrono>
-
 #include "abre_resultados.h"
 #include "cp1252.h"
 #include "detalle.h"
@@ -16,7 +14,7 @@ namespace {
 constexpr std::int64_t kBuffer = 256 * 1024;
 constexpr std::int64_t kLineaMaxima = 3000;
 constexpr std::size_t kLargoLinea = 700;
-constexpr std::uint32_t kPasadasPorLectura = 16;
+constexpr std::uint32_t kPasadasPorLectura = 32;
 
 // Exactly the six record types "01" to "06": the two characters must read back as the same
 // two-digit number and lie between "01" and "06".
@@ -102,7 +100,8 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     return;
   }
   progreso_ = TProgreso{};
-  progreso_.nInicio = XSECONDS(true);
+  progreso_.nInicio = oReloj->HoraDelDia();
+  nInicioMs_ = oReloj->Milisegundos();
   vista_.Progreso(progreso_);
   vista_.Reinicia();
 
@@ -111,8 +110,7 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   vista_.Progreso(progreso_);
 
   ResultadosAbiertos abiertos = AbreResultados(
-      cArchivo, archivo, nTamano, [this](const FallaLectura& f) { Falla(f); }, &lCancelar,
-      lSegundoHilo);
+      archivo, nTamano, [this](const FallaLectura& f) { Falla(f); }, &lCancelar, lSegundoHilo);
   TStreamBase& lectura = *abiertos.lectura;
 
   aTodos.clear();
@@ -123,14 +121,13 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   progreso_.resumen.cMiembro = abiertos.lComprimido ? abiertos.cMiembro : std::string();
   progreso_.resumen.lRevision = lRevisar;
   if (lRevisar) revisor_ = std::make_unique<TRevisor>(estado_.dHoy);
+  Cronometra(abiertos.nTotal);
   vista_.Progreso(progreso_);
   lectura.nLineLength = kLineaMaxima;
   // The view shows the start of the reading at once, rather than after the first interval.
   vista_.Bombea();
 
-  using Clock = std::chrono::steady_clock;
-  const auto intervalo = std::chrono::milliseconds(nBombeoMs);
-  auto ultimoBombeo = Clock::now();
+  std::int64_t ultimoBombeo = oReloj->Milisegundos();
   std::uint32_t pasadas = 0;
   while (abiertos.lLeer && lectura.IsActive() && !lCancelar) {
     if (lectura.IsLine()) {
@@ -143,12 +140,13 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
     } else if (!lectura.IsActive()) {
       break;  // the fill that looked for the next line found the end
     }
-    // Reading the clock costs as much as classifying a line, so it is read every few passes.
+    // Reading the clock, through its call, costs more than classifying a line, so it is read every
+    // few passes: a pump comes a few microseconds later at most.
     if ((++pasadas % kPasadasPorLectura == 0 || nBombeoMs == 0) &&
-        Clock::now() - ultimoBombeo >= intervalo) {
+        oReloj->Milisegundos() - ultimoBombeo >= nBombeoMs) {
       Refresca();
       vista_.Bombea();
-      ultimoBombeo = Clock::now();
+      ultimoBombeo = oReloj->Milisegundos();
     }
   }
   Refresca();
@@ -182,45 +180,33 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   if (!cAvisoRevision.empty()) r.cAviso += (r.cAviso.empty() ? "" : "\n") + cAvisoRevision;
   r.nBytesTotal = abiertos.TotalFinal(lectura.nPosition, lAgotado);
   progreso_.fase = TProgreso::Fase::kFinal;
-  if (r.eEstado != EstadoFinal::kTerminado) {
-    // What was not read has no end to estimate.
-    progreso_.nFaltante.reset();
-    progreso_.nFinal.reset();
-  } else {
-    progreso_.nTranscurrido = XSECONDS() - progreso_.nInicio;
-    progreso_.nFaltante = 0;
-    progreso_.nFinal = progreso_.nInicio + progreso_.nTranscurrido;
-  }
+  // A run that could not read everything is measured against the total it read towards: what it
+  // read beyond a damaged member's stated size is not the file's size.
+  Cronometra(lIncompleto ? abiertos.nTotal : r.nBytesTotal);
   vista_.Progreso(progreso_);
   vista_.Final(progreso_);
   lectura.Close();
   archivo.Close();
 }
 
-// The counters as they stand, and the times once a line was read and the clock moved on: the
-// elapsed time, and from the share of bytes read, the remaining time and the estimated end.
+// The counters as they stand, the bytes before the line in progress once a line was read, and the
+// times and the share read that they and the clock give.
 void TAnalizador::Refresca() {
   TResumen& r = progreso_.resumen;
   r.nLineas = nLinea;
   r.nNoValidas = nErroneas;
   estado_.dHoy = dFechaProceso ? *dFechaProceso : Today();
-  if (nLinea > 0) {
-    r.nBytesLeidos = nPosicion_;
-    const std::int64_t transcurrido = XSECONDS() - progreso_.nInicio;
-    // Without a total (a member streamed through a pipe) there is no end to estimate.
-    if (r.nBytesTotal <= 0) {
-      progreso_.nTranscurrido = transcurrido;
-    } else if (transcurrido != progreso_.nTranscurrido) {
-      progreso_.nTranscurrido = transcurrido;
-      const std::int64_t estimado = nPosicion_ == 0 ? 0
-                                                    : Truncate(static_cast<double>(transcurrido) *
-                                                               static_cast<double>(r.nBytesTotal) /
-                                                               static_cast<double>(nPosicion_));
-      progreso_.nFaltante = Larger<std::int64_t>(estimado - transcurrido, 0);
-      progreso_.nFinal = progreso_.nInicio + estimado;
-    }
-  }
+  if (nLinea > 0) r.nBytesLeidos = nPosicion_;
+  Cronometra(r.nBytesTotal);
   vista_.Progreso(progreso_);
+}
+
+void TAnalizador::Cronometra(std::int64_t nTotal) {
+  const TResumen& r = progreso_.resumen;
+  const bool lFinal = progreso_.fase == TProgreso::Fase::kFinal;
+  static_cast<Estimacion&>(progreso_) =
+      Estima({progreso_.nInicio, oReloj->Milisegundos() - nInicioMs_, r.nBytesLeidos, nTotal,
+              lFinal, lFinal && r.eEstado == EstadoFinal::kTerminado});
 }
 
 void TAnalizador::Revisa(std::string_view cLinea) {

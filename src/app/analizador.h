@@ -18,11 +18,13 @@
 #include <string_view>
 #include <vector>
 
+#include "estimacion.h"
 #include "motivo_incompleto.h"
 #include "por_codigo.h"
 #include "rechazo.h"
 #include "revision.h"
 #include "texto.h"
+#include "tiempo.h"
 
 // One result entry, never changed while anyone but the run holds it.
 struct TResultado {
@@ -102,8 +104,9 @@ struct TResumen {
 };
 
 // The run's state as whoever shows it needs it. The run hands it over at every pump and once more
-// when the run ends; the window maps it to its labels, the batch command reads its counters.
-struct TProgreso {
+// when the run ends; the window maps it to its labels, the batch command reads its counters. The
+// times and the share read (`Estimacion`) are worked out by the run, for every display alike.
+struct TProgreso : Estimacion {
   enum class Fase {
     kInicio,   // counters reset; the file is not open (yet)
     kLeyendo,  // the file is open and being read
@@ -114,12 +117,6 @@ struct TProgreso {
   // The name opened, as it was given (UTF-8; on POSIX any bytes, shown through `NombreVisible`),
   // `kEntradaEstandar` for the standard input; "" until the file is open.
   std::string cArchivo;
-  std::int64_t nInicio = 0;        // the clock (XSECONDS) at the start
-  std::int64_t nTranscurrido = 0;  // seconds since the start, as last shown
-  // The estimated remaining seconds and the estimated end (clock seconds), once the run has read a
-  // line and a second has passed; the end of a completed run is its real end.
-  std::optional<std::int64_t> nFaltante;
-  std::optional<std::int64_t> nFinal;
 
   // How the run ended, once it has; nothing while it starts or reads.
   std::optional<EstadoFinal> Fin() const {
@@ -193,6 +190,8 @@ class TAnalizador {
 
   // Time between two pumps of the view, in milliseconds.
   int nBombeoMs = 30;
+  // The clock the run reads for its pumps and its times.
+  Reloj* oReloj = &RelojDelSistema();
 
   const std::string& cCurpEnUso() const { return estado_.cCurpEnUso; }
   // Why the last file given was refused before any of it was read, like a file that cannot be
@@ -219,6 +218,8 @@ class TAnalizador {
 
  private:
   void Refresca();
+  // The times and the share read, as they stand, measured against `nTotal` bytes.
+  void Cronometra(std::int64_t nTotal);
   // Checks one line of a movement file and hands on its findings.
   void Revisa(std::string_view cLinea);
   void ReportaCodigos(std::string_view cLinea);
@@ -239,6 +240,7 @@ class TAnalizador {
   std::shared_ptr<TResultado> entrada_;
   std::int64_t nGuardadas_[3] = {0, 0, 0};
   std::int64_t nPosicion_ = 0;  // stream position before the last line taken
+  std::int64_t nInicioMs_ = 0;  // the clock's milliseconds at the start
   FallaLectura falla_;          // the first fault of the run, `kNinguno` while there is none
   std::string cRechazo_;
 };

@@ -1,23 +1,25 @@
 #include "tiempo.h"
 
+#include <chrono>
+
 #include "texto.h"
 
-TReloj::TReloj(Lectura lectura) : lectura_(lectura) {}
+namespace {
 
-std::int64_t TReloj::XSECONDS(bool lReset) {
-  const std::int64_t now = Truncate(lectura_());
-  if (lReset) {
-    nDia_ = 0;
-  } else if (nUltima_ > now) {
-    nDia_ += 86400;
+class RelojSistema final : public Reloj {
+ public:
+  std::int64_t Milisegundos() override {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   }
-  nUltima_ = now;
-  return now + nDia_;
-}
+  std::int64_t HoraDelDia() override { return Remainder(Truncate(SecondsOfDay()), 86400); }
+};
 
-std::int64_t XSECONDS(bool lReset) {
-  static TReloj reloj(SecondsOfDay);
-  return reloj.XSECONDS(lReset);
+}  // namespace
+
+Reloj& RelojDelSistema() {
+  static RelojSistema reloj;
+  return reloj;
 }
 
 std::string XHORA(std::int64_t nSegundos, bool lDia) {

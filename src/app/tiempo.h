@@ -1,25 +1,24 @@
-// Elapsed seconds that survive midnight, and the hours:minutes:seconds formatter.
+// The clock a run and its displays read, and the hours:minutes:seconds formatter.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// Whole seconds of the local clock counted from the midnight before the last reset; each reading
-// that finds the time of day smaller than the previous one adds a day.
-class TReloj {
+// A clock of two readings: steady milliseconds for what lasts (the time between two pumps, the
+// time a run has taken), which no change of the system's time of day moves and no midnight
+// resets, and the local hour of the day for what the user reads as an hour. The run and the
+// progress line take one; tests give one they move by hand.
+class Reloj {
  public:
-  using Lectura = double (*)();  // seconds of the day with fraction
-  explicit TReloj(Lectura lectura);
-  std::int64_t XSECONDS(bool lReset = false);
-
- private:
-  Lectura lectura_;
-  std::int64_t nDia_ = 0;
-  std::int64_t nUltima_ = 0;
+  virtual ~Reloj() = default;
+  // Milliseconds since a fixed moment of no meaning of its own: only differences count.
+  virtual std::int64_t Milisegundos() = 0;
+  // Whole seconds since the local midnight, 0 to 86399.
+  virtual std::int64_t HoraDelDia() = 0;
 };
 
-// The program's clock, read from the local time of day.
-std::int64_t XSECONDS(bool lReset = false);
+// The system's clock.
+Reloj& RelojDelSistema();
 
 // "HH:MM:SS" (three digits of hours from 100 on); with `lDia` the value is first reduced to a time
 // of day.

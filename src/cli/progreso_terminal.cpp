@@ -1,11 +1,9 @@
 #include "progreso_terminal.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "salida.h"
-#include "tiempo.h"
 #include "vocabulario.h"
 
 namespace {
@@ -30,8 +28,9 @@ std::string Decimal(double n) {
 
 }  // namespace
 
-std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSegundos,
-                          std::optional<EstadoFinal> eFinal) {
+std::string LineaProgreso(const TProgreso& p, std::int64_t nTotal) {
+  const std::int64_t nLeidos = p.resumen.nBytesLeidos;
+  const std::optional<EstadoFinal> eFinal = p.Fin();
   const bool lDesconocido = nTotal < 0 || (nTotal == 0 && !eFinal);
   const Unidad u = UnidadPara(std::max(nTotal, nLeidos));
   std::string linea;
@@ -39,32 +38,21 @@ std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSeg
     linea = " -- %  " + Decimal(static_cast<double>(nLeidos) / u.nBytes) + " " + u.cNombre +
             " leídos, total desconocido";
   } else {
-    if (nTotal > 0) {
-      const auto por =
-          static_cast<int>(100.0 * static_cast<double>(nLeidos) / static_cast<double>(nTotal));
-      const std::string cien = std::to_string(por < 0 ? 0 : por > 100 ? 100 : por);
-      linea = std::string(3 - cien.size(), ' ') + cien + " %";
-    } else {
-      // Nothing to read is all of it read, but only a run that got to the end says so.
-      linea = (eFinal == EstadoFinal::kTerminado ? "100 %" : " -- %");
-    }
-    linea += "  " + Decimal(static_cast<double>(nLeidos) / u.nBytes) + " de " +
-             Decimal(static_cast<double>(nTotal) / u.nBytes) + " " + u.cNombre;
+    const std::optional<int> por = p.avance.Porcentaje();
+    const std::string cien = por ? std::to_string(*por) : "--";
+    linea = std::string(3 - cien.size(), ' ') + cien + " %  " +
+            Decimal(static_cast<double>(nLeidos) / u.nBytes) + " de " +
+            Decimal(static_cast<double>(nTotal) / u.nBytes) + " " + u.cNombre;
   }
-  // Below a twentieth of a second the speed says little.
-  const bool lVelocidad = nSegundos >= 0.05 && nLeidos > 0;
-  const double velocidad = lVelocidad ? static_cast<double>(nLeidos) / nSegundos : 0;
-  linea += "  " + (lVelocidad ? Decimal(velocidad / u.nBytes) : std::string("--")) + " " +
+  const double velocidad =
+      p.lVelocidad ? static_cast<double>(nLeidos) * 1000.0 / static_cast<double>(p.nMilisegundos)
+                   : 0;
+  linea += "  " + (p.lVelocidad ? Decimal(velocidad / u.nBytes) : std::string("--")) + " " +
            u.cNombre + "/s";
   if (eFinal) {
-    linea += "  " + std::string(Nombre(*eFinal).cClave) + " en " + XHORA(std::llround(nSegundos));
-  } else if (lDesconocido) {
-    // Nothing to tell the time left from.
-  } else if (lVelocidad) {
-    const double faltan = static_cast<double>(nTotal > nLeidos ? nTotal - nLeidos : 0) / velocidad;
-    linea += "  faltan " + XHORA(static_cast<std::int64_t>(std::ceil(faltan)));
-  } else {
-    linea += "  faltan --:--:--";
+    linea += "  " + std::string(Nombre(*eFinal).cClave) + " en " + XHORA(p.nTranscurrido);
+  } else if (!lDesconocido) {
+    linea += "  faltan " + (p.nFaltante ? XHORA(*p.nFaltante) : std::string("--:--:--"));
   }
   return linea;
 }
@@ -73,27 +61,22 @@ void ProgresoTerminal::Progreso(const TProgreso& p) {
   interior_.Progreso(p);
   if (p.fase != TProgreso::Fase::kLeyendo) return;  // the end is drawn by `Final`
   nTotalLectura_ = p.resumen.nBytesTotal;
-  const Reloj::time_point ahora = ahora_();
-  if (!lLeyendo_) {
-    lLeyendo_ = true;
-    inicio_ = ahora;
-  } else if (ahora - ultimo_ < kIntervalo) {
-    return;
-  }
-  ultimo_ = ahora;
-  Dibuja(LineaProgreso(p.resumen.nBytesLeidos, p.resumen.nBytesTotal, Segundos(ahora)), false);
+  const std::int64_t ahora = reloj_.Milisegundos();
+  if (lLeyendo_ && ahora - nUltimoMs_ < kIntervaloMs) return;
+  lLeyendo_ = true;
+  nUltimoMs_ = ahora;
+  Dibuja(LineaProgreso(p, p.resumen.nBytesTotal), false);
 }
 
 void ProgresoTerminal::Final(const TProgreso& p) {
   if (lLeyendo_) {
-    // A run that could not read everything is measured against the total it read towards: a
-    // total it did not know stays unknown, not the bytes read.
+    // A run that could not read everything is shown against the total it read towards: a total
+    // it did not know stays unknown, not the bytes read.
     const bool incompleto = p.resumen.eEstado == EstadoFinal::kIncompleto;
     const std::int64_t total = !incompleto          ? p.resumen.nBytesTotal
                                : nTotalLectura_ > 0 ? nTotalLectura_
                                                     : -1;
-    Dibuja(LineaProgreso(p.resumen.nBytesLeidos, total, Segundos(ahora_()), p.resumen.eEstado),
-           true);
+    Dibuja(LineaProgreso(p, total), true);
     lLeyendo_ = false;
   }
   interior_.Final(p);
@@ -105,8 +88,4 @@ void ProgresoTerminal::Dibuja(const std::string& linea, bool lFinal) {
   nAncho_ = lFinal ? 0 : linea.size();
   if (lFinal) texto += '\n';
   escribe_(texto);
-}
-
-double ProgresoTerminal::Segundos(Reloj::time_point t) const {
-  return std::chrono::duration<double>(t - inicio_).count();
 }

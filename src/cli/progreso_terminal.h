@@ -3,11 +3,11 @@
 // state when it ends.
 //
 // It stands between the run and the view that writes the output (`Salida`): it draws from the
-// run's progress record and passes everything on. The times are its own, from a steady clock
-// read at every progress record, so that a run of a fraction of a second still shows a speed.
+// run's progress record and passes everything on. The percentage, the times and the speed are the
+// record's, as the run worked them out (`Estimacion`), the window's figures too; the clock it
+// takes only spaces the drawings.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,24 +15,21 @@
 #include <string_view>
 
 #include "analizador.h"
+#include "tiempo.h"
 
-// The line for `nLeidos` of `nTotal` bytes after `nSegundos`. While reading it says the time
-// left; at the end, with how the run ended (`eFinal`), that state ("terminado", "cancelado" or
-// "incompleto") and the time it took.
-// A total not known (0 while reading, as for a member streamed through a pipe; below 0 at the
-// end) shows no percentage and no time left, only the bytes read.
-std::string LineaProgreso(std::int64_t nLeidos, std::int64_t nTotal, double nSegundos,
-                          std::optional<EstadoFinal> eFinal = std::nullopt);
+// The line for the progress record `p`, its bytes read shown against `nTotal`. While reading it
+// says the time left; once the run has ended, how ("terminado", "cancelado" or "incompleto") and
+// the time it took. A total not known (0 while reading, as for a member streamed through a pipe;
+// below 0 at the end) shows no percentage and no time left, only the bytes read.
+std::string LineaProgreso(const TProgreso& p, std::int64_t nTotal);
 
 class ProgresoTerminal : public Vista {
  public:
-  using Reloj = std::chrono::steady_clock;
-  using LeeReloj = Reloj::time_point (*)();
   // Writes a piece of the line to the terminal at once (standard error, unbuffered).
   using Escritor = std::function<void(std::string_view)>;
 
-  ProgresoTerminal(Vista& interior, Escritor escribe, LeeReloj ahora = &Reloj::now)
-      : interior_(interior), escribe_(std::move(escribe)), ahora_(ahora) {}
+  ProgresoTerminal(Vista& interior, Escritor escribe, Reloj& reloj = RelojDelSistema())
+      : interior_(interior), escribe_(std::move(escribe)), reloj_(reloj) {}
 
   void Progreso(const TProgreso& progreso) override;
   void Informa(std::string_view cMensaje) override { interior_.Informa(cMensaje); }
@@ -44,19 +41,17 @@ class ProgresoTerminal : public Vista {
   void Bombea() override { interior_.Bombea(); }
   void Final(const TProgreso& progreso) override;
 
-  // The shortest time between two drawings.
-  static constexpr std::chrono::milliseconds kIntervalo{100};
+  // The shortest time between two drawings, in milliseconds.
+  static constexpr std::int64_t kIntervaloMs = 100;
 
  private:
   void Dibuja(const std::string& linea, bool lFinal);
-  double Segundos(Reloj::time_point t) const;
 
   Vista& interior_;
   Escritor escribe_;
-  LeeReloj ahora_;
-  bool lLeyendo_ = false;           // the run has started reading: `inicio_` is set
+  Reloj& reloj_;
+  bool lLeyendo_ = false;           // the run has started reading: a line was drawn
   std::int64_t nTotalLectura_ = 0;  // the total the reading went towards
-  Reloj::time_point inicio_{};
-  Reloj::time_point ultimo_{};
+  std::int64_t nUltimoMs_ = 0;      // the clock at the last drawing
   std::size_t nAncho_ = 0;  // the width of the line on screen, to blank what a shorter one leaves
 };

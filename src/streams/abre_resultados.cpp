@@ -111,6 +111,104 @@ bool DiceLoMismo(const MiembroZip& local, const ZipHeader& central) {
          (!local.nCrc || *local.nCrc == static_cast<std::uint32_t>(central.CRC32));
 }
 
+// The first member to read, its folders and symbolic links passed over, with its central header
+// when the file has a directory; or, with no local header, why there is none to read.
+struct MiembroElegido {
+  std::optional<ZipHeader> local;
+  std::optional<ZipHeader> central;
+  FallaLectura motivo;
+};
+
+// Leading folder entries and symbolic links are passed over; the next local header must follow
+// their data. A file gives the central header of the member chosen.
+MiembroElegido EligeMiembro(TStreamFile& archivo, const std::atomic<bool>* cancelar) {
+  MiembroElegido elegido;
+  for (;;) {
+    FillAtLeast(archivo, 4);
+    const std::int64_t nInicio = archivo.nPosition;  // where the local header begins in the file
+    if (!ZipBeginsWith(archivo, kZipLocalSignature)) {
+      // The central directory or the end record right after the folders: no file in the archive.
+      const bool lFin =
+          ZipBeginsWith(archivo, kZipCentralSignature) || ZipBeginsWith(archivo, kZipEndSignature);
+      elegido.motivo = lFin ? kSinArchivos : kDanado;
+      elegido.local.reset();
+      return elegido;
+    }
+    elegido.local = ZIP_GETHEADER(archivo);
+    if (!elegido.local) {
+      elegido.motivo = kDanado;
+      return elegido;
+    }
+    if (!EsCarpeta(*elegido.local)) {
+      elegido.central =
+          archivo.CanSeek() ? BuscaEnDirectorio(archivo, nInicio, cancelar) : std::nullopt;
+      if (!elegido.central || !EsEnlace(*elegido.central)) return elegido;
+    }
+    FillAtLeast(archivo, kVistaCarpeta);
+    SaltaDatosCarpeta(archivo, *elegido.local);
+  }
+}
+
+// A name marked UTF-8, or one that can only be UTF-8 (some writers do not mark it), is kept as it
+// is, bytes that break its UTF-8 included (they are shown escaped); any other is read as
+// Windows-1252 bytes, the code page of the results files, and converted to UTF-8 once, here.
+std::string NombreDelMiembro(const ZipHeader& m) {
+  return m.UTF8 || cp1252::IsUtf8(m.FILENAME) ? m.FILENAME : cp1252::ToUtf8(m.FILENAME);
+}
+
+// Why the member cannot be read however its data are: it is encrypted, or compressed by a method
+// other than deflate. `kNinguno` for a member stored or deflated in the clear.
+FallaLectura RechazoDelMetodo(const ZipHeader& m) {
+  if (m.ENCRYPTED) return kCifrado;
+  if (m.METHOD == 0 || m.METHOD == 8) return {};
+  // The number as the archive holds it, and the name people know the method by.
+  const std::string_view nombre = ZipMethodName(m.METHOD);
+  return {MotivoIncompleto::kMetodo,
+          std::to_string(m.METHOD) +
+              (nombre.empty() ? std::string() : " (" + std::string(nombre) + ")")};
+}
+
+// Stored data need their length; any member, its size for the progress display. A file says
+// them in its central directory, or in the descriptor that a search after the data (which stand
+// at the front of `archivo`) finds; a descriptor that cannot be found is missed again at the end
+// of the data, which says so.
+void CompletaDatos(MiembroZip& datos, TStreamFile& archivo, const std::optional<ZipHeader>& central,
+                   bool lZip64, const std::atomic<bool>* cancelar) {
+  const bool lFaltaLargo = datos.nMetodo == 0 && !datos.nComprimido;
+  if ((!lFaltaLargo && datos.nTamano) || !archivo.CanSeek()) return;
+  if (central) {
+    datos.nComprimido = central->COMPRESSEDSIZE;
+    datos.nTamano = central->SIZE;
+    datos.nCrc = static_cast<std::uint32_t>(central->CRC32);
+  } else if (const auto d = BuscaDescriptor(archivo, archivo.nPosition, lZip64, cancelar)) {
+    datos.nComprimido = d->nComprimido;
+    datos.nTamano = d->nTamano;
+    datos.nCrc = d->nCrc;
+  }
+}
+
+// Reads the member, whose data stand at the front of `archivo`, through an unzip stream that
+// `abiertos` then hands out, its total the member's size. Unless its first bytes refuse it: then
+// nothing changes in `abiertos`, and the refusal is returned (`kNinguno` otherwise).
+FallaLectura LeeMiembro(ResultadosAbiertos& abiertos, TStreamFile& archivo, const MiembroZip& datos,
+                        const std::function<void(const FallaLectura&)>& falla, bool lSegundoHilo) {
+  auto unzip = std::make_unique<TStreamUnZip>();
+  unzip->nMax = kBufferMiembro;
+  unzip->onDamaged = [falla] { falla(kDanado); };
+  unzip->lSegundoHilo = lSegundoHilo;
+  unzip->New(&archivo, datos);
+  // A member found damaged while its start was looked at has said so; it is not refused twice.
+  if (const FallaLectura motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro);
+      motivo.eMotivo != MotivoIncompleto::kNinguno && !unzip->lDamaged)
+    return motivo;
+  SaltaMarcaUtf8(*unzip, abiertos);
+  abiertos.nTotal = datos.nTamano.value_or(0);
+  abiertos.miembro = unzip.get();
+  abiertos.lectura = unzip.get();
+  abiertos.comprimido = std::move(unzip);
+  return {};
+}
+
 }  // namespace
 
 std::string RechazoDeFormato(TStreamBase& archivo) {
@@ -129,8 +227,7 @@ bool ResultadosAbiertos::Acortado(std::int64_t nLeidos, bool lAgotado) const {
   return !lComprimido && lLeer && lAgotado && nLeidos < nTotal;
 }
 
-ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
-                                  std::int64_t nTotal,
+ResultadosAbiertos AbreResultados(TStreamFile& archivo, std::int64_t nTotal,
                                   const std::function<void(const FallaLectura&)>& falla,
                                   const std::atomic<bool>* cancelar, bool lSegundoHilo) {
   ResultadosAbiertos abiertos;
@@ -157,83 +254,25 @@ ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& arch
     return std::move(abiertos);
   };
 
-  // Leading folder entries and symbolic links are passed over; the next local header must follow
-  // their data. A file gives the central header of the member chosen.
-  std::optional<ZipHeader> miembro;
-  std::optional<ZipHeader> central;
-  std::int64_t nInicio = 0;  // where the member's local header begins in the file
-  for (;;) {
-    FillAtLeast(archivo, 4);
-    nInicio = archivo.nPosition;
-    if (!ZipBeginsWith(archivo, kZipLocalSignature)) {
-      // The central directory or the end record right after the folders: no file in the archive.
-      const bool lFin =
-          ZipBeginsWith(archivo, kZipCentralSignature) || ZipBeginsWith(archivo, kZipEndSignature);
-      return termina(lFin ? kSinArchivos : kDanado, 0);
-    }
-    miembro = ZIP_GETHEADER(archivo);
-    if (!miembro) return termina(kDanado, 0);
-    if (!EsCarpeta(*miembro)) {
-      central = archivo.CanSeek() ? BuscaEnDirectorio(cArchivo, nInicio, cancelar) : std::nullopt;
-      if (!central || !EsEnlace(*central)) break;
-    }
-    FillAtLeast(archivo, kVistaCarpeta);
-    SaltaDatosCarpeta(archivo, *miembro);
-  }
-
-  ZipHeader& m = *miembro;
+  MiembroElegido elegido = EligeMiembro(archivo, cancelar);
+  if (!elegido.local) return termina(elegido.motivo, 0);
+  ZipHeader& m = *elegido.local;
   const bool lZip64 = ZipApplyZip64(m);
   abiertos.lComprimido = true;
-  // A name marked UTF-8, or one that can only be UTF-8 (some writers do not mark it), is kept as
-  // it is, bytes that break its UTF-8 included (they are shown escaped); any other is read as
-  // Windows-1252 bytes, the code page of the results files, and converted to UTF-8 once, here.
-  abiertos.cMiembro =
-      m.UTF8 || cp1252::IsUtf8(m.FILENAME) ? m.FILENAME : cp1252::ToUtf8(m.FILENAME);
-  if (m.ENCRYPTED) return termina(kCifrado, m.SIZE);
-  if (m.METHOD != 0 && m.METHOD != 8) {
-    // The number as the archive holds it, and the name people know the method by.
-    const std::string_view nombre = ZipMethodName(m.METHOD);
-    return termina({MotivoIncompleto::kMetodo,
-                    std::to_string(m.METHOD) +
-                        (nombre.empty() ? std::string() : " (" + std::string(nombre) + ")")},
-                   m.SIZE);
-  }
+  abiertos.cMiembro = NombreDelMiembro(m);
+  if (const FallaLectura motivo = RechazoDelMetodo(m); motivo.eMotivo != MotivoIncompleto::kNinguno)
+    return termina(motivo, m.SIZE);
 
   MiembroZip datos = DatosDelEncabezado(m);
-  if (central && !DiceLoMismo(datos, *central)) return termina(kDanado, central->SIZE);
-  // Stored data need their length; any member, its size for the progress display. A file says
-  // them in its central directory, or in the descriptor that a search after the data finds; a
-  // descriptor that cannot be found is missed again at the end of the data, which says so.
-  const bool lFaltaLargo = datos.nMetodo == 0 && !datos.nComprimido;
-  if ((lFaltaLargo || !datos.nTamano) && archivo.CanSeek()) {
-    if (central) {
-      datos.nComprimido = central->COMPRESSEDSIZE;
-      datos.nTamano = central->SIZE;
-      datos.nCrc = static_cast<std::uint32_t>(central->CRC32);
-    } else if (const auto d = BuscaDescriptor(cArchivo, archivo.nPosition, lZip64, cancelar)) {
-      datos.nComprimido = d->nComprimido;
-      datos.nTamano = d->nTamano;
-      datos.nCrc = d->nCrc;
-    }
-  }
+  if (elegido.central && !DiceLoMismo(datos, *elegido.central))
+    return termina(kDanado, elegido.central->SIZE);
+  CompletaDatos(datos, archivo, elegido.central, lZip64, cancelar);
   const std::int64_t nTamano = datos.nTamano.value_or(0);
   if (cancelado()) return termina({}, nTamano);
   if (datos.nMetodo == 0 && !datos.nComprimido)
     return termina(archivo.CanSeek() ? kDanado : kSinLargo, nTamano);
-
-  auto unzip = std::make_unique<TStreamUnZip>();
-  unzip->nMax = kBufferMiembro;
-  unzip->onDamaged = [falla] { falla(kDanado); };
-  unzip->lSegundoHilo = lSegundoHilo;
-  unzip->New(&archivo, datos);
-  // A member found damaged while its start was looked at has said so; it is not refused twice.
-  if (const FallaLectura motivo = RechazoDelMiembro(*unzip, abiertos.cMiembro);
-      motivo.eMotivo != MotivoIncompleto::kNinguno && !unzip->lDamaged)
+  if (const FallaLectura motivo = LeeMiembro(abiertos, archivo, datos, falla, lSegundoHilo);
+      motivo.eMotivo != MotivoIncompleto::kNinguno)
     return termina(motivo, nTamano);
-  SaltaMarcaUtf8(*unzip, abiertos);
-  abiertos.nTotal = nTamano;
-  abiertos.miembro = unzip.get();
-  abiertos.lectura = unzip.get();
-  abiertos.comprimido = std::move(unzip);
   return abiertos;
 }

@@ -51,12 +51,13 @@ struct ResultadosAbiertos {
 // archives included. Windows-1252.
 std::string RechazoDeFormato(TStreamBase& archivo);
 
-// `archivo` is open, not yet filled; `nTotal` is the file's size. `falla` is told what keeps the
-// file from being read whole. Once `cancelar` reads true, the
+// `archivo` is open, not yet filled; `nTotal` is the file's size. What is read of the archive out
+// of turn (its central directory, a search for a data descriptor) is read through `archivo`'s own
+// handle: the file is never opened again by its name, which might lead to another file by then.
+// `falla` is told what keeps the file from being read whole. Once `cancelar` reads true, the
 // step gives up without a word at whatever stage it is: headers, folders, searches. A deflated
 // member is inflated on a second thread unless `lSegundoHilo` is false (see `TStreamUnZip`).
-ResultadosAbiertos AbreResultados(const std::string& cArchivo, TStreamFile& archivo,
-                                  std::int64_t nTotal,
+ResultadosAbiertos AbreResultados(TStreamFile& archivo, std::int64_t nTotal,
                                   const std::function<void(const FallaLectura&)>& falla,
                                   const std::atomic<bool>* cancelar = nullptr,
                                   bool lSegundoHilo = true);

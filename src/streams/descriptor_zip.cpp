@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "stream_file_at.h"
+
 namespace {
 
 constexpr std::int64_t kBufferBusqueda = 10000;
@@ -99,14 +101,12 @@ bool DescriptorConfirma(std::string_view bytes, const Descriptor& leido) {
   return false;
 }
 
-std::optional<Descriptor> BuscaDescriptor(const std::string& cArchivo, std::int64_t nInicio,
-                                          bool lZip64, const std::atomic<bool>* cancelar) {
-  TStreamFile busca;
+std::optional<Descriptor> BuscaDescriptor(TStreamFile& archivo, std::int64_t nInicio, bool lZip64,
+                                          const std::atomic<bool>* cancelar) {
+  TStreamFileAt busca;
   busca.nMax = kBufferBusqueda;
-  busca.pCancelar = cancelar;
-  busca.New(cArchivo);
-  busca.Skip(nInicio);
-  if (!busca.IsActive() || busca.nPosition != nInicio) return std::nullopt;
+  busca.New(archivo, nInicio);
+  if (!busca.IsActive()) return std::nullopt;
   // Enough to see which record follows the longest layout.
   constexpr std::int64_t kVista = kDescriptorMaximo + 4;
   std::int64_t desde = 0;

@@ -28,14 +28,15 @@ inline constexpr std::int64_t kDescriptorMaximo = 24;
 // data gave when read. Sizes of 4 bytes compare modulo 2^32.
 bool DescriptorConfirma(std::string_view bytes, const Descriptor& leido);
 
-// Looks for the descriptor of the member whose data begins at byte `nInicio` of the file
-// `cArchivo`, through a stream of its own, so that the stream being read is not disturbed. The
+// Looks for the descriptor of the member whose data begins at byte `nInicio` of the archive that
+// `archivo` has open, through the same handle by a stream of its own (`TStreamFileAt`), so that
+// `archivo` goes on reading where it was. The
 // descriptor is the first signature whose compressed size equals its distance from the start of the
 // data; a signature that merely occurs inside the data does not pass that test. `lZip64` (the local
 // header has a Zip64 block) says which width to prefer when what follows does not tell. The search,
 // which may read the whole file, ends with nothing as soon as `cancelar` turns true.
-std::optional<Descriptor> BuscaDescriptor(const std::string& cArchivo, std::int64_t nInicio,
-                                          bool lZip64, const std::atomic<bool>* cancelar = nullptr);
+std::optional<Descriptor> BuscaDescriptor(TStreamFile& archivo, std::int64_t nInicio, bool lZip64,
+                                          const std::atomic<bool>* cancelar = nullptr);
 
 // Passes over the data of a directory entry whose local header `archivo` has just consumed, so
 // that the next local header stands at the front: the size its local header gives, or, when that

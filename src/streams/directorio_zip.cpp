@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "stream_file.h"
+#include "stream_file_at.h"
 
 namespace {
 
@@ -50,16 +50,13 @@ Directorio LeeDirectorio(std::string_view registro, const FormaFin& forma) {
           Lee(registro, forma.entradas)};
 }
 
-// `f` open on the file, standing at byte `desde` with `n` bytes buffered (or as many as the file
-// has from there).
-bool Abre(TStreamFile& f, const std::string& cArchivo, std::int64_t desde, std::int64_t n,
-          const std::atomic<bool>* cancelar) {
-  f.pCancelar = cancelar;
+// `f` reading the archive from byte `desde`, with `n` bytes buffered (or as many as the file has
+// from there).
+bool Abre(TStreamFileAt& f, TStreamFile& archivo, std::int64_t desde, std::int64_t n) {
   f.nMax = std::max<std::int64_t>(n, kBufferDirectorio);
-  f.New(cArchivo);
-  f.Skip(desde);
+  f.New(archivo, desde);
   FillAtLeast(f, n);
-  return f.IsActive() && f.nPosition == desde;
+  return f.IsActive();
 }
 
 bool Es(std::string_view bytes, std::size_t at, std::string_view firma) {
@@ -67,11 +64,9 @@ bool Es(std::string_view bytes, std::size_t at, std::string_view firma) {
 }
 
 // The Zip64 end record at byte `desde` says where the directory is when the end record could not.
-std::optional<Directorio> LeeFin64(const std::string& cArchivo, std::int64_t desde,
-                                   const std::atomic<bool>* cancelar) {
-  TStreamFile f;
-  if (!Abre(f, cArchivo, desde, kFin64.nLargo, cancelar) || f.Len() < kFin64.nLargo)
-    return std::nullopt;
+std::optional<Directorio> LeeFin64(TStreamFile& archivo, std::int64_t desde) {
+  TStreamFileAt f;
+  if (!Abre(f, archivo, desde, kFin64.nLargo) || f.Len() < kFin64.nLargo) return std::nullopt;
   const std::string_view r(f.Data(), static_cast<std::size_t>(kFin64.nLargo));
   if (!Es(r, 0, kFirmaFin64)) return std::nullopt;
   return LeeDirectorio(r, kFin64);
@@ -79,14 +74,11 @@ std::optional<Directorio> LeeFin64(const std::string& cArchivo, std::int64_t des
 
 // The end record is the last one whose comment fits in the file; it may be preceded by the
 // locator of a Zip64 end record, which then holds the values the end record could not.
-std::optional<Directorio> LeeFin(const std::string& cArchivo, const std::atomic<bool>* cancelar) {
-  TStreamFile f;
-  f.New(cArchivo);
-  const std::int64_t nTamano = f.FileSize();
-  f.Close();
+std::optional<Directorio> LeeFin(TStreamFile& archivo) {
+  const std::int64_t nTamano = archivo.FileSize();
   const std::int64_t nCola = std::min(nTamano, kFin.nLargo + kComentarioMaximo + kLocalizadorLargo);
-  if (nCola < kFin.nLargo || !Abre(f, cArchivo, nTamano - nCola, nCola, cancelar) ||
-      f.Len() < nCola)
+  TStreamFileAt f;
+  if (nCola < kFin.nLargo || !Abre(f, archivo, nTamano - nCola, nCola) || f.Len() < nCola)
     return std::nullopt;
   const std::string_view cola(f.Data(), static_cast<std::size_t>(nCola));
   for (std::size_t p = cola.rfind(kZipEndSignature); p != std::string_view::npos;
@@ -97,10 +89,9 @@ std::optional<Directorio> LeeFin(const std::string& cArchivo, const std::atomic<
     const Directorio d = LeeDirectorio(fin, kFin);
     const bool lDesborda = d.nInicio == kZip32Overflow || d.nEntradas == 0xFFFF;
     if (lDesborda && p >= kLocalizadorLargo && Es(cola, p - kLocalizadorLargo, kFirmaLocalizador))
-      return LeeFin64(cArchivo,
+      return LeeFin64(archivo,
                       static_cast<std::int64_t>(
-                          Lee(cola.substr(p - kLocalizadorLargo), kLocalizadorFin64) & kSinSigno),
-                      cancelar);
+                          Lee(cola.substr(p - kLocalizadorLargo), kLocalizadorFin64) & kSinSigno));
     return d;
   }
   return std::nullopt;
@@ -108,12 +99,12 @@ std::optional<Directorio> LeeFin(const std::string& cArchivo, const std::atomic<
 
 }  // namespace
 
-std::optional<ZipHeader> BuscaEnDirectorio(const std::string& cArchivo, std::int64_t nInicio,
+std::optional<ZipHeader> BuscaEnDirectorio(TStreamFile& archivo, std::int64_t nInicio,
                                            const std::atomic<bool>* cancelar) {
-  const std::optional<Directorio> d = LeeFin(cArchivo, cancelar);
+  const std::optional<Directorio> d = LeeFin(archivo);
   if (!d) return std::nullopt;
-  TStreamFile f;
-  if (!Abre(f, cArchivo, d->nInicio, kZipCentralFixed, cancelar)) return std::nullopt;
+  TStreamFileAt f;
+  if (!Abre(f, archivo, d->nInicio, kZipCentralFixed)) return std::nullopt;
   // Each header takes at least its fixed part, so a false count ends with the file.
   for (std::uint64_t k = 0; k < d->nEntradas; ++k) {
     if (cancelar != nullptr && cancelar->load()) return std::nullopt;

@@ -6,13 +6,15 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <string>
 
+#include "stream_file.h"
 #include "zip.h"
 
-// The central header of the member whose local header begins at byte `nInicio` of the file
-// `cArchivo`, with its Zip64 values applied, read through a stream of its own. Nothing when the
-// end record, the directory or such a member cannot be found (an archive cut short, or one with
-// other data before it), or as soon as `cancelar` turns true.
-std::optional<ZipHeader> BuscaEnDirectorio(const std::string& cArchivo, std::int64_t nInicio,
+// The central header of the member whose local header begins at byte `nInicio` of the archive
+// that `archivo` has open, with its Zip64 values applied, read through the same handle by a stream
+// of its own (`TStreamFileAt`), so that `archivo` goes on reading where it was. Nothing when the
+// end record, the directory or such a member cannot be found (an archive cut short, one with
+// other data before it, one that cannot be read again from any offset), or as soon as `cancelar`
+// turns true.
+std::optional<ZipHeader> BuscaEnDirectorio(TStreamFile& archivo, std::int64_t nInicio,
                                            const std::atomic<bool>* cancelar = nullptr);

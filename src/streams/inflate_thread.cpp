@@ -24,21 +24,17 @@ class InflateThread::Relay : public TStreamBase {
 
 std::unique_ptr<InflateThread> InflateThread::Start(TStreamBase& source,
                                                     const MiembroZip& miembro) {
-  std::unique_ptr<InflateThread> t(new InflateThread(source, miembro));
-  if (!t->unzip_->IsConnected()) return nullptr;
+  std::unique_ptr<InflateThread> t(new InflateThread(source));
+  if (!t->core_.Start(t->relay_.get(), miembro)) return nullptr;
   t->thread_ = std::thread([p = t.get()] { p->Run(); });
   return t;
 }
 
-InflateThread::InflateThread(TStreamBase& source, const MiembroZip& miembro)
-    : source_(source),
-      relay_(std::make_unique<Relay>(*this)),
-      unzip_(std::make_unique<TStreamUnZip>()) {
+InflateThread::InflateThread(TStreamBase& source)
+    : source_(source), relay_(std::make_unique<Relay>(*this)) {
   for (auto& block : ring_)
     block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(kBlock));
-  unzip_->nMax = 1;  // its own buffer stays unused: its fills go straight into the ring's blocks
-  unzip_->onDamaged = [this] { Note(unzip_->Delivered()); };
-  unzip_->New(relay_.get(), miembro);
+  core_.onDamaged = [this] { Note(core_.Delivered()); };
 }
 
 InflateThread::~InflateThread() {
@@ -97,8 +93,8 @@ void InflateThread::Wake(const std::atomic<bool>& sleeps, std::condition_variabl
 }
 
 void InflateThread::Note(std::int64_t at) {
-  found_.push_back(Mark{at, unzip_->lDamaged, unzip_->lDataEnded});
-  notedDataEnded_ = unzip_->lDataEnded;
+  found_.push_back(Mark{at, core_.lDamaged, core_.lDataEnded});
+  notedDataEnded_ = core_.lDataEnded;
 }
 
 void InflateThread::Run() {
@@ -113,13 +109,13 @@ void InflateThread::Run() {
           workerSpins_);
     if (stop_) return;
     const std::size_t block = published % kBlocks;
-    const std::int64_t n = unzip_->RealFill(ring_[block].get() + length, kBlock - length);
+    const std::int64_t n = core_.Fill(ring_[block].get() + length, kBlock - length);
     if (n > 0) {
       length += n;
       produced_ += n;
     }
-    if (unzip_->lDataEnded != notedDataEnded_) Note(produced_);
-    const bool ended = !unzip_->IsConnected();
+    if (core_.lDataEnded != notedDataEnded_) Note(produced_);
+    const bool ended = !core_.Connected();
     // Nothing now and not over: every compressed byte handed over has been used up.
     const bool starved = n <= 0 && !ended;
     const bool publish = length == kBlock || ((ended || starved) && length > 0);

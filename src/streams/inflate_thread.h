@@ -1,7 +1,7 @@
 // A ZIP member inflated on a second thread, so that reading an archive costs the slower of
 // inflating and analysing, not their sum.
 //
-// The second thread runs an unzip stream of its own over the member and places what it gives in
+// The second thread runs an inflating core of its own over the member and places what it gives in
 // a small ring of blocks; the caller's thread takes bytes from the ring into its line buffer, one
 // fill at a time, as it would take them from the inflater itself. The second thread never touches
 // the archive: when it has used up the compressed bytes it was given, it says so and waits, and
@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "inflate_core.h"
 #include "stream_base.h"
-#include "stream_unzip.h"
 
 class InflateThread {
  public:
@@ -62,7 +62,7 @@ class InflateThread {
   };
   class Relay;
 
-  InflateThread(TStreamBase& source, const MiembroZip& miembro);
+  explicit InflateThread(TStreamBase& source);
   // The second thread.
   void Run();
   void Note(std::int64_t at);
@@ -83,7 +83,7 @@ class InflateThread {
 
   TStreamBase& source_;
   std::unique_ptr<Relay> relay_;
-  std::unique_ptr<TStreamUnZip> unzip_;
+  InflateCore core_;  // the second thread's own, over `relay_`
   std::array<std::unique_ptr<char[]>, kBlocks> ring_;
   std::array<std::int64_t, kBlocks> length_{};
 

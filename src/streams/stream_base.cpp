@@ -96,81 +96,32 @@ void TStreamBase::Fill() {
   }
 }
 
-std::string TStreamBase::Read(Count count) {
-  if (!HasBuffer()) return {};
-  if (lAutoFill) Fill();
-  const std::int64_t n = std::clamp<std::int64_t>(count.value_or(nLen), 0, nLen);
-  std::string out(Data(), static_cast<std::size_t>(n));
-  Remove(n, 1);
-  return out;
-}
-
-void TStreamBase::Remove(Count count, Count start) {
+void TStreamBase::Remove(std::int64_t count) {
   if (!HasBuffer()) return;
-  const std::int64_t from = std::max<std::int64_t>(start.value_or(1), 1);
-  if (from > nLen) return;
-  const std::int64_t n = std::min(count.value_or(nLen - from + 1), nLen - from + 1);
+  const std::int64_t n = std::min(count, nLen);
   if (n <= 0) return;
   Changed();
-  if (from == 1) {
-    nOff += n;
-  } else {
-    char* at = pBuffer.get() + nOff + from - 1;
-    std::memmove(at, at + n, static_cast<std::size_t>(nLen - (from - 1) - n));
-  }
+  nOff += n;
   nLen -= n;
   nPosition += n;
   if (nLen == 0) nOff = 0;
 }
 
-std::string TStreamBase::Left(Count count) const {
-  if (!HasBuffer()) return {};
-  const std::int64_t n = std::clamp<std::int64_t>(count.value_or(nLen), 0, nLen);
-  return std::string(Data(), static_cast<std::size_t>(n));
-}
-
-std::string TStreamBase::Right(Count count) const {
-  if (!HasBuffer()) return {};
-  const std::int64_t n = std::clamp<std::int64_t>(count.value_or(nLen), 0, nLen);
-  return std::string(Data() + nLen - n, static_cast<std::size_t>(n));
-}
-
-std::string TStreamBase::SubStr(Count start, Count count) const {
-  if (!HasBuffer()) return {};
-  const std::int64_t from = std::clamp<std::int64_t>(start.value_or(1), 1, nLen + 1);
-  const std::int64_t n = std::clamp<std::int64_t>(count.value_or(nLen), 0, nLen - from + 1);
-  return std::string(Data() + from - 1, static_cast<std::size_t>(n));
-}
-
-void TStreamBase::Clear() {
-  Changed();
-  nPosition += nLen;
-  nLen = 0;
-  nOff = 0;
-}
-
-void TStreamBase::Skip(Count count) {
-  std::int64_t left = std::max<std::int64_t>(count.value_or(0), 0);
-  if (left == 0 && lAutoFill) Fill();
+void TStreamBase::Skip(std::int64_t count) {
+  std::int64_t left = std::max<std::int64_t>(count, 0);
+  if (left == 0) Fill();
   while (left > 0 && IsActive()) {
     const std::int64_t n = std::min(nLen, left);
     Remove(n);
     left -= n;
-    if (left > 0 || lAutoFill) Fill();
+    Fill();
   }
 }
 
-void TStreamBase::ReSize(Count size) {
-  const std::int64_t n = std::max<std::int64_t>(size.value_or(1), 1);
-  auto block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(BlockSize(n)));
-  if (HasBuffer()) {
-    if (nLen > n) {
-      nPosition += nLen - n;
-      nLen = n;
-    }
-    std::memcpy(block.get(), Data(), static_cast<std::size_t>(nLen));
-  }
-  pBuffer = std::move(block);
+void TStreamBase::ReSize(std::int64_t size) {
+  const std::int64_t n = std::max<std::int64_t>(size, 1);
+  pBuffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(BlockSize(n)));
+  nLen = 0;
   nCapacity = BlockSize(n);
   nOff = 0;
   nMax = n;
@@ -189,7 +140,7 @@ void TStreamBase::Close() {
 
 void TStreamBase::DropPendingLf() {
   if (nLen > 0 && lLf) {
-    if (Data()[0] == '\n') Remove(1, 1);
+    if (Data()[0] == '\n') Remove(1);
     lLf = false;
   }
 }
@@ -209,7 +160,7 @@ std::int64_t TStreamBase::CutLineAt() {
 
 void TStreamBase::FillForLine() {
   DropPendingLf();
-  if (!lAutoFill || (nLen > 0 && CutLineAt() > 0)) return;
+  if (nLen > 0 && CutLineAt() > 0) return;
   Fill();
   DropPendingLf();
 }
@@ -225,7 +176,6 @@ std::string_view TStreamBase::GetLine() {
   FillForLine();
   std::int64_t cut = nLen == 0 ? 0 : CutLineAt();
   if (cut == 0) return {};
-  ++nLine;
   const char* data = Data();
   std::int64_t length = cut - 1;
   if (lWordWrap && cut > 1 && data[cut - 2] == ' ') length = cut - 2;

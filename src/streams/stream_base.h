@@ -1,9 +1,10 @@
 // Buffered byte stream with a line reader.
 //
 // A stream keeps at most `nMax` bytes that a source fills on demand and hands them out as raw
-// bytes (`Left`, `Read`, `Remove`, `Skip`) or as text lines ended by CR, LF, CR LF or NUL and
-// optionally cut at `nLineLength` bytes. Subclasses supply the source through `IsConnected`,
-// `RealFill` and `Disconnect`; a base stream created over a text is a memory stream without one.
+// bytes (`Data` and `Len` to look, `Remove` and `Skip` to take) or as text lines ended by CR, LF,
+// CR LF or NUL and optionally cut at `nLineLength` bytes. Subclasses supply the source through
+// `IsConnected`, `RealFill` and `Disconnect`; a base stream created over a text is a memory
+// stream without one.
 //
 // States: closed (no buffer), connected (a buffer and a live source), draining (the source has
 // ended but bytes remain), exhausted (buffer empty, source ended). Every operation on a closed
@@ -17,8 +18,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 
 // Returns the 1-based position at which the next line ends in `data[0..len)`: the position of its
@@ -36,46 +35,35 @@ void FillAtLeast(TStreamBase& stream, std::int64_t n);
 
 class TStreamBase {
  public:
-  using Count = std::optional<std::int64_t>;  // an argument that may be left out
-
   TStreamBase() = default;
   explicit TStreamBase(std::string_view text) { New(text); }
   TStreamBase(const TStreamBase&) = delete;
   TStreamBase& operator=(const TStreamBase&) = delete;
   virtual ~TStreamBase();
 
-  std::int64_t nLen = 0;     // valid bytes buffered
-  std::int64_t nMax = 1024;  // capacity: a fill never holds more
-  bool lAutoFill = true;  // Read and Skip fill first; IsLine and GetLine when no line is buffered
+  std::int64_t nLen = 0;       // valid bytes buffered
+  std::int64_t nMax = 1024;    // capacity: a fill never holds more
   std::int64_t nPosition = 0;  // bytes that have left the buffer (or were skipped) since opening
-  bool lLf = false;            // the last line ended with a CR that was the last buffered byte
   // Longest line; 0 or less: no maximum. Keep it below `nMax` (two below with word wrap), or a
   // full buffer may hold no cut and the reader waits forever.
   std::int64_t nLineLength = 0;
   bool lWordWrap = false;
-  std::int64_t nLine = 0;  // lines delivered by GetLine
 
   // A memory stream over `text` (or an empty buffer of `nMax` bytes).
   TStreamBase& New(std::string_view text = {});
 
   void Fill();
-  std::string Read(Count count = std::nullopt);
-  void Remove(Count count = std::nullopt, Count start = std::nullopt);
+  // Drops the first `count` buffered bytes (all of them when fewer are buffered).
+  void Remove(std::int64_t count);
   std::int64_t Len() const { return HasBuffer() ? nLen : 0; }
-  std::string Left(Count count = std::nullopt) const;
-  std::string Right(Count count = std::nullopt) const;
-  std::string SubStr(Count start = std::nullopt, Count count = std::nullopt) const;
-  void Clear();
-  virtual void Skip(Count count);
-  void ReSize(Count size = std::nullopt);
+  // Passes over `count` bytes, filling as it goes, and fills once more afterwards.
+  virtual void Skip(std::int64_t count);
   void Close();
   bool IsActive() { return HasBuffer() && (nLen > 0 || IsConnected()); }
   bool IsLine();
   // The next line without its terminator. The view points into the buffer and stays valid until
   // the next operation on the stream.
   std::string_view GetLine();
-  std::int64_t CutLineAt();
-  virtual bool CanWaitForBuffer() { return false; }
 
   // Source hooks. `RealFill` places at most `count` bytes at `into` and returns how many (above
   // 0), 0 when none is available now, or a negative number when the source has ended or failed.
@@ -87,15 +75,22 @@ class TStreamBase {
   // The buffered bytes, position 1 first.
   const char* Data() const { return pBuffer.get() + nOff; }
 
+ protected:
+  // A new, empty block for `size` bytes (at least one), which becomes `nMax`: whatever was
+  // buffered is dropped.
+  void ReSize(std::int64_t size);
+
  private:
   void DropPendingLf();
   void MakeRoom();
   void FillForLine();
+  std::int64_t CutLineAt();
   void Changed() { nCut_ = -1; }
 
   std::unique_ptr<char[]> pBuffer;  // the block, left uninitialised; none means closed
   std::int64_t nCapacity = 0;       // size of the block, at least nMax
   std::int64_t nOff = 0;            // offset of position 1 within the block
+  bool lLf = false;                 // the last line ended with a CR that was the last buffered byte
   // The last cut worked out, for the buffered bytes as they were and these settings; -1 none.
   std::int64_t nCut_ = -1;
   bool lCutConnected_ = false;

@@ -47,12 +47,12 @@ bool TStreamFile::CanSeek() {
   return nHdl > 1 && plataforma::Offset(nHdl) >= 0;
 }
 
-void TStreamFile::Skip(Count count) {
+void TStreamFile::Skip(std::int64_t count) {
   if (!CanSeek()) {
     TStreamBase::Skip(count);
     return;
   }
-  std::int64_t left = std::max<std::int64_t>(count.value_or(0), 0);
+  std::int64_t left = std::max<std::int64_t>(count, 0);
   if (nLen >= left) {
     Remove(left);
   } else {
@@ -64,5 +64,5 @@ void TStreamFile::Skip(Count count) {
     plataforma::SeekTo(nHdl, cur + left);
     nPosition += left;
   }
-  if (lAutoFill) Fill();
+  Fill();
 }

@@ -38,7 +38,7 @@ class TStreamFile : public TStreamBase {
   bool IsConnected() override { return nHdl > 0; }
   std::int64_t RealFill(char* into, std::int64_t count) override;
   void Disconnect() override;
-  void Skip(Count count) override;
+  void Skip(std::int64_t count) override;
 
   // The file's size, 0 when it has none (a pipe); the offset of the next byte to be filled is kept.
   std::int64_t FileSize();

@@ -2,43 +2,15 @@
 
 #include <algorithm>
 
-namespace {
-
-// floor(nValor * nFactor / nMaximo) for 0 <= nValor <= nMaximo, nMaximo > 0 and a small factor,
-// by the schoolbook product over the factor's bits: the remainder stays below nMaximo < 2^63, so
-// doubling it or adding nValor never leaves 64 unsigned bits.
-std::int64_t Proporcion(std::int64_t nValor, std::int64_t nMaximo, int nFactor) {
-  const auto valor = static_cast<std::uint64_t>(nValor);
-  const auto maximo = static_cast<std::uint64_t>(nMaximo);
-  std::uint64_t cociente = 0;
-  std::uint64_t resto = 0;
-  for (int bit = 30; bit >= 0; --bit) {
-    cociente *= 2;
-    resto *= 2;
-    if (resto >= maximo) {
-      resto -= maximo;
-      ++cociente;
-    }
-    if ((nFactor >> bit) & 1) {
-      resto += valor;
-      if (resto >= maximo) {
-        resto -= maximo;
-        ++cociente;
-      }
-    }
-  }
-  return static_cast<std::int64_t>(cociente);
-}
-
-}  // namespace
+#include "estimacion.h"
 
 EstadoMedidor CalculaMedidor(std::int64_t nValor, std::int64_t nMaximo) {
   if (nMaximo <= 0) return {};
   EstadoMedidor m;
   m.nMaximo = nMaximo;
   m.nValor = std::clamp<std::int64_t>(nValor, 0, nMaximo);
-  m.nPorcentaje = static_cast<int>(Proporcion(m.nValor, nMaximo, 100));
-  m.nLleno = static_cast<int>(Proporcion(m.nValor, nMaximo, kPartesMedidor));
+  m.nPorcentaje = static_cast<int>(Proporcion(m.nValor, 100, nMaximo));
+  m.nLleno = static_cast<int>(Proporcion(m.nValor, kPartesMedidor, nMaximo));
   return m;
 }
 

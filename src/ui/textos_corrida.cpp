@@ -15,11 +15,7 @@ std::string Numero(std::int64_t n) {
 }
 
 void MuestraMedidor(TControl medidor, const TProgreso& p) {
-  const std::int64_t total = p.fase == TProgreso::Fase::kInicio ? 0 : p.resumen.nBytesTotal;
-  const bool terminado = p.Fin() == EstadoFinal::kTerminado;
-  std::int64_t leidos = terminado ? total : p.resumen.nBytesLeidos;
-  if (!terminado && total > 0) leidos = std::min(leidos, total - 1);
-  medidor.FijaMedidor(leidos, total);
+  medidor.FijaMedidor(p.avance.nValor, p.avance.nMaximo);
 }
 
 std::string Motivo(const TProgreso& p) {

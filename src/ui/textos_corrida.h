@@ -16,7 +16,8 @@ std::string Utf8(std::string_view cp1252Texto);
 // A counter or a byte count with every thousands separator: "1,234,567".
 std::string Numero(std::int64_t n);
 
-// A meter: the bytes read of the total; full once the whole file has been read, and only then.
+// A meter: the share read as the run works it out (`AvanceDe`), full once the whole file has been
+// read, and only then.
 void MuestraMedidor(TControl medidor, const TProgreso& p);
 
 // What kept a run from reading the whole file, as the middle of a sentence: "el archivo ZIP está

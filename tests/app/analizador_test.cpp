@@ -441,20 +441,6 @@ TEST(Tiempo, XHoraFormats) {
   for (const auto& c : cases) EXPECT_EQ(XHORA(c.s, c.dia), c.text) << c.s;
 }
 
-TEST(Tiempo, XSecondsSurvivesMidnight) {
-  static double lectura;
-  TReloj reloj([] { return lectura; });
-  lectura = 86390.4;
-  EXPECT_EQ(reloj.XSECONDS(true), 86390);
-  lectura = 5.9;
-  EXPECT_EQ(reloj.XSECONDS(), 86405);
-  lectura = 6.0;
-  EXPECT_EQ(reloj.XSECONDS(), 86406);
-  lectura = 1.0;  // a second midnight
-  EXPECT_EQ(reloj.XSECONDS(), 172801);
-  EXPECT_EQ(reloj.XSECONDS(true), 1);
-}
-
 TEST(Detalle, TextAndCells) {
   TResultado e{1234, 7, 1, "T\xEDtulo", "Expl.", "02", "CURP18CARACTERES01", 0, 0, "", {}};
   EXPECT_EQ(TextoDetalle(e),

@@ -1,13 +1,31 @@
 // The progress line of the batch command: its text, and how often it is drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "app/vista_prueba.h"
+#include "estimacion.h"
 #include "progreso_terminal.h"
+#include "reloj_falso.h"
 
 namespace {
+
+// A progress record as the run hands it over: `leidos` of `total` bytes `ms` milliseconds after
+// its start, while it reads or once it has ended as `final` says, with the figures the run works
+// out from them.
+TProgreso Registro(std::int64_t leidos, std::int64_t total, std::int64_t ms,
+                   std::optional<EstadoFinal> final = std::nullopt) {
+  TProgreso p;
+  p.fase = final ? TProgreso::Fase::kFinal : TProgreso::Fase::kLeyendo;
+  p.resumen.nBytesLeidos = leidos;
+  p.resumen.nBytesTotal = total;
+  if (final) p.resumen.eEstado = *final;
+  static_cast<Estimacion&>(p) =
+      Estima({0, ms, leidos, total, final.has_value(), final == EstadoFinal::kTerminado});
+  return p;
+}
 
 TEST(Progreso, LineText) {
   struct Case {
@@ -67,33 +85,30 @@ TEST(Progreso, LineText) {
        " -- %  5.0 MB leídos, total desconocido  2.5 MB/s"},
       {"incomplete, its total never known", 5'000'000, -1, 2.0, EstadoFinal::kIncompleto,
        " -- %  5.0 MB leídos, total desconocido  2.5 MB/s  incompleto en 00:00:02"},
-      {"a file that grew while read",
+      {"a file that grew while read: never full before the end",
        300,
        200,
        1.0,
        {},
-       "100 %  0.3 de 0.2 kB  0.3 kB/s  faltan 00:00:00"},
+       " 99 %  0.3 de 0.2 kB  0.3 kB/s  faltan 00:00:00"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(LineaProgreso(c.leidos, c.total, c.segundos, c.final), c.linea) << c.name;
+    EXPECT_EQ(LineaProgreso(Registro(c.leidos, c.total, std::llround(c.segundos * 1000), c.final),
+                            c.total),
+              c.linea)
+        << c.name;
 }
 
-// A clock the test moves by hand.
-ProgresoTerminal::Reloj::time_point gAhora{};
-ProgresoTerminal::Reloj::time_point Ahora() {
-  return gAhora;
-}
+// The clock the progress line spaces its drawings by, and the run's, both moved by hand.
+RelojFalso gReloj;
 
+// The record of a run of 1 MB that has read `leidos` bytes by now.
 TProgreso Leyendo(std::int64_t leidos) {
-  TProgreso p;
-  p.fase = TProgreso::Fase::kLeyendo;
-  p.resumen.nBytesTotal = 1'000'000;
-  p.resumen.nBytesLeidos = leidos;
-  return p;
+  return Registro(leidos, 1'000'000, gReloj.nMilisegundos);
 }
 
 void Mueve(int ms) {
-  gAhora = ProgresoTerminal::Reloj::time_point{} + std::chrono::milliseconds(ms);
+  gReloj.nMilisegundos = ms;
 }
 
 // Progress records every 10 ms for a second: the first is drawn at once, then one every 100 ms at
@@ -102,7 +117,7 @@ TEST(Progreso, DrawsAtMostTenTimesASecondAndEndsTheLine) {
   std::string terminal;
   VistaPrueba interior;
   ProgresoTerminal medidor(
-      interior, [&](std::string_view t) { terminal += t; }, &Ahora);
+      interior, [&](std::string_view t) { terminal += t; }, gReloj);
   Mueve(0);
   medidor.Progreso(TProgreso{});
   EXPECT_EQ(terminal, "");  // nothing until the file is read
@@ -119,8 +134,7 @@ TEST(Progreso, DrawsAtMostTenTimesASecondAndEndsTheLine) {
   EXPECT_EQ(texto.find('\n'), std::string::npos);
 
   Mueve(2990);
-  TProgreso fin = Leyendo(1'000'000);
-  fin.fase = TProgreso::Fase::kFinal;
+  const TProgreso fin = Registro(1'000'000, 1'000'000, 2990, EstadoFinal::kTerminado);
   medidor.Progreso(fin);
   medidor.Final(fin);
   EXPECT_EQ(terminal.substr(texto.size()),
@@ -147,16 +161,14 @@ TEST(Progreso, AnIncompleteRunIsNotDrawnFull) {
     std::string terminal;
     VistaPrueba interior;
     ProgresoTerminal medidor(
-        interior, [&](std::string_view t) { terminal += t; }, &Ahora);
+        interior, [&](std::string_view t) { terminal += t; }, gReloj);
     Mueve(0);
-    TProgreso p = Leyendo(0);
-    p.resumen.nBytesTotal = c.totalLeyendo;
-    medidor.Progreso(p);
+    medidor.Progreso(Registro(0, c.totalLeyendo, 0));
     const std::size_t antes = terminal.size();
     Mueve(2000);
-    p.fase = TProgreso::Fase::kFinal;
-    p.resumen.eEstado = EstadoFinal::kIncompleto;
-    p.resumen.nBytesLeidos = 500'000;
+    // The run measures what it read against the total it read towards, and raises the
+    // summary's total to the bytes read.
+    TProgreso p = Registro(500'000, c.totalLeyendo, 2000, EstadoFinal::kIncompleto);
     p.resumen.nBytesTotal = std::max<std::int64_t>(c.totalLeyendo, 500'000);
     medidor.Progreso(p);
     medidor.Final(p);
@@ -178,14 +190,11 @@ TEST(Progreso, TheLastLineSaysTheRunsEndState) {
     std::string terminal;
     VistaPrueba interior;
     ProgresoTerminal medidor(
-        interior, [&](std::string_view t) { terminal += t; }, &Ahora);
+        interior, [&](std::string_view t) { terminal += t; }, gReloj);
     Mueve(0);
     medidor.Progreso(Leyendo(0));
     Mueve(2000);
-    TProgreso fin = Leyendo(400'000);
-    fin.fase = TProgreso::Fase::kFinal;
-    fin.resumen.eEstado = c.estado;
-    medidor.Final(fin);
+    medidor.Final(Registro(400'000, 1'000'000, 2000, c.estado));
     const std::string fin_esperado = c.fin;
     ASSERT_GE(terminal.size(), fin_esperado.size()) << terminal;
     EXPECT_EQ(terminal.substr(terminal.size() - fin_esperado.size()), fin_esperado) << terminal;
@@ -198,7 +207,7 @@ TEST(Progreso, AShorterLineBlanksTheRestOfTheLongerOne) {
   std::string terminal;
   VistaPrueba interior;
   ProgresoTerminal medidor(
-      interior, [&](std::string_view t) { terminal += t; }, &Ahora);
+      interior, [&](std::string_view t) { terminal += t; }, gReloj);
   Mueve(0);
   medidor.Progreso(Leyendo(0));
   Mueve(100);

@@ -1,6 +1,9 @@
 // The archive step over a pipe: whatever a file gives, a pipe gives too, and damage is told alike;
-// only a stored member whose length nothing before its data says is refused, with the reason.
+// only a stored member whose length nothing before its data says is refused, with the reason. And
+// over a file whose name is given to another file while it is read.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "archivo_temporal.h"
 #include "streams/apertura.h"
@@ -102,6 +105,56 @@ TEST(AbreResultadosTuberia, StoredDataOfUnknownLengthAreRefusedWithTheReason) {
   const Apertura archivo = PorArchivo(bytes);
   EXPECT_EQ(archivo.mensajes, std::vector<std::string>{});
   EXPECT_EQ(archivo.lines, Split(text));
+}
+
+// What the step reads out of turn (the central directory, a search for the descriptor) it reads
+// through the handle the run opened: another file put at the archive's name once the run has opened
+// it, as a program that writes a new version renames it onto the old one, is never read.
+TEST(AbreResultadosArchivo, AnotherFilePutAtTheNameIsNeverRead) {
+  const std::string text = VariedText(300);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"stored, its length only in the central directory", StoredSizesInTheDirectoryOnly(text)},
+      {"stored, its length only in the descriptor",
+       StreamedMember("r.txt", text, 0) + CentralDirectoryStart()},
+      {"deflated, its size in the central directory", StreamedWithDirectory(text)},
+  };
+  const std::string otro = VariedText(40);
+  const std::string otroMiembro = Member("otro.txt", otro, 0);
+  const std::string otroCentral = CentralHeader(Local{.name = "otro.txt",
+                                                      .method = 0,
+                                                      .crc = Crc(otro),
+                                                      .compressed = otro.size(),
+                                                      .size = otro.size()},
+                                                0);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } replacements[] = {
+      {"a text file", otro},
+      {"another archive",
+       otroMiembro + otroCentral + EndRecord(1, otroCentral.size(), otroMiembro.size())},
+  };
+  for (const auto& c : cases) {
+    for (const auto& r : replacements) {
+      SCOPED_TRACE(std::string(c.name) + ", replaced by " + r.name);
+      ArchivoTemporal f(c.bytes, "archivo.zip");
+      ArchivoTemporal nuevo(r.bytes, "nuevo.zip");
+      TStreamFile archivo;
+      archivo.nMax = 10000;
+      archivo.New(f.Path());
+      std::filesystem::rename(nuevo.Path(), f.Path());
+      ASSERT_EQ(LeeArchivo(f.Path()), r.bytes);
+      const Apertura a = prueba::Lee(archivo);
+      EXPECT_EQ(a.mensajes, std::vector<std::string>{});
+      EXPECT_EQ(a.miembro, "r.txt");
+      EXPECT_EQ(a.lines, Split(text));
+      EXPECT_EQ(a.total, static_cast<std::int64_t>(text.size()));
+      EXPECT_EQ(a.totalFinal, static_cast<std::int64_t>(text.size()));
+    }
+  }
 }
 
 }  // namespace

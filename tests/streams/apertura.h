@@ -28,15 +28,13 @@ struct Apertura {
   std::vector<std::string> mensajes;
 };
 
-// Opens `path` (a file or a pipe) as the run does and reads it to its end.
-inline Apertura AbreRuta(const std::string& path, const std::atomic<bool>* cancelar = nullptr) {
-  TStreamFile archivo;
-  archivo.nMax = 10000;
-  archivo.New(path);
+// Hands `archivo`, open and not yet read, to the archive step as the run does and reads what it
+// gives to its end.
+inline Apertura Lee(TStreamFile& archivo, const std::atomic<bool>* cancelar = nullptr) {
   Apertura r;
   ResultadosAbiertos a = AbreResultados(
-      path, archivo, archivo.FileSize(),
-      [&r](const FallaLectura& f) { r.mensajes.push_back(f.Texto()); }, cancelar);
+      archivo, archivo.FileSize(), [&r](const FallaLectura& f) { r.mensajes.push_back(f.Texto()); },
+      cancelar);
   r.comprimido = a.lComprimido;
   r.leer = a.lLeer;
   r.miembro = a.cMiembro;
@@ -50,6 +48,14 @@ inline Apertura AbreRuta(const std::string& path, const std::atomic<bool>* cance
   a.lectura->Close();
   archivo.Close();
   return r;
+}
+
+// Opens `path` (a file or a pipe) as the run does and reads it to its end.
+inline Apertura AbreRuta(const std::string& path, const std::atomic<bool>* cancelar = nullptr) {
+  TStreamFile archivo;
+  archivo.nMax = 10000;
+  archivo.New(path);
+  return Lee(archivo, cancelar);
 }
 
 }  // namespace prueba

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "archivo_temporal.h"
 #include "directorio_zip.h"
@@ -20,6 +21,14 @@ using namespace zip_prueba;
 std::string Fixture(const std::string& name) {
   std::ifstream in(std::string(FIXTURES_DIR) + "/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The archive at `path`, open as the run opens it.
+std::unique_ptr<TStreamFile> Abre(const std::string& path) {
+  auto archivo = std::make_unique<TStreamFile>();
+  archivo->nMax = 10000;
+  archivo->New(path);
+  return archivo;
 }
 
 constexpr std::uint32_t kCrcBasico = 0x4C621027;  // CRC-32 of fixtures/basico.txt
@@ -82,7 +91,8 @@ TEST(Descriptor, SearchTakesTheWidthThatTheNextRecordConfirms) {
   };
   for (const auto& c : cases) {
     ArchivoTemporal f(header + data + c.after, "a.zip");
-    const auto d = BuscaDescriptor(f.Path(), static_cast<std::int64_t>(header.size()), c.lZip64);
+    const auto d =
+        BuscaDescriptor(*Abre(f.Path()), static_cast<std::int64_t>(header.size()), c.lZip64);
     ASSERT_TRUE(d) << c.name;
     EXPECT_EQ(d->nCrc, Crc(text)) << c.name;
     EXPECT_EQ(d->nComprimido, static_cast<std::int64_t>(data.size())) << c.name;
@@ -92,7 +102,7 @@ TEST(Descriptor, SearchTakesTheWidthThatTheNextRecordConfirms) {
   ArchivoTemporal f(header + data + d4, "a.zip");
   const std::atomic<bool> cancelar{true};
   EXPECT_FALSE(
-      BuscaDescriptor(f.Path(), static_cast<std::int64_t>(header.size()), false, &cancelar));
+      BuscaDescriptor(*Abre(f.Path()), static_cast<std::int64_t>(header.size()), false, &cancelar));
 }
 
 TEST(Directorio, FindsTheMemberOfRealArchives) {
@@ -106,12 +116,12 @@ TEST(Directorio, FindsTheMemberOfRealArchives) {
   };
   for (const auto& c : cases) {
     ArchivoTemporal f(Fixture(c.fixture), "a.zip");
-    const auto h = BuscaEnDirectorio(f.Path(), c.offset);
+    const auto h = BuscaEnDirectorio(*Abre(f.Path()), c.offset);
     ASSERT_TRUE(h) << c.fixture;
     EXPECT_EQ(h->OFFSETHEADER, c.offset) << c.fixture;
     EXPECT_EQ(h->SIZE, kTamanoBasico) << c.fixture;
     EXPECT_EQ(h->CRC32, kCrcBasico) << c.fixture;
-    EXPECT_FALSE(BuscaEnDirectorio(f.Path(), c.offset + 1)) << c.fixture;
+    EXPECT_FALSE(BuscaEnDirectorio(*Abre(f.Path()), c.offset + 1)) << c.fixture;
   }
 }
 
@@ -150,7 +160,7 @@ TEST(Directorio, ZipEndRecordsCommentsAndArchivesWithoutADirectory) {
   };
   for (const auto& c : cases) {
     ArchivoTemporal f(c.bytes, "a.zip");
-    const auto h = BuscaEnDirectorio(f.Path(), 0);
+    const auto h = BuscaEnDirectorio(*Abre(f.Path()), 0);
     EXPECT_EQ(h.has_value(), c.found) << c.name;
     if (h) {
       EXPECT_EQ(h->SIZE, static_cast<std::int64_t>(text.size())) << c.name;
@@ -160,7 +170,25 @@ TEST(Directorio, ZipEndRecordsCommentsAndArchivesWithoutADirectory) {
 
   ArchivoTemporal f(member + central + EndRecord(1, central.size(), at), "a.zip");
   const std::atomic<bool> cancelar{true};
-  EXPECT_FALSE(BuscaEnDirectorio(f.Path(), 0, &cancelar));
+  EXPECT_FALSE(BuscaEnDirectorio(*Abre(f.Path()), 0, &cancelar));
+}
+
+// The searches read through the handle of the stream that reads the archive, and leave it where
+// it was: its next fills go on with the bytes after those it had, whatever it had buffered.
+TEST(Directorio, SearchesLeaveTheOpenStreamWhereItWas) {
+  const std::string bytes = StreamedWithDirectory(VariedText(100));
+  ArchivoTemporal f(bytes, "a.zip");
+  for (const std::int64_t before : {0, 1, 30, 1000}) {
+    TStreamFile archivo;
+    archivo.nMax = 100;
+    archivo.New(f.Path());
+    std::string read = Take(archivo, before);
+    ASSERT_TRUE(BuscaEnDirectorio(archivo, 0)) << before;
+    const std::int64_t datos = 30 + 5;  // after the local header of "r.txt"
+    ASSERT_TRUE(BuscaDescriptor(archivo, datos, false)) << before;
+    while (archivo.IsActive()) read += Take(archivo);
+    EXPECT_EQ(read, bytes) << before;
+  }
 }
 
 }  // namespace

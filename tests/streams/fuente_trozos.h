@@ -1,5 +1,5 @@
 // Helpers of the stream tests: a source that hands out its data in the chunk sizes given, one
-// chunk per fill and then as much as the caller has room for, and a line reader.
+// chunk per fill and then as much as the caller has room for, a line reader and a byte reader.
 #pragma once
 
 #include <algorithm>
@@ -42,6 +42,21 @@ inline std::vector<std::string> Lines(TStreamBase& s) {
     if (s.IsLine()) lines.emplace_back(s.GetLine());
   }
   return lines;
+}
+
+// The bytes a stream holds buffered.
+inline std::string Buffered(const TStreamBase& s) {
+  return s.Len() == 0 ? std::string() : std::string(s.Data(), static_cast<std::size_t>(s.Len()));
+}
+
+// One fill, then up to `count` of the buffered bytes taken from the front (all of them by default).
+inline std::string Take(TStreamBase& s, std::int64_t count = INT64_MAX) {
+  s.Fill();
+  std::string bytes = Buffered(s);
+  if (static_cast<std::int64_t>(bytes.size()) > count)
+    bytes.resize(static_cast<std::size_t>(count));
+  s.Remove(static_cast<std::int64_t>(bytes.size()));
+  return bytes;
 }
 
 // The lines of a text, as a stream reads them.

@@ -69,7 +69,6 @@ TEST(Stream, PositionCountsConsumedBytesAcrossFills) {
   }
   EXPECT_EQ(positions, (std::vector<std::int64_t>{0, 4, 8}));
   EXPECT_EQ(s.nPosition, 10);
-  EXPECT_EQ(s.nLine, 3);
 }
 
 TEST(Stream, WordWrapCutsAfterTheLastBlank) {
@@ -107,33 +106,27 @@ TEST(Stream, CutLineAtDecidesCompleteness) {
   EXPECT_EQ(STREAM_CUTLINEATB("abc d", 5, true, 3, true), 5);
 }
 
+// Bytes taken from the front count in the position; a count beyond what is buffered takes what
+// there is; on a closed stream every operation is harmless.
 TEST(Stream, ByteOperationsClamp) {
   TStreamBase s("hello world");
-  EXPECT_EQ(s.Left(5), "hello");
-  EXPECT_EQ(s.Right(5), "world");
-  EXPECT_EQ(s.SubStr(7, 99), "world");
-  EXPECT_EQ(s.SubStr(0, 2), "he");
-  EXPECT_EQ(s.Read(3), "hel");
+  EXPECT_EQ(Buffered(s), "hello world");
+  s.Remove(3);
+  EXPECT_EQ(Buffered(s), "lo world");
   EXPECT_EQ(s.nPosition, 3);
-  s.Remove(2, 3);  // positions 3-4 of "lo world"
-  EXPECT_EQ(s.Left(), "loorld");
-  EXPECT_EQ(s.nPosition, 5);
-  EXPECT_EQ(s.Read(99), "loorld");
-  EXPECT_EQ(s.Read(), "");
+  s.Remove(-1);
+  EXPECT_EQ(s.nPosition, 3);
+  s.Remove(99);
+  EXPECT_EQ(s.Len(), 0);
+  EXPECT_EQ(s.nPosition, 11);
   EXPECT_FALSE(s.IsActive());
   s.Close();
-  EXPECT_EQ(s.Read(), "");
+  s.Remove(1);
+  s.Skip(5);
+  s.Fill();
   EXPECT_EQ(s.Len(), 0);
   EXPECT_FALSE(s.IsLine());
   EXPECT_EQ(s.GetLine(), "");
-}
-
-TEST(Stream, ReSizeDropsBytesBeyondTheNewSize) {
-  TStreamBase s("abcdef");
-  s.ReSize(4);
-  EXPECT_EQ(s.Left(), "abcd");
-  EXPECT_EQ(s.nPosition, 2);
-  EXPECT_EQ(s.nMax, 4);
 }
 
 TEST(Stream, SkipOverASourceStopsWhenDry) {
@@ -142,7 +135,7 @@ TEST(Stream, SkipOverASourceStopsWhenDry) {
   s.New();
   s.Skip(6);
   EXPECT_EQ(s.nPosition, 6);
-  EXPECT_EQ(s.Read(2), "67");
+  EXPECT_EQ(Take(s, 2), "67");
   s.Skip(100);
   EXPECT_EQ(s.nPosition, 10);
   EXPECT_FALSE(s.IsActive());
@@ -181,7 +174,7 @@ TEST_F(StreamFileTest, ReadsLinesAndSkipsBySeeking) {
   g.Fill();
   g.Skip(701 * 3 + 5);
   EXPECT_EQ(g.nPosition, 701 * 3 + 5);
-  EXPECT_EQ(g.Read(3), std::string(3, 'd'));
+  EXPECT_EQ(Take(g, 3), std::string(3, 'd'));
   g.Skip(1 << 30);  // beyond the end: stops there
   EXPECT_EQ(g.nPosition, static_cast<std::int64_t>(data.size()));
 }

@@ -56,7 +56,7 @@ Reading Read(bool secondThread, const std::string& source, const MiembroZip& mie
     r.lines = Lines(unzip);
   } else {  // too small for the lines: the bytes as they come, split afterwards
     std::string bytes;
-    while (unzip.IsActive()) bytes += unzip.Read();
+    while (unzip.IsActive()) bytes += Take(unzip);
     r.lines = Split(bytes);
   }
   r.position = unzip.nPosition;
@@ -105,14 +105,14 @@ TEST_P(StreamUnZipPath, PendingOutputWaitsForRoomAndPositionsCountInflatedBytes)
   unzip.New(&compressed, Deflated(text, data));
   unzip.Fill();
   EXPECT_EQ(unzip.Len(), 100);  // only the free room is filled
-  EXPECT_EQ(unzip.Read(), text.substr(0, 100));
+  EXPECT_EQ(Take(unzip), text.substr(0, 100));
   unzip.Fill();
-  EXPECT_EQ(unzip.Read(40), text.substr(100, 40));
+  EXPECT_EQ(Take(unzip, 40), text.substr(100, 40));
   EXPECT_EQ(unzip.nPosition, 140);
   EXPECT_LE(compressed.nPosition, static_cast<std::int64_t>(data.size()));
   EXPECT_GT(compressed.nPosition, 0);
   std::string rest;
-  while (unzip.IsActive()) rest += unzip.Read();
+  while (unzip.IsActive()) rest += Take(unzip);
   EXPECT_EQ(rest, text.substr(140));
   EXPECT_FALSE(compressed.IsActive());  // the source is closed with the member
 }
@@ -364,7 +364,7 @@ TEST_P(StreamUnZipPath, PhasesFollowTheMember) {
     unzip.New(&compressed, c.miembro);
     std::vector<P> seen{unzip.CurrentPhase()};
     while (unzip.IsActive()) {
-      unzip.Read();
+      Take(unzip);
       if (unzip.CurrentPhase() != seen.back()) seen.push_back(unzip.CurrentPhase());
     }
     // A second thread goes through the phases of deflated data itself.
@@ -474,59 +474,6 @@ TEST(StreamUnZipSecondThread, ClosingMidMemberStopsTheSecondThread) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << lines;
     EXPECT_FALSE(compressed.IsActive()) << lines;  // the source is let go with the stream
   }
-}
-
-TEST(StreamUnZip, InflaterFunctions) {
-  EXPECT_EQ(TSTREAMUNZIP_BYTESTOIN(nullptr), -1);
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(nullptr, "x"), -1);
-  EXPECT_EQ(TSTREAMUNZIP_INFLATE(nullptr), -1);
-  char out[100];
-  EXPECT_EQ(TSTREAMUNZIP_TAKEOUT(out, 10, nullptr), -1);
-  EXPECT_FALSE(TSTREAMUNZIP_ISPENDINGBUFFER(nullptr));
-  TSTREAMUNZIP_INFLATEEND(nullptr);
-
-  const std::string text = "0123456789ABCDEF";
-  const std::string data = Deflate(text);
-  ZState* h = TSTREAMUNZIP_INFLATEINIT();
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(TSTREAMUNZIP_BYTESTOIN(h), kZBlock);
-  EXPECT_EQ(TSTREAMUNZIP_INFLATE(h), 0);  // nothing to inflate yet
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, ""), 0);
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, data.substr(0, 3)), 3);
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, data.substr(3)), static_cast<std::int64_t>(data.size()) - 3);
-  EXPECT_TRUE(TSTREAMUNZIP_ISPENDINGBUFFER(h));
-  EXPECT_EQ(TSTREAMUNZIP_INFLATE(h), 16);
-  EXPECT_TRUE(TSTREAMUNZIP_ISFINISHED(h));
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, "more"), 0);  // finished, output still pending
-  EXPECT_EQ(TSTREAMUNZIP_REST(h), "");
-  EXPECT_EQ(TSTREAMUNZIP_TAKEOUT(out, 10, h), 10);
-  EXPECT_EQ(std::string(out, 10), "0123456789");
-  EXPECT_EQ(TSTREAMUNZIP_TAKEOUT(out, 100, h), 6);
-  EXPECT_EQ(std::string(out, 6), "ABCDEF");
-  EXPECT_FALSE(TSTREAMUNZIP_ISPENDINGBUFFER(h));
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, "more"), -1);  // finished and nothing pending
-  TSTREAMUNZIP_INFLATEEND(h);
-
-  // Bytes taken in after the end of the deflate data are kept aside, as they came.
-  h = TSTREAMUNZIP_INFLATEINIT();
-  EXPECT_EQ(TSTREAMUNZIP_REST(h), "");
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, data + "PK\x07\x08 after"),
-            static_cast<std::int64_t>(data.size()) + 10);
-  EXPECT_EQ(TSTREAMUNZIP_INFLATE(h), 16);
-  EXPECT_TRUE(TSTREAMUNZIP_ISFINISHED(h));
-  EXPECT_EQ(TSTREAMUNZIP_TAKEOUT(out, 100, h), 16);
-  EXPECT_EQ(TSTREAMUNZIP_REST(h), "PK\x07\x08 after");
-  TSTREAMUNZIP_INFLATEEND(h);
-  EXPECT_EQ(TSTREAMUNZIP_REST(nullptr), "");
-
-  // The input block takes no more than its room.
-  h = TSTREAMUNZIP_INFLATEINIT();
-  const std::string big(20000, 'x');
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, big), kZBlock);
-  EXPECT_EQ(TSTREAMUNZIP_TAKEIN(h, big), 0);
-  EXPECT_EQ(TSTREAMUNZIP_BYTESTOIN(h), 0);
-  EXPECT_EQ(TSTREAMUNZIP_INFLATE(h), -1);  // "xxx..." is no deflate data
-  TSTREAMUNZIP_INFLATEEND(h);
 }
 
 }  // namespace

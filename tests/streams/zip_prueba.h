@@ -156,6 +156,20 @@ inline std::string StoredSizesInTheDirectoryOnly(const std::string& text) {
   return member + central + EndRecord(1, central.size(), member.size());
 }
 
+// A deflated member written by a tool that cannot seek back (its sizes and CRC in a descriptor
+// after the data), then a central directory that has them too, and the end record.
+inline std::string StreamedWithDirectory(const std::string& text) {
+  const std::string data = Deflate(text);
+  const Local full{.name = "r.txt",
+                   .flags = 8,
+                   .crc = Crc(text),
+                   .compressed = data.size(),
+                   .size = text.size()};
+  const std::string member = StreamedMember("r.txt", text);
+  const std::string central = CentralHeader(full, 0);
+  return member + central + EndRecord(1, central.size(), member.size());
+}
+
 // A deflated member whose descriptor has 8-byte sizes although its local header has no Zip64
 // block, as jar writes members beyond 4 GB.
 inline std::string EightByteDescriptor(const std::string& text) {

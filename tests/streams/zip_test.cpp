@@ -43,7 +43,7 @@ TEST(ZipHeader, TheTestDemandsTheWholeHeaderAndNothingMore) {
     EXPECT_EQ(h.has_value(), c.complete) << c.name;
     // Nothing is consumed without a header; with one, exactly the header.
     const std::size_t consumed = c.complete ? header.size() : 0;
-    EXPECT_EQ(s.Left(), c.bytes.substr(consumed)) << c.name;
+    EXPECT_EQ(Buffered(s), c.bytes.substr(consumed)) << c.name;
     EXPECT_EQ(s.nPosition, static_cast<std::int64_t>(consumed)) << c.name;
   }
 }
@@ -76,7 +76,7 @@ TEST(ZipHeader, LocalFieldsAreDecodedLittleEndian) {
   EXPECT_TRUE(h->UTF8);
   EXPECT_EQ(h->VERSIONHI, 0x14);
   EXPECT_EQ(h->VERSIONLO, 0x03);
-  EXPECT_EQ(s.Left(), "rest");  // the stream stands at the member's data
+  EXPECT_EQ(Buffered(s), "rest");  // the stream stands at the member's data
 
   TStreamBase plain(
       LocalHeader(Local{.name = "x", .method = 0, .flags = 2 | 4 | 16 | 0x400 | 0x1000}));
@@ -111,7 +111,7 @@ TEST(ZipHeader, FieldsLongerThanTheBufferAreReadInPieces) {
     EXPECT_EQ(h->EXTRA, extra) << c.name;
     EXPECT_EQ(s.nPosition, static_cast<std::int64_t>(30 + name.size() + extra.size())) << c.name;
     FillAtLeast(s, 4);
-    EXPECT_EQ(s.Left(4), "DATA") << c.name;
+    EXPECT_EQ(Buffered(s).substr(0, 4), "DATA") << c.name;
   }
 
   // The source ends inside the extra field: no header.
@@ -187,7 +187,7 @@ TEST(ZipHeader, CentralHeaderNeedsItsCommentBuffered) {
   EXPECT_EQ(h->CRC32, 0xCAFEBABE);
   EXPECT_EQ(h->COMPRESSEDSIZE, 100);
   EXPECT_EQ(h->SIZE, 200);
-  EXPECT_EQ(s.Left(), "PK");
+  EXPECT_EQ(Buffered(s), "PK");
 
   TStreamBase local(LocalHeader(Local{.name = "a"}));
   EXPECT_FALSE(ZIP_ISCENTRALHEADER(local));
