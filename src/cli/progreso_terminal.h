@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "analizador.h"
+#include "vista.h"
 
 // The line for `nLeidos` of `nTotal` bytes after `nSegundos`. While reading it says the time
 // left; at the end, with how the run ended (`eFinal`), that state ("terminado", "cancelado" or

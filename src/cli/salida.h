@@ -15,8 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analizador.h"
 #include "json_linea.h"
+#include "por_codigo.h"
+#include "vista.h"
 
 // How the run ended, in one word: "terminado", "cancelado" or "incompleto" (the JSON summary's
 // "estado", the progress line's last words).
