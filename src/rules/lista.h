@@ -22,6 +22,7 @@
 
 #include "cp1252.h"
 #include "rechazo.h"
+#include "registro.h"
 #include "verificaciones.h"
 
 // Whether v is taken exactly as the line holds it or without its trailing blanks.
@@ -198,8 +199,12 @@ std::span<const Entrada> EntradasAlta();
 std::span<const Entrada> EntradasModificacion();
 std::span<const Entrada> EntradasBaja();
 
-// Record types as bits: bit n for type "0n", n from 1 to 6; 0 for any other text.
-unsigned BitDeTipo(std::string_view cTipo);
+// The CURP of the frame (registro.h), which whole-record rejections and the detail's sequence
+// quote: where it starts and its width.
+inline constexpr int kDesdeCurp = registro::kCurp.nDesde;
+inline constexpr int kLargoCurp = registro::kCurp.nLargo;
+
+// A list that answers for every line, whatever its record type (`Bit`).
 inline constexpr unsigned kCualquierTipo = 0;
 
 // A list, the record types it answers for (`kCualquierTipo`: every line), how the explanation

@@ -5,30 +5,23 @@
 
 namespace {
 
-constexpr unsigned Tipo(int n) {
-  return 1u << n;
-}
+using enum TipoRegistro;
 
 // Which lists answer for which record types, in the order they are consulted.
 constexpr ListaDeTipos kListas[] = {
     {kCualquierTipo, ListaComun, EntradasComun},
-    {Tipo(1), ListaIdentificacion, EntradasIdentificacion},
-    {Tipo(3) | Tipo(5), ListaDetalle, EntradasDetalle},
-    {Tipo(3), ListaDetalleAlta, EntradasDetalleAlta},
-    {Tipo(5), ListaDetalleModificacion, EntradasDetalleModificacion},
-    {Tipo(2) | Tipo(4) | Tipo(6), ListaEmpleado, EntradasEmpleado},
-    {Tipo(2) | Tipo(4), ListaCamposEmpleado, EntradasCamposEmpleado},
-    {Tipo(2), ListaAlta, EntradasAlta},
-    {Tipo(4), ListaModificacion, EntradasModificacion},
-    {Tipo(6), ListaBaja, EntradasBaja},
+    {Bit(kIdentificacion), ListaIdentificacion, EntradasIdentificacion},
+    {Bit(kDetalleAlta) | Bit(kDetalleModificacion), ListaDetalle, EntradasDetalle},
+    {Bit(kDetalleAlta), ListaDetalleAlta, EntradasDetalleAlta},
+    {Bit(kDetalleModificacion), ListaDetalleModificacion, EntradasDetalleModificacion},
+    {Bit(kAlta) | Bit(kModificacion) | Bit(kBaja), ListaEmpleado, EntradasEmpleado},
+    {Bit(kAlta) | Bit(kModificacion), ListaCamposEmpleado, EntradasCamposEmpleado},
+    {Bit(kAlta), ListaAlta, EntradasAlta},
+    {Bit(kModificacion), ListaModificacion, EntradasModificacion},
+    {Bit(kBaja), ListaBaja, EntradasBaja},
 };
 
 }  // namespace
-
-unsigned BitDeTipo(std::string_view cTipo) {
-  if (cTipo.size() != 2 || cTipo[0] != '0' || cTipo[1] < '1' || cTipo[1] > '6') return 0;
-  return Tipo(cTipo[1] - '0');
-}
 
 std::span<const ListaDeTipos> ListasPorTipo() {
   return kListas;
@@ -48,8 +41,8 @@ void ExplicaRechazo(Rechazo& r, int nCodigo, std::string_view cLinea, EstadoRech
   r.nDesde = r.nLargo = 0;  // a code no list knows points at no field
   r.nCitaDesde = -1;
   r.nCitaLargo = 0;
-  r.cTipo.assign(LeftText(cLinea, 2));
-  r.cCurp.assign(SubText(cLinea, 3, 18));
+  r.cTipo.assign(registro::Tipo(cLinea));
+  r.cCurp.assign(registro::Curp(cLinea));
   const unsigned tipo = BitDeTipo(r.cTipo);
   // An entry always sets the title, so the default one is written only when no list has one.
   bool lConocido = false;
