@@ -5,6 +5,7 @@
 #include "abre_resultados.h"
 #include "cp1252.h"
 #include "detalle.h"
+#include "explica.h"
 #include "plataforma.h"
 #include "registro.h"
 #include "stream_file.h"

@@ -61,10 +61,6 @@ constexpr Entrada kAlta[] = {
 
 }  // namespace
 
-bool ListaAlta(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kAlta, r, estado);
-}
-
 std::span<const Entrada> EntradasAlta() {
   return kAlta;
 }

@@ -68,10 +68,6 @@ constexpr Entrada kBaja[] = {
 
 }  // namespace
 
-bool ListaBaja(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kBaja, r, estado);
-}
-
 std::span<const Entrada> EntradasBaja() {
   return kBaja;
 }

@@ -36,10 +36,6 @@ constexpr Entrada kComun[] = {
 
 }  // namespace
 
-bool ListaComun(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kComun, r, estado);
-}
-
 std::span<const Entrada> EntradasComun() {
   return kComun;
 }

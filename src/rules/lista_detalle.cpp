@@ -100,18 +100,6 @@ constexpr Entrada kDetalleModificacion[] = {
 
 }  // namespace
 
-bool ListaDetalle(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kDetalle, r, estado);
-}
-
-bool ListaDetalleAlta(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kDetalleAlta, r, estado);
-}
-
-bool ListaDetalleModificacion(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kDetalleModificacion, r, estado);
-}
-
 std::span<const Entrada> EntradasDetalle() {
   return kDetalle;
 }

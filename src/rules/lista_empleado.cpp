@@ -100,14 +100,6 @@ constexpr Entrada kCamposEmpleado[] = {
 
 }  // namespace
 
-bool ListaEmpleado(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kEmpleado, r, estado);
-}
-
-bool ListaCamposEmpleado(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kCamposEmpleado, r, estado);
-}
-
 std::span<const Entrada> EntradasEmpleado() {
   return kEmpleado;
 }

@@ -30,10 +30,6 @@ constexpr Entrada kModificacion[] = {
 
 }  // namespace
 
-bool ListaModificacion(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kModificacion, r, estado);
-}
-
 std::span<const Entrada> EntradasModificacion() {
   return kModificacion;
 }

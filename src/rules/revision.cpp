@@ -19,7 +19,7 @@ constexpr std::string_view kSinIdentificacionExplica =
 // The first entry of the lists of `tipo` (a bit of `BitDeTipo`) for `nCodigo`.
 const Entrada* EntradaDe(unsigned tipo, int nCodigo) {
   for (const ListaDeTipos& lista : ListasPorTipo()) {
-    if (lista.tipos != kCualquierTipo && (lista.tipos & tipo) == 0) continue;
+    if (!lista.Responde(tipo)) continue;
     for (const Entrada& e : lista.entradas())
       if (e.codigos.Tiene(nCodigo)) return &e;
   }
@@ -154,7 +154,7 @@ void TRevisor::Campos(std::string_view cLinea, unsigned tipo) {
   EstadoRechazo estado;
   estado.dHoy = dProceso_;
   for (const ListaDeTipos& lista : ListasPorTipo()) {
-    if (lista.tipos != kCualquierTipo && (lista.tipos & tipo) == 0) continue;
+    if (!lista.Responde(tipo)) continue;
     for (const Entrada& e : lista.entradas()) {
       const Prediccion& p = e.prediccion;
       if (p.prevision != Prevision::kTodo && p.prevision != Prevision::kPieza) continue;
