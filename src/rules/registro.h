@@ -54,8 +54,10 @@ inline constexpr std::string_view kSinCodigos = "000000000";
 inline std::string_view Lee(const CampoRegistro& campo, std::string_view cLinea) {
   return SubText(cLinea, campo.nDesde, campo.nLargo);
 }
+// The record type starts the line: its first characters, read with fewer tests than `Lee`.
 inline std::string_view Tipo(std::string_view cLinea) {
-  return Lee(kTipo, cLinea);
+  static_assert(kTipo.nDesde == 1);
+  return cLinea.substr(0, Smaller<std::size_t>(cLinea.size(), kTipo.nLargo));
 }
 inline std::string_view Curp(std::string_view cLinea) {
   return Lee(kCurp, cLinea);
@@ -72,9 +74,11 @@ inline std::string_view Estado(std::string_view cLinea) {
 inline std::string_view Codigos(std::string_view cLinea) {
   return Lee(kCodigos, cLinea);
 }
-// The code slot `n`, 1 to 3.
+// The code slot `n`, 1 to 3. The slots follow one another with one width, so the slot's place is
+// counted rather than looked up: the loop over the slots of a rejected line runs on constants.
 inline std::string_view Codigo(std::string_view cLinea, int n) {
-  return Lee(kCodigo[n - 1], cLinea);
+  constexpr int nLargo = kCodigo[0].nLargo;
+  return SubText(cLinea, kCodigos.nDesde + (n - 1) * nLargo, nLargo);
 }
 
 // The three slots hold "000": the line carries no rejection code.
@@ -93,6 +97,7 @@ static_assert(kEstado.nDesde == kArea.nDesde && Sigue(kEstado, kCodigos) &&
               kCodigos.Hasta() == kArea.Hasta());
 static_assert(kCodigo[0].nDesde == kCodigos.nDesde && Sigue(kCodigo[0], kCodigo[1]) &&
               Sigue(kCodigo[1], kCodigo[2]) && kCodigo[2].Hasta() == kCodigos.Hasta());
+static_assert(kCodigo[1].nLargo == kCodigo[0].nLargo && kCodigo[2].nLargo == kCodigo[0].nLargo);
 static_assert(static_cast<int>(kSinAnalizar.size()) == kArea.nLargo &&
               static_cast<int>(kSinCodigos.size()) == kCodigos.nLargo);
 
