@@ -3,7 +3,9 @@
 #include "abre_resultados.h"
 #include "cp1252.h"
 #include "detalle.h"
+#include "explica.h"
 #include "plataforma.h"
+#include "registro.h"
 #include "stream_file.h"
 #include "tiempo.h"
 #include "visible.h"
@@ -13,17 +15,7 @@ namespace {
 // The file is read in blocks of this size, straight into the stream's buffer.
 constexpr std::int64_t kBuffer = 256 * 1024;
 constexpr std::int64_t kLineaMaxima = 3000;
-constexpr std::size_t kLargoLinea = 700;
 constexpr std::uint32_t kPasadasPorLectura = 32;
-
-// Exactly the six record types "01" to "06": the two characters must read back as the same
-// two-digit number and lie between "01" and "06".
-bool TipoValido(std::string_view cTipo) {
-  // The six valid texts pass the rule below; this spares formatting a number for nearly every line.
-  if (cTipo.size() == 2 && cTipo[0] == '0' && cTipo[1] >= '1' && cTipo[1] <= '6') return true;
-  if (CompareText(ZeroPadded(TextToNumber(cTipo), 2), cTipo) != Order::kEqual) return false;
-  return CompareText(cTipo, "01") != Order::kLess && CompareText(cTipo, "06") != Order::kGreater;
-}
 
 bool TresDigitos(std::string_view s) {
   return s.size() == 3 && s[0] >= '0' && s[0] <= '9' && s[1] >= '0' && s[1] <= '9' && s[2] >= '0' &&
@@ -212,9 +204,9 @@ void TAnalizador::Cronometra(std::int64_t nTotal) {
 void TAnalizador::Revisa(std::string_view cLinea) {
   TResumen& r = progreso_.resumen;
   r.nLineas = nLinea;
-  const std::string_view cTipo = LeftText(cLinea, 2);
+  const std::string_view cTipo = registro::Tipo(cLinea);
   if (TipoValido(cTipo)) ++r.nReconocidas;
-  if (IsOneOf(cTipo, {"02", "04", "06"})) ++r.nEmpleados;
+  if (EsEmpleado(TipoDe(cTipo))) ++r.nEmpleados;
   const auto hallazgos = revisor_->Revisa(cLinea);
   if (hallazgos.empty()) return;
   ++r.nConHallazgos;
@@ -228,7 +220,7 @@ void TAnalizador::Revisa(std::string_view cLinea) {
     e.cTitulo.assign(h.cTitulo);
     e.cExplicacion.assign(h.cExplicacion);
     e.cTipo.assign(cTipo);
-    e.cCurp.assign(SubText(cLinea, 3, 18));
+    e.cCurp.assign(registro::Curp(cLinea));
     e.nDesde = h.nDesde;
     e.nLargo = h.nLargo;
     Entrega(cLinea);
@@ -236,15 +228,15 @@ void TAnalizador::Revisa(std::string_view cLinea) {
 }
 
 void TAnalizador::Clasifica(std::string_view cLinea) {
-  const std::string_view cTipo = LeftText(cLinea, 2);
-  if (IsOneOf(cTipo, {"02", "04", "06"})) {
-    estado_.cCurpEnUso.assign(SubText(cLinea, 3, 18));
+  const std::string_view cTipo = registro::Tipo(cLinea);
+  if (EsEmpleado(TipoDe(cTipo))) {
+    estado_.cCurpEnUso.assign(registro::Curp(cLinea));
     ++progreso_.resumen.nEmpleados;
   }
   progreso_.resumen.nLineas = nLinea;
   const bool tipoValido = TipoValido(cTipo);
   if (tipoValido) ++progreso_.resumen.nReconocidas;
-  if (cLinea.size() != kLargoLinea) {
+  if (cLinea.size() != registro::kLargo) {
     ReportaNoValida(cLinea, "Tamaño distinto a 700 bytes."_w);
     return;
   }
@@ -252,18 +244,19 @@ void TAnalizador::Clasifica(std::string_view cLinea) {
     ReportaNoValida(cLinea, "El tipo de registro no es válido."_w);
     return;
   }
-  const std::string_view estado = SubText(cLinea, 690, 11);
-  if (SameText(LeftText(estado, 2), "01") || SameText(LeftText(estado, 2), "02"))
-    ++progreso_.resumen.nConEstado;
-  if (SameText(estado, "           ")) {
+  const std::string_view estado = registro::Estado(cLinea);
+  const bool aceptada = SameText(estado, registro::kAceptado);
+  const bool rechazada = SameText(estado, registro::kRechazado);
+  if (aceptada || rechazada) ++progreso_.resumen.nConEstado;
+  if (SameText(registro::Area(cLinea), registro::kSinAnalizar)) {
     ++progreso_.resumen.nNoAnalizadas;
-  } else if (SameText(estado, "01000000000")) {
+  } else if (aceptada && registro::SinCodigos(cLinea)) {
     ++progreso_.resumen.nValidas;
     vista_.Registro(nLinea, cLinea, false);
-  } else if (SameText(LeftText(estado, 2), "01")) {
+  } else if (aceptada) {
     ReportaNoValida(cLinea, "La línea es válida, pero contiene códigos de rechazo."_w);
-  } else if (SameText(LeftText(estado, 2), "02")) {
-    if (SameText(SubText(estado, 3), "000000000")) {
+  } else if (rechazada) {
+    if (registro::SinCodigos(cLinea)) {
       ++progreso_.resumen.nValidas;
       vista_.Registro(nLinea, cLinea, false);
     } else {
@@ -278,7 +271,7 @@ void TAnalizador::Clasifica(std::string_view cLinea) {
 
 void TAnalizador::ReportaCodigos(std::string_view cLinea) {
   for (int i = 1; i <= 3; ++i) {
-    const std::string_view slot = SubText(cLinea, 689 + 3 * i, 3);
+    const std::string_view slot = registro::Codigo(cLinea, i);
     // Three digits, the usual slot, say their code (none for "000") without the general rule.
     if (TresDigitos(slot)) {
       const int codigo = (slot[0] - '0') * 100 + (slot[1] - '0') * 10 + (slot[2] - '0');
@@ -319,8 +312,8 @@ void TAnalizador::ReportaNoValida(std::string_view cLinea, std::string_view cTit
   e.nClase = kClaseNoValida;
   e.cTitulo.assign(cTitulo);
   e.cExplicacion.clear();
-  e.cTipo.assign(LeftText(cLinea, 2));
-  e.cCurp.assign(SubText(cLinea, 3, 18));
+  e.cTipo.assign(registro::Tipo(cLinea));
+  e.cCurp.assign(registro::Curp(cLinea));
   e.nDesde = e.nLargo = 0;
   e.nCitaDesde = -1;
   e.nCitaLargo = 0;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "analizador.h"
+#include "progreso.h"
 
 // What a finished run shows its file to be.
 enum class ClaseArchivo {

@@ -6,42 +6,41 @@
 #include "clase_archivo.h"
 #include "cp1252.h"
 #include "detalle.h"
+#include "registro.h"
 #include "texto.h"
 
 namespace {
 
-constexpr std::size_t kTipo = 2;
-constexpr std::size_t kCurp = 18;
-constexpr std::size_t kClave = 4;
-
-bool EsDetalle(std::string_view cTipo) {
-  return cTipo == "03" || cTipo == "05";
-}
+// The widths of the fields side by side in the key, in the order of the line.
+constexpr std::size_t kTipo = registro::kTipo.nLargo;
+constexpr std::size_t kCurp = registro::kCurp.nLargo;
+constexpr std::size_t kClave = registro::kClave.nLargo;
 
 }  // namespace
 
 TClaveRegistro TClaveRegistro::DeLinea(std::string_view cLinea) {
   TClaveRegistro k;
-  const std::string_view tipo = LeftText(cLinea, kTipo);
-  std::memcpy(k.c.data(), tipo.data(), tipo.size());
-  if (tipo != "01") {
-    const std::string_view curp = SubText(cLinea, 3, kCurp);
+  const std::string_view cTipo = registro::Tipo(cLinea);
+  const TipoRegistro tipo = TipoDe(cTipo);
+  std::memcpy(k.c.data(), cTipo.data(), cTipo.size());
+  if (LlevaCurp(tipo)) {
+    const std::string_view curp = registro::Curp(cLinea);
     std::memcpy(k.c.data() + kTipo, curp.data(), curp.size());
   }
   if (EsDetalle(tipo)) {
-    const std::string_view clave = SubText(cLinea, 21, kClave);
+    const std::string_view clave = registro::Clave(cLinea);
     std::memcpy(k.c.data() + kTipo + kCurp, clave.data(), clave.size());
   }
   return k;
 }
 
 std::string_view TClaveRegistro::Curp() const {
-  return Tipo() == "01" ? std::string_view() : std::string_view(c.data() + kTipo, kCurp);
+  return LlevaCurp(TipoDe(Tipo())) ? std::string_view(c.data() + kTipo, kCurp) : std::string_view();
 }
 
 std::string_view TClaveRegistro::Clave() const {
-  return EsDetalle(Tipo()) ? std::string_view(c.data() + kTipo + kCurp, kClave)
-                           : std::string_view();
+  return EsDetalle(TipoDe(Tipo())) ? std::string_view(c.data() + kTipo + kCurp, kClave)
+                                   : std::string_view();
 }
 
 std::int64_t TFilaComparacion::Antes() const {

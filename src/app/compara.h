@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "analizador.h"
+#include "registro.h"
 
 enum class Situacion { kCorregido, kPersiste, kNuevo, kNoReenviado };
 inline constexpr int kSituaciones = 4;
@@ -43,10 +44,10 @@ inline constexpr int kSituaciones = 4;
 
 // Record type, CURP and detail key of a line, side by side in 24 bytes.
 struct TClaveRegistro {
-  std::array<char, 24> c{};
+  std::array<char, registro::kTipo.nLargo + registro::kCurp.nLargo + registro::kClave.nLargo> c{};
 
   static TClaveRegistro DeLinea(std::string_view cLinea);
-  std::string_view Tipo() const { return {c.data(), 2}; }
+  std::string_view Tipo() const { return {c.data(), registro::kTipo.nLargo}; }
   // Empty for the identification record.
   std::string_view Curp() const;
   // Positions 21-24 of a detail record ("03", "05"); empty for the others.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cp1252.h"
+#include "texto.h"
 #include "vocabulario.h"
 
 std::string Agrupado(std::int64_t n) {

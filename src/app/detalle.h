@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "analizador.h"
+#include "resultado.h"
 
 // A counter, line number or byte count whole, with every thousands separator: "2,070,874,700".
 // The picture holds any 64-bit value, so no number is ever cut or starred.

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "analizador.h"
+#include "resultado.h"
 
 // What the rows are: the entries of an analysis, or the findings of a check before sending.
 enum class FilasCsv { kResultados, kHallazgos };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "analizador.h"
 #include "detalle.h"
+#include "resultado.h"
 
 void TConteoCodigos::Limpia() {
   indice_.clear();

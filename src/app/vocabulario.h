@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "analizador.h"
 #include "compara.h"
+#include "progreso.h"
 
 // ---- Counters ----
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "analizador.h"
 #include "tiempo.h"
+#include "vista.h"
 
 // The line for the progress record `p`, its bytes read shown against `nTotal`. While reading it
 // says the time left; once the run has ended, how ("terminado", "cancelado" or "incompleto") and

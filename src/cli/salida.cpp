@@ -22,6 +22,7 @@
 #include "exporta.h"
 #include "json_linea.h"
 #include "plataforma.h"
+#include "texto.h"
 #include "visible.h"
 #include "vocabulario.h"
 

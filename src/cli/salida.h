@@ -15,8 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analizador.h"
 #include "json_linea.h"
+#include "por_codigo.h"
+#include "vista.h"
 
 // What `EscribeTodo` returns when a second Ctrl-C gave up what was left to write.
 inline constexpr int kEscrituraAbandonada = -1;

@@ -86,12 +86,11 @@ constexpr Campo CampoSindicato(int nDesdeSindicalizado) {
 }
 
 // Whole-record rejections that registrations, modifications and terminations share; they quote
-// the CURP (positions 3-20).
-inline constexpr int kCurp = 3;
+// the CURP (`kDesdeCurp`, `kLargoCurp`).
 inline constexpr std::string_view kDatosDistintosRenapo =
     "Los datos del empleado son distintos al registrado en RENAPO para esa CURP, o no existe ese CURP en RENAPO."_w;
-inline constexpr Campo kCurpRenapo{18, Raw, Cita("Los datos registrados en RENAPO del CURP "_w, " son distintos."_w),
+inline constexpr Campo kCurpRenapo{kLargoCurp, Raw, Cita("Los datos registrados en RENAPO del CURP "_w, " son distintos."_w),
                                    Frase(kDatosDistintosRenapo)};
-inline constexpr Campo kCurpNoRegistrada{18, Raw, Cita("La clave CURP '"_w, "' NO está registrada."_w),
+inline constexpr Campo kCurpNoRegistrada{kLargoCurp, Raw, Cita("La clave CURP '"_w, "' NO está registrada."_w),
                                          Frase("No se encuentra registrado un empleado con esa clave CURP."_w)};
 // clang-format on

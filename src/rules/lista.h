@@ -22,6 +22,7 @@
 
 #include "cp1252.h"
 #include "rechazo.h"
+#include "registro.h"
 #include "verificaciones.h"
 
 // Whether v is taken exactly as the line holds it or without its trailing blanks.
@@ -186,7 +187,7 @@ std::string PiezaVerificaSiNoVacio(const Regla&, std::string_view, std::string_v
 // The union is blank while the membership is not "00".
 std::string PiezaSindicatoFaltante(const Regla&, std::string_view, std::string_view, Date, Senal&);
 
-// The entries of each list, for the check before sending (`revision.h`).
+// The entries of each list.
 std::span<const Entrada> EntradasComun();
 std::span<const Entrada> EntradasIdentificacion();
 std::span<const Entrada> EntradasDetalle();
@@ -198,18 +199,33 @@ std::span<const Entrada> EntradasAlta();
 std::span<const Entrada> EntradasModificacion();
 std::span<const Entrada> EntradasBaja();
 
-// Record types as bits: bit n for type "0n", n from 1 to 6; 0 for any other text.
-unsigned BitDeTipo(std::string_view cTipo);
+// The CURP of the frame (registro.h), which whole-record rejections and the detail's sequence
+// quote: where it starts and its width.
+inline constexpr int kDesdeCurp = registro::kCurp.nDesde;
+inline constexpr int kLargoCurp = registro::kCurp.nLargo;
+
+// A list that answers for every line, whatever its record type (`Bit`).
 inline constexpr unsigned kCualquierTipo = 0;
 
-// A list, the record types it answers for (`kCualquierTipo`: every line), how the explanation
-// consults it and its entries.
+// What consulting a list does first, whatever the code.
+enum class AlConsultar {
+  kNada,
+  kTerminaCurp,  // the line carries no CURP, and it ends the CURP in use
+};
+
+// A list in the catalogue: the record types it answers for (`kCualquierTipo`: every line), its
+// entries, and what consulting it does first.
 struct ListaDeTipos {
   unsigned tipos;
-  ListaCodigos consulta;
   std::span<const Entrada> (*entradas)();
+  AlConsultar alConsultar = AlConsultar::kNada;
+
+  // Whether it answers for a line of the record type `tipo` (`Bit`).
+  constexpr bool Responde(unsigned tipo) const {
+    return tipos == kCualquierTipo || (tipos & tipo) != 0;
+  }
 };
-// The lists in the order they are consulted.
+// The lists in the order they are consulted (listas.cpp).
 std::span<const ListaDeTipos> ListasPorTipo();
 
 // ERRORCURP in the form of the other field checks; the label is not used.

@@ -39,10 +39,10 @@ constexpr Entrada kAlta[] = {
                 .cCierre = "', en formato AAAAMMDD.",
                 .nOtroDesde = 517,
                 .nOtroLargo = 8}}, NoPredice()},
-    {201, kCurp, {18, Raw, Fijo("Movimiento de ALTA duplicado para el mismo CURP."_w),
-                  Entre("Existe más de un registro de ALTA (02) para el CURP "_w, "")}, PorSecuencia()},
-    {208, kCurp, {18, Raw, Cita("La clave CURP '"_w, "' ya está registrada."_w),
-                  Frase("Esa clave CURP ya se encuentra registrada como empleado activo."_w)}, NoPredice()},
+    {201, kDesdeCurp, {kLargoCurp, Raw, Fijo("Movimiento de ALTA duplicado para el mismo CURP."_w),
+                       Entre("Existe más de un registro de ALTA (02) para el CURP "_w, "")}, PorSecuencia()},
+    {208, kDesdeCurp, {kLargoCurp, Raw, Cita("La clave CURP '"_w, "' ya está registrada."_w),
+                       Frase("Esa clave CURP ya se encuentra registrada como empleado activo."_w)}, NoPredice()},
     {231, 207, {8, Raw, Cita("La fecha de ingreso '"_w, "' no corresponde a la quincena actual."_w),
                 FraseAnexa(ERRORFECHA, "la fecha de ingreso"_w,
                            "La fecha de ingreso no puede ser de más de diez días previos la fecha en que se procesa."_w)}, ParteComo(PiezaVerifica)},
@@ -55,15 +55,11 @@ constexpr Entrada kAlta[] = {
                 FraseAnexa(ERRORFECHA, "la fecha de ingreso"_w, "Debe especificarse una fecha de ingreso."_w)}, ParteComo(PiezaVerifica)},
     {236, 507, {2, Raw, Cita("El régimen laboral '"_w, "' no es válido."_w),
                 Rango("el régimen laboral"_w, 1, 4, "El régimen laboral no es válido (institución de pensionados)."_w)}, PrediceComo()},
-    {700, kCurp, kCurpRenapo, NoPredice()},
+    {700, kDesdeCurp, kCurpRenapo, NoPredice()},
 };
 // clang-format on
 
 }  // namespace
-
-bool ListaAlta(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kAlta, r, estado);
-}
 
 std::span<const Entrada> EntradasAlta() {
   return kAlta;

@@ -48,11 +48,11 @@ constexpr Entrada kBaja[] = {
     {21, 434, kLadaTrabajo, Predice()},
     {22, 437, kTelefonoTrabajo, Predice()},
     {23, 450, kCorreo, Predice()},
-    {201, kCurp, {18, Raw, Fijo("Movimiento de BAJA duplicado para el mismo CURP."_w),
-                  Entre("Existe más de un registro de BAJA (06) para el CURP "_w, "")}, PorSecuencia()},
-    {221, kCurp, {18, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w),
-                  AnexaTexto(VerificaCurp, {}, "Ese CURP puede no estar registrado en la plataforma."_w)}, ParteComo(PiezaVerifica)},
-    {222, kCurp, kCurpNoRegistrada, NoPredice()},
+    {201, kDesdeCurp, {kLargoCurp, Raw, Fijo("Movimiento de BAJA duplicado para el mismo CURP."_w),
+                       Entre("Existe más de un registro de BAJA (06) para el CURP "_w, "")}, PorSecuencia()},
+    {221, kDesdeCurp, {kLargoCurp, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w),
+                       AnexaTexto(VerificaCurp, {}, "Ese CURP puede no estar registrado en la plataforma."_w)}, ParteComo(PiezaVerifica)},
+    {222, kDesdeCurp, kCurpNoRegistrada, NoPredice()},
     {223, 21, {8, Raw, Cita("La clave de TOLVANEC '"_w, "' es incorrecta."_w),
                Frase("La clave de TOLVANEC es distinta a la registrda para ese CURP."_w)}, NoPredice()},
     {225, 29, DistintoAlRegistrado(kApellidoPaterno, kMasculino), NoPredice()},
@@ -67,10 +67,6 @@ constexpr Entrada kBaja[] = {
 // clang-format on
 
 }  // namespace
-
-bool ListaBaja(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kBaja, r, estado);
-}
 
 std::span<const Entrada> EntradasBaja() {
   return kBaja;

@@ -56,39 +56,42 @@ std::string FueraDeSecuencia(const Regla& regla, std::string_view, Rechazo&,
   return out;
 }
 
+// The perception or deduction key of the frame (registro.h).
+constexpr int kDesdeClave = registro::kClave.nDesde;
+constexpr int kLargoClave = registro::kClave.nLargo;
 constexpr std::string_view kClave = "La clave de percepción ó deducción '"_w;
 constexpr std::string_view kImporte = "El importe de percepción ó deducción '"_w;
 
 // clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kDetalle[] = {
-    {3, 21, {4, Raw, Cita(kClave, "' no es válida."_w), Numerico("la clave de percepción ó deducción"_w)}, Predice()},
+    {3, kDesdeClave, {kLargoClave, Raw, Cita(kClave, "' no es válida."_w), Numerico("la clave de percepción ó deducción"_w)}, Predice()},
     {4, 25, {8, Raw, Cita(kImporte, "' no es válido."_w), {.explica = Importe}}, Predice()},
     {44, 25, {8, Raw, Cita(kImporte, "' es menor o igual a cero."_w), {.explica = ImporteNoPositivo}}, ParteComo(ImporteNoNumerico)},
-    {109, 21, {4, Raw, Cita(kClave, "' se duplica."_w),
-               Frase("La clave de percepción ó deducción está duplicada para el empleado."_w)}, PorSecuencia()},
-    {219, 21, {4, Raw, Cita(kClave, "' no es válida."_w),
-               CatalogoONoNumerico("Esa clave de percepción ó deducción no está registrada en el catálogo."_w,
-                                   "La clave de percepción ó deducción contiene caracteres que no son números."_w)}, ParteComo(PiezaNoNumerico)},
+    {109, kDesdeClave, {kLargoClave, Raw, Cita(kClave, "' se duplica."_w),
+                        Frase("La clave de percepción ó deducción está duplicada para el empleado."_w)}, PorSecuencia()},
+    {219, kDesdeClave, {kLargoClave, Raw, Cita(kClave, "' no es válida."_w),
+                        CatalogoONoNumerico("Esa clave de percepción ó deducción no está registrada en el catálogo."_w,
+                                            "La clave de percepción ó deducción contiene caracteres que no son números."_w)}, ParteComo(PiezaNoNumerico)},
 };
 
 constexpr Entrada kDetalleAlta[] = {
-    {2, 3, {18, Raw, Fijo("Cambió la clave CURP del detalle de alta."_w),
-            {.explica = CurpCambia,
-             .cFrase = "La clave CURP '",
-             .cOtraFrase = "' del registro de detalle de alta '03' cambia respecto a la clave CURP '",
-             .cCierre = "' del último registro de alta '02'."_w}}, PorSecuencia()},
+    {2, kDesdeCurp, {kLargoCurp, Raw, Fijo("Cambió la clave CURP del detalle de alta."_w),
+                     {.explica = CurpCambia,
+                      .cFrase = "La clave CURP '",
+                      .cOtraFrase = "' del registro de detalle de alta '03' cambia respecto a la clave CURP '",
+                      .cCierre = "' del último registro de alta '02'."_w}}, PorSecuencia()},
     {47, 0, {0, Raw, Fijo("Registro fuera de secuencia."),
              {.explica = FueraDeSecuencia,
               .cFrase = "El registro de detalle de alta '03' no está siguiendo un registro de alta '02'."_w}}, PorSecuencia()},
 };
 
 constexpr Entrada kDetalleModificacion[] = {
-    {2, 3, {18, Raw, Fijo("Cambió la clave CURP del detalle de modificación."_w),
-            {.explica = CurpCambia,
-             .cFrase = "La clave CURP '",
-             .cOtraFrase = "' del registro de detalle de modificación '05' cambia respecto a la clave CURP '"_w,
-             .cCierre = "' del último registro de modificación '04'."_w}}, PorSecuencia()},
+    {2, kDesdeCurp, {kLargoCurp, Raw, Fijo("Cambió la clave CURP del detalle de modificación."_w),
+                     {.explica = CurpCambia,
+                      .cFrase = "La clave CURP '",
+                      .cOtraFrase = "' del registro de detalle de modificación '05' cambia respecto a la clave CURP '"_w,
+                      .cCierre = "' del último registro de modificación '04'."_w}}, PorSecuencia()},
     {47, 0, {0, Raw, Fijo("Registro fuera de secuencia."),
              {.explica = FueraDeSecuencia,
               .cFrase = "El registro de detalle de modificación '05' no está siguiendo un registro de modificación '04'."_w}}, PorSecuencia()},
@@ -96,18 +99,6 @@ constexpr Entrada kDetalleModificacion[] = {
 // clang-format on
 
 }  // namespace
-
-bool ListaDetalle(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kDetalle, r, estado);
-}
-
-bool ListaDetalleAlta(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kDetalleAlta, r, estado);
-}
-
-bool ListaDetalleModificacion(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kDetalleModificacion, r, estado);
-}
 
 std::span<const Entrada> EntradasDetalle() {
   return kDetalle;

@@ -23,7 +23,7 @@ std::string DiasSuplencia(const Regla& regla, std::string_view v, Rechazo& r,
 // for blank.
 std::string ClaveTolvanecSalvoAltaVacia(const Regla& regla, std::string_view v,
                                         std::string_view cLinea, Date, Senal&) {
-  if (SameText(LeftText(cLinea, 2), "02") && IsBlank(v)) return {};
+  if (TipoDe(registro::Tipo(cLinea)) == TipoRegistro::kAlta && IsBlank(v)) return {};
   return ERRORNUMERICO(v, regla.cEtiqueta);
 }
 
@@ -35,7 +35,7 @@ constexpr Campo ConValidador(Campo campo) {
 // clang-format off
 // code, from, {width, trimmed?, title, explanation rule}
 constexpr Entrada kEmpleado[] = {
-    {2, kCurp, {18, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w), Curp()}, Predice()},
+    {2, kDesdeCurp, {kLargoCurp, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w), Curp()}, Predice()},
     {64, 0, {0, Raw, Fijo("Teléfono de CASA y OFICINA están vacíos. Debe registrar al menos un teléfono."_w),
              Frase("Se requiere de al menos un teléfono para localizar al empleado."_w)}, NoPredice()},
 };
@@ -99,14 +99,6 @@ constexpr Entrada kCamposEmpleado[] = {
 // clang-format on
 
 }  // namespace
-
-bool ListaEmpleado(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kEmpleado, r, estado);
-}
-
-bool ListaCamposEmpleado(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kCamposEmpleado, r, estado);
-}
 
 std::span<const Entrada> EntradasEmpleado() {
   return kEmpleado;

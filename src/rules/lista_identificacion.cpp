@@ -1,5 +1,6 @@
 // The identification record (type "01"): service, operation, origin and destination of the file
-// and its transmission date. The record carries no CURP.
+// and its transmission date. The record carries no CURP: whatever the code, a rejection of it ends
+// the CURP in use (its row in listas.cpp).
 #include "lista.h"
 
 namespace {
@@ -93,13 +94,6 @@ constexpr Entrada kIdentificacion[] = {
 // clang-format on
 
 }  // namespace
-
-// Whatever the code, a rejected identification record ends the CURP in use; its own entry has none.
-bool ListaIdentificacion(Rechazo& r, EstadoRechazo& estado) {
-  r.cCurp.clear();
-  estado.cCurpEnUso.clear();
-  return Consulta(kIdentificacion, r, estado);
-}
 
 std::span<const Entrada> EntradasIdentificacion() {
   return kIdentificacion;

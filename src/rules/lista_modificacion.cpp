@@ -16,23 +16,19 @@ constexpr Entrada kModificacion[] = {
     {34, 550, kFechaInicialContrato, Parte(PiezaFechaHastaProceso)},
     {35, 558, kFechaFinalContrato, Parte(PiezaFechaHastaProceso)},
     {38, 570, CampoSindicato(548), Parte(PiezaSindicatoFaltante)},
-    {201, kCurp, {18, Raw, Fijo("Movimiento de MODIFICACIÓN duplicado para el mismo CURP."_w),
-                  Entre("Existe más de un registro de MODIFICACIÓN (04) para el CURP "_w, "")}, PorSecuencia()},
-    {222, kCurp, kCurpNoRegistrada, NoPredice()},
+    {201, kDesdeCurp, {kLargoCurp, Raw, Fijo("Movimiento de MODIFICACIÓN duplicado para el mismo CURP."_w),
+                       Entre("Existe más de un registro de MODIFICACIÓN (04) para el CURP "_w, "")}, PorSecuencia()},
+    {222, kDesdeCurp, kCurpNoRegistrada, NoPredice()},
     {223, 34, {8, Raw, Cita("La clave de TOLVANEC '"_w, "' no es válida."_w),
                SiNoFalla(ERRORNUMERICO, "la clave de TOLVANEC"_w,
                          "Se encuentra registrada otra clave de TOLVANEC para ese CURP."_w)}, ParteComo(PiezaVerifica)},
-    {701, kCurp, kCurpRenapo, NoPredice()},
-    {702, kCurp, {18, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w),
-                  SiNoFalla(VerificaCurp, {}, kDatosDistintosRenapo)}, ParteComo(PiezaVerifica)},
+    {701, kDesdeCurp, kCurpRenapo, NoPredice()},
+    {702, kDesdeCurp, {kLargoCurp, Raw, Cita("La clave CURP '"_w, "' es incorrecta."_w),
+                       SiNoFalla(VerificaCurp, {}, kDatosDistintosRenapo)}, ParteComo(PiezaVerifica)},
 };
 // clang-format on
 
 }  // namespace
-
-bool ListaModificacion(Rechazo& r, EstadoRechazo& estado) {
-  return Consulta(kModificacion, r, estado);
-}
 
 std::span<const Entrada> EntradasModificacion() {
   return kModificacion;

@@ -1,10 +1,6 @@
-// Rejection explanations: one rejection code of one rejected line becomes a title and, where the
-// line shows the fault, an explanation.
-//
-// The catalogue is a set of code lists. Each list is a table keyed by the code; the dispatcher
-// consults the common list for every line and then the lists of the line's record type, in a fixed
-// order. Within a list the first entry whose code matches applies; a code no consulted list knows
-// keeps the default title "Error código NNN" and an empty explanation.
+// The working values of a rejection explanation: the line and the code being explained, what the
+// explanation has built so far, and the analyzer's state the code lists read and change. The
+// dispatcher (explica.h) fills them through the code lists (lista.h).
 #pragma once
 
 #include <string>
@@ -36,24 +32,3 @@ struct Rechazo {
   int nCitaDesde = -1;
   int nCitaLargo = 0;
 };
-
-// A code list: applies its entry for `r.nCodigo` to `r` and returns true, or returns false and
-// leaves `r` alone when it has none.
-using ListaCodigos = bool (*)(Rechazo& r, EstadoRechazo& estado);
-
-// Runs the dispatcher for one code of one line.
-Rechazo ExplicaRechazo(int nCodigo, std::string_view cLinea, EstadoRechazo& estado);
-// The same into `r`, whose texts are written over (their room is kept for the next code).
-void ExplicaRechazo(Rechazo& r, int nCodigo, std::string_view cLinea, EstadoRechazo& estado);
-
-// The lists, by the record types they answer for.
-bool ListaComun(Rechazo& r, EstadoRechazo& estado);                // every line
-bool ListaIdentificacion(Rechazo& r, EstadoRechazo& estado);       // "01"
-bool ListaDetalle(Rechazo& r, EstadoRechazo& estado);              // "03", "05"
-bool ListaDetalleAlta(Rechazo& r, EstadoRechazo& estado);          // "03"
-bool ListaDetalleModificacion(Rechazo& r, EstadoRechazo& estado);  // "05"
-bool ListaEmpleado(Rechazo& r, EstadoRechazo& estado);             // "02", "04", "06"
-bool ListaCamposEmpleado(Rechazo& r, EstadoRechazo& estado);       // "02", "04"
-bool ListaAlta(Rechazo& r, EstadoRechazo& estado);                 // "02"
-bool ListaModificacion(Rechazo& r, EstadoRechazo& estado);         // "04"
-bool ListaBaja(Rechazo& r, EstadoRechazo& estado);                 // "06"

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kLargoLinea = 700;
-constexpr int kDesdeCurp = 3;
-constexpr int kLargoCurp = 18;
-constexpr int kDesdeClave = 21;
-constexpr int kLargoClave = 4;
 constexpr int kClaves = 10000;  // four digits
 
 constexpr std::string_view kTamanoDistinto = "Tamaño distinto a 700 bytes."_w;
@@ -24,7 +19,7 @@ constexpr std::string_view kSinIdentificacionExplica =
 // The first entry of the lists of `tipo` (a bit of `BitDeTipo`) for `nCodigo`.
 const Entrada* EntradaDe(unsigned tipo, int nCodigo) {
   for (const ListaDeTipos& lista : ListasPorTipo()) {
-    if (lista.tipos != kCualquierTipo && (lista.tipos & tipo) == 0) continue;
+    if (!lista.Responde(tipo)) continue;
     for (const Entrada& e : lista.entradas())
       if (e.codigos.Tiene(nCodigo)) return &e;
   }
@@ -37,7 +32,7 @@ std::string_view ValorDe(const Entrada& e, std::string_view cLinea) {
 }
 
 int ClaveDe(std::string_view v) {
-  if (v.size() != kLargoClave) return -1;
+  if (v.size() != registro::kClave.nLargo) return -1;
   int n = 0;
   for (const char c : v) {
     if (c < '0' || c > '9') return -1;
@@ -98,30 +93,32 @@ std::span<const Hallazgo> TRevisor::Revisa(std::string_view cLinea) {
   ++nLinea_;
   nHallazgos_ = 0;
   nPartes_ = 0;
-  const std::string_view cTipo = LeftText(cLinea, 2);
-  const unsigned tipo = BitDeTipo(cTipo);
-  if (nLinea_ == 1 && !SameText(cTipo, "01")) {
+  const std::string_view cTipo = registro::Tipo(cLinea);
+  const TipoRegistro tipo = TipoDe(cTipo);
+  if (nLinea_ == 1 && tipo != TipoRegistro::kIdentificacion) {
     Hallazgo& h = Nuevo();
     h.cTitulo.assign(kSinIdentificacion);
     h.cExplicacion.assign(kSinIdentificacionExplica).append(cTipo).append("'.");
-    h.nDesde = 1;
-    h.nLargo = 2;
+    h.nDesde = registro::kTipo.nDesde;
+    h.nLargo = registro::kTipo.nLargo;
   }
-  const bool lSano = cLinea.size() == kLargoLinea && tipo != 0;
+  const bool lSano = cLinea.size() == registro::kLargo && tipo != TipoRegistro::kNinguno;
   if (lSano) {
-    const std::string_view estado = SubText(cLinea, 690, 2);
-    if (SameText(estado, "01") || SameText(estado, "02")) lTraeResultados_ = true;
-    Campos(cLinea, tipo);
-    Secuencia(cLinea, cTipo, tipo);
+    const std::string_view estado = registro::Estado(cLinea);
+    if (SameText(estado, registro::kAceptado) || SameText(estado, registro::kRechazado))
+      lTraeResultados_ = true;
+    const unsigned bit = Bit(tipo);
+    Campos(cLinea, bit);
+    Secuencia(cLinea, tipo, bit);
     Une(cLinea);
   } else {
     Estructura(cLinea, cTipo);
   }
   // Every line but a detail governs the details after it, sound or not.
-  if (!SameText(cTipo, "03") && !SameText(cTipo, "05")) {
-    cTipoRector_.assign(cTipo);
-    cCurpRector_.assign(SubText(cLinea, kDesdeCurp, kLargoCurp));
-    lRectorSano_ = cLinea.size() == kLargoLinea;
+  if (!EsDetalle(tipo)) {
+    tipoRector_ = tipo;
+    cCurpRector_.assign(registro::Curp(cLinea));
+    lRectorSano_ = cLinea.size() == registro::kLargo;
     lHayRector_ = true;
     for (const int n : aClavesPuestas_) aClaves_[static_cast<std::size_t>(n)] = false;
     aClavesPuestas_.clear();
@@ -133,7 +130,7 @@ std::span<const Hallazgo> TRevisor::Revisa(std::string_view cLinea) {
 // A line of another length, or of no known record type: one finding, and no field is checked.
 void TRevisor::Estructura(std::string_view cLinea, std::string_view cTipo) {
   Hallazgo& h = Nuevo();
-  if (cLinea.size() != kLargoLinea) {
+  if (cLinea.size() != registro::kLargo) {
     const Entrada& e = *EntradaDe(kCualquierTipo, 48);
     h.aCodigos.push_back(48);
     TituloDe(e.campo.titulo, {}, h.cTitulo);
@@ -157,7 +154,7 @@ void TRevisor::Campos(std::string_view cLinea, unsigned tipo) {
   EstadoRechazo estado;
   estado.dHoy = dProceso_;
   for (const ListaDeTipos& lista : ListasPorTipo()) {
-    if (lista.tipos != kCualquierTipo && (lista.tipos & tipo) == 0) continue;
+    if (!lista.Responde(tipo)) continue;
     for (const Entrada& e : lista.entradas()) {
       const Prediccion& p = e.prediccion;
       if (p.prevision != Prevision::kTodo && p.prevision != Prevision::kPieza) continue;
@@ -189,20 +186,21 @@ void TRevisor::Dispara(const Entrada& e, std::string_view cLinea, std::string_vi
   parte.cTexto = e.campo.regla.explica(e.campo.regla, ValorDe(e, cLinea), r, estado);
 }
 
-void TRevisor::Secuencia(std::string_view cLinea, std::string_view cTipo, unsigned tipo) {
-  const std::string_view cCurp = SubText(cLinea, kDesdeCurp, kLargoCurp);
-  const bool lAlta = SameText(cTipo, "03");
-  if (lAlta || SameText(cTipo, "05")) {
+void TRevisor::Secuencia(std::string_view cLinea, TipoRegistro tipo, unsigned bit) {
+  using enum TipoRegistro;
+  const std::string_view cCurp = registro::Curp(cLinea);
+  if (EsDetalle(tipo)) {
+    const bool lAlta = tipo == kDetalleAlta;
     // A detail follows the nearest line before it that is no detail; a line cut short there says
     // nothing of what it was.
     if (!lHayRector_ || lRectorSano_) {
-      if (!lHayRector_ || !SameText(cTipoRector_, lAlta ? "02" : "04"))
-        Dispara(*EntradaDe(tipo, 47), cLinea, {});
+      if (!lHayRector_ || tipoRector_ != (lAlta ? kAlta : kModificacion))
+        Dispara(*EntradaDe(bit, 47), cLinea, {});
       else if (!SameText(cCurp, cCurpRector_))
-        Dispara(*EntradaDe(tipo, 2), cLinea, cCurpRector_);
+        Dispara(*EntradaDe(bit, 2), cLinea, cCurpRector_);
     }
     // A key repeated within one employee's details; a malformed key is its own fault.
-    const int clave = ClaveDe(SubText(cLinea, kDesdeClave, kLargoClave));
+    const int clave = ClaveDe(registro::Clave(cLinea));
     if (clave < 0) return;
     bool lRepetida;
     if (lHayRector_ && SameText(cCurp, cCurpRector_)) {
@@ -214,20 +212,17 @@ void TRevisor::Secuencia(std::string_view cLinea, std::string_view cTipo, unsign
       }
     } else {
       std::string llave(cCurp);
-      llave.append(SubText(cLinea, kDesdeClave, kLargoClave));
+      llave.append(registro::Clave(cLinea));
       lRepetida = !otrasClaves_.insert(std::move(llave)).second;
     }
-    if (lRepetida) Dispara(*EntradaDe(tipo, 109), cLinea, {});
+    if (lRepetida) Dispara(*EntradaDe(bit, 109), cLinea, {});
     return;
   }
   // A second record of one kind for one CURP; a malformed CURP is its own fault.
-  const int nEmpleado = SameText(cTipo, "02")   ? 0
-                        : SameText(cTipo, "04") ? 1
-                        : SameText(cTipo, "06") ? 2
-                                                : -1;
+  const int nEmpleado = tipo == kAlta ? 0 : tipo == kModificacion ? 1 : tipo == kBaja ? 2 : -1;
   if (nEmpleado < 0 || !ERRORCURP(cCurp).empty()) return;
   if (!curps_[static_cast<std::size_t>(nEmpleado)].Agrega(cCurp))
-    Dispara(*EntradaDe(tipo, 201), cLinea, {});
+    Dispara(*EntradaDe(bit, 201), cLinea, {});
 }
 
 // The parts that point at the same positions are one finding: every code of them, and the text of

@@ -23,6 +23,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "registro.h"
 #include "texto.h"
 
 struct Entrada;
@@ -45,7 +46,7 @@ class TConjuntoCurp {
   std::size_t Tamano() const { return nUsadas_; }
 
  private:
-  using Celda = std::array<char, 19>;  // the CURP and a mark of use
+  using Celda = std::array<char, registro::kCurp.nLargo + 1>;  // the CURP and a mark of use
   void Crece();
   std::vector<Celda> celdas_;
   std::size_t nUsadas_ = 0;
@@ -73,7 +74,7 @@ class TRevisor {
   Hallazgo& Nuevo();
   void Estructura(std::string_view cLinea, std::string_view cTipo);
   void Campos(std::string_view cLinea, unsigned tipo);
-  void Secuencia(std::string_view cLinea, std::string_view cTipo, unsigned tipo);
+  void Secuencia(std::string_view cLinea, TipoRegistro tipo, unsigned bit);
   void Dispara(const Entrada& entrada, std::string_view cLinea, std::string_view cCurpAnterior);
   void Une(std::string_view cLinea);
 
@@ -88,7 +89,7 @@ class TRevisor {
 
   // The employee record that governs the detail records after it: its type and its CURP, and
   // whether it had the right length at all.
-  std::string cTipoRector_;
+  TipoRegistro tipoRector_ = TipoRegistro::kNinguno;
   std::string cCurpRector_;
   bool lRectorSano_ = true;
   bool lHayRector_ = false;

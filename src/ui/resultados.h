@@ -16,8 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "analizador.h"
 #include "compara.h"
+#include "progreso.h"
+#include "resultado.h"
 #include "ventana.h"
 
 // What narrows the list besides the class: a search text, one code of one record type, and one

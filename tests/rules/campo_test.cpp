@@ -5,8 +5,8 @@
 #include <regex>
 #include <string>
 
+#include "explica.h"
 #include "linea_prueba.h"
-#include "rechazo.h"
 
 namespace {
 

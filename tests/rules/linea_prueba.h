@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cp1252.h"
-#include "rechazo.h"
+#include "explica.h"
 
 namespace prueba {
 

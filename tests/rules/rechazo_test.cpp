@@ -1,11 +1,10 @@
 // The dispatcher: default title, the common codes and which list answers for which record type.
-#include "rechazo.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
+#include "explica.h"
 #include "linea_prueba.h"
 
 namespace {
