@@ -55,42 +55,16 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   lCancelar = false;
   falla_ = {};
   cRechazo_.clear();
-  // A file that cannot be opened changes nothing of what the last run left: its entries, its
-  // counters and the display stay as they were.
   TStreamFile archivo;
   archivo.nMax = kBuffer;
   archivo.pCancelar = &lCancelar;
   archivo.alFallarLectura = [this](int error) {
     Falla({MotivoIncompleto::kErrorLectura, plataforma::ErrorText(error)});
   };
-  archivo.New(cArchivo, lEntradaEstandar ? 1 : 0);
   // The name stays as it was given; the messages show it through `NombreVisible`.
   const std::string cNombre = lEntradaEstandar ? std::string(kEntradaEstandar) : cArchivo;
-  if (!archivo.IsActive()) {
-    const int nError = archivo.nError;
-    archivo.Close();
-    progreso_.resumen.lAbierto = false;
-    progreso_.resumen.nErrorApertura = nError;
-    vista_.Informa(MensajeSinAbrir(cNombre, nError));
-    return;
-  }
+  if (!Abre(archivo, cArchivo, cNombre)) return;
   const std::int64_t nTamano = archivo.FileSize();
-  // A file in another format is refused as one that cannot be opened: nothing of it is read as
-  // lines, and the last run's results stay.
-  cRechazo_ = cp1252::ToUtf8(RechazoDeFormato(archivo));
-  // So is a file of nothing, where that is refused: the first fill brought no byte and the file
-  // ended (a pipe too, once its writer closed it without writing).
-  const bool vacio = archivo.Len() == 0 && !archivo.IsActive() && archivo.nError == 0;
-  if (cRechazo_.empty() && lRechazaVacio && vacio)
-    cRechazo_ = "El archivo " + NombreVisible(cNombre) +
-                cp1252::ToUtf8(lRevisar ? " está vacío: no hay nada que revisar."_w
-                                        : " está vacío: no hay nada que analizar."_w);
-  if (!cRechazo_.empty()) {
-    archivo.Close();
-    progreso_.resumen.lAbierto = false;
-    vista_.Informa(cRechazo_);
-    return;
-  }
   progreso_ = TProgreso{};
   progreso_.nInicio = oReloj->HoraDelDia();
   nInicioMs_ = oReloj->Milisegundos();
@@ -119,9 +93,49 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   // The view shows the start of the reading at once, rather than after the first interval.
   vista_.Bombea();
 
+  if (abiertos.lLeer) LeeLineas(lectura);
+  Refresca();
+  vista_.Bombea();
+  Termina(abiertos, archivo);
+  lectura.Close();
+  archivo.Close();
+}
+
+// A file that cannot be opened changes nothing of what the last run left: its entries, its
+// counters and the display stay as they were. Neither does a file in another format, nor an empty
+// one where that is refused: nothing of it is read as lines.
+bool TAnalizador::Abre(TStreamFile& archivo, const std::string& cArchivo,
+                       const std::string& cNombre) {
+  archivo.New(cArchivo, lEntradaEstandar ? 1 : 0);
+  if (!archivo.IsActive()) {
+    const int nError = archivo.nError;
+    archivo.Close();
+    progreso_.resumen.lAbierto = false;
+    progreso_.resumen.nErrorApertura = nError;
+    vista_.Informa(MensajeSinAbrir(cNombre, nError));
+    return false;
+  }
+  cRechazo_ = cp1252::ToUtf8(RechazoDeFormato(archivo));
+  // A file of nothing: the first fill brought no byte and the file ended (a pipe too, once its
+  // writer closed it without writing).
+  const bool vacio = archivo.Len() == 0 && !archivo.IsActive() && archivo.nError == 0;
+  if (cRechazo_.empty() && lRechazaVacio && vacio)
+    cRechazo_ = "El archivo " + NombreVisible(cNombre) +
+                cp1252::ToUtf8(lRevisar ? " está vacío: no hay nada que revisar."_w
+                                        : " está vacío: no hay nada que analizar."_w);
+  if (cRechazo_.empty()) return true;
+  archivo.Close();
+  progreso_.resumen.lAbierto = false;
+  vista_.Informa(cRechazo_);
+  return false;
+}
+
+// Every line, until the stream ends or the run is stopped; the view is refreshed and pumped on a
+// time budget.
+void TAnalizador::LeeLineas(TStreamBase& lectura) {
   std::int64_t ultimoBombeo = oReloj->Milisegundos();
   std::uint32_t pasadas = 0;
-  while (abiertos.lLeer && lectura.IsActive() && !lCancelar) {
+  while (lectura.IsActive() && !lCancelar) {
     if (lectura.IsLine()) {
       ++nLinea;
       nPosicion_ = lectura.nPosition;
@@ -141,9 +155,12 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
       ultimoBombeo = oReloj->Milisegundos();
     }
   }
-  Refresca();
-  vista_.Bombea();
+}
 
+// What the run says at its end, and how it ended: what a check found its file to be, a file cut
+// while it was read, the counters and figures of the whole run.
+void TAnalizador::Termina(const ResultadosAbiertos& abiertos, const TStreamFile& archivo) {
+  TStreamBase& lectura = *abiertos.lectura;
   if (!abiertos.cAviso.empty()) vista_.Informa(cp1252::ToUtf8(abiertos.cAviso));
   // What a check says of its file: not a movement file at all, or one the validator has seen.
   std::string cAvisoRevision;
@@ -177,8 +194,6 @@ void TAnalizador::AnalizarArchivo2(const std::string& cArchivo) {
   Cronometra(lIncompleto ? abiertos.nTotal : r.nBytesTotal);
   vista_.Progreso(progreso_);
   vista_.Final(progreso_);
-  lectura.Close();
-  archivo.Close();
 }
 
 // The counters as they stand, the bytes before the line in progress once a line was read, and the

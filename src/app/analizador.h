@@ -38,6 +38,10 @@ std::string MensajeSinAbrir(std::string_view cArchivo, int nError);
 // What stands for the standard input wherever the name of the file read is shown (UTF-8).
 inline constexpr std::string_view kEntradaEstandar = "(entrada estándar)";
 
+class TStreamBase;
+class TStreamFile;
+struct ResultadosAbiertos;
+
 class TAnalizador {
  public:
   explicit TAnalizador(Vista& vista) : vista_(vista) {}
@@ -107,6 +111,11 @@ class TAnalizador {
   const TProgreso& Progreso() const { return progreso_; }
 
  private:
+  // The steps of a run: the file opened (false, the view told why, when it is not read), its
+  // lines read, and its end.
+  bool Abre(TStreamFile& archivo, const std::string& cArchivo, const std::string& cNombre);
+  void LeeLineas(TStreamBase& lectura);
+  void Termina(const ResultadosAbiertos& abiertos, const TStreamFile& archivo);
   void Refresca();
   // The times and the share read, as they stand, measured against `nTotal` bytes.
   void Cronometra(std::int64_t nTotal);
