@@ -21,84 +21,26 @@ struct Clasificacion {
   std::string_view titulo;   // title of the first entry, when there is one
 };
 
-TEST(Clasifica, EveryRowOfTheTable) {
-  constexpr std::string_view kNoValida = "No contiene un código de estado."_w;
-  const Clasificacion cases[] = {
-      {"699 characters",
-       Linea("02", "01000000000").substr(1),
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "Tamaño distinto a 700 bytes."_w},
-      {"701 characters",
-       Linea("02", "01000000000") + " ",
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "Tamaño distinto a 700 bytes."_w},
-      {"empty line", "", 0, 0, 0, 1, {0}, "Tamaño distinto a 700 bytes."_w},
-      {"type 00",
-       Linea("00", "01000000000"),
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "El tipo de registro no es válido."_w},
-      {"type 07",
-       Linea("07", "01000000000"),
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "El tipo de registro no es válido."_w},
-      {"type blank 1",
-       Linea(" 1", "01000000000"),
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "El tipo de registro no es válido."_w},
-      {"type 1 blank",
-       Linea("1 ", "01000000000"),
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "El tipo de registro no es válido."_w},
-      {"type A1",
-       Linea("A1", "01000000000"),
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "El tipo de registro no es válido."_w},
+// Each row: the line, the counters it moves, the codes of its entries and the first entry's title.
+const std::vector<Clasificacion>& Clasificaciones() {
+  static constexpr std::string_view kTamano = "Tamaño distinto a 700 bytes."_w;
+  static constexpr std::string_view kTipo = "El tipo de registro no es válido."_w;
+  static constexpr std::string_view kConCodigos =
+      "La línea es válida, pero contiene códigos de rechazo."_w;
+  static constexpr std::string_view kNoValida = "No contiene un código de estado."_w;
+  static const std::vector<Clasificacion> casos = {
+      {"699 characters", Linea("02", "01000000000").substr(1), 0, 0, 0, 1, {0}, kTamano},
+      {"701 characters", Linea("02", "01000000000") + " ", 0, 0, 0, 1, {0}, kTamano},
+      {"empty line", "", 0, 0, 0, 1, {0}, kTamano},
+      {"type 00", Linea("00", "01000000000"), 0, 0, 0, 1, {0}, kTipo},
+      {"type 07", Linea("07", "01000000000"), 0, 0, 0, 1, {0}, kTipo},
+      {"type blank 1", Linea(" 1", "01000000000"), 0, 0, 0, 1, {0}, kTipo},
+      {"type 1 blank", Linea("1 ", "01000000000"), 0, 0, 0, 1, {0}, kTipo},
+      {"type A1", Linea("A1", "01000000000"), 0, 0, 0, 1, {0}, kTipo},
       {"not analysed", Linea("03", "           "), 0, 0, 1, 0, {}, ""},
       {"accepted", Linea("01", "01000000000"), 1, 0, 0, 0, {}, ""},
-      {"accepted with a code",
-       Linea("04", "01000000001"),
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "La línea es válida, pero contiene códigos de rechazo."_w},
-      {"accepted with blanks",
-       Linea("04", "01         "),
-       0,
-       0,
-       0,
-       1,
-       {0},
-       "La línea es válida, pero contiene códigos de rechazo."_w},
+      {"accepted with a code", Linea("04", "01000000001"), 0, 0, 0, 1, {0}, kConCodigos},
+      {"accepted with blanks", Linea("04", "01         "), 0, 0, 0, 1, {0}, kConCodigos},
       {"rejected without codes is valid", Linea("05", "02000000000"), 1, 0, 0, 0, {}, ""},
       {"one code", Linea("02", "02012000000"), 0, 1, 0, 0, {12}, ""},
       {"blank slot", Linea("02", "02012 12000"), 0, 1, 0, 0, {12, -2}, ""},
@@ -109,6 +51,11 @@ TEST(Clasifica, EveryRowOfTheTable) {
       {"status 03", Linea("05", "03000000000"), 0, 0, 0, 1, {0}, kNoValida},
       {"digit and blank", Linea("05", "1 000000000"), 0, 0, 0, 1, {0}, kNoValida},
   };
+  return casos;
+}
+
+TEST(Clasifica, EveryRowOfTheTable) {
+  const std::vector<Clasificacion>& cases = Clasificaciones();
   for (const auto& c : cases) {
     VistaPrueba vista;
     TAnalizador a(vista);
