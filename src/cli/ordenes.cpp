@@ -11,7 +11,9 @@ constexpr const char* kPie =
     "\"-\" como ARCHIVO lee la entrada estándar; un nombre que empieza con \"-\" va después de "
     "\"--\".\n"
     "Estado de salida: 0 análisis terminado o cancelado con Ctrl-C (con --revisar: archivo leído\n"
-    "entero y sin hallazgos), 1 no se pudo abrir el archivo, 2 error en la línea de órdenes,\n"
+    "entero y sin hallazgos), 1 no se pudo abrir el archivo o se rechazó (otro formato, una\n"
+    "revisión de un archivo vacío, una comparación de un archivo consigo mismo o con uno sin\n"
+    "resultados del validador), 2 error en la línea de órdenes,\n"
     "3 análisis incompleto (archivo ZIP dañado o que no se puede leer, error de lectura; con\n"
     "--revisar, también cancelada antes de hallar nada), 4 error al escribir la salida,\n"
     "5 la revisión (--revisar) encontró hallazgos.";
