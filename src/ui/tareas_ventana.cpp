@@ -35,19 +35,30 @@ std::string Incompleto(const TProgreso& fin) {
 
 }  // namespace
 
+TGuardado::TGuardado(TTareas& tareas, const TAnalizador& analizado, TDestino destino,
+                     std::string cNombre)
+    : tareas_(tareas),
+      destino_(std::move(destino)),
+      vista_(tareas.Vista(std::move(cNombre))),
+      corrida_(vista_) {
+  Como(corrida_, analizado);
+}
+
+void TGuardado::Cancelada() {
+  tareas_.Informa(destino_.cCancelada + ": no se guardó el archivo.");
+}
+
 // ---- Exportar… ----
 
 TExportacion::TExportacion(TTareas& tareas, const TAnalizador& analizado)
-    : tareas_(tareas),
-      modo_(TModo::De(analizado.Resumen().lRevision)),
-      destino_{"Exportar las entradas",
-               {{"Archivos CSV (*.csv)", "*.csv"}, {"Todos los archivos", "*.*"}},
-               ".csv",
-               "No se puede exportar sobre el archivo analizado: elija otro nombre.",
-               "Exportación cancelada"},
-      vista_(tareas.Vista("Exportando…")),
-      corrida_(vista_) {
-  Como(corrida_, analizado);
+    : TGuardado(tareas, analizado,
+                {"Exportar las entradas",
+                 {{"Archivos CSV (*.csv)", "*.csv"}, {"Todos los archivos", "*.*"}},
+                 ".csv",
+                 "No se puede exportar sobre el archivo analizado: elija otro nombre.",
+                 "Exportación cancelada"},
+                "Exportando…"),
+      modo_(TModo::De(analizado.Resumen().lRevision)) {
   corrida_.nGuardaPorClase = 0;
 }
 
@@ -55,10 +66,6 @@ TFinCaso TExportacion::Lee(ArchivoDeSalida* salida) {
   csv_.emplace([salida](std::string_view bloque) { return salida->Escribe(bloque); }, modo_.filas);
   vista_.alAgregar = [this](const TResultado& e) { csv_->Agrega(e); };
   return LeeComo(corrida_, tareas_.cAnalizado);
-}
-
-void TExportacion::Cancelada() {
-  tareas_.Informa(destino_.cCancelada + ": no se guardó el archivo.");
 }
 
 void TExportacion::Termina(ArchivoDeSalida* salida, const TProgreso& fin) {
@@ -72,24 +79,17 @@ void TExportacion::Termina(ArchivoDeSalida* salida, const TProgreso& fin) {
 
 TInformeVentana::TInformeVentana(TTareas& tareas, const TAnalizador& analizado,
                                  const TComparacionMostrada* comparacion)
-    : tareas_(tareas),
-      comparacion_(comparacion),
-      destino_{"Guardar el informe",
-               {{"Páginas HTML (*.html;*.htm)", "*.html;*.htm"}, {"Todos los archivos", "*.*"}},
-               ".html",
-               "No se puede guardar el informe sobre el archivo analizado: elija otro nombre.",
-               "Informe cancelado"},
-      vista_(tareas.Vista("Preparando el informe…")),
-      corrida_(vista_) {
-  Como(corrida_, analizado);
-}
+    : TGuardado(tareas, analizado,
+                {"Guardar el informe",
+                 {{"Páginas HTML (*.html;*.htm)", "*.html;*.htm"}, {"Todos los archivos", "*.*"}},
+                 ".html",
+                 "No se puede guardar el informe sobre el archivo analizado: elija otro nombre.",
+                 "Informe cancelado"},
+                "Preparando el informe…"),
+      comparacion_(comparacion) {}
 
 TFinCaso TInformeVentana::Lee(ArchivoDeSalida*) {
   return Informe(corrida_, tareas_.cAnalizado, datos_);
-}
-
-void TInformeVentana::Cancelada() {
-  tareas_.Informa(destino_.cCancelada + ": no se guardó el archivo.");
 }
 
 void TInformeVentana::Termina(ArchivoDeSalida* salida, const TProgreso& fin) {

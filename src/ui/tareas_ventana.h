@@ -17,46 +17,48 @@
 #include "resultados.h"
 #include "tareas.h"
 
-// Every entry of the analysed file (or every finding of a check), written as CSV to a file the
-// user names.
-class TExportacion : public TTarea {
+// A task that writes a file from the analysed file read again by a run of its own, as the
+// analysis last read it: where the file goes, and what a stopped one says (nothing was saved).
+class TGuardado : public TTarea {
  public:
-  TExportacion(TTareas& tareas, const TAnalizador& analizado);
   const TDestino* Destino() const override { return &destino_; }
   TAnalizador& Corrida() override { return corrida_; }
-  TFinCaso Lee(ArchivoDeSalida* salida) override;
   void Cancelada() override;
-  void Termina(ArchivoDeSalida* salida, const TProgreso& fin) override;
 
- private:
+ protected:
+  TGuardado(TTareas& tareas, const TAnalizador& analizado, TDestino destino, std::string cNombre);
+
   TTareas& tareas_;
-  const TModo& modo_;
   TDestino destino_;
   VistaTarea vista_;
   TAnalizador corrida_;
-  std::string cDestino_;
+};
+
+// Every entry of the analysed file (or every finding of a check), written as CSV to a file the
+// user names.
+class TExportacion : public TGuardado {
+ public:
+  TExportacion(TTareas& tareas, const TAnalizador& analizado);
+  TFinCaso Lee(ArchivoDeSalida* salida) override;
+  void Termina(ArchivoDeSalida* salida, const TProgreso& fin) override;
+
+ private:
+  const TModo& modo_;
   std::optional<TExportaCsv> csv_;
 };
 
 // The HTML report of the analysed file, as the batch command writes it: the file read again by a
 // run that keeps what the report lists, so the report never depends on what the list happens to
 // hold; with the comparison the summary shows, if any. The browser then shows it.
-class TInformeVentana : public TTarea {
+class TInformeVentana : public TGuardado {
  public:
   TInformeVentana(TTareas& tareas, const TAnalizador& analizado,
                   const TComparacionMostrada* comparacion);
-  const TDestino* Destino() const override { return &destino_; }
-  TAnalizador& Corrida() override { return corrida_; }
   TFinCaso Lee(ArchivoDeSalida* salida) override;
-  void Cancelada() override;
   void Termina(ArchivoDeSalida* salida, const TProgreso& fin) override;
 
  private:
-  TTareas& tareas_;
   const TComparacionMostrada* comparacion_;
-  TDestino destino_;
-  VistaTarea vista_;
-  TAnalizador corrida_;
   TDatosInforme datos_;
 };
 
