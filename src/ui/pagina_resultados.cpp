@@ -156,7 +156,7 @@ void TPaginaResultados::Reparte() {
 void TPaginaResultados::MuestraConteos(const TModo& modo) {
   if (&modo != modo_) {
     modo_ = &modo;
-    lista_.FijaRevision(modo.lRevision);
+    lista_.FijaModo(modo);
   }
   for (int k = 0; k < static_cast<int>(std::size(kOpcionesMostrar)); ++k) {
     const int opcion = k + 1;

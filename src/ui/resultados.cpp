@@ -324,8 +324,8 @@ void TListaResultados::Ordena(int nColumna) {
   SeleccionaPrimera();
 }
 
-void TListaResultados::FijaRevision(bool lRevision) {
-  lRevision_ = lRevision;
+void TListaResultados::FijaModo(const TModo& modo) {
+  modo_ = &modo;
   ActualizaAviso();
 }
 
@@ -348,11 +348,9 @@ void TListaResultados::ActualizaAviso() {
     if (criterio_.lCodigo) {
       const std::string codigo = (criterio_.nCodigo > 0 ? "el código " : "un código ") +
                                  Utf8(TextoCodigo(criterio_.nCodigo));
-      agrega((lRevision_ ? "Se muestran solo los hallazgos con "
-                         : "Se muestran solo los rechazos con ") +
-             codigo + " en líneas de tipo " + Utf8(criterio_.cTipo) +
-             (lRevision_ ? ". Haga clic en «Hallazgos» para verlos todos."
-                         : ". Haga clic en «Rechazados» para verlos todos."));
+      agrega(std::string("Se muestran solo los ") + modo_->cEntradas + " con " + codigo +
+             " en líneas de tipo " + Utf8(criterio_.cTipo) + ". Haga clic en «" +
+             modo_->cOpcionRechazos + "» para verlos todos.");
     }
     if (criterio_.situacion)
       agrega(*criterio_.situacion == Situacion::kPersiste

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "compara.h"
+#include "modo.h"
 #include "progreso.h"
 #include "resultado.h"
 #include "ventana.h"
@@ -109,8 +110,8 @@ class TListaResultados {
   // The notice under the list: what the list covers, truly; or, while a task reads the file again,
   // what it is doing (`cTarea`, "" when none).
   void ActualizaAviso();
-  // The entries are the findings of a check before sending: the notices speak of findings.
-  void FijaRevision(bool lRevision);
+  // What the entries are (an analysis's rejections, a check's findings): the notices name them so.
+  void FijaModo(const TModo& modo);
   void FijaTarea(const std::string& cTarea);
 
   // The rows for a spreadsheet, tab-separated, one line each after a header row: the selected
@@ -145,7 +146,7 @@ class TListaResultados {
   std::int64_t nCoinciden_ = 0;  // matches among the entries the rows came from
   std::string cParcial_;
   std::string cTarea_;
-  bool lRevision_ = false;
+  const TModo* modo_ = &TModo::Analisis();
   int nOrden_ = 0;  // the column sorted by, 0 for the order of the file
   bool lAscendente_ = true;
   // While the run offers entries, the selection may follow a new row after every line; laying out
