@@ -14,9 +14,9 @@
 
 namespace medida {
 
-using Reloj = std::chrono::steady_clock;
+using Crono = std::chrono::steady_clock;
 
-inline double Segundos(Reloj::duration d) {
+inline double Segundos(Crono::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
@@ -24,15 +24,15 @@ inline double Segundos(Reloj::duration d) {
 // "run.pump: time".
 struct Bombeos {
   std::int64_t nBombeos = 0;
-  Reloj::duration hueco{};
-  Reloj::time_point ultimo{};
+  Crono::duration hueco{};
+  Crono::time_point ultimo{};
   std::vector<std::string> largos;
   int nCorrida = 0;
   std::int64_t nEnEsta = 0;
 
   // At each pump of a run.
   void Bombea() {
-    const auto ahora = Reloj::now();
+    const auto ahora = Crono::now();
     hueco = std::max(hueco, ahora - ultimo);
     if (ahora - ultimo > std::chrono::milliseconds(100))
       largos.push_back(std::to_string(nCorrida + 1) + "." + std::to_string(nEnEsta + 1) + ": " +
@@ -49,10 +49,10 @@ struct Bombeos {
     double mejor = 0;
     for (nCorrida = 0; nCorrida < veces; ++nCorrida) {
       nEnEsta = 0;
-      const auto inicio = Reloj::now();
+      const auto inicio = Crono::now();
       ultimo = inicio;
       accion(nCorrida);
-      const double tiempo = Segundos(Reloj::now() - inicio);
+      const double tiempo = Segundos(Crono::now() - inicio);
       mejor = nCorrida == 0 ? tiempo : std::min(mejor, tiempo);
     }
     return mejor;

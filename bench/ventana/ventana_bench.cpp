@@ -23,7 +23,7 @@
 
 namespace {
 
-using medida::Reloj;
+using medida::Crono;
 using medida::Segundos;
 
 // The batch command's time, its output thrown away; a negative time when it failed.
@@ -31,12 +31,12 @@ double CorreLote(const QString& cli, const QString& archivo) {
   QProcess proceso;
   proceso.setStandardOutputFile(QProcess::nullDevice());
   proceso.setStandardErrorFile(QProcess::nullDevice());
-  const auto inicio = Reloj::now();
+  const auto inicio = Crono::now();
   proceso.start(cli, {QStringLiteral("--json"), archivo});
   if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit ||
       proceso.exitCode() != 0)
     return -1;
-  return Segundos(Reloj::now() - inicio);
+  return Segundos(Crono::now() - inicio);
 }
 
 // Reads the file once so that both runs find it in the system's cache.

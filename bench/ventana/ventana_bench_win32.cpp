@@ -23,7 +23,7 @@
 
 namespace {
 
-using medida::Reloj;
+using medida::Crono;
 using medida::Segundos;
 
 // The batch command's time, its output thrown away; a negative time when it failed.
@@ -38,14 +38,14 @@ double CorreLote(const std::wstring& cli, const std::wstring& archivo) {
   inicio.hStdOutput = inicio.hStdError = nulo;
   inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   PROCESS_INFORMATION proceso{};
-  const auto t0 = Reloj::now();
+  const auto t0 = Crono::now();
   if (!CreateProcessW(nullptr, orden.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                       nullptr, &inicio, &proceso)) {
     CloseHandle(nulo);
     return -1;
   }
   WaitForSingleObject(proceso.hProcess, INFINITE);
-  const double tiempo = Segundos(Reloj::now() - t0);
+  const double tiempo = Segundos(Crono::now() - t0);
   DWORD salida = 1;
   GetExitCodeProcess(proceso.hProcess, &salida);
   CloseHandle(proceso.hProcess);
@@ -96,11 +96,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   for (int k = 0; k < 3; ++k) {
     ventana.Control("Tab").SetValor(1);
     ventana.ProcesaMensajes();
-    const auto t0 = Reloj::now();
+    const auto t0 = Crono::now();
     ventana.Control("Tab").SetValor(3);
     ventana.ProcesaMensajes();
     RedrawWindow(ventana.Hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const double t = Segundos(Reloj::now() - t0);
+    const double t = Segundos(Crono::now() - t0);
     pagina = k == 0 ? t : std::min(pagina, t);
   }
 
