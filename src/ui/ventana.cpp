@@ -86,9 +86,6 @@ void TControl::SetAyuda(const std::string& cTexto) {
 void TControl::SetMenu(std::vector<OpcionMenu> opciones) {
   ventana_->FijaMenu(indice_, std::move(opciones));
 }
-void TControl::SetPorDefecto() {
-  ventana_->FijaPorDefecto(indice_);
-}
 void TControl::Selecciona(int nDesde, int nLargo) {
   ventana_->SeleccionaTexto(indice_, nDesde, nLargo);
 }
@@ -209,9 +206,10 @@ TControl TVentana::DefineBoton(const std::string& cNombre, Contenedor en, Rect s
 
 TControl TVentana::DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
                                   const std::vector<std::string>& paginas,
-                                  const std::string& cAncla) {
+                                  const std::string& cAncla, std::function<void()> alCambiar) {
   Definicion d{TipoControl::kPestanas, cNombre};
   d.aOpciones = paginas;
+  d.alCambiar = std::move(alCambiar);
   return Define(std::move(d), en, sitio, cAncla);
 }
 

@@ -96,6 +96,7 @@ enum class Tecla {
   kF1,
   kPaginaSiguiente,  // Ctrl+Tab, Ctrl+Page Down
   kPaginaAnterior,   // Ctrl+Shift+Tab, Ctrl+Page Up
+  kEscape,           // Esc, wherever the focus is: no control of the window keeps it
 };
 
 // How serious a message is: its box shows the matching icon.
@@ -147,7 +148,7 @@ struct Definicion {
   int nValor = 0;                      // radio: the option checked at first
   std::vector<ColumnaRejilla> aColumnas;
   std::string cDireccion;                  // link
-  std::function<void()> alCambiar;         // text box, radio group
+  std::function<void()> alCambiar;         // text box, radio group, the page shown of a tab strip
   std::function<void()> alRepetir;         // radio group: the user clicks the option checked
   std::function<void()> alIntro;           // text box: Enter without Shift, Ctrl or Alt
   std::function<void()> alPulsar;          // button
@@ -201,8 +202,6 @@ class TControl {
   void SetAyuda(const std::string& cTexto);
   // The control's context menu; empty for none.
   void SetMenu(std::vector<OpcionMenu> opciones);
-  // The button Enter presses wherever the focus is in the window.
-  void SetPorDefecto();
   // An edit box: selects `nLargo` characters from character `nDesde` (0-based; a line break
   // counts as one) and scrolls them into view.
   void Selecciona(int nDesde, int nLargo);
@@ -252,8 +251,10 @@ class TVentana {
   TControl DefineBoton(const std::string& cNombre, Contenedor en, Rect sitio,
                        const std::string& cTexto, const std::string& cAncla,
                        std::function<void()> accion);
+  // `alCambiar` runs once another page is shown, by the user or by the program.
   TControl DefinePestanas(const std::string& cNombre, Contenedor en, Rect sitio,
-                          const std::vector<std::string>& paginas, const std::string& cAncla);
+                          const std::vector<std::string>& paginas, const std::string& cAncla,
+                          std::function<void()> alCambiar = {});
   TControl DefineEdicion(const std::string& cNombre, Contenedor en, Rect sitio,
                          const std::string& cTexto, const std::string& cAncla, bool lParada,
                          EstiloEdicion estilo = {});
@@ -426,7 +427,6 @@ class TVentana {
   virtual std::vector<int> FilasElegidas(int i) const = 0;
   virtual void FijaAyuda(int i, const std::string& cTexto) = 0;
   virtual void FijaMenu(int i, std::vector<OpcionMenu> opciones) = 0;
-  virtual void FijaPorDefecto(int i) = 0;
   virtual void SeleccionaTexto(int i, int nDesde, int nLargo) = 0;
   virtual void FijaAtajo(Tecla tecla, std::function<void()> accion) = 0;
   virtual void CopiaTexto(const std::string& cTexto) = 0;

@@ -103,6 +103,9 @@ void TVentanaMain::Construye() {
   // The pages in turn, from the last back to the first and the other way.
   v.Atajo(Tecla::kPaginaSiguiente, [this] { PasaPagina(1); });
   v.Atajo(Tecla::kPaginaAnterior, [this] { PasaPagina(-1); });
+  // Esc stops what is running, as "Detener" does, and otherwise does nothing: it never closes or
+  // hides anything.
+  v.Atajo(Tecla::kEscape, [this] { tareas_.Detiene(); });
 
   v.DefineEtiqueta("L_Archivo", kEnVentana, {10, 12, kAuto, kAuto}, "Archivo:");
   archivo_ = v.DefineTexto(
@@ -115,7 +118,7 @@ void TVentanaMain::Construye() {
                 [this] { SeleccionarArchivo(); });
   pestanas_ = v.DefinePestanas("Tab", kEnVentana, kPestanas,
                                std::vector<std::string>(std::begin(kPaginas), std::end(kPaginas)),
-                               "TOPLEFTBOTTOMRIGHT");
+                               "TOPLEFTBOTTOMRIGHT", [this] { EnfocaPagina(); });
 
   const Contenedor leame = v.Pagina("Tab", static_cast<int>(Pagina::kLeame));
   // The texts take the focus with Tab, so that they can be read and scrolled from the keyboard.
@@ -163,8 +166,6 @@ void TVentanaMain::DefineBotones() {
                 [this] {
                   if (tareas_.PuedeCerrar()) ventana_.Release();
                 });
-  // Enter anywhere in the window (a chosen file, the focus on a button) starts the analysis.
-  analizar_.SetPorDefecto();
 }
 
 // ---- Events ----
@@ -188,6 +189,28 @@ void TVentanaMain::AlSoltar(const std::vector<std::string>& rutas) {
 
 void TVentanaMain::MuestraPagina(Pagina pagina) {
   pestanas_.SetValor(static_cast<int>(pagina));
+}
+
+// A page brought forward takes the focus to its main control, so that Enter there does the page's
+// own work (list the code chosen on "Resumen") and not what the last button pressed did.
+// "Análisis" has none: the focus stays where it was.
+void TVentanaMain::EnfocaPagina() {
+  switch (PaginaMostrada()) {
+    case Pagina::kLeame:
+      ventana_.Control("L_LEAME").SetFocus();
+      break;
+    case Pagina::kInstrucciones:
+      ventana_.Control("L_INSTRUCCIONES").SetFocus();
+      break;
+    case Pagina::kResultados:
+      resultados_.Rejilla().SetFocus();
+      break;
+    case Pagina::kResumen:
+      resumen_.Rejilla().SetFocus();
+      break;
+    case Pagina::kAnalisis:
+      break;
+  }
 }
 
 Pagina TVentanaMain::PaginaMostrada() {

@@ -76,6 +76,7 @@ class TVentanaMain : public Vista {
   // Ctrl+Tab and its kin: the next page (`nPaso` 1) or the previous one (-1), round the ends.
   void PasaPagina(int nPaso);
   void MuestraPagina(Pagina pagina);
+  void EnfocaPagina();
   Pagina PaginaMostrada();
   void InformaUtf8(const std::string& cMensaje, Gravedad gravedad = Gravedad::kInformacion) {
     tareas_.Informa(cMensaje, gravedad);

@@ -77,8 +77,8 @@ TEST(Corrida, EveryPumpShowsTheValuesOfThatMoment) {
   EXPECT_EQ(v.t.De("Tab").valor, 4);
 }
 
-// The results page comes forward at the end only when the analysis page is still shown; then the
-// grid takes the focus.
+// The results page comes forward at the end only when the analysis page is still shown. A page
+// brought forward, by the run or by the user, gives the focus to its main control.
 TEST(Corrida, TheResultsPageComesForwardOnlyFromTheAnalysisPage) {
   struct Caso {
     const char* nombre;
@@ -89,7 +89,7 @@ TEST(Corrida, TheResultsPageComesForwardOnlyFromTheAnalysisPage) {
   const Caso casos[] = {
       {"the analysis page left shown", 0, 4, true},
       {"the read-me page chosen", 1, 1, false},
-      {"the results page chosen", 4, 4, false},
+      {"the results page chosen", 4, 4, true},
   };
   const ArchivoTemporal f(Contenido(Rechazadas(3)));
   for (const Caso& c : casos) {

@@ -102,7 +102,6 @@ class TVentanaFalsa : public TVentana {
     std::vector<int> elegidas;   // grid: the selected rows besides the current one
     std::string ayuda;
     std::vector<OpcionMenu> menu;
-    bool porDefecto = false;
     int selDesde = -1, selLargo = 0;  // edit: the selection
     int ordenColumna = 0;             // grid: the column its header marks as sorted, 0 for none
     bool ordenAscendente = true;
@@ -187,11 +186,25 @@ class TVentanaFalsa : public TVentana {
     const Estado& e = De(rejilla);
     if (AlAlcance(rejilla) && e.valor > 0 && e.def.alActivarFila) e.def.alActivarFila(e.valor);
   }
-  // Enter where nothing takes it: the default button, as a dialog does.
-  void IntroVentana() {
-    for (std::size_t i = 0; i < estados_.size(); ++i)
-      if (estados_[i].porDefecto && AlAlcance(RegistroDe(static_cast<int>(i)).cNombre))
-        Pulsa(static_cast<int>(i));
+  // Enter on the focused control, as both toolkits deliver it: a button is pressed, a text box
+  // runs its Enter action, a grid its row action; an option, the tab strip and a read-only text
+  // take it and do nothing.
+  void IntroEnFoco() {
+    if (enfocado_ < 0) return;
+    const std::string nombre = Enfocado();
+    switch (RegistroDe(enfocado_).tipo) {
+      case TipoControl::kBoton:
+        ClicBoton(nombre);
+        return;
+      case TipoControl::kTexto:
+        Intro(nombre);
+        return;
+      case TipoControl::kRejilla:
+        IntroFila(nombre);
+        return;
+      default:
+        return;
+    }
   }
   // A click on a grid's column header (1-based).
   void ClicEncabezado(std::string_view rejilla, int columna) {
@@ -317,7 +330,9 @@ class TVentanaFalsa : public TVentana {
         FilaElegida(i, e.valor);
         return;
       case TipoControl::kPestanas:
-        if (n >= 1 && n <= static_cast<int>(e.def.aOpciones.size())) e.valor = n;
+        if (n < 1 || n > static_cast<int>(e.def.aOpciones.size()) || n == e.valor) return;
+        e.valor = n;
+        if (e.def.alCambiar) e.def.alCambiar();
         return;
       default:
         e.valor = n;
@@ -412,10 +427,6 @@ class TVentanaFalsa : public TVentana {
   }
   void FijaMenu(int i, std::vector<OpcionMenu> opciones) override {
     estados_.at(static_cast<std::size_t>(i)).menu = std::move(opciones);
-  }
-  void FijaPorDefecto(int i) override {
-    for (Estado& e : estados_) e.porDefecto = false;
-    estados_.at(static_cast<std::size_t>(i)).porDefecto = true;
   }
   void SeleccionaTexto(int i, int desde, int largo) override {
     Estado& e = estados_.at(static_cast<std::size_t>(i));

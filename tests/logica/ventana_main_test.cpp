@@ -38,7 +38,6 @@ TEST(VentanaMain, IsDefinedWithEveryControlInItsPlace) {
   EXPECT_TRUE(v.t.De("Flecha").def.estilo.lNegrita);
   EXPECT_FALSE(v.t.De("Flecha").visible);
   EXPECT_FALSE(v.t.De("Detener").visible);
-  EXPECT_TRUE(v.t.De("Analizar").porDefecto);
   EXPECT_EQ(v.t.De("Mostrar").valor, 1);
   EXPECT_EQ(v.t.De("Tab").valor, 1);
   EXPECT_EQ(v.Texto("L_Archivo1"), "Archivo:");

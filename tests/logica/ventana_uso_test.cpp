@@ -138,7 +138,6 @@ TEST(Abrir, DroppingOrChoosingTheSameNameShowsTheArrowAgain) {
   v.t.Control("B_Archivo").Click();
   EXPECT_TRUE(v.t.De("Flecha").visible);
   EXPECT_EQ(v.t.Enfocado(), "Analizar");
-  EXPECT_TRUE(v.t.De("Analizar").porDefecto);
 }
 
 // The open dialog starts in the folder of the last file opened, kept between runs of the program.

@@ -37,7 +37,7 @@ class ControlesWin32 : public ::testing::Test {
         [this] { ++intros; });
     v.DefineBoton("Boton", kEnVentana, {450, 10, 40, 19}, "...", "TOPRIGHT", [this] { ++pulsos; });
     v.DefinePestanas("Tab", kEnVentana, {10, 40, 480, 310}, {"Uno", "Dos", "Análisis"},
-                     "TOPLEFTBOTTOMRIGHT");
+                     "TOPLEFTBOTTOMRIGHT", [this] { paginas.push_back(v.Control("Tab").Valor()); });
     const Contenedor uno = v.Pagina("Tab", 1);
     v.DefineEdicion("Edicion", uno, {10, 30, 460, 200}, "Primera\nSegunda", "TOPLEFTBOTTOMRIGHT",
                     false);
@@ -70,6 +70,7 @@ class ControlesWin32 : public ::testing::Test {
   int busquedas = 0;
   int salidas = 0;
   std::vector<int> filas;
+  std::vector<int> paginas;  // the page shown at each change the tab strip reported
 };
 
 TEST_F(ControlesWin32, TextsCrossTheApiAsUtf16) {
@@ -509,10 +510,9 @@ TEST_F(ControlesWin32, TabVisitsTheControlsInTheOrderOfTheirDefinition) {
   EXPECT_EQ(GetFocus(), H("Tab"));
 }
 
-// Enter in a text box with an Enter action runs that action, wherever the box is, and not the
-// window's default button.
-TEST_F(ControlesWin32, EnterInATextBoxRunsItsActionNotTheDefaultButton) {
-  v.Control("Salir").SetPorDefecto();
+// Enter in a text box with an Enter action runs that action, wherever the box is, and presses no
+// button.
+TEST_F(ControlesWin32, EnterInATextBoxRunsItsActionAndPressesNoButton) {
   struct Caso {
     const char* caja;
     int pagina;
@@ -536,7 +536,6 @@ TEST_F(ControlesWin32, EnterInATextBoxRunsItsActionNotTheDefaultButton) {
 // its own, but takes the focus from a click); Enter and Space open its address.
 TEST_F(ControlesWin32, TheLinkIsReachedWithTabAndOpenedWithEnterOrSpace) {
   v.Control("Tab").SetValor(1);
-  v.Control("Salir").SetPorDefecto();
   EXPECT_EQ(GetNextDlgTabItem(v.Hwnd(), H("Tab"), FALSE), H("Liga"));
   SetFocus(H("Edicion"));
   Pulsa(v, H("Edicion"), VK_TAB);
@@ -553,6 +552,27 @@ TEST_F(ControlesWin32, TheLinkIsReachedWithTabAndOpenedWithEnterOrSpace) {
     EXPECT_EQ(dialogos.direcciones, (std::vector<std::string>{"https://example.org/ñ"}));
     EXPECT_EQ(salidas, 0);
   }
+}
+
+// Enter on the tab strip or on an option does nothing: no button is pressed and the option stays.
+// The strip tells every change of page, by the keys or by the program, once; a page set again is
+// no change.
+TEST_F(ControlesWin32, TheTabStripTellsEachNewPageAndEnterThereDoesNothing) {
+  v.Control("Tab").SetValor(2);
+  for (const HWND foco : {H("Tab"), H("Radio", 2)}) {
+    salidas = pulsos = cambiosRadio = 0;
+    SetFocus(foco);
+    Pulsa(v, foco, VK_RETURN);
+    EXPECT_EQ(salidas + pulsos + cambiosRadio, 0);
+    EXPECT_EQ(v.Control("Tab").Valor(), 2);
+  }
+  paginas.clear();
+  v.Control("Tab").SetValor(2);
+  v.Control("Tab").SetValor(3);
+  SetFocus(H("Tab"));
+  Pulsa(v, H("Tab"), VK_LEFT);
+  EXPECT_EQ(paginas, (std::vector<int>{3, 2}));
+  EXPECT_TRUE(IsWindowVisible(H("Rejilla")));
 }
 
 // The pixels a window shows now, as painted (not painted again, as PrintWindow would).

@@ -185,20 +185,41 @@ TEST_F(UsoWin32, TheContextMenuRunsTheOptionChosen) {
   }
 }
 
-TEST_F(UsoWin32, EnterPressesTheDefaultButtonAndTheWindowsKeysWork) {
-  v.Control("Boton").SetPorDefecto();
-  EXPECT_NE(GetWindowLongW(H("Boton"), GWL_STYLE) & BS_DEFPUSHBUTTON, 0);
-  EXPECT_EQ(LOWORD(SendMessageW(v.Hwnd(), DM_GETDEFID, 0, 0)), GetDlgCtrlID(H("Boton")));
-  // Enter with the focus on the other button (a grid keeps Enter: see the test after this one).
-  pulsos = 0;
-  SetFocus(H("Otro"));
-  Pulsa(v, H("Otro"), VK_RETURN);
-  EXPECT_EQ(pulsos, 1);
-  // Not while it is disabled.
-  pulsos = 0;
-  v.Control("Boton").Disable();
-  Pulsa(v, H("Otro"), VK_RETURN);
-  EXPECT_EQ(pulsos, 0);
+// Enter, through the window's own loop, presses the focused button and no other, and does nothing
+// on an edit; the focused button wears the default button's frame while it has the focus.
+TEST_F(UsoWin32, EnterPressesTheFocusedButtonAndTheWindowsKeysWork) {
+  struct Caso {
+    const char* foco;
+    int pulsos, salidas;
+  };
+  for (const Caso& c : {Caso{"Boton", 1, 0}, Caso{"Otro", 0, 1}, Caso{"Fija", 0, 0}}) {
+    SCOPED_TRACE(c.foco);
+    pulsos = salidas = 0;
+    SetFocus(H(c.foco));
+    Pulsa(v, H(c.foco), VK_RETURN);
+    EXPECT_EQ(pulsos, c.pulsos);
+    EXPECT_EQ(salidas, c.salidas);
+    for (const char* boton : {"Boton", "Otro"})
+      EXPECT_EQ((GetWindowLongW(H(boton), GWL_STYLE) & BS_DEFPUSHBUTTON) != 0,
+                std::string_view(boton) == c.foco)
+          << boton;
+  }
+  EXPECT_EQ(SendMessageW(v.Hwnd(), DM_GETDEFID, 0, 0), 0) << "no button takes Enter from elsewhere";
+
+  // Esc runs the window's action for it from every control, the multi-line edit included, which
+  // would otherwise ask its parent to close; nothing is hidden.
+  int escapes = 0;
+  v.Atajo(Tecla::kEscape, [&] { ++escapes; });
+  for (const char* foco : {"Fija", "Varias", "Boton"}) {
+    SCOPED_TRACE(foco);
+    SetFocus(H(foco));
+    PostMessageW(H(foco), WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(H(foco), WM_KEYUP, VK_ESCAPE, 0);
+    v.ProcesaMensajes();
+    EXPECT_TRUE(IsWindowVisible(H(foco)));
+  }
+  EXPECT_EQ(escapes, 3);
+  EXPECT_TRUE(IsWindowVisible(v.Hwnd()));
 
   int ayudas = 0;
   v.Atajo(Tecla::kF1, [&] { ++ayudas; });
@@ -235,9 +256,8 @@ TEST_F(UsoWin32, EnterPressesTheDefaultButtonAndTheWindowsKeysWork) {
 }
 
 // Enter on a grid is the grid's: it activates the current row when the grid has that action and
-// does nothing otherwise; the window's default button never hears it.
-TEST_F(UsoWin32, EnterInAGridActivatesItsRowNotTheDefaultButton) {
-  v.Control("Boton").SetPorDefecto();
+// does nothing otherwise; no button hears it.
+TEST_F(UsoWin32, EnterInAGridActivatesItsRowAndPressesNoButton) {
   v.Control("Varias").SetValor(3);
   v.Control("Sola").SetValor(2);
   v.ProcesaMensajes();

@@ -317,6 +317,63 @@ TEST_F(VentanaMainWin32, EnterInTheFileBoxAnalyses) {
   EXPECT_EQ(Recorta(TextoDe(H("Total"))), Agrupado(CorreCli(archivo).resumen["lineas"]));
 }
 
+// Keys through the window's own loop, as a person's keys arrive. Esc in any text of any page hides
+// nothing (a multi-line edit would otherwise have its page closed); Enter starts an analysis only
+// from the file box or "Analizar", never from the tab strip, an option, a list or a text.
+TEST_F(VentanaMainWin32, EscHidesNothingAndEnterIsTheFocusedControls) {
+  const std::string archivo = Fuente("examples/resultados_ejemplo.txt");
+  SendMessageW(H("Archivo"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(archivo).c_str()));
+  PostMessageW(H("Analizar"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(EsperaMensaje());
+  v.ProcesaMensajes();
+  const LRESULT filas = SendMessageW(H("Resultados"), LVM_GETITEMCOUNT, 0, 0);
+  ASSERT_GT(filas, 0);
+
+  const auto pulsa = [&](HWND h, WPARAM tecla) {
+    SetFocus(h);
+    PostMessageW(h, WM_KEYDOWN, tecla, 0);
+    PostMessageW(h, WM_KEYUP, tecla, 0);
+    v.ProcesaMensajes();
+  };
+  struct Caso {
+    const char* foco;
+    int pagina;
+  };
+  const Caso textos[] = {{"L_LEAME", 1}, {"L_INSTRUCCIONES", 2}, {"Comentario", 4}, {"Linea", 4},
+                         {"Buscar", 4},  {"Resultados", 4},      {"PorCodigo", 5},  {"Archivo", 4}};
+  for (const Caso& c : textos) {
+    SCOPED_TRACE(c.foco);
+    v.Control("Tab").SetValor(c.pagina);
+    v.ProcesaMensajes();
+    pulsa(H(c.foco), VK_ESCAPE);
+    EXPECT_EQ(SendMessageW(H("Tab"), TCM_GETCURSEL, 0, 0), c.pagina - 1);
+    EXPECT_TRUE(IsWindowVisible(H(c.foco)));
+    EXPECT_TRUE(IsWindow(H(c.foco)));
+    v.Control("Tab").SetValor(4);
+    v.ProcesaMensajes();
+    EXPECT_TRUE(IsWindowVisible(H("Resultados")));
+    EXPECT_EQ(SendMessageW(H("Resultados"), LVM_GETITEMCOUNT, 0, 0), filas);
+  }
+  EXPECT_EQ(dialogos.mensajes.size(), 1u);
+
+  const struct {
+    const char* foco;
+    int parte;
+    int pagina;
+    std::size_t corridas;
+  } intros[] = {{"Tab", 0, 4, 0},        {"Mostrar", 2, 4, 0}, {"Resultados", 0, 4, 0},
+                {"Comentario", 0, 4, 0}, {"L_LEAME", 0, 1, 0}, {"Analizar", 0, 3, 1},
+                {"Archivo", 0, 3, 1}};
+  for (const auto& c : intros) {
+    SCOPED_TRACE(c.foco);
+    dialogos.mensajes.clear();
+    v.Control("Tab").SetValor(c.pagina);
+    v.ProcesaMensajes();
+    pulsa(H(c.foco, c.parte), VK_RETURN);
+    EXPECT_EQ(dialogos.mensajes.size(), c.corridas);
+  }
+}
+
 TEST_F(VentanaMainWin32, ABadNameGetsItsMessageAndIsNotAnalysed) {
   struct Caso {
     const char* nombre;
@@ -413,8 +470,8 @@ std::wstring ArchivoLargo(int lineas) {
 
 // The user acts during a run, through the window's own messages posted at its first pump (the
 // run pumps after every line, so the message is handled a line later, however fast the machine
-// reads): "Detener", "Salir" or the close box stop the run after the line in progress; the last
-// two then close the window, with no final box.
+// reads): "Detener", Esc, "Salir" or the close box stop the run after the line in progress; the
+// last two then close the window, with no final box.
 TEST(VentanaMainWin32Corrida, DuringARunItCanBeStoppedOrClosed) {
   const std::wstring archivo = ArchivoLargo(2000);
   struct Caso {
@@ -424,6 +481,13 @@ TEST(VentanaMainWin32Corrida, DuringARunItCanBeStoppedOrClosed) {
   };
   const Caso casos[] = {
       {"Detener", [](TVentanaWin32& w) { PostMessageW(w.HwndDe("Detener"), BM_CLICK, 0, 0); },
+       false},
+      {"Esc",
+       [](TVentanaWin32& w) {
+         const HWND foco = GetFocus() != nullptr ? GetFocus() : w.HwndDe("Archivo");
+         PostMessageW(foco, WM_KEYDOWN, VK_ESCAPE, 0);
+         PostMessageW(foco, WM_KEYUP, VK_ESCAPE, 0);
+       },
        false},
       {"Salir", [](TVentanaWin32& w) { PostMessageW(w.HwndDe("Salir"), BM_CLICK, 0, 0); }, true},
       {"la caja de cerrar", [](TVentanaWin32& w) { PostMessageW(w.Hwnd(), WM_CLOSE, 0, 0); }, true},

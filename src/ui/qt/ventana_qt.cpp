@@ -254,14 +254,6 @@ class TVentanaQt::TMarco : public QWidget {
     QWidget::showEvent(e);
     setAttribute(Qt::WA_KeyboardFocusChange);
   }
-  // Enter that no control used presses the default button, as in a dialog.
-  void keyPressEvent(QKeyEvent* e) override {
-    if (EsIntro(*e) && ventana_.PulsaPorDefecto()) {
-      e->accept();
-      return;
-    }
-    QWidget::keyPressEvent(e);
-  }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     ventana_.Redimensionada(Medida{width(), height()});
@@ -296,7 +288,7 @@ TVentanaQt::TVentanaQt()
     : marco_(std::make_unique<TMarco>(*this)),
       dialogos_(std::make_unique<DialogosQt>(marco_.get())) {
   enfoque_ = QObject::connect(qApp, &QApplication::focusChanged, marco_.get(),
-                              [this](QWidget*, QWidget* ahora) { MarcaPorDefecto(ahora); });
+                              [this](QWidget*, QWidget* ahora) { MarcaEnfocado(ahora); });
 }
 
 TVentanaQt::~TVentanaQt() {
@@ -394,6 +386,8 @@ void TVentanaQt::Crea(int i, const Definicion& d) {
       auto* t = new TPestanas(padre);
       for (const std::string& titulo : d.aOpciones) t->addTab(new QWidget, DesdeUtf8(titulo));
       t->alAcomodar = [this, i] { AcomodaPaginas(i); };
+      if (d.alCambiar)
+        QObject::connect(t, &QTabWidget::currentChanged, t, [f = d.alCambiar] { f(); });
       w = t;
       break;
     }
@@ -704,30 +698,15 @@ void TVentanaQt::FijaMenu(int i, std::vector<OpcionMenu> opciones) {
   TMenuContextual::Instala(WidgetDe(i), std::move(opciones));
 }
 
-void TVentanaQt::FijaPorDefecto(int i) {
-  if (TipoDe(i) != TipoControl::kBoton) return;
-  porDefecto_ = static_cast<QPushButton*>(WidgetDe(i));
-  MarcaPorDefecto(QApplication::focusWidget());
-}
-
-// The default button is shown as such, unless the focus is on another button: that one then takes
-// Enter and the look, as in a dialog.
-void TVentanaQt::MarcaPorDefecto(QWidget* enfocado) {
+void TVentanaQt::MarcaEnfocado(QWidget* enfocado) {
   QPushButton* boton = enfocado != nullptr && enfocado->window() == marco_.get()
                            ? qobject_cast<QPushButton*>(enfocado)
                            : nullptr;
-  QPushButton* marcado = boton != nullptr ? boton : porDefecto_;
   for (int j = 0; j < Controles(); ++j) {
     if (TipoDe(j) != TipoControl::kBoton) continue;
     auto* b = static_cast<QPushButton*>(WidgetDe(j));
-    if (b->isDefault() != (b == marcado)) b->setDefault(b == marcado);
+    if (b->isDefault() != (b == boton)) b->setDefault(b == boton);
   }
-}
-
-bool TVentanaQt::PulsaPorDefecto() {
-  if (porDefecto_ == nullptr) return false;
-  if (porDefecto_->isEnabled() && porDefecto_->isVisible()) porDefecto_->click();
-  return true;
 }
 
 void TVentanaQt::SeleccionaTexto(int i, int nDesde, int nLargo) {
@@ -763,6 +742,9 @@ void TVentanaQt::FijaAtajo(Tecla tecla, std::function<void()> accion) {
     case Tecla::kPaginaSiguiente:
       secuencias = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
                     QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+      break;
+    case Tecla::kEscape:
+      secuencias = {QKeySequence(Qt::Key_Escape)};
       break;
     case Tecla::kPaginaAnterior:
       // Shift+Tab arrives as Backtab, with or without Shift among the modifiers.

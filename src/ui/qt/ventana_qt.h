@@ -99,7 +99,6 @@ class TVentanaQt : public TVentana {
   std::vector<int> FilasElegidas(int i) const override;
   void FijaAyuda(int i, const std::string& cTexto) override;
   void FijaMenu(int i, std::vector<OpcionMenu> opciones) override;
-  void FijaPorDefecto(int i) override;
   void SeleccionaTexto(int i, int nDesde, int nLargo) override;
   void FijaAtajo(Tecla tecla, std::function<void()> accion) override;
   void CopiaTexto(const std::string& cTexto) override;
@@ -113,13 +112,11 @@ class TVentanaQt : public TVentana {
   void AcomodaPaginas(int i);
   QWidget* WidgetDe(int i) const { return widgets_.at(static_cast<std::size_t>(i)); }
   TipoControl TipoDe(int i) const { return RegistroDe(i).tipo; }
-  // The focus moved to `enfocado`: the button Enter presses is shown as the default.
-  void MarcaPorDefecto(QWidget* enfocado);
-  // Enter reached the frame: presses the default button when enabled; false when there is none.
-  bool PulsaPorDefecto();
+  // The focus moved to `enfocado`: a button with the focus takes Enter, and shows the default
+  // button's look while it has it; no other button does.
+  void MarcaEnfocado(QWidget* enfocado);
 
   std::unique_ptr<TMarco> marco_;
-  QPushButton* porDefecto_ = nullptr;
   QMetaObject::Connection enfoque_;
   std::map<Tecla, QShortcut*> atajos_;  // owned by the frame
   std::unique_ptr<DialogosQt> dialogos_;

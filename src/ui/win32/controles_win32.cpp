@@ -387,11 +387,13 @@ int TVentanaWin32::LeeValor(int i) const {
 void TVentanaWin32::EscribeValor(int i, int n) {
   Elemento& c = C(i);
   switch (c.def.tipo) {
-    case TipoControl::kPestanas:
+    case TipoControl::kPestanas: {
       if (n < 1 || n > static_cast<int>(c.partes.size())) return;
-      SendMessageW(c.h, TCM_SETCURSEL, static_cast<WPARAM>(n - 1), 0);
+      const bool otra = SendMessageW(c.h, TCM_SETCURSEL, static_cast<WPARAM>(n - 1), 0) != n - 1;
       MuestraPagina(i);
+      if (otra && c.def.alCambiar && !cerrando_) c.def.alCambiar();
       return;
+    }
     case TipoControl::kRadio:
       if (n < 1 || n > static_cast<int>(c.partes.size())) return;
       for (std::size_t k = 0; k < c.partes.size(); ++k)
@@ -740,6 +742,22 @@ LRESULT TVentanaWin32::Subclase(int i, HWND h, UINT m, WPARAM w, LPARAM l) {
         return 0;
       }
       if (m == WM_CHAR && (w == L'\r' || w == L'\n')) return 0;
+      break;
+    case TipoControl::kBoton:
+      // Enter presses the focused button, which shows the default button's frame while it has
+      // the focus, as in a dialog; no other button takes Enter from it.
+      if (m == WM_GETDLGCODE && TeclaConsultada(l) == VK_RETURN)
+        return Propio(h, m, w, l) | DLGC_WANTALLKEYS;
+      if (m == WM_KEYDOWN && w == VK_RETURN) {
+        if (IsWindowEnabled(h) && c.def.alPulsar) {
+          const std::function<void()> pulsa = c.def.alPulsar;
+          pulsa();
+        }
+        return 0;
+      }
+      if (m == WM_CHAR && (w == L'\r' || w == L'\n')) return 0;
+      if (m == WM_SETFOCUS || m == WM_KILLFOCUS)
+        Propio(h, BM_SETSTYLE, m == WM_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
       break;
     case TipoControl::kEdicion:
       // A multi-line edit asks for every key, Tab included, and a read-only one does nothing with

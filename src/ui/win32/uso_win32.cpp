@@ -309,18 +309,6 @@ void TVentanaWin32::MuestraMenu(int i, HWND h, LPARAM donde) {
   }
 }
 
-void TVentanaWin32::FijaPorDefecto(int i) {
-  const Elemento& c = C(i);
-  if (c.def.tipo != TipoControl::kBoton) return;
-  // The previous default button goes back to a plain one; this one shows the default's frame.
-  for (const auto& otro : controles_)
-    if (otro->def.tipo == TipoControl::kBoton && otro->h != c.h &&
-        GetDlgCtrlID(otro->h) == porDefecto_)
-      SendMessageW(otro->h, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-  porDefecto_ = GetDlgCtrlID(c.h);
-  SendMessageW(c.h, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
 void TVentanaWin32::FijaAtajo(Tecla tecla, std::function<void()> accion) {
   atajos_[tecla] = std::move(accion);
 }
@@ -331,6 +319,16 @@ bool TVentanaWin32::EsAtajo(const MSG& m) {
   const bool control = GetKeyState(VK_CONTROL) < 0;
   const bool mayusculas = GetKeyState(VK_SHIFT) < 0;
   Tecla tecla;
+  if (m.wParam == VK_ESCAPE) {
+    // Esc never reaches a control: a multi-line edit would pass it on to its page as the dialog's
+    // cancel command, and the page would close. It runs the window's action for it, if any.
+    const auto it = atajos_.find(Tecla::kEscape);
+    if (it != atajos_.end() && it->second) {
+      const std::function<void()> accion = it->second;
+      accion();
+    }
+    return true;
+  }
   if (m.wParam == VK_F1) {
     tecla = Tecla::kF1;
   } else if (control && ((m.wParam == VK_TAB && !mayusculas) || m.wParam == VK_NEXT)) {

@@ -349,6 +349,10 @@ LRESULT CALLBACK TVentanaWin32::ProcPagina(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_SIZE:
       v->OlvidaFondo(h);
       break;
+    case WM_CLOSE:
+      // A page is part of the window and never closes on its own; a multi-line edit asks its
+      // parent to close when it gets Esc.
+      return 0;
     default:
       if (v->MensajeDeControl(h, m, w, l, resultado)) return resultado;
   }
@@ -362,8 +366,9 @@ LRESULT TVentanaWin32::Mensaje(HWND h, UINT m, WPARAM w, LPARAM l) {
       if (!creando_ && w != SIZE_MINIMIZED && fuentes_) Redimensionada(TamanoCliente());
       return 0;
     case DM_GETDEFID:
-      // The button Enter presses wherever the focus is (IsDialogMessage asks for it).
-      return porDefecto_ != 0 ? MAKELRESULT(porDefecto_, DC_HASDEFID) : 0;
+      // No button is pressed by Enter from elsewhere: Enter is the focused control's (a button,
+      // a box with an Enter action, a grid), and does nothing on an option or the tab strip.
+      return 0;
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(l);
       if (minimo_.nAncho > 0) info->ptMinTrackSize.x = Escala(minimo_.nAncho);
@@ -506,6 +511,7 @@ bool TVentanaWin32::Notificacion(int i, const NMHDR* aviso, LRESULT& resultado) 
   Elemento& c = C(i);
   if (c.def.tipo == TipoControl::kPestanas && aviso->code == TCN_SELCHANGE) {
     MuestraPagina(i);
+    if (c.def.alCambiar && !cerrando_) c.def.alCambiar();
     resultado = 0;
     return true;
   }

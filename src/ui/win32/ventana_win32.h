@@ -95,7 +95,6 @@ class TVentanaWin32 : public TVentana {
   std::vector<int> FilasElegidas(int i) const override;
   void FijaAyuda(int i, const std::string& cTexto) override;
   void FijaMenu(int i, std::vector<OpcionMenu> opciones) override;
-  void FijaPorDefecto(int i) override;
   void SeleccionaTexto(int i, int nDesde, int nLargo) override;
   void FijaAtajo(Tecla tecla, std::function<void()> accion) override;
   void CopiaTexto(const std::string& cTexto) override;
@@ -187,7 +186,6 @@ class TVentanaWin32 : public TVentana {
   std::deque<std::function<void()>> tareas_;
   static constexpr ULONGLONG kPintura = 90;  // ms between two pumps that paint
   ULONGLONG ultimaPintura_ = 0;
-  int porDefecto_ = 0;     // the identifier of the button Enter presses, 0 for none
   HWND ayudas_ = nullptr;  // the tooltips of every control
   HWND celdas_ = nullptr;  // the tooltip of a grid's cell cut short
   // The grid's cell under the mouse: the grid's index, its row and column (0-based, as the list

@@ -1,7 +1,7 @@
 // The window layer's controls for daily use over Qt, driven with real keys, clicks and events:
-// the default button and Enter, several selected rows, Home and End, a row's action, Ctrl+C, the
-// stretching column, tooltips, context menus, selecting text in an edit, the fixed-width edit that
-// scrolls across, F1, access keys, the clipboard, the settings and the visible focus.
+// Enter on the focused control, Esc, several selected rows, Home and End, a row's action, Ctrl+C,
+// the stretching column, tooltips, context menus, selecting text in an edit, the fixed-width edit
+// that scrolls across, F1, access keys, the clipboard, the settings and the visible focus.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -72,7 +72,6 @@ struct VentanaDeUso {
                   [this] { pulsados.push_back("Aceptar"); });
     v.DefineBoton("Otro", kEnVentana, {415, 365, 75, 25}, "&Otro", "BOTTOMRIGHT",
                   [this] { pulsados.push_back("Otro"); });
-    v.Control("Aceptar").SetPorDefecto();
     v.Atajo(Tecla::kF1, [this] { ++ayudas; });
     v.MinWidth(v.Exterior().nAncho);
     v.MinHeight(v.Exterior().nAlto);
@@ -153,10 +152,10 @@ class UsoQtTest : public QObject {
   AjustesAparte ajustes_;
 
  private slots:
-  // Enter that the focused control does not use presses the default button; the file box, a grid
-  // (which runs its action for Enter, if it has one) and an edit keep it; a focused button takes
-  // it, as in a dialog.
-  void EnterPressesTheDefaultButton() {
+  // Enter is the focused control's: a button is pressed, the file box runs its Enter action, a
+  // grid its row action (if it has one); a box without an action, an option and an edit do
+  // nothing with it, and no other button is pressed.
+  void EnterIsTheFocusedControls() {
     struct Caso {
       const char* foco;
       Qt::Key tecla;
@@ -166,17 +165,18 @@ class UsoQtTest : public QObject {
       std::vector<int> activadas;
     };
     const Caso casos[] = {
-        {"Buscar", Qt::Key_Return, Qt::NoModifier, {"Aceptar"}, 0, {}},
-        {"Buscar", Qt::Key_Enter, Qt::KeypadModifier, {"Aceptar"}, 0, {}},
-        {"Buscar", Qt::Key_Return, Qt::ControlModifier, {}, 0, {}},
+        {"Buscar", Qt::Key_Return, Qt::NoModifier, {}, 0, {}},
+        {"Buscar", Qt::Key_Enter, Qt::KeypadModifier, {}, 0, {}},
         {"Simple", Qt::Key_Return, Qt::NoModifier, {}, 0, {}},
-        {"Opcion", Qt::Key_Return, Qt::NoModifier, {"Aceptar"}, 0, {}},
+        {"Opcion", Qt::Key_Return, Qt::NoModifier, {}, 0, {}},
         {"Caja", Qt::Key_Return, Qt::NoModifier, {}, 1, {}},
+        {"Caja", Qt::Key_Return, Qt::ControlModifier, {}, 0, {}},
         {"Lista", Qt::Key_Return, Qt::NoModifier, {}, 0, {2}},
         {"Texto", Qt::Key_Return, Qt::NoModifier, {}, 0, {}},
         {"Linea", Qt::Key_Enter, Qt::KeypadModifier, {}, 0, {}},
         {"Otro", Qt::Key_Return, Qt::NoModifier, {"Otro"}, 0, {}},
         {"Aceptar", Qt::Key_Return, Qt::NoModifier, {"Aceptar"}, 0, {}},
+        {"Aceptar", Qt::Key_Enter, Qt::KeypadModifier, {"Aceptar"}, 0, {}},
     };
     VentanaDeUso p;
     p.Llena("Lista", 3);
@@ -193,30 +193,32 @@ class UsoQtTest : public QObject {
       QVERIFY2(p.intros == c.intros, c.foco);
       QVERIFY2(p.activadas == c.activadas, c.foco);
     }
-    // A default button out of reach is not pressed.
-    for (const auto& [como, quita, pone] :
-         {std::tuple<const char*, std::function<void()>, std::function<void()>>{
-              "inactivo", [&] { p.v.Control("Aceptar").Disable(); },
-              [&] { p.v.Control("Aceptar").Enable(); }},
-          {"oculto", [&] { p.v.Control("Aceptar").Hide(); },
-           [&] { p.v.Control("Aceptar").Show(); }}}) {
-      p.pulsados.clear();
-      quita();
-      QTest::keyClick(p.Enfoca("Buscar"), Qt::Key_Return);
-      QVERIFY2(p.pulsados.empty(), como);
-      pone();
+  }
+
+  // Esc runs the window's action for it from every control, edits included, and hides nothing.
+  void EscRunsItsActionAndHidesNothing() {
+    VentanaDeUso p;
+    int escapes = 0;
+    p.v.Atajo(Tecla::kEscape, [&] { ++escapes; });
+    int esperados = 0;
+    for (const char* foco : {"Caja", "Buscar", "Lista", "Texto", "Linea", "Opcion", "Aceptar"}) {
+      QWidget* w = p.Enfoca(foco);
+      QVERIFY2(w != nullptr, foco);
+      QTest::keyClick(w, Qt::Key_Escape);
+      QVERIFY2(escapes == ++esperados, foco);
+      QVERIFY2(p.v.Marco().isVisible() && w->isVisible(), foco);
     }
   }
 
-  // The default button looks it, unless the focus is on another button, which then does.
-  void TheDefaultButtonLooksIt() {
+  // Only the focused button looks like the one Enter presses.
+  void TheFocusedButtonLooksDefault() {
     VentanaDeUso p;
     const struct {
       const char* foco;
       bool aceptar, otro;
-    } casos[] = {{"Caja", true, false},
+    } casos[] = {{"Caja", false, false},
                  {"Otro", false, true},
-                 {"Lista", true, false},
+                 {"Lista", false, false},
                  {"Aceptar", true, false}};
     for (const auto& c : casos) {
       p.Enfoca(c.foco);

@@ -143,8 +143,9 @@ class VentanaTest : public QObject {
     QCOMPARE(v.Marco().font().pointSize(), 9);
     QVERIFY(static_cast<QLabel*>(v.C(u"Flecha").Widget())->font().bold());
     QVERIFY(!static_cast<QLabel*>(v.C(u"Validas").Widget())->font().bold());
-    // "Analizar" is the window's default button, and looks it.
-    QVERIFY(static_cast<QPushButton*>(v.C(u"Analizar").Widget())->isDefault());
+    // No button presses Enter from elsewhere: only a button with the focus looks like the default.
+    for (auto* b : v.Marco().findChildren<QPushButton*>())
+      QVERIFY2(b->isDefault() == b->hasFocus(), qPrintable(b->text()));
 
     // The grid's columns: headers and widths as defined; columns cannot be moved; several rows can
     // be selected.
@@ -320,9 +321,9 @@ class VentanaTest : public QObject {
     }
   }
 
-  // Enter that no control uses starts the analysis wherever the focus is; the file box starts it
-  // itself; an edit, the search box and the lists keep Enter. F1 brings "Instrucciones" forward,
-  // Alt+A analyses.
+  // Enter is the focused control's: only the file box and "Analizar" start an analysis; the tab
+  // strip, an option, an edit, the search box and the lists never do. F1 brings "Instrucciones"
+  // forward, Alt+A analyses.
   void TheWindowsKeys() {
     const Archivo a({Linea("02", "02007000000"), Linea("01", "01000000000")});
     VentanaPrueba v;
@@ -332,9 +333,10 @@ class VentanaTest : public QObject {
       int pagina;  // shown first
       int corridas;
     };
-    const Caso casos[] = {{"Tab", 1, 1},     {"Archivo", 1, 1},    {"Buscar", 4, 0},
-                          {"Mostrar", 4, 1}, {"Resultados", 4, 0}, {"Comentario", 4, 0},
-                          {"Linea", 4, 0},   {"PorCodigo", 5, 0},  {"B_Archivo", 1, 0}};
+    const Caso casos[] = {{"Tab", 1, 0},     {"Archivo", 1, 1},    {"Buscar", 4, 0},
+                          {"Mostrar", 4, 0}, {"Resultados", 4, 0}, {"Comentario", 4, 0},
+                          {"Linea", 4, 0},   {"PorCodigo", 5, 0},  {"Analizar", 4, 1},
+                          {"Tab", 5, 0},     {"B_Archivo", 1, 0}};
     for (const Caso& c : casos) {
       v.dialogos.mensajes.clear();
       v.dialogos.respuesta.clear();
