@@ -1,6 +1,7 @@
 // Dialogs that answer at once and show nothing, for the programs that run the window without a
 // user (the screenshot tool, the window benchmark, tests): messages and opened addresses are kept,
-// the open-file dialog answers `respuesta` ("" cancels it) and the save dialog is cancelled.
+// a question is answered `lSi`, the open-file dialog answers `respuesta` ("" cancels it) and the
+// save dialog is cancelled.
 #pragma once
 
 #include <string>
@@ -13,6 +14,10 @@ class DialogosMudos : public Dialogos {
   void Informa(const std::string&, const std::string& cTexto, Gravedad) override {
     mensajes.push_back(cTexto);
   }
+  bool Pregunta(const std::string&, const std::string& cTexto) override {
+    preguntas.push_back(cTexto);
+    return lSi;
+  }
   std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>&,
                           const std::string&) override {
     return respuesta;
@@ -24,6 +29,8 @@ class DialogosMudos : public Dialogos {
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
   std::string respuesta;
+  bool lSi = true;  // the answer to every question
   std::vector<std::string> mensajes;
+  std::vector<std::string> preguntas;
   std::vector<std::string> direcciones;
 };

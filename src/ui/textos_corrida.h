@@ -29,6 +29,10 @@ std::string TerminadoConErrores(const TProgreso& p);
 // What the results do not cover of a run that stopped before the end of its file; "" for one read
 // whole.
 std::string AvisoParcial(const TProgreso& p, const TModo& modo);
+// What "Salir" asks while a run or a task reads the file.
+inline constexpr const char* kPreguntaSalir =
+    "Todavía se está leyendo el archivo. ¿Desea detener la lectura y salir?";
+
 // The message at the end of a run. `lSinResultados`: the check follows an analysis that found
 // the file never went through the validator, which it says first.
 std::string MensajeFinal(const TProgreso& p, const TModo& modo, bool lSinResultados);

@@ -112,6 +112,9 @@ class Dialogos {
   // `gravedad`, modal to the window; returns when closed.
   virtual void Informa(const std::string& cTitulo, const std::string& cTexto,
                        Gravedad gravedad) = 0;
+  // A question box titled `cTitulo`, with the buttons "Sí" and "No" (the default, and what Esc
+  // answers), modal to the window. True for "Sí".
+  virtual bool Pregunta(const std::string& cTitulo, const std::string& cTexto) = 0;
   // The open-file dialog on the first filter, for one existing file, leaving the process's
   // current folder unchanged; it opens in `cCarpeta` when that is given. Returns the full path,
   // or "" when the user cancels.

@@ -161,11 +161,14 @@ void TVentanaMain::DefineBotones() {
                            "BOTTOMRIGHT", [this] { AnalizarArchivo(true); });
   revisar_.SetAyuda(
       "Revisa un archivo de movimientos antes de enviarlo: las faltas que sus líneas ya muestran.");
-  // "Salir" closes as the close box does: during a run, once the run has ended.
-  v.DefineBoton("Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT",
-                [this] {
-                  if (tareas_.PuedeCerrar()) ventana_.Release();
-                });
+  // "Salir" closes as the close box does (during a run, once the run has ended), but asks first
+  // while the file is read: Enter on it by mistake would lose the run.
+  v.DefineBoton(
+      "Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT", [this] {
+        if (tareas_.EnCurso() && !ventana_.Dialogo().Pregunta(TituloVentana(), kPreguntaSalir))
+          return;
+        if (tareas_.PuedeCerrar()) ventana_.Release();
+      });
 }
 
 // ---- Events ----

@@ -1,6 +1,6 @@
 // The window's keys as the toolkits deliver them: Esc stops what runs and otherwise changes
 // nothing; Enter is the focused control's, so only the file box and "Analizar" start an analysis;
-// a page brought forward gives the focus to its main control.
+// a page brought forward gives the focus to its main control; "Salir" asks before it stops a run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,9 +60,9 @@ TEST(Teclas, EscWithNothingRunningChangesNothing) {
   const struct {
     int pagina;
     const char* foco;
-  } casos[] = {{1, "L_LEAME"},    {2, "L_INSTRUCCIONES"}, {3, "Analizar"},  {4, "Comentario"},
-               {4, "Linea"},      {4, "Buscar"},          {4, "Mostrar"},   {5, "PorCodigo"},
-               {5, "Informe"},    {1, "Archivo"},         {4, "Resultados"}};
+  } casos[] = {{1, "L_LEAME"}, {2, "L_INSTRUCCIONES"}, {3, "Analizar"},  {4, "Comentario"},
+               {4, "Linea"},   {4, "Buscar"},          {4, "Mostrar"},   {5, "PorCodigo"},
+               {5, "Informe"}, {1, "Archivo"},         {4, "Resultados"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.foco);
     v.t.ClicPestana("Tab", c.pagina);
@@ -88,9 +88,9 @@ TEST(Teclas, OnlyTheFileBoxAndAnalizarStartAnAnalysisWithEnter) {
     int pagina;
     const char* foco;
     bool analiza;
-  } casos[] = {{3, "Tab", false},     {4, "Tab", false},    {4, "Mostrar", false},
-               {4, "Resultados", false}, {4, "Comentario", false},
-               {1, "L_LEAME", false}, {1, "Archivo", true},  {3, "Analizar", true}};
+  } casos[] = {{3, "Tab", false},        {4, "Tab", false},        {4, "Mostrar", false},
+               {4, "Resultados", false}, {4, "Comentario", false}, {1, "L_LEAME", false},
+               {1, "Archivo", true},     {3, "Analizar", true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.foco) + " en la página " + std::to_string(c.pagina));
     Ventana v;
@@ -116,8 +116,8 @@ TEST(Teclas, APageBroughtForwardFocusesItsMainControl) {
   const struct {
     int pagina;
     const char* foco;  // "" where the focus stays
-  } casos[] = {{1, "L_LEAME"}, {2, "L_INSTRUCCIONES"}, {3, ""}, {4, "Resultados"},
-               {5, "PorCodigo"}};
+  } casos[] = {
+      {1, "L_LEAME"}, {2, "L_INSTRUCCIONES"}, {3, ""}, {4, "Resultados"}, {5, "PorCodigo"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.pagina);
     v.t.ClicPestana("Tab", c.pagina == 1 ? 2 : 1);
@@ -143,6 +143,32 @@ TEST(Teclas, APageBroughtForwardFocusesItsMainControl) {
   ASSERT_GT(v.t.ItemCount("Resultados"), 0);
   for (const std::string& cod : v.Columna(4)) EXPECT_EQ(cod, codigo);
   EXPECT_EQ(v.t.dialogos.dialogos, dialogos) << "no save dialog opened";
+}
+
+// "Salir" asks before it stops a run: "No" lets the run go on to its end and keeps the window;
+// "Sí" stops it and closes. With nothing running it closes without asking.
+TEST(Teclas, SalirAsksFirstWhileTheFileIsRead) {
+  const ArchivoTemporal f(Contenido(Rechazadas(2000)));
+  for (const bool lSi : {false, true}) {
+    SCOPED_TRACE(lSi ? "Sí" : "No");
+    Ventana v;
+    v.t.dialogos.lSi = lSi;
+    v.AlBombear([&v](int n) {
+      if (n == 5) v.t.ClicBoton("Salir");
+    });
+    v.Analiza(f.Path());
+    EXPECT_EQ(v.t.dialogos.preguntas,
+              std::vector<std::string>{
+                  "Todavía se está leyendo el archivo. ¿Desea detener la lectura y salir?"});
+    EXPECT_EQ(v.t.lCerrada, lSi);
+    EXPECT_EQ(v.main.Analizador().Resumen().eEstado,
+              lSi ? EstadoFinal::kCancelado : EstadoFinal::kTerminado);
+  }
+  Ventana v;
+  v.Analiza(f.Path());
+  v.t.ClicBoton("Salir");
+  EXPECT_TRUE(v.t.dialogos.preguntas.empty());
+  EXPECT_TRUE(v.t.lCerrada);
 }
 
 }  // namespace

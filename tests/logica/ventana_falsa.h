@@ -27,6 +27,11 @@ class DialogosFalsos : public Dialogos {
     gravedades.push_back(g);
     if (alInformar) alInformar(cTexto);
   }
+  bool Pregunta(const std::string& cTitulo, const std::string& cTexto) override {
+    preguntas.push_back(cTexto);
+    titulos.push_back(cTitulo);
+    return lSi;
+  }
   std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& f,
                           const std::string& cCarpeta) override {
     titulo = cTitulo;
@@ -46,6 +51,8 @@ class DialogosFalsos : public Dialogos {
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
   std::vector<std::string> mensajes;
+  std::vector<std::string> preguntas;
+  bool lSi = true;                   // the answer to every question
   std::vector<std::string> titulos;  // each box's title
   std::vector<Gravedad> gravedades;  // each box's icon
   std::function<void(const std::string&)> alInformar;

@@ -16,6 +16,10 @@ class DialogosAnotados : public Dialogos {
     gravedades.push_back(g);
     if (alInformar) alInformar();
   }
+  bool Pregunta(const std::string&, const std::string& cTexto) override {
+    preguntas.push_back(cTexto);
+    return lSi;
+  }
   std::string PideArchivo(const std::string&, const std::vector<FiltroArchivo>& f,
                           const std::string& cCarpeta) override {
     filtros = f;
@@ -30,6 +34,8 @@ class DialogosAnotados : public Dialogos {
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
 
   std::vector<std::string> mensajes;
+  std::vector<std::string> preguntas;
+  bool lSi = true;  // the answer to every question
   std::vector<std::string> titulos;
   std::vector<Gravedad> gravedades;
   std::function<void()> alInformar;  // after each box

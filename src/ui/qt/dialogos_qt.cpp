@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 #include <memory>
@@ -62,6 +63,18 @@ void DialogosQt::Informa(const std::string& cTitulo, const std::string& cTexto, 
   // Qt has no system-wide modality; the box blocks every window of the program.
   caja.setWindowModality(Qt::ApplicationModal);
   caja.exec();
+}
+
+bool DialogosQt::Pregunta(const std::string& cTitulo, const std::string& cTexto) {
+  QMessageBox caja(QMessageBox::Question, DesdeUtf8(cTitulo), DesdeUtf8(cTexto),
+                   QMessageBox::NoButton, padre_);
+  QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+  QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  caja.setDefaultButton(no);
+  caja.setEscapeButton(no);
+  caja.setWindowModality(Qt::ApplicationModal);
+  caja.exec();
+  return caja.clickedButton() == si;
 }
 
 std::string DialogosQt::PideArchivo(const std::string& cTitulo,

@@ -17,6 +17,7 @@ class DialogosQt : public Dialogos {
   explicit DialogosQt(QWidget* padre) : padre_(padre) {}
 
   void Informa(const std::string& cTitulo, const std::string& cTexto, Gravedad gravedad) override;
+  bool Pregunta(const std::string& cTitulo, const std::string& cTexto) override;
   std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,
                           const std::string& cCarpeta = {}) override;
   std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,

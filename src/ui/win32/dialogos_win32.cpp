@@ -21,6 +21,12 @@ void TDialogosWin32::Informa(const std::string& cTitulo, const std::string& cTex
               MB_OK | icono | MB_SYSTEMMODAL);
 }
 
+// The buttons are the system's own, in the system's language.
+bool TDialogosWin32::Pregunta(const std::string& cTitulo, const std::string& cTexto) {
+  return MessageBoxW(propietaria_(), win32::Amplia(cTexto).c_str(), win32::Amplia(cTitulo).c_str(),
+                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_SYSTEMMODAL) == IDYES;
+}
+
 namespace {
 
 // The file dialogs share their set-up: owner, filters from the first, a buffer for the longest

@@ -70,6 +70,29 @@ class IdiomaQtTest : public QObject {
     QCOMPARE(botones, QStringList{QStringLiteral("Aceptar")});
   }
 
+  // The question box says "Sí" and "No"; "No" is the default and what Esc answers.
+  void TheQuestionBox() {
+    QStringList botones;
+    QString defecto;
+    AlAparecer([&](QWidget* w) {
+      auto* caja = qobject_cast<QMessageBox*>(w);
+      QVERIFY(caja != nullptr);
+      botones = Leidos(caja->buttons());
+      defecto = Leido(caja->defaultButton()->text());
+      QTest::keyClick(caja, Qt::Key_Escape);
+    });
+    QVERIFY(!DialogosQt(nullptr).Pregunta("Analizador", "¿Desea salir?"));
+    QCOMPARE(botones, (QStringList{QStringLiteral("No"), QStringLiteral("Sí")}));
+    QCOMPARE(defecto, QStringLiteral("No"));
+    AlAparecer([](QWidget* w) {
+      auto* caja = qobject_cast<QMessageBox*>(w);
+      QVERIFY(caja != nullptr);
+      for (QAbstractButton* b : caja->buttons())
+        if (Leido(b->text()) == QStringLiteral("Sí")) b->click();
+    });
+    QVERIFY(DialogosQt(nullptr).Pregunta("Analizador", "¿Desea salir?"));
+  }
+
   // The menus Qt gives a text box and a read-only edit, as the window defines them.
   void TheTextBoxesMenus() {
     TVentanaQt v;

@@ -31,6 +31,10 @@ class DialogosPrueba : public Dialogos {
     gravedades.push_back(g);
     if (alInformar) alInformar(DesdeUtf8(texto));
   }
+  bool Pregunta(const std::string&, const std::string& texto) override {
+    preguntas << DesdeUtf8(texto);
+    return lSi;
+  }
   std::string PideArchivo(const std::string& t, const std::vector<FiltroArchivo>& f,
                           const std::string& c) override {
     titulo = DesdeUtf8(t);
@@ -50,6 +54,8 @@ class DialogosPrueba : public Dialogos {
   void AbreDireccion(const std::string& d) override { direcciones << DesdeUtf8(d); }
 
   QStringList mensajes;
+  QStringList preguntas;
+  bool lSi = true;                   // the answer to every question
   QStringList titulos;               // each box's title
   std::vector<Gravedad> gravedades;  // each box's icon
   std::function<void(const QString&)> alInformar;
