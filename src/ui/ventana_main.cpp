@@ -270,9 +270,11 @@ void TVentanaMain::AnalizarArchivo(bool lRevisar) {
   });
   if (!abierta || !fin.Rechazado()) return;
   // A file that could not be opened leaves the last results as they were: the file box names the
-  // file they describe again.
+  // file they describe again, and the arrow does not invite to analyse it once more.
   InformaUtf8(fin.cMensaje, Gravedad::kError);
-  if (!tareas_.cAnalizado.empty()) archivo_.SetTexto(tareas_.cAnalizado);
+  if (tareas_.cAnalizado.empty()) return;
+  archivo_.SetTexto(tareas_.cAnalizado);
+  flecha_.Hide();
 }
 
 // ---- Tasks over the analysed file ----

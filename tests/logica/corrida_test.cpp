@@ -143,6 +143,27 @@ TEST(Corrida, AFileThatCannotBeOpened) {
   EXPECT_EQ(v.t.ItemCount("Resultados"), 4);
 }
 
+// A file refused after an analysis (missing, or empty) gets its message with "Detener" already
+// gone; the file box then names the analysed file again, and the arrow does not invite to analyse
+// that file once more.
+TEST(Corrida, ARefusedFileLeavesNoInvitationToAnalyseAgain) {
+  const ArchivoTemporal f(Contenido(Rechazadas(4)));
+  const ArchivoTemporal vacio("", "vacio.txt");
+  const std::string falta = Utf8(f.Dir()) + "/no existe.txt";
+  for (const std::string& otro : {falta, vacio.Path()}) {
+    SCOPED_TRACE(otro);
+    Ventana v;
+    v.Analiza(f.Path());
+    bool detener = true;
+    v.t.dialogos.alInformar = [&](const std::string&) { detener = v.t.De("Detener").visible; };
+    v.Analiza(otro);
+    EXPECT_EQ(v.t.dialogos.gravedades.back(), Gravedad::kError);
+    EXPECT_FALSE(detener);
+    EXPECT_EQ(v.Texto("Archivo"), f.Path());
+    EXPECT_FALSE(v.t.De("Flecha").visible);
+  }
+}
+
 // Names with accents, ñ and spaces, typed with blanks around them or dropped on the window.
 TEST(Corrida, NamesWithAccentsAndSpaces) {
   const ArchivoTemporal f(Contenido(Rechazadas(2)), "Nómina 2024/resultados ñ.acep");
