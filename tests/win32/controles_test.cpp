@@ -354,11 +354,12 @@ TEST_F(ControlesWin32, TheMeterWritesItsPercentage) {
 
 // The meter and a multi-line edit change without painting at once: they stay shown, with what
 // changed left to paint with the rest of the window; a hidden one stays hidden.
-TEST_F(ControlesWin32, TheMeterAndTheEditsPaintWithTheWindow) {
+TEST_F(ControlesWin32, TheMeterTheEditsAndTheOptionsPaintWithTheWindow) {
   struct Caso {
     const char* control;
     int pagina;
     std::function<void(int)> cambia;  // a different change for each k
+    int parte = 0;                    // the window of the control that is watched
   };
   const std::string largo(400, 'x');
   const Caso casos[] = {
@@ -366,25 +367,29 @@ TEST_F(ControlesWin32, TheMeterAndTheEditsPaintWithTheWindow) {
       {"Edicion", 1,
        [&](int k) { v.Control("Edicion").SetTexto(std::to_string(k) + "\n" + largo); }},
       {"Edicion", 1, [&](int k) { v.Control("Edicion").SetTexto(k == 0 ? "" : "uno"); }},
+      {"Radio", 2,
+       [&](int k) { v.Control("Radio").SetOpcion(1, "Rechazados (" + std::to_string(k) + ")"); },
+       1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.control);
     v.Control("Tab").SetValor(c.pagina);
     UpdateWindow(v.Hwnd());
-    ASSERT_FALSE(GetUpdateRect(H(c.control), nullptr, FALSE));
+    ASSERT_FALSE(GetUpdateRect(H(c.control, c.parte), nullptr, FALSE));
     c.cambia(0);
-    EXPECT_TRUE(IsWindowVisible(H(c.control)));
-    EXPECT_TRUE(GetUpdateRect(H(c.control), nullptr, FALSE));
-    UpdateWindow(H(c.control));
-    EXPECT_FALSE(GetUpdateRect(H(c.control), nullptr, FALSE));
+    EXPECT_TRUE(IsWindowVisible(H(c.control, c.parte)));
+    EXPECT_TRUE(GetUpdateRect(H(c.control, c.parte), nullptr, FALSE));
+    UpdateWindow(H(c.control, c.parte));
+    EXPECT_FALSE(GetUpdateRect(H(c.control, c.parte), nullptr, FALSE));
 
     v.Control(c.control).Hide();
     c.cambia(1);
-    EXPECT_EQ(GetWindowLongW(H(c.control), GWL_STYLE) & WS_VISIBLE, 0);
+    EXPECT_EQ(GetWindowLongW(H(c.control, c.parte), GWL_STYLE) & WS_VISIBLE, 0);
     v.Control(c.control).Show();
   }
   EXPECT_EQ(v.Control("Medidor").Valor(), 41);
   EXPECT_EQ(v.Control("Edicion").Texto(), "uno");
+  EXPECT_EQ(TextoDe(H("Radio", 1)), L"Rechazados (1)");
 }
 
 TEST_F(ControlesWin32, TheRadioGroupPlacesItsOptionsAndReportsEachChange) {

@@ -331,7 +331,10 @@ std::string TVentanaWin32::LeeTexto(int i) const {
 void TVentanaWin32::EscribeOpcion(int i, int n, const std::string& cTexto) {
   Elemento& c = C(i);
   if (c.def.tipo != TipoControl::kRadio || n < 1 || n > static_cast<int>(c.partes.size())) return;
-  SetWindowTextW(c.partes[static_cast<std::size_t>(n - 1)], win32::Amplia(cTexto).c_str());
+  // Painted with the rest of the window, as the labels are: an option that counts entries and the
+  // notice under the list that counts them too show the same moment of a run.
+  const HWND opcion = c.partes[static_cast<std::size_t>(n - 1)];
+  SinPintarAhora(opcion, [&] { SetWindowTextW(opcion, win32::Amplia(cTexto).c_str()); });
   c.def.aOpciones[static_cast<std::size_t>(n - 1)] = cTexto;
 }
 
