@@ -377,10 +377,18 @@ void TListaResultados::ActualizaAviso() {
                                            : "Coinciden " + numero(nCoinciden_) + " entradas";
       if (nCoinciden_ > kFilasMaximas) frase += "; se muestran las primeras " + limite;
       agrega(frase + ".");
-    } else {
+    } else if (Filtro() != kTodos) {
       agrega("Se buscó solo en las primeras " + limite + " de " + numero(TotalFiltro()) +
              " entradas (coinciden " + numero(nCoinciden_) +
              "): pulse Intro en Buscar para buscar en todo el archivo.");
+    } else {
+      // The window keeps the first entries of each class, not the first entries of the file: the
+      // notice counts those it searched.
+      std::int64_t buscadas = 0;
+      for (const auto& entrada : Fuente()) buscadas += PasaClase(*entrada) ? 1 : 0;
+      agrega("Se buscó solo en " + numero(buscadas) + " de " + numero(TotalFiltro()) +
+             " entradas (las primeras " + limite + " de cada clase; coinciden " +
+             numero(nCoinciden_) + "): pulse Intro en Buscar para buscar en todo el archivo.");
     }
   }
   TControl aviso = ventana_.Control("Aviso");

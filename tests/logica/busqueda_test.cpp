@@ -90,6 +90,12 @@ TEST(Busqueda, EnterSearchesTheWholeFileAndTypingNeverRereadsIt) {
   EXPECT_EQ(v.Texto("Aviso"),
             "Se buscó solo en las primeras 1,500 de 1,760 entradas (coinciden 0): pulse Intro "
             "en Buscar para buscar en todo el archivo.");
+  // Under "Todos" the window keeps the first entries of each class: the notice counts those.
+  v.t.ClicOpcion("Mostrar", 3);
+  EXPECT_EQ(v.Texto("Aviso"),
+            "Se buscó solo en 1,501 de 1,761 entradas (las primeras 1,500 de cada clase; "
+            "coinciden 0): pulse Intro en Buscar para buscar en todo el archivo.");
+  v.t.ClicOpcion("Mostrar", 1);
   v.t.Intro("Buscar");
   EXPECT_EQ(lecturas, 1);
   ASSERT_EQ(v.t.ItemCount("Resultados"), 1);
