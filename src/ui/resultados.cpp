@@ -4,6 +4,7 @@
 
 #include "cp1252.h"
 #include "detalle.h"
+#include "visible.h"
 #include "vocabulario.h"
 
 namespace {
@@ -50,6 +51,13 @@ bool Contiene(std::string_view campo, std::string_view buscado) {
 
 std::string Utf8(std::string_view texto) {
   return cp1252::ToUtf8(texto);
+}
+
+// What a line brought (its record type, its CURP, the detail quoting it) as the list and the
+// detail box show it: a control character written `\x09`, as the batch command writes it, rather
+// than as an empty box or a gap.
+std::string Mostrada(std::string_view texto) {
+  return Visible(cp1252::ToUtf8(texto), true);
 }
 
 // A cell for a spreadsheet: no tab or line break inside it, line breaks as one space. A cell that
@@ -101,7 +109,11 @@ std::string LineaVisible(std::string_view cLinea) {
   visible.reserve(cLinea.size() + 16);
   for (const char c : cLinea) {
     const auto b = static_cast<unsigned char>(c);
-    visible += (b < 0x20 || b == 0x7F) ? std::string("·") : cp1252::ToUtf8(std::string_view(&c, 1));
+    // A control character, or one of the five bytes Windows-1252 leaves without a character (read
+    // as C1 controls), keeps its place in the line as a middle dot.
+    const bool control =
+        b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    visible += control ? std::string("·") : cp1252::ToUtf8(std::string_view(&c, 1));
   }
   return visible;
 }
@@ -349,7 +361,7 @@ void TListaResultados::ActualizaAviso() {
       const std::string codigo = (criterio_.nCodigo > 0 ? "el código " : "un código ") +
                                  Utf8(TextoCodigo(criterio_.nCodigo));
       agrega(std::string("Se muestran solo los ") + modo_->cEntradas + " con " + codigo +
-             " en líneas de tipo " + Utf8(criterio_.cTipo) + ". Haga clic en «" +
+             " en líneas de tipo " + Mostrada(criterio_.cTipo) + ". Haga clic en «" +
              modo_->cOpcionRechazos + "» para verlos todos.");
     }
     if (criterio_.situacion)
@@ -399,7 +411,7 @@ void TListaResultados::AgregaLineaResultado(const TResultado& entrada) {
   const auto celdas = CeldasResultado(entrada);
   std::vector<std::string> fila;
   fila.reserve(celdas.size());
-  for (const std::string& celda : celdas) fila.push_back(Utf8(celda));
+  for (const std::string& celda : celdas) fila.push_back(Mostrada(celda));
   Rejilla().AddItem(std::move(fila));
 }
 
@@ -436,7 +448,7 @@ void TListaResultados::MuestraAyuda(int n) {
     return;
   }
   const TResultado& e = *aPantalla[static_cast<std::size_t>(n - 1)];
-  comentario.SetTexto(Utf8(TextoDetalle(e)));
+  comentario.SetTexto(Mostrada(TextoDetalle(e)));
   if (e.cLinea.empty()) {
     linea.SetTexto({});
     return;

@@ -151,6 +151,20 @@ TEST(Resultados, TheDetailTextOfEachKindOfEntry) {
   }
 }
 
+// Control characters a line brings in its record type show as the batch command writes them, in
+// the list and the detail; the line box keeps each character's place with a middle dot.
+TEST(Resultados, ControlCharactersFromTheLineAreShownEscaped) {
+  const ArchivoTemporal f(Contenido({Linea("\t\x9d", "01000000000")}));
+  Ventana v;
+  v.Analiza(f.Path());
+  v.t.ClicOpcion("Mostrar", 3);
+  ASSERT_EQ(v.t.ItemCount("Resultados"), 1);
+  EXPECT_EQ(v.t.Celda("Resultados", 1, 2), "\\x09\\x9d");
+  v.t.ClicFila("Resultados", 1);
+  EXPECT_PRED2(EmpiezaCon, v.t.Control("Comentario").Texto(), "Línea 1     Tipo: \\x09\\x9d");
+  EXPECT_NE(v.t.Control("Linea").Texto().find("\r\n··"), std::string::npos);
+}
+
 // While the run fills the list, the selection follows the newest row as long as the last row is
 // selected, and the detail text is the selected row's at every pump; the user choosing another
 // row stops it, choosing the last row again resumes it. At the end the first row is selected.
