@@ -13,6 +13,7 @@
 #include "prueba_logica.h"
 #include "textos_mas_anchos.h"
 #include "textos_ventana.h"
+#include "visible.h"
 
 namespace {
 
@@ -152,15 +153,18 @@ TEST(VentanaMain, ARunFromTheFileBoxShowsWhatTheBatchCommandWrites) {
     std::string cod = codigo > 0 ? std::to_string(codigo) : codigo < 0 ? "no válido" : "";
     if (codigo > 0) cod.insert(0, 3 - cod.size(), '0');
     const std::string linea = std::to_string(e["linea"].get<int>());
-    const std::vector<std::string> celdas = {linea, e["tipo"], e["curp"], cod, e["titulo"]};
+    // What the line brought shows as the batch command's report writes it: a control character
+    // (the fixture's CURP holds two) as "\x81".
+    const std::string tipo = Visible(e["tipo"].get<std::string>());
+    const std::string curp = Visible(e["curp"].get<std::string>());
+    const std::vector<std::string> celdas = {linea, tipo, curp, cod, e["titulo"]};
     EXPECT_EQ(v.t.De("Resultados").filas[static_cast<std::size_t>(fila - 1)], celdas);
-    std::string detalle = "Línea " + linea + "     Tipo: " + e["tipo"].get<std::string>() +
-                          "     CURP: " + e["curp"].get<std::string>() + "\r\n";
+    std::string detalle = "Línea " + linea + "     Tipo: " + tipo + "     CURP: " + curp + "\r\n";
     if (codigo > 0) detalle += "Código " + cod + ": ";
     detalle += e["titulo"].get<std::string>();
     const std::string explicacion = e["explicacion"];
     if (explicacion.find_first_not_of(" \t\r\n") != std::string::npos)
-      detalle += "\r\n\r\n" + explicacion;
+      detalle += "\r\n\r\n" + Visible(explicacion, true);
     v.t.ClicFila("Resultados", fila);
     EXPECT_EQ(v.t.Control("Comentario").Texto(), detalle) << "fila " << fila;
   }

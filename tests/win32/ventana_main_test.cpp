@@ -20,6 +20,7 @@
 #include "textos_ventana.h"
 #include "utf16.h"
 #include "ventana_win32.h"
+#include "visible.h"
 // After <windows.h>: DROPFILES.
 #include <shlobj.h>
 
@@ -91,8 +92,10 @@ std::vector<std::string> FilaEsperada(const json& e) {
   char cod[16] = "";
   if (codigo > 0) std::snprintf(cod, sizeof(cod), "%03d", codigo);
   if (codigo < 0) std::snprintf(cod, sizeof(cod), "%s", "no válido");
-  return {Agrupado(e["linea"].get<std::int64_t>()), e["tipo"].get<std::string>(),
-          e["curp"].get<std::string>(), cod, e["titulo"].get<std::string>()};
+  // What the line brought shows as the batch command's report writes it, control characters as
+  // "\x81".
+  return {Agrupado(e["linea"].get<std::int64_t>()), Visible(e["tipo"].get<std::string>()),
+          Visible(e["curp"].get<std::string>()), cod, e["titulo"].get<std::string>()};
 }
 
 // The detail box's text for an entry: line, type and CURP; the code and title; the explanation,
@@ -104,7 +107,8 @@ std::string DetalleEsperado(const json& e) {
   if (e["codigo"].get<int>() > 0) texto += "Código " + f[3] + ": ";
   texto += f[4];
   const std::string explicacion = e["explicacion"].get<std::string>();
-  if (explicacion.find_first_not_of(' ') != std::string::npos) texto += "\r\n\r\n" + explicacion;
+  if (explicacion.find_first_not_of(' ') != std::string::npos)
+    texto += "\r\n\r\n" + Visible(explicacion, true);
   return texto;
 }
 

@@ -13,6 +13,7 @@
 #include "grupo_radio.h"
 #include "prueba_ui.h"
 #include "textos_ventana.h"
+#include "visible.h"
 
 namespace {
 
@@ -97,10 +98,14 @@ class CorridaTest : public QObject {
       const QJsonObject& e = entradas[fila - 1];
       const int codigo = e[QStringLiteral("codigo")].toInt();
       const QString linea = QString::number(e[QStringLiteral("linea")].toInt());
-      const QString tipo = e[QStringLiteral("tipo")].toString(),
-                    curp = e[QStringLiteral("curp")].toString();
+      // What the line brought shows as the batch command's report writes it, control characters
+      // as "\x81".
+      const auto visible = [&](const char* clave, bool lSaltos = false) {
+        return DesdeUtf8(Visible(AUtf8(e[QString::fromLatin1(clave)].toString()), lSaltos));
+      };
+      const QString tipo = visible("tipo"), curp = visible("curp");
       const QString titulo = e[QStringLiteral("titulo")].toString();
-      const QString explicacion = e[QStringLiteral("explicacion")].toString();
+      const QString explicacion = visible("explicacion", true);
       // A malformed slot (a negative code in the JSON) reads "no válido"; a not-valid line has
       // none.
       const QString cod = codigo > 0   ? QString::number(codigo).rightJustified(3, u'0')
