@@ -151,4 +151,28 @@ TEST(Revision, TheSummaryTurnsOffTheComparisonAndTheReportAndSaysWhy) {
   }
 }
 
+// The summary names each code's fault without the value its first line quotes, after a check as
+// after an analysis: a check's row reads as the analysis's row of the same code does.
+TEST(Revision, TheSummaryTitlesLeaveOutTheFirstLinesValue) {
+  const std::string curp = "G0MA800101MDFRRN09";
+  auto tituloDe = [](const Ventana& v, const std::string& codigo) {
+    for (const auto& fila : v.t.De("PorCodigo").filas)
+      if (fila.at(1) == codigo) return fila.at(5);
+    return std::string("(no row)");
+  };
+  const ArchivoTemporal revisado(Movimientos(), "nomina.txt");
+  Ventana revision;
+  revision.Analiza(revisado.Path());
+  ASSERT_TRUE(revision.main.Analizador().Resumen().lRevision);
+  for (const auto& fila : revision.t.De("PorCodigo").filas)
+    EXPECT_EQ(fila.at(5).find(curp), std::string::npos) << fila.at(5);
+
+  const ArchivoTemporal analizado(Contenido({Linea("02", "02013000000", curp)}));
+  Ventana analisis;
+  analisis.Analiza(analizado.Path());
+  const std::string titulo = tituloDe(analisis, "013");
+  EXPECT_NE(titulo.find("…"), std::string::npos) << titulo;
+  EXPECT_EQ(tituloDe(revision, "013"), titulo);
+}
+
 }  // namespace
