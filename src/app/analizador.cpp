@@ -238,6 +238,8 @@ void TAnalizador::Revisa(std::string_view cLinea) {
     e.cCurp.assign(registro::Curp(cLinea));
     e.nDesde = h.nDesde;
     e.nLargo = h.nLargo;
+    e.nCitaDesde = h.nCitaDesde;
+    e.nCitaLargo = h.nCitaLargo;
     Entrega(cLinea);
   }
 }

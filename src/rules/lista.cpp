@@ -1,18 +1,20 @@
 #include "lista.h"
 
-void TituloDe(const Titulo& titulo, std::string_view v, std::string& out) {
+LugarCita TituloDe(const Titulo& titulo, std::string_view v, std::string& out) {
   out.assign(titulo.cAntes);
   if (titulo.lCita) out.append(v);
   out.append(titulo.cDespues);
+  if (!titulo.lCita) return {};
+  return {static_cast<int>(titulo.cAntes.size()), static_cast<int>(v.size())};
 }
 
 namespace {
 
 // The title into `r.cTitulo`, over what it held, and where it quotes v.
 void TituloDe(const Titulo& titulo, std::string_view v, Rechazo& r) {
-  TituloDe(titulo, v, r.cTitulo);
-  r.nCitaDesde = titulo.lCita ? static_cast<int>(titulo.cAntes.size()) : -1;
-  r.nCitaLargo = titulo.lCita ? static_cast<int>(v.size()) : 0;
+  const LugarCita cita = TituloDe(titulo, v, r.cTitulo);
+  r.nCitaDesde = cita.nDesde;
+  r.nCitaLargo = cita.nLargo;
 }
 
 }  // namespace

@@ -144,8 +144,13 @@ struct Entrada {
   Prediccion prediccion;  // what the entry tells before the file is sent
 };
 
-// The title into `out`, over what it held.
-void TituloDe(const Titulo& titulo, std::string_view v, std::string& out);
+// Where a title quotes the value: its first byte and its length; `nDesde` -1 when it quotes none.
+struct LugarCita {
+  int nDesde = -1;
+  int nLargo = 0;
+};
+// The title into `out`, over what it held, and where it quotes v.
+LugarCita TituloDe(const Titulo& titulo, std::string_view v, std::string& out);
 
 // Applies the first entry of `lista` for `r.nCodigo`: sets the field, the title and the
 // explanation (a rule that explains another field than its entry's points `r` at that one).

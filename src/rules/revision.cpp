@@ -45,6 +45,13 @@ std::size_t Dispersa(std::string_view s) {
   return std::hash<std::string_view>{}(s);
 }
 
+// The finding's title for value v, and where it quotes it.
+void Titula(Hallazgo& h, const Titulo& titulo, std::string_view v) {
+  const LugarCita cita = TituloDe(titulo, v, h.cTitulo);
+  h.nCitaDesde = cita.nDesde;
+  h.nCitaLargo = cita.nLargo;
+}
+
 }  // namespace
 
 bool TConjuntoCurp::Agrega(std::string_view cCurp) {
@@ -86,6 +93,8 @@ Hallazgo& TRevisor::Nuevo() {
   Hallazgo& h = hallazgos_[nHallazgos_++];
   h.aCodigos.clear();
   h.nDesde = h.nLargo = 0;
+  h.nCitaDesde = -1;
+  h.nCitaLargo = 0;
   return h;
 }
 
@@ -133,7 +142,7 @@ void TRevisor::Estructura(std::string_view cLinea, std::string_view cTipo) {
   if (cLinea.size() != registro::kLargo) {
     const Entrada& e = *EntradaDe(kCualquierTipo, 48);
     h.aCodigos.push_back(48);
-    TituloDe(e.campo.titulo, {}, h.cTitulo);
+    Titula(h, e.campo.titulo, {});
     h.cExplicacion.assign(kTamanoDistinto);
     return;
   }
@@ -142,7 +151,7 @@ void TRevisor::Estructura(std::string_view cLinea, std::string_view cTipo) {
   r.cLinea = cLinea;
   EstadoRechazo estado;
   h.aCodigos.push_back(1);
-  TituloDe(e.campo.titulo, cTipo, h.cTitulo);
+  Titula(h, e.campo.titulo, cTipo);
   h.cExplicacion = e.campo.regla.explica(e.campo.regla, ValorDe(e, cLinea), r, estado);
   h.nDesde = e.nDesde;
   h.nLargo = e.campo.nLargo;
@@ -255,7 +264,7 @@ void TRevisor::Une(std::string_view cLinea) {
     std::sort(h.aCodigos.begin(), h.aCodigos.end());
     h.aCodigos.erase(std::unique(h.aCodigos.begin(), h.aCodigos.end()), h.aCodigos.end());
     const Entrada& e = *canonica->entrada;
-    TituloDe(e.campo.titulo, ValorDe(e, cLinea), h.cTitulo);
+    Titula(h, e.campo.titulo, ValorDe(e, cLinea));
     h.cExplicacion = canonica->cTexto;
     h.nDesde = lugar.nDesde;
     h.nLargo = lugar.nLargo;

@@ -35,6 +35,10 @@ struct Hallazgo {
   std::string cExplicacion;
   int nDesde = 0;  // the field at fault: first position (1-based) and width; 0 when none
   int nLargo = 0;
+  // Where the title quotes the line's value (bytes of `cTitulo`), so that a count by code names
+  // the fault without the value of its first line; -1 when it quotes none.
+  int nCitaDesde = -1;
+  int nCitaLargo = 0;
 };
 
 // A set of 18-byte CURPs in one flat table (open addressing), so that adding one allocates

@@ -15,6 +15,11 @@ namespace {
 constexpr const char* kControlesComparacion[] = {"L_Comparacion", "Totales", "QuitarComparacion",
                                                  "Comparacion"};
 
+// "Comparar con un análisis anterior…" where it is offered.
+constexpr const char* kAyudaComparar =
+    "Compara los rechazos de este archivo con los de un archivo de resultados anterior: los "
+    "corregidos, los que persisten, los nuevos y los de registros no reenviados.";
+
 void PonTexto(TControl control, const std::string& texto) {
   if (control.Texto() != texto) control.SetTexto(texto);
 }
@@ -59,9 +64,7 @@ void TPaginaResumen::Define(Contenedor p) {
       v.DefineBoton("Comparar", p, {10 + anchoPagina - boton - 10 - comparar, botonY, comparar, 25},
                     "&Comparar con un análisis anterior…", "BOTTOMRIGHT",
                     [this] { acciones_.comparar(comparar_); });
-  comparar_.SetAyuda(
-      "Compara los rechazos de este archivo con los de un archivo de resultados anterior: los "
-      "corregidos, los que persisten, los nuevos y los de registros no reenviados.");
+  comparar_.SetAyuda(kAyudaComparar);
 
   // The comparison, in the list's place: the earlier file and the four totals over the rejections
   // (a record and a code each), then a row per record type and code.
@@ -120,6 +123,18 @@ void TPaginaResumen::Vacia() {
 
 void TPaginaResumen::FijaAviso(const std::string& cAviso) {
   aviso_.SetTexto(cAviso);
+}
+
+void TPaginaResumen::FijaModo(const TModo& modo) {
+  modo_ = &modo;
+  comparar_.SetAyuda(modo.cSinComparacion != nullptr ? modo.cSinComparacion : kAyudaComparar);
+  informe_.SetAyuda(modo.cSinInforme != nullptr ? modo.cSinInforme : "");
+}
+
+void TPaginaResumen::Ofrece() {
+  if (modo_ == nullptr) return;
+  if (modo_->cSinComparacion != nullptr) comparar_.Disable();
+  if (modo_->cSinInforme != nullptr) informe_.Disable();
 }
 
 // The entries "Rechazados" lists: the sum of the rows after an analysis; after a check, where a

@@ -44,6 +44,10 @@ class TPaginaResumen {
   void Llena(std::vector<TFilaCodigo> filas, std::int64_t nTotal);
   void Vacia();
   void FijaAviso(const std::string& cAviso);
+  // The last run's mode: "Comparar…" and "Guardar informe…" are off where it does not offer them,
+  // each with a tooltip that says why, as soon as no run is in progress (`Ofrece`).
+  void FijaModo(const TModo& modo);
+  void Ofrece();
 
   // The comparison shown in place of the count by code, or (`Quita`) the count again.
   void MuestraComparacion(TComparacionMostrada comparacion);
@@ -72,4 +76,5 @@ class TPaginaResumen {
   int nOrden_ = 0;  // the sort column, 0 for the count's order
   bool lAscendente_ = true;
   TComparacionMostrada comparacion_;
+  const TModo* modo_ = nullptr;  // none before the first run
 };

@@ -47,6 +47,7 @@ bool TTareas::Corre(TAnalizador& analizador, const std::function<void()>& corrid
   enCurso_ = false;
   ventana_.Control("Detener").Hide();
   for (const char* c : kControlesDeArchivo) ventana_.Control(c).Enable();
+  if (alLiberar) alLiberar();
   if (!cerrar_) return true;
   cerrar_ = false;
   ventana_.Release();

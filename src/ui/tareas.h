@@ -88,6 +88,9 @@ class TTareas {
 
   // The file the tasks read again: the last one analysed (UTF-8), "" before any.
   std::string cAnalizado;
+  // After a run, once the controls that start one are on again: turns off those the results shown
+  // do not offer.
+  std::function<void()> alLiberar;
 
   bool EnCurso() const { return enCurso_; }
   // Runs `corrida` as the run in progress (an analysis, or a task's runs). False when the window

@@ -16,6 +16,8 @@ std::string TextoLeame() {
              "título y, cuando la línea muestra la falla, en una explicación que señala el campo, "
              "sus "
              "posiciones y lo que tiene de incorrecto.\n\n"
+             "Con Revisar, revisa un archivo de movimientos antes de enviarlo y señala las faltas "
+             "que ya se ven en sus líneas.\n\n"
              "Lee archivos de texto (por lo general con extensión .txt, .acep o .rech) y archivos "
              "ZIP "
              "cuyo primer archivo es el de resultados.\n\n"
@@ -28,7 +30,9 @@ std::string TextoLeame() {
              "hora estimada de término.\n"
              "- Resultados: los rechazos y las líneas no válidas, con filtro y búsqueda, y el "
              "texto y la línea de la entrada elegida.\n"
-             "- Resumen: los rechazos contados por código.\n\n"
+             "- Resumen: los rechazos contados por código. Comparar con un análisis anterior… "
+             "los compara con un archivo de resultados anterior del mismo envío: qué se corrigió, "
+             "qué persiste y qué es nuevo.\n\n"
              "Cuando un rechazo se refiere a una CURP, puede comprobarla en el servicio oficial de "
              "consulta del Gobierno de México con la liga de abajo.");
 }
@@ -51,6 +55,9 @@ std::string TextoInstrucciones() {
       "que no es numérica, un detalle que no sigue a su empleado, un empleado repetido), con los "
       "códigos con que el validador la rechazaría. Un archivo sin resultados del validador se "
       "revisa así aunque se pulse Analizar.\n\n"
+      "7. Comparar con un análisis anterior… (en Resumen) compara estos resultados con un archivo "
+      "de resultados anterior del mismo envío: muestra qué corrigió el reenvío, qué persiste y qué "
+      "es nuevo.\n\n"
       "La lista muestra hasta 1500 renglones. Buscar filtra la lista; Intro busca en todo el "
       "archivo. Exportar… guarda todas las entradas en un archivo CSV; Guardar informe… (en "
       "Resumen), un informe para imprimir, que abre en el navegador. F1 abre esta página.");

@@ -70,6 +70,7 @@ TVentanaMain::TVentanaMain(TVentana& ventana)
   // The window keeps the first entries of each class that its list can ever show.
   analizador_.nGuardaPorClase = TListaResultados::kFilasMaximas;
   analizador_.lRechazaVacio = true;
+  tareas_.alLiberar = [this] { resumen_.Ofrece(); };
 }
 
 TVentanaMain::~TVentanaMain() = default;
@@ -383,6 +384,7 @@ void TVentanaMain::Bombea() {
 void TVentanaMain::Final(const TProgreso& progreso) {
   Lista().MuestraPendiente();
   resumen_.Llena(analizador_.PorCodigo().Filas(), Lista().TotalDeFiltro(kClaseRechazo));
+  resumen_.FijaModo(TModo::De(progreso.resumen.lRevision));
   // The run is over before the user is told so.
   detener_.Hide();
   if (tareas_.Cerrando()) return;

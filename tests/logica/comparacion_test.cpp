@@ -173,14 +173,6 @@ TEST(Comparacion, LeavesTheSummaryAsItWasWhenItCannotCompare) {
   const Caso casos[] = {
       {"no file analysed yet", [](Ventana&, const ArchivoTemporal& f) { return f.Path(); },
        "Analice primero un archivo; después podrá compararlo con un análisis anterior."},
-      {"a check before sending",
-       [](Ventana& v, const ArchivoTemporal& f) {
-         v.t.Escribe("Archivo", f.Path());
-         v.t.ClicBoton("Revisar");
-         return f.Path();
-       },
-       "La comparación es entre archivos de resultados: analice el archivo con Analizar y "
-       "compárelo después."},
       {"the dialog cancelled",
        [](Ventana& v, const ArchivoTemporal& f) {
          v.Analiza(f.Path());

@@ -86,14 +86,6 @@ TEST(Informe, WritesNothingWhenItCannotOrShouldNot) {
          v.t.dialogos.respuestaGuardar = Utf8(f.Dir()) + "/./resultados.txt";
        },
        "No se puede guardar el informe sobre el archivo analizado: elija otro nombre."},
-      {"a check before sending is no results file",
-       [](Ventana& v, const ArchivoTemporal& f) {
-         v.t.Escribe("Archivo", f.Path());
-         v.t.ClicBoton("Revisar");
-         v.t.dialogos.respuestaGuardar = Utf8(f.Dir()) + "/informe.html";
-       },
-       "El informe es de un archivo de resultados: analícelo con Analizar y guarde después su "
-       "informe."},
       {"stopped while the file is read again",
        [](Ventana& v, const ArchivoTemporal& f) {
          v.Analiza(f.Path());

@@ -2,6 +2,9 @@
 // validator is recognised and checked, and the pages speak of findings, not of rejections.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "archivo_temporal.h"
 #include "prueba_logica.h"
 
@@ -92,6 +95,84 @@ TEST(Revision, RevisarChecksAResultsFileAndAnalizarGoesBackToAnalysing) {
   EXPECT_EQ(v.Texto("L_Rechazadas"), "Líneas rechazadas");
   EXPECT_EQ(v.t.De("Mostrar").def.aOpciones[0], "Rechazados (1)");
   EXPECT_EQ(v.Columna(4), std::vector<std::string>{"007"});
+}
+
+// After a check the summary offers neither the comparison nor the report, which are of results
+// files: both buttons are off and say why, whichever way the check came and whatever task runs
+// after it, until an analysis shows results again.
+TEST(Revision, TheSummaryTurnsOffTheComparisonAndTheReportAndSaysWhy) {
+  const std::string sinComparacion =
+      "La comparación es entre archivos de resultados: analice el archivo con Analizar y "
+      "compárelo después.";
+  const std::string sinInforme =
+      "El informe es de un archivo de resultados: analícelo con Analizar y guarde después su "
+      "informe.";
+  struct Caso {
+    const char* nombre;
+    std::string contenido;
+    const char* boton;  // the button that starts the run
+  };
+  const Caso casos[] = {
+      {"Revisar on a results file", Contenido(Rechazadas(3)), "Revisar"},
+      {"Analizar on a file that never went through the validator", Movimientos(), "Analizar"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ArchivoTemporal f(c.contenido, "nomina.txt");
+    Ventana v;
+    v.t.Escribe("Archivo", f.Path());
+    v.t.ClicBoton(c.boton);
+    ASSERT_TRUE(v.main.Analizador().Resumen().lRevision);
+    // An export of the findings is a run too: it leaves the two buttons as the check left them.
+    v.t.dialogos.respuestaGuardar = Utf8(f.Dir()) + "/hallazgos.csv";
+    v.t.ClicPestana("Tab", 4);
+    v.t.ClicBoton("Exportar");
+    ASSERT_TRUE(std::filesystem::exists(f.Dir() / "hallazgos.csv"));
+    v.t.ClicPestana("Tab", 5);
+    const auto mensajes = v.t.dialogos.mensajes.size();
+    for (const char* boton : {"Comparar", "Informe"}) {
+      EXPECT_TRUE(v.t.AlaVista(boton)) << boton;
+      EXPECT_FALSE(v.t.AlAlcance(boton)) << boton;
+      v.t.ClicBoton(boton);
+    }
+    EXPECT_EQ(v.t.De("Comparar").ayuda, sinComparacion);
+    EXPECT_EQ(v.t.De("Informe").ayuda, sinInforme);
+    EXPECT_EQ(v.t.dialogos.mensajes.size(), mensajes);
+
+    // A results file analysed next: both are offered again, with no reason against them.
+    std::ofstream(RutaUtf8(f.Path()), std::ios::binary) << Contenido(Rechazadas(3));
+    v.t.ClicBoton("Analizar");
+    ASSERT_FALSE(v.main.Analizador().Resumen().lRevision);
+    v.t.ClicPestana("Tab", 5);
+    EXPECT_TRUE(v.t.AlAlcance("Comparar"));
+    EXPECT_TRUE(v.t.AlAlcance("Informe"));
+    EXPECT_NE(v.t.De("Comparar").ayuda, sinComparacion);
+    EXPECT_EQ(v.t.De("Informe").ayuda, "");
+  }
+}
+
+// The summary names each code's fault without the value its first line quotes, after a check as
+// after an analysis: a check's row reads as the analysis's row of the same code does.
+TEST(Revision, TheSummaryTitlesLeaveOutTheFirstLinesValue) {
+  const std::string curp = "G0MA800101MDFRRN09";
+  auto tituloDe = [](const Ventana& v, const std::string& codigo) {
+    for (const auto& fila : v.t.De("PorCodigo").filas)
+      if (fila.at(1) == codigo) return fila.at(5);
+    return std::string("(no row)");
+  };
+  const ArchivoTemporal revisado(Movimientos(), "nomina.txt");
+  Ventana revision;
+  revision.Analiza(revisado.Path());
+  ASSERT_TRUE(revision.main.Analizador().Resumen().lRevision);
+  for (const auto& fila : revision.t.De("PorCodigo").filas)
+    EXPECT_EQ(fila.at(5).find(curp), std::string::npos) << fila.at(5);
+
+  const ArchivoTemporal analizado(Contenido({Linea("02", "02013000000", curp)}));
+  Ventana analisis;
+  analisis.Analiza(analizado.Path());
+  const std::string titulo = tituloDe(analisis, "013");
+  EXPECT_NE(titulo.find("…"), std::string::npos) << titulo;
+  EXPECT_EQ(tituloDe(revision, "013"), titulo);
 }
 
 }  // namespace

@@ -293,6 +293,15 @@ TEST(Revision, FaultsInSeveralFieldsAreSeveralFindingsInTheirOrder) {
   EXPECT_EQ(h[1].nDesde, 205);
   EXPECT_EQ(h[2].nDesde, 207);
   EXPECT_EQ(cp1252::ToUtf8(h[2].cTitulo), "La fecha de ingreso '20249999' no es válida.");
+  // Each title says where it quotes its line's value, so that a count by code can leave it out.
+  for (const Hallazgo& hallazgo : h) {
+    ASSERT_GE(hallazgo.nCitaDesde, 0);
+    EXPECT_LE(static_cast<std::size_t>(hallazgo.nCitaDesde + hallazgo.nCitaLargo),
+              hallazgo.cTitulo.size());
+  }
+  EXPECT_EQ(h[2].cTitulo.substr(static_cast<std::size_t>(h[2].nCitaDesde),
+                                static_cast<std::size_t>(h[2].nCitaLargo)),
+            "20249999");
 }
 
 // Short files, and the findings of the relations between their lines.

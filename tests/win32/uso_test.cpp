@@ -153,6 +153,39 @@ TEST_F(UsoWin32, TheTooltipShowsOverTheControl) {
   EXPECT_EQ(SendMessageW(ayudas, TTM_GETTOOLCOUNT, 0, 0), 0);
 }
 
+// A button that is off shows its tooltip all the same (it says why the button is off): the mouse
+// over it reaches the window, which hands the move on to the tooltip as the button's.
+TEST_F(UsoWin32, AButtonThatIsOffShowsItsTooltip) {
+  SetForegroundWindow(v.Hwnd());
+  v.Control("Otro").SetAyuda("Analice primero un archivo.");
+  v.Control("Otro").Disable();
+  v.ProcesaMensajes();
+  RECT boton{};
+  GetWindowRect(H("Otro"), &boton);
+  POINT punto{boton.left + 10, boton.top + 10};
+  SetCursorPos(punto.x, punto.y);
+  ScreenToClient(v.Hwnd(), &punto);
+  SendMessageW(v.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(punto.x, punto.y));
+  const HWND ayudas = v.HwndAyudas();
+  const ULONGLONG limite = GetTickCount64() + 3000;
+  while (!IsWindowVisible(ayudas) && GetTickCount64() < limite) {
+    v.ProcesaMensajes();
+    Sleep(10);
+  }
+  ASSERT_TRUE(IsWindowVisible(ayudas));
+  TTTOOLINFOW actual{};
+  actual.cbSize = sizeof(actual);
+  ASSERT_TRUE(SendMessageW(ayudas, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&actual)));
+  EXPECT_EQ(actual.uId, reinterpret_cast<UINT_PTR>(H("Otro")));
+  // Still there a while later, when the tooltip looks again whether the mouse is on its tool.
+  const ULONGLONG despues = GetTickCount64() + 700;
+  while (GetTickCount64() < despues) {
+    v.ProcesaMensajes();
+    Sleep(10);
+  }
+  EXPECT_TRUE(IsWindowVisible(ayudas));
+}
+
 TEST_F(UsoWin32, TheContextMenuRunsTheOptionChosen) {
   std::vector<std::string> elegidas;
   v.Control("Varias").SetMenu({{"&Copiar", [&] { elegidas.push_back("Copiar"); }},

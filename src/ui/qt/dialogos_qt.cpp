@@ -39,6 +39,17 @@ QFileDialog* DialogoConFiltros(QWidget* padre, const QString& titulo,
   return dialogo;
 }
 
+// Where Qt draws the dialog itself, its captions in the program's words ("archivo", "carpeta")
+// rather than those of Qt's translation ("fichero"); `cAceptar` is its accept button. Set once the
+// dialog has its mode, which makes its buttons anew.
+void Rotula(QFileDialog& dialogo, const char* cAceptar) {
+  dialogo.setLabelText(QFileDialog::LookIn, DesdeUtf8("Buscar en:"));
+  dialogo.setLabelText(QFileDialog::FileName, DesdeUtf8("Nombre del archivo:"));
+  dialogo.setLabelText(QFileDialog::FileType, DesdeUtf8("Tipo de archivo:"));
+  dialogo.setLabelText(QFileDialog::Accept, DesdeUtf8(cAceptar));
+  dialogo.setLabelText(QFileDialog::Reject, DesdeUtf8("Cancelar"));
+}
+
 // The extension of a filter's first pattern ("*.csv" gives "csv"); "" when it names none.
 QString Extension(const FiltroArchivo& f) {
   const QString primero = DesdeUtf8(f.cPatrones).split(u';', Qt::SkipEmptyParts).value(0).trimmed();
@@ -106,6 +117,7 @@ QFileDialog* CreaDialogoArchivo(QWidget* padre, const QString& titulo,
   QFileDialog* dialogo = DialogoConFiltros(padre, titulo, filtros);
   dialogo->setFileMode(QFileDialog::ExistingFile);
   dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+  Rotula(*dialogo, "&Abrir");
   if (!carpeta.isEmpty() && QFileInfo(carpeta).isDir()) dialogo->setDirectory(carpeta);
   return dialogo;
 }
@@ -115,6 +127,7 @@ QFileDialog* CreaDialogoGuardar(QWidget* padre, const QString& titulo,
   QFileDialog* dialogo = DialogoConFiltros(padre, titulo, filtros);
   dialogo->setFileMode(QFileDialog::AnyFile);
   dialogo->setAcceptMode(QFileDialog::AcceptSave);
+  Rotula(*dialogo, "&Guardar");
   // Qt asks before replacing an existing file unless told not to; it is said here all the same.
   dialogo->setOption(QFileDialog::DontConfirmOverwrite, false);
   if (!filtros.empty()) dialogo->setDefaultSuffix(Extension(filtros.front()));

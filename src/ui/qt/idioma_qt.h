@@ -5,6 +5,7 @@
 
 class QCoreApplication;
 
-// Loads Qt's Spanish translation into `app` (which owns it). False when the file is missing or
-// cannot be read: Qt's texts then stay in English.
+// Loads Qt's Spanish translation into `app` (which owns it), and over it the program's own words
+// for a few of Qt's texts ("archivo", "carpeta"). False when the file is missing or cannot be
+// read: Qt's texts then stay in English.
 bool TraduceQtAlEspanol(QCoreApplication& app);

@@ -50,6 +50,24 @@ std::wstring EnLineas(const std::wstring& texto, HDC dc, int ancho) {
   return r;
 }
 
+// The control of `padre` under `punto` (screen coordinates) when it is off, or nullptr.
+HWND InactivoEn(HWND padre, POINT punto) {
+  if (padre == nullptr || !ScreenToClient(padre, &punto)) return nullptr;
+  HWND hijo = ChildWindowFromPointEx(padre, punto, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+  return hijo != nullptr && hijo != padre && !IsWindowEnabled(hijo) ? hijo : nullptr;
+}
+
+// The tooltip asks which window is under the mouse to know whether its tool is still there. The
+// system answers with the container where a control is off (a disabled window gets no mouse
+// input); the answer is the control itself, whose tool the tooltip then finds.
+LRESULT CALLBACK AyudasConInactivos(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  if (m != TTM_WINDOWFROMPOINT) return DefSubclassProc(h, m, w, l);
+  const POINT punto = *reinterpret_cast<const POINT*>(l);
+  HWND debajo = WindowFromPoint(punto);
+  HWND inactivo = InactivoEn(debajo, punto);
+  return reinterpret_cast<LRESULT>(inactivo != nullptr ? inactivo : debajo);
+}
+
 }  // namespace
 
 RECT win32::DentroDe(RECT r, const RECT& area) {
@@ -237,6 +255,7 @@ void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
                               GetModuleHandleW(nullptr), nullptr);
     // Long texts (a full path) wrap instead of crossing the screen.
     SendMessageW(ayudas_, TTM_SETMAXTIPWIDTH, 0, Escala(kAnchoAyuda));
+    SetWindowSubclass(ayudas_, AyudasConInactivos, 0, 0);
   }
   const std::wstring dado = win32::Amplia(cTexto);
   // The window logic sets it again at every pump of a run; only a new text reaches the tooltip.
@@ -272,6 +291,22 @@ void TVentanaWin32::FijaAyuda(int i, const std::string& cTexto) {
     if (c.def.tipo == TipoControl::kEtiqueta)
       SetWindowLongW(h, GWL_STYLE, GetWindowLongW(h, GWL_STYLE) | SS_NOTIFY);
   }
+}
+
+void TVentanaWin32::RelevaAInactivo(HWND padre, UINT m, WPARAM w, LPARAM l) {
+  if (ayudas_ == nullptr) return;
+  POINT punto{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+  ClientToScreen(padre, &punto);
+  HWND inactivo = InactivoEn(padre, punto);
+  if (inactivo == nullptr) return;
+  ScreenToClient(inactivo, &punto);
+  MSG mensaje{};
+  mensaje.hwnd = inactivo;
+  mensaje.message = m;
+  mensaje.wParam = w;
+  mensaje.lParam = MAKELPARAM(punto.x, punto.y);
+  mensaje.time = static_cast<DWORD>(GetMessageTime());
+  SendMessageW(ayudas_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&mensaje));
 }
 
 void TVentanaWin32::FijaMenu(int i, std::vector<OpcionMenu> opciones) {

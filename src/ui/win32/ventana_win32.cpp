@@ -436,6 +436,9 @@ LRESULT TVentanaWin32::Mensaje(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 bool TVentanaWin32::MensajeDeControl(HWND padre, UINT m, WPARAM w, LPARAM l, LRESULT& resultado) {
   switch (m) {
+    case WM_MOUSEMOVE:
+      RelevaAInactivo(padre, m, w, l);
+      return false;
     case WM_COMMAND: {
       const int i = IndiceDe(reinterpret_cast<HWND>(l));
       if (i < 0 || cerrando_) return false;

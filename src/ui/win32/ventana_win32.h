@@ -160,6 +160,9 @@ class TVentanaWin32 : public TVentana {
   void OcultaCelda();
   // A tooltip about to show is kept whole within its monitor's work area; says whether it moved.
   bool DentroDePantalla(HWND ayuda) const;
+  // The mouse moving over a control that is off reaches its container (`padre`), not the control:
+  // the control's tooltip is handed the move as the control's own, so that it shows all the same.
+  void RelevaAInactivo(HWND padre, UINT m, WPARAM w, LPARAM l);
 
   HBRUSH FondoDe(HWND contenedor);
   void DibujaEtiqueta(int i, const DRAWITEMSTRUCT& dibujo);

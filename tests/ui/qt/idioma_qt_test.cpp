@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,16 +147,17 @@ class IdiomaQtTest : public QObject {
       const char* nombre;
       QString texto;
     };
-    const Etiqueta etiquetas[] = {{"lookInLabel", QStringLiteral("Ver en:")},
-                                  {"fileNameLabel", QStringLiteral("Nombre de fichero:")},
-                                  {"fileTypeLabel", QStringLiteral("Ficheros de tipo:")}};
+    // The captions in the program's words, where Qt's translation says "fichero".
+    const Etiqueta etiquetas[] = {{"lookInLabel", QStringLiteral("Buscar en:")},
+                                  {"fileNameLabel", QStringLiteral("Nombre del archivo:")},
+                                  {"fileTypeLabel", QStringLiteral("Tipo de archivo:")}};
     for (const Etiqueta& e : etiquetas) {
       auto* l = abrir->findChild<QLabel*>(QString::fromLatin1(e.nombre));
       QVERIFY2(l != nullptr, e.nombre);
       QCOMPARE(Leido(l->text()), e.texto);
     }
     const Etiqueta ayudas[] = {{"backButton", QStringLiteral("Atrás")},
-                               {"toParentButton", QStringLiteral("Directorio superior")},
+                               {"toParentButton", QStringLiteral("Carpeta superior")},
                                {"newFolderButton", QStringLiteral("Crear nueva carpeta")}};
     for (const Etiqueta& e : ayudas) {
       auto* b = abrir->findChild<QAbstractButton*>(QString::fromLatin1(e.nombre));
@@ -164,6 +166,32 @@ class IdiomaQtTest : public QObject {
     }
     QCOMPARE(Leidos(abrir->findChild<QDialogButtonBox*>()->buttons()),
              (QStringList{QStringLiteral("Abrir"), QStringLiteral("Cancelar")}));
+    // Nothing the dialog shows says "fichero": no caption, button, tooltip or menu option.
+    QStringList vistos;
+    for (const QLabel* l : abrir->findChildren<QLabel*>()) vistos << l->text();
+    for (const QAbstractButton* b : abrir->findChildren<QAbstractButton*>())
+      vistos << b->text() << b->toolTip();
+    for (const QAction* a : abrir->findChildren<QAction*>()) vistos << a->text();
+    for (const QString& v : vistos)
+      QVERIFY2(!v.contains(QStringLiteral("fichero"), Qt::CaseInsensitive), qPrintable(v));
+    QVERIFY(vistos.contains(QStringLiteral("Mostrar los archivos &ocultos")));
+    // A folder's type in the detailed view, which Qt's translation leaves in English.
+    QVERIFY(QDir(carpeta.Ruta()).mkdir(QStringLiteral("Subcarpeta")));
+    abrir->setViewMode(QFileDialog::Detail);
+    auto* modelo = abrir->findChild<QFileSystemModel*>();
+    QVERIFY(modelo != nullptr);
+    QTRY_COMPARE(modelo->type(modelo->index(carpeta.Ruta() + QStringLiteral("/Subcarpeta"))),
+                 QStringLiteral("Carpeta"));
+    // A name that names no file is told in the program's words.
+    QString aviso;
+    AlAparecer([&](QWidget* w) {
+      if (auto* caja = qobject_cast<QMessageBox*>(w)) aviso = caja->text();
+    });
+    auto* nombre = abrir->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    nombre->setText(QStringLiteral("no existe.txt"));
+    QTest::keyClick(nombre, Qt::Key_Return);
+    QVERIFY2(aviso.contains(QStringLiteral("No se encontró el archivo.")), qPrintable(aviso));
+    QVERIFY2(!aviso.contains(QStringLiteral("fichero")), qPrintable(aviso));
 
     std::unique_ptr<QFileDialog> guardar(CreaDialogoGuardar(
         nullptr, QStringLiteral("Exportar"), filtros, carpeta.Ruta() + "/existente.txt"));

@@ -376,6 +376,14 @@ class UsoQtTest : public QObject {
              QStringLiteral("/home/ana/Nómina 2024/resultados ñ.txt"));
     p.v.Control("Nota").SetAyuda("");
     QCOMPARE(AyudaEn(nota, nota->rect().center()), QString());
+
+    // A button that is off says why over it all the same.
+    QWidget* otro = p.W("Otro");
+    p.v.Control("Otro").SetAyuda("Analice primero un archivo: después podrá compararlo.");
+    p.v.Control("Otro").Disable();
+    QVERIFY(!otro->isEnabled());
+    QCOMPARE(AyudaEn(otro, otro->rect().center()),
+             QStringLiteral("Analice primero un archivo: después podrá compararlo."));
   }
 
   // The context menu opens on a right click, the menu key and Shift+F10, shows the options with

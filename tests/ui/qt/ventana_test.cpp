@@ -171,8 +171,8 @@ class VentanaTest : public QObject {
     VentanaPrueba v;
     QCOMPARE(v.Marco().windowTitle(), DesdeUtf8(TituloVentana()));
     QVERIFY(v.Texto(u"L_LEAME").startsWith(DesdeUtf8(TituloVentana())));
-    QVERIFY(qAbs(DesdeUtf8(TextoLeame()).size() - 1100) < 100);
-    QVERIFY(qAbs(DesdeUtf8(TextoInstrucciones()).size() - 1370) < 100);
+    QVERIFY(qAbs(DesdeUtf8(TextoLeame()).size() - 1362) < 100);
+    QVERIFY(qAbs(DesdeUtf8(TextoInstrucciones()).size() - 1564) < 100);
     QCOMPARE(DesdeUtf8(LigaTexto()).size(), 32);
     QCOMPARE(v.Texto(u"HYPERLINK"), DesdeUtf8(LigaTexto()));
     auto* leame = static_cast<QPlainTextEdit*>(v.C(u"L_LEAME").Widget());
