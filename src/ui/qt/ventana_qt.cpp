@@ -516,6 +516,7 @@ void TVentanaQt::EscribeTexto(int i, const std::string& cTexto) {
       static_cast<QPushButton*>(w)->setText(DesdeUtf8(cTexto));
       break;
     case TipoControl::kEdicion:
+      static_cast<QPlainTextEdit*>(w)->setExtraSelections({});
       static_cast<QPlainTextEdit*>(w)->setPlainText(TextoEdicion(cTexto));
       break;
     case TipoControl::kPestanas:
@@ -731,6 +732,14 @@ void TVentanaQt::SeleccionaTexto(int i, int nDesde, int nLargo) {
   cursor.setPosition(desde, QTextCursor::KeepAnchor);
   e->setTextCursor(cursor);
   e->ensureCursorVisible();
+  // The mark stays when a click in the edit moves its cursor and drops the selection: it is drawn
+  // apart from the selection, in the selection's colours, until the text changes.
+  QTextEdit::ExtraSelection marca;
+  marca.cursor = cursor;
+  marca.format.setBackground(e->palette().brush(QPalette::Active, QPalette::Highlight));
+  marca.format.setForeground(e->palette().brush(QPalette::Active, QPalette::HighlightedText));
+  e->setExtraSelections(desde < hasta ? QList<QTextEdit::ExtraSelection>{marca}
+                                      : QList<QTextEdit::ExtraSelection>{});
 }
 
 void TVentanaQt::FijaAtajo(Tecla tecla, std::function<void()> accion) {

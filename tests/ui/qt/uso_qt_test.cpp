@@ -472,6 +472,15 @@ class UsoQtTest : public QObject {
       QCOMPARE(linea->horizontalScrollBar()->value() > 0, c.desplazada);
     }
 
+    // A click in the edit moves its cursor and drops the selection; the mark stays, until new text.
+    p.v.Control("Linea").Selecciona(300, 8);
+    QTest::mouseClick(linea->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!linea->textCursor().hasSelection());
+    QCOMPARE(linea->extraSelections().size(), 1);
+    QCOMPARE(linea->extraSelections().front().cursor.selectedText(), QStringLiteral("OBJETIVO"));
+    p.v.Control("Linea").SetTexto("otra");
+    QVERIFY(linea->extraSelections().isEmpty());
+
     // A wrapping edit scrolls down to the selection.
     QPlainTextEdit* texto = p.Edicion("Texto");
     std::string lineas;
