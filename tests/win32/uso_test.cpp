@@ -667,6 +667,29 @@ TEST_F(UsoWin32, AnEditSelectsCountingEachLineBreakAsOne) {
   }
 }
 
+// A field wider than the edit shows from its start; a narrower one shows whole.
+TEST_F(UsoWin32, TheFixedEditShowsTheSelectedFieldFromItsStart) {
+  v.Control("Fija").SetTexto(std::string(700, '0'));
+  RECT cliente{};
+  GetClientRect(H("Fija"), &cliente);
+  const auto x = [&](int caracter) {
+    return static_cast<short>(LOWORD(SendMessageW(H("Fija"), EM_POSFROMCHAR, caracter, 0)));
+  };
+  struct Caso {
+    int desde, largo;
+    bool entera;
+  };
+  for (const Caso& c : {Caso{300, 150, false}, Caso{600, 10, true}, Caso{263, 30, true}}) {
+    SCOPED_TRACE(c.desde);
+    v.Control("Fija").Selecciona(c.desde, c.largo);
+    EXPECT_GE(x(c.desde), 0);
+    EXPECT_LT(x(c.desde), cliente.right);
+    if (c.entera) {
+      EXPECT_LE(x(c.desde + c.largo - 1), cliente.right);
+    }
+  }
+}
+
 TEST_F(UsoWin32, TheFixedEditScrollsAndUsesAFixedWidthFace) {
   EXPECT_NE(GetWindowLongW(H("Fija"), GWL_STYLE) & WS_HSCROLL, 0);
   EXPECT_NE(GetWindowLongW(H("Fija"), GWL_STYLE) & ES_AUTOHSCROLL, 0);

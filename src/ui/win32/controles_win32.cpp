@@ -456,7 +456,11 @@ void TVentanaWin32::SeleccionaTexto(int i, int nDesde, int nLargo) {
   };
   const LPARAM desde = posicion(std::max(nDesde, 0));
   const LPARAM hasta = posicion(std::max(nDesde, 0) + std::max(nLargo, 0));
-  SendMessageW(c.h, EM_SETSEL, static_cast<WPARAM>(desde), hasta);
+  // The end is brought into view first, then the beginning, where the caret stays: a selection
+  // narrower than the edit ends up wholly in view, a wider one shows its beginning.
+  SendMessageW(c.h, EM_SETSEL, static_cast<WPARAM>(hasta), hasta);
+  SendMessageW(c.h, EM_SCROLLCARET, 0, 0);
+  SendMessageW(c.h, EM_SETSEL, static_cast<WPARAM>(hasta), desde);
   SendMessageW(c.h, EM_SCROLLCARET, 0, 0);
 }
 
