@@ -27,10 +27,16 @@ class DialogosMudos : public Dialogos {
     return {};
   }
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
+  bool OfreceCarpeta(const std::string&, const std::string& cTexto) override {
+    mensajes.push_back(cTexto);
+    return false;
+  }
+  void AbreCarpeta(const std::string& cArchivo) override { carpetas.push_back(cArchivo); }
 
   std::string respuesta;
   bool lSi = true;  // the answer to every question
   std::vector<std::string> mensajes;
   std::vector<std::string> preguntas;
   std::vector<std::string> direcciones;
+  std::vector<std::string> carpetas;
 };

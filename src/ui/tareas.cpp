@@ -70,6 +70,12 @@ void TTareas::Informa(const std::string& cMensaje, Gravedad gravedad) {
   ventana_.Avisa(cMensaje, gravedad);
 }
 
+void TTareas::InformaGuardado(const std::string& cMensaje, const std::string& cArchivo) {
+  if (cerrar_) return;
+  Dialogos& d = ventana_.Dialogo();
+  if (d.OfreceCarpeta(ventana_.Titulo(), cMensaje)) d.AbreCarpeta(cArchivo);
+}
+
 bool TTareas::EsElAnalizado(const std::string& cNombre) const {
   return cNombre == cAnalizado || plataforma::SameFile(cNombre, cAnalizado);
 }

@@ -112,6 +112,9 @@ class TTareas {
   bool EsElAnalizado(const std::string& cNombre) const;
   // A message to the user, unless the window is closing.
   void Informa(const std::string& cMensaje, Gravedad gravedad = Gravedad::kInformacion);
+  // Where a file was saved (the message `cMensaje`), with "Abrir carpeta", which shows
+  // `cArchivo` in its folder; nothing while the window is closing.
+  void InformaGuardado(const std::string& cMensaje, const std::string& cArchivo);
   // A file opened with the system's handler for its kind (the report, in the browser).
   void AbreDireccion(const std::string& cDireccion) {
     ventana_.Dialogo().AbreDireccion(cDireccion);

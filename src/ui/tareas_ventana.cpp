@@ -71,8 +71,9 @@ TFinCaso TExportacion::Lee(ArchivoDeSalida* salida) {
 void TExportacion::Termina(ArchivoDeSalida* salida, const TProgreso& fin) {
   const std::string destino = salida->Nombre();
   if (!Cierra(tareas_, *salida, csv_->Termina(), destino)) return;
-  tareas_.Informa("Se exportaron " + Numero(csv_->Filas()) + " " + modo_.cExportadas + " a " +
-                  NombreVisible(destino) + "." + Incompleto(fin));
+  tareas_.InformaGuardado("Se exportaron " + Numero(csv_->Filas()) + " " + modo_.cExportadas +
+                              " a " + NombreVisible(destino) + "." + Incompleto(fin),
+                          destino);
 }
 
 // ---- Guardar informe… ----
@@ -100,9 +101,11 @@ void TInformeVentana::Termina(ArchivoDeSalida* salida, const TProgreso& fin) {
   }
   const std::string destino = salida->Nombre();
   if (!Cierra(tareas_, *salida, salida->Escribe(InformeHtml(datos_)), destino)) return;
-  if (fin.Fin() == EstadoFinal::kIncompleto)
-    tareas_.Informa("Se guardó el informe en " + NombreVisible(destino) + "." + Incompleto(fin));
+  // The report opens in the browser; where none opens it (no browser, or one that refuses to
+  // run), the box still says where it is.
   tareas_.AbreDireccion(destino);
+  tareas_.InformaGuardado(
+      "Se guardó el informe en " + NombreVisible(destino) + "." + Incompleto(fin), destino);
 }
 
 // ---- A search over the whole file ----

@@ -128,6 +128,12 @@ class Dialogos {
                                     const std::string& cNombre) = 0;
   // Opens an address, or a file by its full path, with the system's handler for its kind.
   virtual void AbreDireccion(const std::string& cDireccion) = 0;
+  // An information box that tells where a file was saved, with "Abrir carpeta" beside the button
+  // that closes it. True when the user chose "Abrir carpeta".
+  virtual bool OfreceCarpeta(const std::string& cTitulo, const std::string& cTexto) = 0;
+  // Shows the folder of the file `cArchivo` (a full path) in the system's file manager, with the
+  // file selected where the system can.
+  virtual void AbreCarpeta(const std::string& cArchivo) = 0;
 };
 
 // What a definition hands the toolkit, by kind of control. Fields a kind does not use stay empty.

@@ -166,7 +166,7 @@ void TVentanaMain::DefineBotones() {
   // while the file is read: Enter on it by mistake would lose the run.
   v.DefineBoton(
       "Salir", kEnVentana, {kAncho - 80, botones, 70, 25}, "&Salir", "BOTTOMRIGHT", [this] {
-        if (tareas_.EnCurso() && !ventana_.Dialogo().Pregunta(TituloVentana(), kPreguntaSalir))
+        if (tareas_.EnCurso() && !ventana_.Dialogo().Pregunta(ventana_.Titulo(), kPreguntaSalir))
           return;
         if (tareas_.PuedeCerrar()) ventana_.Release();
       });

@@ -47,7 +47,10 @@ TEST(Exportar, WritesEveryEntryOfTheLastFileNotOnlyTheListedOnes) {
   EXPECT_EQ(
       v.t.dialogos.propuesto,
       Utf8(f.Dir()) + static_cast<char>(std::filesystem::path::preferred_separator) + "nómina.csv");
+  // The box says where the file went, and offers its folder; "Aceptar" shows nothing more.
   EXPECT_EQ(v.t.dialogos.mensajes.back(), "Se exportaron 1,601 entradas a " + destino + ".");
+  EXPECT_EQ(v.t.dialogos.ofertasCarpeta, 1);
+  EXPECT_TRUE(v.t.dialogos.carpetas.empty());
   const std::string csv = LeeArchivo(RutaUtf8(destino));
   EXPECT_EQ(csv, CsvEsperado(f.Path()));
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 1601);

@@ -59,15 +59,36 @@ TEST(Informe, WritesTheReportOfTheLastFileAndOpensItInTheBrowser) {
   const std::string html = LeeArchivo(RutaUtf8(destino));
   EXPECT_TRUE(html == antes || html == despues);
   EXPECT_NE(html.find("1,601"), std::string::npos);
-  // The browser shows it; nothing else is said, and nothing else is written.
+  // The browser shows it, and a box says where it was saved (no browser may open it), offering
+  // its folder; nothing else is written.
   EXPECT_EQ(v.t.dialogos.direcciones, std::vector<std::string>{destino});
-  EXPECT_EQ(v.t.dialogos.mensajes.size(), mensajes);
+  EXPECT_EQ(v.t.dialogos.mensajes.size(), mensajes + 1);
+  EXPECT_EQ(v.t.dialogos.mensajes.back(), "Se guardó el informe en " + destino + ".");
+  EXPECT_EQ(v.t.dialogos.ofertasCarpeta, 1);
   EXPECT_EQ(Archivos(f.Dir()), 2u);
   EXPECT_TRUE(medidorVisto);
   EXPECT_FALSE(v.t.AlaVista("TareaResumen"));
   EXPECT_TRUE(v.t.AlaVista("AvisoResumen"));
   EXPECT_EQ(v.t.De("Tab").valor, 5);
   EXPECT_TRUE(v.t.AlAlcance("Informe"));
+}
+
+// "Abrir carpeta" in the box that tells where the file went shows it in its folder, after an
+// export and after a report.
+TEST(Informe, AbrirCarpetaShowsTheSavedFileInItsFolder) {
+  const ArchivoTemporal f(Contenido(Rechazadas(3)));
+  for (const char* boton : {"Exportar", "Informe"}) {
+    SCOPED_TRACE(boton);
+    Ventana v;
+    v.Analiza(f.Path());
+    const std::string destino = Utf8(f.Dir()) + "/guardado " + boton;
+    v.t.dialogos.respuestaGuardar = destino;
+    v.t.dialogos.lAbreCarpeta = true;
+    v.t.ClicPestana("Tab", std::string_view(boton) == "Exportar" ? 4 : 5);
+    v.t.ClicBoton(boton);
+    EXPECT_EQ(v.t.dialogos.carpetas, std::vector<std::string>{destino});
+    EXPECT_EQ(v.t.Enfocado(), boton);
+  }
 }
 
 // What keeps the report from being written says so, writes nothing and opens nothing.

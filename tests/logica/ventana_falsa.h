@@ -49,6 +49,13 @@ class DialogosFalsos : public Dialogos {
     return respuestaGuardar;
   }
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
+  // Told like any message, and answered `lAbreCarpeta`.
+  bool OfreceCarpeta(const std::string& cTitulo, const std::string& cTexto) override {
+    Informa(cTitulo, cTexto, Gravedad::kInformacion);
+    ++ofertasCarpeta;
+    return lAbreCarpeta;
+  }
+  void AbreCarpeta(const std::string& cArchivo) override { carpetas.push_back(cArchivo); }
 
   std::vector<std::string> mensajes;
   std::vector<std::string> preguntas;
@@ -64,6 +71,9 @@ class DialogosFalsos : public Dialogos {
   std::vector<FiltroArchivo> filtros;
   int dialogos = 0;
   std::vector<std::string> direcciones;
+  int ofertasCarpeta = 0;
+  bool lAbreCarpeta = false;
+  std::vector<std::string> carpetas;
 };
 
 class TVentanaFalsa : public TVentana {

@@ -32,6 +32,11 @@ class DialogosAnotados : public Dialogos {
     return {};
   }
   void AbreDireccion(const std::string& cDireccion) override { direcciones.push_back(cDireccion); }
+  bool OfreceCarpeta(const std::string& cTitulo, const std::string& cTexto) override {
+    Informa(cTitulo, cTexto, Gravedad::kInformacion);
+    return false;
+  }
+  void AbreCarpeta(const std::string& cArchivo) override { carpetas.push_back(cArchivo); }
 
   std::vector<std::string> mensajes;
   std::vector<std::string> preguntas;
@@ -43,4 +48,5 @@ class DialogosAnotados : public Dialogos {
   std::string carpeta;
   std::string respuesta;  // what the open-file dialog returns
   std::vector<std::string> direcciones;
+  std::vector<std::string> carpetas;
 };

@@ -632,6 +632,53 @@ TEST_F(UsoWin32, AMessageCarriesTheWindowsTitleAndTheIconOfItsSeverity) {
   }
 }
 
+// The box that tells where a file went: its own "Abrir carpeta" beside the system's button.
+struct OfertaVista {
+  std::vector<std::wstring> botones;
+  bool abre = false;  // press "Abrir carpeta"; otherwise the system's button
+  int vistas = 0;
+};
+OfertaVista oferta;
+
+BOOL CALLBACK LeeBoton(HWND h, LPARAM) {
+  wchar_t clase[16] = {};
+  GetClassNameW(h, clase, 16);
+  if (std::wstring_view(clase) != L"Button") return TRUE;
+  std::wstring texto = TextoDe(h);
+  std::erase(texto, L'&');
+  oferta.botones.push_back(texto);
+  if (oferta.abre && texto == L"Abrir carpeta") PostMessageW(h, BM_CLICK, 0, 0);
+  return TRUE;
+}
+
+BOOL CALLBACK LeeOferta(HWND h, LPARAM) {
+  wchar_t clase[16] = {};
+  GetClassNameW(h, clase, 16);
+  if (std::wstring_view(clase) != L"#32770" || !IsWindowVisible(h)) return TRUE;
+  ++oferta.vistas;
+  EnumChildWindows(h, LeeBoton, 0);
+  if (!oferta.abre) PostMessageW(h, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+
+TEST_F(UsoWin32, TheSavedFileBoxOffersItsFolder) {
+  TDialogosWin32 sistema([this] { return v.Hwnd(); });
+  for (const bool abre : {true, false}) {
+    SCOPED_TRACE(abre ? "Abrir carpeta" : "el botón del sistema");
+    oferta = {};
+    oferta.abre = abre;
+    const UINT_PTR reloj = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+      if (oferta.vistas == 0) EnumThreadWindows(GetCurrentThreadId(), LeeOferta, 0);
+    });
+    EXPECT_EQ(sistema.OfreceCarpeta("Analizador", "Se guardó el informe en C:\\informe.html."),
+              abre);
+    KillTimer(nullptr, reloj);
+    EXPECT_EQ(oferta.vistas, 1);
+    EXPECT_NE(std::find(oferta.botones.begin(), oferta.botones.end(), L"Abrir carpeta"),
+              oferta.botones.end());
+  }
+}
+
 TEST_F(UsoWin32, TheClipboardAndTheSettings) {
   v.Copia("1\tfila ñ\n2\tfila\n");
   ASSERT_TRUE(OpenClipboard(v.Hwnd()));

@@ -88,6 +88,23 @@ bool DialogosQt::Pregunta(const std::string& cTitulo, const std::string& cTexto)
   return caja.clickedButton() == si;
 }
 
+bool DialogosQt::OfreceCarpeta(const std::string& cTitulo, const std::string& cTexto) {
+  QMessageBox caja(QMessageBox::Information, DesdeUtf8(cTitulo), DesdeUtf8(cTexto),
+                   QMessageBox::NoButton, padre_);
+  QPushButton* carpeta = caja.addButton(QStringLiteral("Abrir &carpeta"), QMessageBox::ActionRole);
+  QPushButton* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+  caja.setDefaultButton(aceptar);
+  caja.setEscapeButton(aceptar);
+  caja.setWindowModality(Qt::ApplicationModal);
+  caja.exec();
+  return caja.clickedButton() == carpeta;
+}
+
+// The desktop's file manager shows the folder; selecting the file in it has no portable way.
+void DialogosQt::AbreCarpeta(const std::string& cArchivo) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(DesdeUtf8(cArchivo)).absolutePath()));
+}
+
 std::string DialogosQt::PideArchivo(const std::string& cTitulo,
                                     const std::vector<FiltroArchivo>& filtros,
                                     const std::string& cCarpeta) {

@@ -18,6 +18,8 @@ class DialogosQt : public Dialogos {
 
   void Informa(const std::string& cTitulo, const std::string& cTexto, Gravedad gravedad) override;
   bool Pregunta(const std::string& cTitulo, const std::string& cTexto) override;
+  bool OfreceCarpeta(const std::string& cTitulo, const std::string& cTexto) override;
+  void AbreCarpeta(const std::string& cArchivo) override;
   std::string PideArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,
                           const std::string& cCarpeta = {}) override;
   std::string GuardaArchivo(const std::string& cTitulo, const std::vector<FiltroArchivo>& filtros,

@@ -1,6 +1,8 @@
 #include "dialogos_win32.h"
 
 #include "interno_win32.h"
+// After <windows.h>: the shell's item lists.
+#include <shlobj.h>
 
 std::wstring ListaDeFiltros(const std::vector<FiltroArchivo>& filtros) {
   std::wstring lista;
@@ -25,6 +27,55 @@ void TDialogosWin32::Informa(const std::string& cTitulo, const std::string& cTex
 bool TDialogosWin32::Pregunta(const std::string& cTitulo, const std::string& cTexto) {
   return MessageBoxW(propietaria_(), win32::Amplia(cTexto).c_str(), win32::Amplia(cTitulo).c_str(),
                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_SYSTEMMODAL) == IDYES;
+}
+
+// A task dialog, which takes a button of the program's own beside the system's "Aceptar". It is
+// looked up rather than imported: only the version 6 common controls have it, and a program
+// without their manifest must still start; there, a question box asks instead.
+bool TDialogosWin32::OfreceCarpeta(const std::string& cTitulo, const std::string& cTexto) {
+  using Funcion = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+  const HMODULE comunes = GetModuleHandleW(L"comctl32.dll");
+  const auto tarea = comunes == nullptr ? nullptr
+                                        : reinterpret_cast<Funcion>(reinterpret_cast<void*>(
+                                              GetProcAddress(comunes, "TaskDialogIndirect")));
+  const std::wstring texto = win32::Amplia(cTexto);
+  const std::wstring titulo = win32::Amplia(cTitulo);
+  if (tarea == nullptr)
+    return MessageBoxW(propietaria_(), (texto + L"\r\n\r\n¿Abrir la carpeta?").c_str(),
+                       titulo.c_str(),
+                       MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2 | MB_SYSTEMMODAL) == IDYES;
+  constexpr int kAbrirCarpeta = 100;
+  const TASKDIALOG_BUTTON boton{kAbrirCarpeta, L"Abrir &carpeta"};
+  TASKDIALOGCONFIG config{};
+  config.cbSize = sizeof(config);
+  config.hwndParent = propietaria_();
+  config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+  config.dwCommonButtons = TDCBF_OK_BUTTON;
+  config.pszWindowTitle = titulo.c_str();
+  config.pszMainIcon = TD_INFORMATION_ICON;
+  config.pszContent = texto.c_str();
+  config.cButtons = 1;
+  config.pButtons = &boton;
+  config.nDefaultButton = IDOK;
+  int pulsado = 0;
+  if (FAILED(tarea(&config, &pulsado, nullptr, nullptr))) return false;
+  return pulsado == kAbrirCarpeta;
+}
+
+// Explorer with the file selected, through the shell rather than a command line built from the
+// name; where the shell cannot, the folder opens.
+void TDialogosWin32::AbreCarpeta(const std::string& cArchivo) {
+  const std::wstring archivo = win32::Amplia(cArchivo);
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  bool abierta = false;
+  if (PIDLIST_ABSOLUTE item = ILCreateFromPathW(archivo.c_str())) {
+    abierta = SUCCEEDED(SHOpenFolderAndSelectItems(item, 0, nullptr, 0));
+    ILFree(item);
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  if (abierta) return;
+  const std::wstring carpeta = archivo.substr(0, archivo.find_last_of(L"\\/"));
+  ShellExecuteW(propietaria_(), L"open", carpeta.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 namespace {

@@ -94,6 +94,30 @@ class IdiomaQtTest : public QObject {
     QVERIFY(DialogosQt(nullptr).Pregunta("Analizador", "¿Desea salir?"));
   }
 
+  // The box that tells where a file went offers "Abrir carpeta" beside "Aceptar", the default
+  // and what Esc answers.
+  void TheSavedFileBox() {
+    for (const bool abre : {false, true}) {
+      QStringList botones;
+      AlAparecer([&](QWidget* w) {
+        auto* caja = qobject_cast<QMessageBox*>(w);
+        QVERIFY(caja != nullptr);
+        botones = Leidos(caja->buttons());
+        QCOMPARE(Leido(caja->defaultButton()->text()), QStringLiteral("Aceptar"));
+        if (!abre) {
+          QTest::keyClick(caja, Qt::Key_Escape);
+          return;
+        }
+        for (QAbstractButton* b : caja->buttons())
+          if (Leido(b->text()) == QStringLiteral("Abrir carpeta")) b->click();
+      });
+      QCOMPARE(
+          DialogosQt(nullptr).OfreceCarpeta("Analizador", "Se guardó el informe en /tmp/i.html."),
+          abre);
+      QCOMPARE(botones, (QStringList{QStringLiteral("Abrir carpeta"), QStringLiteral("Aceptar")}));
+    }
+  }
+
   // The menus Qt gives a text box and a read-only edit, as the window defines them.
   void TheTextBoxesMenus() {
     TVentanaQt v;

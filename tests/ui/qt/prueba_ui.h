@@ -52,9 +52,15 @@ class DialogosPrueba : public Dialogos {
     return AUtf8(respuestaGuardar);
   }
   void AbreDireccion(const std::string& d) override { direcciones << DesdeUtf8(d); }
+  bool OfreceCarpeta(const std::string& t, const std::string& texto) override {
+    Informa(t, texto, Gravedad::kInformacion);
+    return false;
+  }
+  void AbreCarpeta(const std::string& a) override { carpetas << DesdeUtf8(a); }
 
   QStringList mensajes;
   QStringList preguntas;
+  QStringList carpetas;
   bool lSi = true;                   // the answer to every question
   QStringList titulos;               // each box's title
   std::vector<Gravedad> gravedades;  // each box's icon
