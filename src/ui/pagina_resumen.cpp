@@ -66,18 +66,20 @@ void TPaginaResumen::Define(Contenedor p) {
                     [this] { acciones_.comparar(comparar_); });
   comparar_.SetAyuda(kAyudaComparar);
 
-  // The comparison, in the list's place: the earlier file and the four totals over the rejections
-  // (a record and a code each), then a row per record type and code.
+  // The comparison, in the list's place: the earlier file beside "Quitar la comparación", the four
+  // totals over the rejections (a record and a code each) across the whole page under them, so
+  // that large counts keep their room, then a row per record type and code.
   const int quitar = std::max(120, v.MideTexto("Quitar la comparación").nAncho + 24);
-  const int cabecera = std::max(25, 2 * alto + 2);
-  etiquetaComparacion_ =
-      v.DefineEtiqueta("L_Comparacion", p, {10, 30, anchoPagina - quitar - 10, alto}, "",
-                       Alineacion::kIzquierda, "TOPLEFTRIGHT");
+  const int primera = std::max(25, alto);
+  const int cabecera = primera + 2 + alto;
+  etiquetaComparacion_ = v.DefineEtiqueta(
+      "L_Comparacion", p, {10, 30 + (primera - alto) / 2, anchoPagina - quitar - 10, alto}, "",
+      Alineacion::kIzquierda, "TOPLEFTRIGHT");
   totales_ =
-      v.DefineEtiqueta("Totales", p, {10, 30 + alto + 2, anchoPagina - quitar - 10, alto}, "",
+      v.DefineEtiqueta("Totales", p, {10, 30 + primera + 2, anchoPagina, alto}, "",
                        Alineacion::kIzquierda, "TOPLEFTRIGHT", EstiloEtiqueta{.lNegrita = true});
   quitar_ = v.DefineBoton("QuitarComparacion", p,
-                          {10 + anchoPagina - quitar, 30 + (cabecera - 25) / 2, quitar, 25},
+                          {10 + anchoPagina - quitar, 30 + (primera - 25) / 2, quitar, 25},
                           "&Quitar la comparación", "TOPRIGHT", [this] {
                             QuitaComparacion();
                             porCodigo_.SetFocus();

@@ -324,6 +324,24 @@ class VentanaTest : public QObject {
   // Enter is the focused control's: only the file box and "Analizar" start an analysis; the tab
   // strip, an option, an edit, the search box and the lists never do. F1 brings "Instrucciones"
   // forward, Alt+A analyses.
+  // The comparison's four totals hold counts of millions whole at the smallest size, and cover
+  // nothing on the summary page's head.
+  void TheComparisonTotalsKeepTheirRoom() {
+    VentanaPrueba v;
+    v.Marco().resize(v.Marco().minimumSize());
+    QTRY_COMPARE(v.Marco().size(), v.Marco().minimumSize());
+    v.C(u"Tab").SetValue(5);
+    auto* totales = static_cast<QLabel*>(v.C(u"Totales").Widget());
+    const QString texto = QStringLiteral(
+        "Corregidos: 9,999,999    Persisten: 9,999,999    Nuevos: 9,999,999    No reenviados: "
+        "9,999,999");
+    QVERIFY(QFontMetrics(totales->font()).horizontalAdvance(texto) <=
+            totales->contentsRect().width());
+    for (const char* otro : {"L_Comparacion", "QuitarComparacion", "Comparacion"})
+      QVERIFY2(!totales->geometry().intersects(v.C(QString::fromLatin1(otro)).Widget()->geometry()),
+               otro);
+  }
+
   void TheWindowsKeys() {
     const Archivo a({Linea("02", "02007000000"), Linea("01", "01000000000")});
     VentanaPrueba v;
