@@ -76,28 +76,34 @@ void DialogosQt::Informa(const std::string& cTitulo, const std::string& cTexto, 
   caja.exec();
 }
 
-bool DialogosQt::Pregunta(const std::string& cTitulo, const std::string& cTexto) {
-  QMessageBox caja(QMessageBox::Question, DesdeUtf8(cTitulo), DesdeUtf8(cTexto),
-                   QMessageBox::NoButton, padre_);
-  QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-  QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-  caja.setDefaultButton(no);
-  caja.setEscapeButton(no);
+namespace {
+
+// A modal box with two buttons of the program's words: `accion` and `cierra`, which is the default
+// and what Esc answers. True when the user chose `accion`.
+bool CajaDeDos(QWidget* padre, QMessageBox::Icon icono, const std::string& cTitulo,
+               const std::string& cTexto, const QString& accion, QMessageBox::ButtonRole papel,
+               const QString& cierra) {
+  QMessageBox caja(icono, DesdeUtf8(cTitulo), DesdeUtf8(cTexto), QMessageBox::NoButton, padre);
+  QPushButton* elegido = caja.addButton(accion, papel);
+  QPushButton* salida = caja.addButton(cierra, QMessageBox::RejectRole);
+  caja.setDefaultButton(salida);
+  caja.setEscapeButton(salida);
   caja.setWindowModality(Qt::ApplicationModal);
   caja.exec();
-  return caja.clickedButton() == si;
+  return caja.clickedButton() == elegido;
+}
+
+}  // namespace
+
+bool DialogosQt::Pregunta(const std::string& cTitulo, const std::string& cTexto) {
+  return CajaDeDos(padre_, QMessageBox::Question, cTitulo, cTexto, QStringLiteral("&Sí"),
+                   QMessageBox::YesRole, QStringLiteral("&No"));
 }
 
 bool DialogosQt::OfreceCarpeta(const std::string& cTitulo, const std::string& cTexto) {
-  QMessageBox caja(QMessageBox::Information, DesdeUtf8(cTitulo), DesdeUtf8(cTexto),
-                   QMessageBox::NoButton, padre_);
-  QPushButton* carpeta = caja.addButton(QStringLiteral("Abrir &carpeta"), QMessageBox::ActionRole);
-  QPushButton* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-  caja.setDefaultButton(aceptar);
-  caja.setEscapeButton(aceptar);
-  caja.setWindowModality(Qt::ApplicationModal);
-  caja.exec();
-  return caja.clickedButton() == carpeta;
+  return CajaDeDos(padre_, QMessageBox::Information, cTitulo, cTexto,
+                   QStringLiteral("Abrir &carpeta"), QMessageBox::ActionRole,
+                   QStringLiteral("Aceptar"));
 }
 
 // The desktop's file manager shows the folder; selecting the file in it has no portable way.
