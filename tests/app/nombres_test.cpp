@@ -58,14 +58,7 @@ TEST(Nombres, AMembersNameIsKeptAndQuotedAsShown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ArchivoTemporal f(LocalHeader(Local{.name = c.miembro,
-                                              .method = 0,
-                                              .flags = c.flags,
-                                              .crc = Crc(utf16),
-                                              .compressed = utf16.size(),
-                                              .size = utf16.size()}) +
-                                utf16,
-                            "結果.zip");
+    const ArchivoTemporal f(Member(c.miembro, utf16, 0, c.flags), "結果.zip");
     VistaPrueba vista;
     TAnalizador a(vista);
     a.AnalizarArchivo2(f.Path());

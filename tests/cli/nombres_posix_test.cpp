@@ -42,13 +42,7 @@ TEST(NombresPosix, BytesThatAreNotUtf8AreEscapedInEveryOutput) {
   const std::string zip = dir + "/z\xC0\xBC.zip";
   const std::string texto = Fixture("basico.txt");
   const auto miembro = [](const std::string& nombre, const std::string& contenido) {
-    return LocalHeader(Local{.name = nombre,
-                             .method = 0,
-                             .flags = 0x800,
-                             .crc = Crc(contenido),
-                             .compressed = contenido.size(),
-                             .size = contenido.size()}) +
-           contenido;
+    return Member(nombre, contenido, 0, 0x800);
   };
   Escribe(plano, texto);
   Escribe(zip, miembro("m\xC0\xBC.txt", texto));

@@ -90,13 +90,7 @@ TEST_F(NombresTest, CyrillicAndCjkNamesThroughEveryOutput) {
   const auto zip = [&](const std::string& archivoZip, const std::string& miembro,
                        const std::string& contenido) {
     std::ofstream(carpeta / RutaUtf8(archivoZip), std::ios::binary)
-        << LocalHeader(Local{.name = miembro,
-                             .method = 0,
-                             .flags = 0x800,
-                             .crc = Crc(contenido),
-                             .compressed = contenido.size(),
-                             .size = contenido.size()}) +
-               contenido;
+        << Member(miembro, contenido, 0, 0x800);
     return Utf8(carpeta / RutaUtf8(archivoZip));
   };
   const std::string comprimido = zip("結果.zip", "отчёт 結果.txt", texto);

@@ -15,14 +15,7 @@ TEST(Nombres, CyrillicAndCjkNamesShowWhole) {
   using namespace zip_prueba;
   const std::string texto = Contenido(Rechazadas(2));
   const ArchivoTemporal anterior(texto, "結果/отчёт.txt");
-  const ArchivoTemporal zip(LocalHeader(Local{.name = "отчёт 結果.txt",
-                                              .method = 0,
-                                              .flags = 0x800,
-                                              .crc = Crc(texto),
-                                              .compressed = texto.size(),
-                                              .size = texto.size()}) +
-                                texto,
-                            "Nómina/結果.zip");
+  const ArchivoTemporal zip(Member("отчёт 結果.txt", texto, 0, 0x800), "Nómina/結果.zip");
   Ventana v;
   v.Analiza(zip.Path());
   EXPECT_EQ(v.t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});

@@ -113,15 +113,7 @@ TEST(AbreResultados, ArchivesReadLikeTheirFirstFileMember) {
 // stored (bytes that break it included, which every face shows escaped); any other read as
 // Windows-1252, as it always was, and converted once.
 TEST(AbreResultados, MemberNamesAreHeldAsUtf8) {
-  const std::string data = Deflate(kText);
-  const auto marcado = [&](const std::string& nombre) {
-    return LocalHeader(Local{.name = nombre,
-                             .flags = 0x800,
-                             .crc = Crc(kText),
-                             .compressed = data.size(),
-                             .size = kText.size()}) +
-           data;
-  };
+  const auto marcado = [](const std::string& nombre) { return Member(nombre, kText, 8, 0x800); };
   struct Case {
     const char* name;
     std::string bytes;

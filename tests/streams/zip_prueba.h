@@ -85,11 +85,13 @@ inline std::string DataDescriptor(std::uint32_t crc, std::uint64_t compressed, s
   return std::string("PK\x07\x08", 4) + Le(crc, 4) + Le(compressed, 4) + Le(size, 4);
 }
 
-// A member as a tool with sizes in its local header writes it.
-inline std::string Member(const std::string& name, std::string_view text, int method = 8) {
+// A member as a tool with sizes in its local header writes it; `flags` 0x800 marks its name UTF-8.
+inline std::string Member(const std::string& name, std::string_view text, int method = 8,
+                          int flags = 0) {
   const std::string data = method == 0 ? std::string(text) : Deflate(text);
   const Local h{.name = name,
                 .method = method,
+                .flags = flags,
                 .crc = Crc(text),
                 .compressed = data.size(),
                 .size = text.size()};
