@@ -342,6 +342,25 @@ class VentanaTest : public QObject {
                otro);
   }
 
+  // A page brought forward by a click on its tab or by Ctrl+Tab gives the focus to its list, where
+  // Enter lists the chosen code.
+  void APageBroughtForwardFocusesItsList() {
+    const Archivo a({Linea("02", "02007000000"), Linea("02", "02012000000")});
+    VentanaPrueba v;
+    v.Analiza(a.Ruta());
+    QTRY_VERIFY(v.C(u"Resultados").Widget()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 5);
+    QTRY_VERIFY(v.C(u"PorCodigo").Widget()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(v.C(u"Tab").Value().toInt(), 4);
+    QCOMPARE(v.Grid().ItemCount(), 1);
+    auto* barra = v.qt.Pestanas("Tab").tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(0).center());
+    QTRY_VERIFY(v.C(u"L_LEAME").Widget()->hasFocus());
+  }
+
   void TheWindowsKeys() {
     const Archivo a({Linea("02", "02007000000"), Linea("01", "01000000000")});
     VentanaPrueba v;
