@@ -141,6 +141,7 @@ void TPaginaAnalisis::Define(Contenedor p) {
                      "TOPLEFTRIGHT", EstiloEtiqueta{.lAjuste = l.nLineas > 1});
     y += alto * l.nLineas + 2;
   }
+  nCede_ = std::max(0, v.Sitio("Tab").nAlto - 6 - y);
 }
 
 void TPaginaAnalisis::Muestra(const TProgreso& recibido) {

@@ -18,6 +18,8 @@ class TPaginaAnalisis {
   // Lays the page out from the widths its texts take in the window's font, so that every caption
   // and every value, up to the largest 64-bit count, shows whole.
   void Define(Contenedor pagina);
+  // How much lower than its layout the page can get before its last line is cut.
+  int AltoQueCede() const { return nCede_; }
 
   // The run's state. A run that could not read everything keeps the total it was reading
   // towards: what it read beyond a damaged member's stated size is not the file's size.
@@ -35,6 +37,7 @@ class TPaginaAnalisis {
 
   TVentana& ventana_;
   TControl medidor_;
+  int nCede_ = 0;
   const TModo* modo_ = &TModo::Analisis();
   TProgreso ultimo_;
   bool lMostrado_ = false;           // "Archivo:" until a run shows its file

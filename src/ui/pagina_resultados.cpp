@@ -19,6 +19,9 @@ const std::vector<std::string>& OpcionesSituacion() {
   return opciones;
 }
 
+// The detail's height as laid out: four lines.
+constexpr int kAltoComentario = 64;
+
 // The controls between the list and the detail, which move up as the detail takes its share of a
 // taller window.
 constexpr const char* kSobreDetalle[] = {"Aviso", "Tarea", "Exportar", "L_Comentario"};
@@ -81,10 +84,16 @@ void TPaginaResultados::Define(Contenedor p) {
   situacion_.Hide();
 
   // From the bottom up: the entry's line with its ruler (two lines and a horizontal scroll bar,
-  // never a vertical one), the detail, the notice and "Exportar…".
+  // never a vertical one), the detail, the notice (up to three lines) and "Exportar…".
   const int lineaAlto = 2 * alto + 24;
-  const int lineaY = fondo - lineaAlto, comentarioY = lineaY - 4 - 64, tituloY = comentarioY - 16;
-  const int avisoY = tituloY - 4 - 2 * alto;
+  const int lineaY = fondo - lineaAlto, comentarioY = lineaY - 4 - kAltoComentario;
+  const int tituloY = comentarioY - 16, avisoY = tituloY - 4 - 3 * alto;
+  // The detail shows at least two lines; given the room, as many as the longest explanation takes
+  // at the narrowest page: the entry's line, the code's title over two, a blank one and the
+  // explanation over four.
+  const int renglon = v.MideTexto("Áy").nAlto;
+  nCedeComentario_ = std::max(0, kAltoComentario - (2 * renglon + 10));
+  nFaltaComentario_ = std::max(0, 8 * renglon + 10 - kAltoComentario);
   const int boton = std::max(100, v.MideTexto("Exportar…").nAncho + 24);
 
   const int lineaAncho = v.MideTexto("9,999,999,999").nAncho + 12;
@@ -107,22 +116,25 @@ void TPaginaResultados::Define(Contenedor p) {
                       .alActivarFila = {},
                       .alCopiar = [copia] { copia(false); },
                       .alOrdenar = [this](int c) { lista_.Ordena(c); }});
+  // On a small screen the list gives up rows down to one under its header.
+  nCedeLista_ = std::max(0, v.Sitio("Resultados").nAlto - (2 * alto + 8));
   resultados_.SetMenu({{"&Copiar", [copia] { copia(false); }},
                        {"Copiar &todo", [copia] { copia(true); }},
                        {"E&xportar…", [this] { acciones_.exportar(resultados_); }}});
 
-  v.DefineEtiqueta("Aviso", p, {10, avisoY, anchoPagina - boton - 10, 2 * alto}, "",
+  v.DefineEtiqueta("Aviso", p, {10, avisoY, anchoPagina - boton - 10, 3 * alto}, "",
                    Alineacion::kIzquierda, "BOTTOMLEFTRIGHT", EstiloEtiqueta{.lAjuste = true});
-  // The progress of a task that reads the file again (an export, a search), under its notice.
-  tarea_ = v.DefineMedidor("Tarea", p, {10, avisoY + alto + 2, anchoPagina - boton - 10, alto - 4},
-                           "BOTTOMLEFTRIGHT");
+  // The progress of a task that reads the file again (an export, a search) under "Exportar…",
+  // beside the notice that names the task.
+  tarea_ = v.DefineMedidor("Tarea", p, {10 + anchoPagina - boton, avisoY + 25 + 4, boton, alto - 4},
+                           "BOTTOMRIGHT");
   tarea_.Hide();
   exportar_ = v.DefineBoton("Exportar", p, {10 + anchoPagina - boton, avisoY, boton, 25},
                             "E&xportar…", "BOTTOMRIGHT", [this] { acciones_.exportar(exportar_); });
   v.DefineEtiqueta("L_Comentario", p, {10, tituloY, kAuto, kAuto},
                    "Observaciones:", Alineacion::kIzquierda, "BOTTOMLEFT");
-  comentario_ = v.DefineEdicion("Comentario", p, {10, comentarioY, anchoPagina, 64}, "",
-                                "BOTTOMLEFTRIGHT", true);
+  comentario_ = v.DefineEdicion("Comentario", p, {10, comentarioY, anchoPagina, kAltoComentario},
+                                "", "BOTTOMLEFTRIGHT", true);
   linea_ = v.DefineEdicion("Linea", p, {10, lineaY, anchoPagina, lineaAlto}, "", "BOTTOMLEFTRIGHT",
                            true, EstiloEdicion{.lDesplaza = true, .lMonoespaciada = true});
 }
@@ -135,8 +147,11 @@ void TPaginaResultados::Reparte() {
     sitioDetalle_ = ventana_.Sitio("Comentario");
     lSitios_ = true;
   }
-  const int gana = std::max(0, ventana_.SitioActual("Tab").nAlto - ventana_.Sitio("Tab").nAlto);
-  const int detalle = gana * 2 / 5;
+  // A taller window gives the detail the room it lacks, then two fifths of what is left over; a
+  // window smaller than the layout takes the list's rows first, then the detail's lines.
+  const int gana = ventana_.SitioActual("Tab").nAlto - ventana_.Sitio("Tab").nAlto;
+  const int detalle = gana >= 0 ? std::max(gana * 2 / 5, std::min(gana, nFaltaComentario_))
+                                : std::min(0, gana + nCedeLista_);
   if (detalle == nDetalleExtra_) return;
   nDetalleExtra_ = detalle;
   Rect lista = sitioLista_;

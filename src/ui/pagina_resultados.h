@@ -31,8 +31,12 @@ class TPaginaResultados {
 
   void Define(Contenedor pagina);
   // The height the window gains beyond its defined size goes partly to the detail, so that a
-  // tall window shows more of an entry's explanation and not only more rows.
+  // tall window shows more of an entry's explanation and not only more rows; the height it loses
+  // on a small screen comes from the list's rows, then from the detail's lines.
   void Reparte();
+  // How much lower than its layout the page can get: the list down to one row, the detail to two
+  // lines.
+  int AltoQueCede() const { return nCedeLista_ + nCedeComentario_; }
 
   TListaResultados& Lista() { return lista_; }
   TControl Rejilla() const { return resultados_; }
@@ -73,4 +77,6 @@ class TPaginaResultados {
   Rect sitioLista_;
   Rect sitioDetalle_;
   int nDetalleExtra_ = 0;
+  int nCedeLista_ = 0, nCedeComentario_ = 0;  // what the list and the detail can give up
+  int nFaltaComentario_ = 0;                  // what the detail lacks for the longest explanation
 };

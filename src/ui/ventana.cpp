@@ -378,6 +378,14 @@ bool TVentana::PideCerrar() {
   return !alCerrar_ || alCerrar_();
 }
 
+void TVentana::Despide() {
+  if (!alDespedir_) return;
+  // Once: a toolkit may report the end more than once on its way out.
+  const std::function<void()> despide = std::move(alDespedir_);
+  alDespedir_ = {};
+  despide();
+}
+
 void TVentana::ProcesaMensajes() {
   Bombea();
   if (observador_) observador_();

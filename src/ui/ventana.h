@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "anclas.h"
+#include "lugar_ventana.h"
 #include "reglas_controles.h"
 
 enum class TipoControl {
@@ -325,7 +326,17 @@ class TVentana {
   // Asked when the user closes the window (close box, system menu, Alt+F4): true lets it close.
   void AlCerrar(std::function<bool()> puedeCerrar) { alCerrar_ = std::move(puedeCerrar); }
 
-  void Centra() { CentraVentana(); }
+  // Runs `despide` as the window goes (whichever way it closes), while its place can still be
+  // read.
+  void AlDespedir(std::function<void()> despide) { alDespedir_ = std::move(despide); }
+
+  // Where the frame is on the desktop (as it is when neither maximised nor minimised) and whether
+  // it is maximised; a new place, given before the window shows. In the window's units.
+  LugarVentana LugarActual() const { return LeeLugarVentana(); }
+  void Situa(const LugarVentana& lugar) { FijaLugarVentana(lugar); }
+  // The work area (the desktop less its task bars) of the screen nearest to `cerca`; an empty
+  // rectangle when none is known.
+  Rect AreaTrabajo(const Rect& cerca) const { return AreaDeTrabajo(cerca); }
   // Shows the window and runs the message loop until the window is closed.
   void Activa() { Ejecuta(); }
   // Runs `tarea` from the message loop, after the events pending now (or once the loop starts).
@@ -380,6 +391,8 @@ class TVentana {
   void FilaElegida(int i, int nFila);
   void Soltados(const std::vector<std::string>& rutas);
   bool PideCerrar();
+  // The window is going: its place can still be read.
+  void Despide();
 
   // ---- The toolkit's primitives ----
   virtual void CreaVentana(const std::string& cNombre, const std::string& cTitulo,
@@ -427,7 +440,9 @@ class TVentana {
   virtual Medida TamanoCliente() const = 0;
   virtual void FijaMinimoExterior(Medida minimo) = 0;
   virtual void AceptaArchivos(bool lAcepta) = 0;
-  virtual void CentraVentana() = 0;
+  virtual LugarVentana LeeLugarVentana() const = 0;
+  virtual void FijaLugarVentana(const LugarVentana& lugar) = 0;
+  virtual Rect AreaDeTrabajo(const Rect& cerca) const = 0;
   virtual void Ejecuta() = 0;
   virtual void EncolaTarea(std::function<void()> tarea) = 0;
   virtual void Bombea() = 0;
@@ -467,6 +482,7 @@ class TVentana {
   std::function<void()> alRedimensionar_;
   std::function<void(const std::vector<std::string>&)> alSoltar_;
   std::function<bool()> alCerrar_;
+  std::function<void()> alDespedir_;
   std::function<void()> observador_;
   Dialogos* dialogos_ = nullptr;
 };

@@ -25,8 +25,9 @@ constexpr const char* kPaginas[] = {"Léame Primero", "Instrucciones", "Análisi
 constexpr int kNumPaginas = static_cast<int>(std::size(kPaginas));
 static_assert(kNumPaginas == static_cast<int>(Pagina::kResumen), "a caption for every page");
 
-// The setting that remembers the folder of the last file opened.
+// The settings that remember the folder of the last file opened and where the window was left.
 constexpr const char* kAjusteCarpeta = "carpeta";
+constexpr const char* kAjusteLugar = "ventana";
 
 const std::vector<FiltroArchivo>& Filtros() {
   static const std::vector<FiltroArchivo> filtros = {
@@ -73,11 +74,13 @@ TVentanaMain::TVentanaMain(TVentana& ventana)
   tareas_.alLiberar = [this] { resumen_.Ofrece(); };
 }
 
-TVentanaMain::~TVentanaMain() = default;
+TVentanaMain::~TVentanaMain() {
+  ventana_.AlDespedir({});
+}
 
 void TVentanaMain::New(const std::string& cArchivo) {
   Construye();
-  ventana_.Centra();
+  Situa();
   if (!cArchivo.empty()) {
     ventana_.Encola([this, cArchivo] {
       archivo_.SetTexto(cArchivo);
@@ -96,8 +99,9 @@ void TVentanaMain::Construye() {
     resumen_.NombraAnterior();
     ventana_.ReDraw();
   });
-  v.MinWidth(v.Exterior().nAncho);
-  v.MinHeight(v.Exterior().nAlto);
+  diseno_ = v.Exterior();
+  v.MinWidth(diseno_.nAncho);
+  v.MinHeight(diseno_.nAlto);
   v.AcceptFiles([this](const std::vector<std::string>& rutas) { AlSoltar(rutas); });
   v.AlCerrar([this] { return tareas_.PuedeCerrar(); });
   v.Atajo(Tecla::kF1, [this] { MuestraPagina(Pagina::kInstrucciones); });
@@ -138,6 +142,21 @@ void TVentanaMain::Construye() {
   resultados_.Define(v.Pagina("Tab", static_cast<int>(Pagina::kResultados)));
   resumen_.Define(v.Pagina("Tab", static_cast<int>(Pagina::kResumen)));
   DefineBotones();
+}
+
+void TVentanaMain::Situa() {
+  TVentana& v = ventana_;
+  const std::optional<LugarVentana> guardado = LeeLugar(v.Ajuste(kAjusteLugar));
+  const Rect area = v.AreaTrabajo(guardado ? guardado->exterior : v.LugarActual().exterior);
+  // On a screen smaller than the layout, the lists give up rows until the window fits.
+  const Medida minimo = MinimoEnArea(
+      diseno_, {0, std::min(resultados_.AltoQueCede(), analisis_.AltoQueCede())}, area);
+  v.MinWidth(minimo.nAncho);
+  v.MinHeight(minimo.nAlto);
+  v.Situa({LugarAlAbrir(area, minimo,
+                        guardado ? std::optional<Rect>(guardado->exterior) : std::nullopt),
+           guardado && guardado->lMaximizada});
+  v.AlDespedir([this] { ventana_.GuardaAjuste(kAjusteLugar, TextoLugar(ventana_.LugarActual())); });
 }
 
 void TVentanaMain::DefineBotones() {

@@ -26,8 +26,9 @@ class TVentanaMain : public Vista {
   explicit TVentanaMain(TVentana& ventana);
   ~TVentanaMain() override;
 
-  // Builds the window, centres it and runs its message loop until it is closed. A file name given
-  // here is put in the file box and analysed as soon as the window shows.
+  // Builds the window, puts it where it was left (or where it fits, the first time) and runs its
+  // message loop until it is closed; the window's place is kept for the next time. A file name
+  // given here is put in the file box and analysed as soon as the window shows.
   void New(const std::string& cArchivo = {});
   // Sets the default font and builds the window with all its controls (the first step of `New`).
   void Construye();
@@ -60,6 +61,8 @@ class TVentanaMain : public Vista {
 
  private:
   void DefineBotones();
+  // Where the window opens and how small it may get on the screen it opens on.
+  void Situa();
   // The tasks over the analysed file, each from the control that started it.
   void Exportar(TControl origen);
   void GuardarInforme(TControl origen);
@@ -85,6 +88,7 @@ class TVentanaMain : public Vista {
   TVentana& ventana_;
   // The controls of the frame, as `Construye` defines them.
   TControl archivo_, analizar_, revisar_, detener_, flecha_, pestanas_;
+  Medida diseno_;  // the outer size the window is laid out for
   TAnalizador analizador_;
   TTareas tareas_;
   TPaginaAnalisis analisis_;

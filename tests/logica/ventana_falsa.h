@@ -79,6 +79,7 @@ class DialogosFalsos : public Dialogos {
 class TVentanaFalsa : public TVentana {
  public:
   void Release() override {
+    if (!lCerrada) Despide();
     lVisible = false;
     lCerrada = true;
   }
@@ -98,6 +99,9 @@ class TVentanaFalsa : public TVentana {
   int nCiclos = 0;      // times `Bombea` ran
   int nTrasCerrar = 0;  // changes the program made to controls after the window closed
   Medida minimo;
+  Rect area{0, 0, 1600, 1000};  // the screen's work area
+  Punto posicion;               // the frame's top-left corner
+  bool lMaximizada = false;
   std::string portapapeles;
   std::map<std::string, std::string> ajustes;
   std::map<Tecla, std::function<void()>> atajos;
@@ -416,7 +420,15 @@ class TVentanaFalsa : public TVentana {
   }
   void FijaMinimoExterior(Medida m) override { minimo = m; }
   void AceptaArchivos(bool) override {}
-  void CentraVentana() override {}
+  LugarVentana LeeLugarVentana() const override {
+    return {{posicion.x, posicion.y, exterior_.nAncho, exterior_.nAlto}, lMaximizada};
+  }
+  void FijaLugarVentana(const LugarVentana& lugar) override {
+    posicion = {lugar.exterior.x, lugar.exterior.y};
+    lMaximizada = lugar.lMaximizada;
+    Redimensiona({lugar.exterior.nAncho, lugar.exterior.nAlto});
+  }
+  Rect AreaDeTrabajo(const Rect&) const override { return area; }
   void Ejecuta() override {
     lVisible = true;
     CorreCola();

@@ -68,42 +68,59 @@ TEST(VentanaMain, EveryAnalysisLabelHoldsItsWidestText) {
 }
 
 TEST(VentanaMain, ControlsFollowTheirAnchorsWhenTheWindowGrows) {
-  Ventana v;
-  std::map<std::string, Rect> antes;
-  const char* nombres[] = {"Archivo",    "B_Archivo",  "Tab",         "Salir",   "Detener",
-                           "Resultados", "Comentario", "Bytes_Total", "Validas", "Buscar",
-                           "Aviso",      "L_Archivo1", "Linea"};
-  for (const char* n : nombres) antes[n] = v.t.LugarDe(n);
-  v.t.Redimensiona(Medida{v.t.Exterior().nAncho + 100, v.t.Exterior().nAlto + 50});
   struct Caso {
     const char* nombre;
     int dx, dy, dAncho, dAlto;
   };
-  const Caso casos[] = {
-      {"Archivo", 0, 0, 100, 0},    // stretches across
-      {"B_Archivo", 100, 0, 0, 0},  // follows the right edge
-      {"Tab", 0, 0, 100, 50},       // stretches both ways
-      {"Salir", 100, 50, 0, 0},     // bottom right
-      {"Detener", 0, 50, 0, 0},     // bottom left
-      // On a page: follows the tab control; of the 50 pixels gained, 2/5 go to the detail.
-      {"Resultados", 0, 0, 100, 30},
-      {"Comentario", 0, 30, 100, 20},
-      {"Linea", 0, 50, 100, 0},  // bottom, stretched across
-      {"Aviso", 0, 30, 100, 0},
-      {"Bytes_Total", 0, 0, 100, 0},
-      {"L_Archivo1", 0, 0, 100, 0},
-      {"Buscar", 100, 0, 0, 0},
-      {"Validas", 0, 0, 0, 0},  // stays
+  struct Crecimiento {
+    int nAlto;  // the height the window gains (it also gains 100 pixels of width)
+    std::vector<Caso> casos;
   };
-  for (const Caso& c : casos) {
-    const Rect a = antes[c.nombre];
-    EXPECT_EQ(v.t.LugarDe(c.nombre),
-              (Rect{a.x + c.dx, a.y + c.dy, a.nAncho + c.dAncho, a.nAlto + c.dAlto}))
-        << c.nombre;
+  // The detail of the fake font's layout lacks 50 pixels for the longest explanation: it takes
+  // them first, then two fifths of what the window gains beyond.
+  const Crecimiento crecimientos[] = {
+      {50,
+       {
+           {"Archivo", 0, 0, 100, 0},    // stretches across
+           {"B_Archivo", 100, 0, 0, 0},  // follows the right edge
+           {"Tab", 0, 0, 100, 50},       // stretches both ways
+           {"Salir", 100, 50, 0, 0},     // bottom right
+           {"Detener", 0, 50, 0, 0},     // bottom left
+           {"Resultados", 0, 0, 100, 0},
+           {"Comentario", 0, 0, 100, 50},
+           {"Linea", 0, 50, 100, 0},  // bottom, stretched across
+           {"Aviso", 0, 0, 100, 0},
+           {"Tarea", 100, 0, 0, 0},  // under "Exportar…"
+           {"Exportar", 100, 0, 0, 0},
+           {"Bytes_Total", 0, 0, 100, 0},
+           {"L_Archivo1", 0, 0, 100, 0},
+           {"Buscar", 100, 0, 0, 0},
+           {"Validas", 0, 0, 0, 0},  // stays
+       }},
+      {400,
+       {
+           {"Tab", 0, 0, 100, 400},
+           {"Resultados", 0, 0, 100, 240},
+           {"Aviso", 0, 240, 100, 0},
+           {"Comentario", 0, 240, 100, 160},
+           {"Linea", 0, 400, 100, 0},
+       }},
+  };
+  for (const Crecimiento& g : crecimientos) {
+    Ventana v;
+    std::map<std::string, Rect> antes;
+    for (const Caso& c : g.casos) antes[c.nombre] = v.t.LugarDe(c.nombre);
+    v.t.Redimensiona(Medida{v.t.Exterior().nAncho + 100, v.t.Exterior().nAlto + g.nAlto});
+    for (const Caso& c : g.casos) {
+      const Rect a = antes[c.nombre];
+      EXPECT_EQ(v.t.LugarDe(c.nombre),
+                (Rect{a.x + c.dx, a.y + c.dy, a.nAncho + c.dAncho, a.nAlto + c.dAlto}))
+          << c.nombre << " +" << g.nAlto;
+    }
+    // It cannot be made smaller than defined.
+    v.t.Redimensiona(Medida{100, 100});
+    EXPECT_EQ(v.t.LugarDe("Tab"), antes["Tab"]);
   }
-  // It cannot be made smaller than defined.
-  v.t.Redimensiona(Medida{100, 100});
-  EXPECT_EQ(v.t.LugarDe("Tab"), antes["Tab"]);
 }
 
 // The fixture the batch command is checked against: the window shows the same counters and
@@ -254,6 +271,81 @@ TEST(VentanaMain, AFileNamedAtStartIsAnalysed) {
   EXPECT_EQ(t.De("Archivo").texto, FIXTURES_DIR "/basico.txt");
   EXPECT_EQ(t.dialogos.mensajes, std::vector<std::string>{"Análisis terminado."});
   EXPECT_EQ(t.De("Total").texto, "9");
+}
+
+// The first time the window takes a share of the screen; closed, it keeps its place for the next
+// time, maximised or not, whichever way it closes.
+TEST(VentanaMain, TheWindowOpensWhereItWasLeft) {
+  std::map<std::string, std::string> ajustes;
+  {
+    TVentanaFalsa t;
+    t.area = {0, 0, 1920, 1040};
+    TVentanaMain main(t);
+    main.New();
+    EXPECT_EQ(t.LugarActual(), (LugarVentana{{240, 78, 1440, 884}, false}));
+    // The results page gives the detail the room of its longest explanation, the list the rest.
+    EXPECT_GE(t.LugarDe("Comentario").nAlto, 8 * t.MideTexto("Áy").nAlto + 10);
+    EXPECT_GT(t.LugarDe("Resultados").nAlto, t.LugarDe("Comentario").nAlto);
+    t.Situa({{100, 50, 900, 700}, true});
+    ASSERT_TRUE(t.CierraUsuario());
+    ajustes = t.ajustes;
+  }
+  EXPECT_EQ(ajustes["ventana"], "100 50 900 700 max");
+  struct Caso {
+    const char* nombre;
+    std::function<void(TVentanaFalsa&)> cierra;
+  };
+  const Caso casos[] = {
+      {"close box", [](TVentanaFalsa& t) { ASSERT_TRUE(t.CierraUsuario()); }},
+      {"Salir", [](TVentanaFalsa& t) { t.ClicBoton("Salir"); }},
+  };
+  for (const Caso& c : casos) {
+    TVentanaFalsa t;
+    t.area = {0, 0, 1920, 1040};
+    t.ajustes = ajustes;
+    TVentanaMain main(t);
+    main.New();
+    EXPECT_EQ(t.LugarActual(), (LugarVentana{{100, 50, 900, 700}, true})) << c.nombre;
+    t.Situa({{120, 60, 800, 600}, false});
+    c.cierra(t);
+    EXPECT_TRUE(t.lCerrada) << c.nombre;
+    EXPECT_EQ(t.ajustes["ventana"], "120 60 800 600") << c.nombre;
+  }
+}
+
+// On a screen lower than the layout the window opens inside it: the list keeps a row and the
+// detail two lines, every control its size, and nothing overlaps.
+TEST(VentanaMain, OnASmallScreenTheListsGiveUpRowsNotTheControls) {
+  // A screen 50 pixels lower than the layout, and one lower than the lists can give: the window
+  // is then as low as they allow, its title bar at the top of the screen.
+  for (const int pantalla : {480, 380}) {
+    TVentanaFalsa t;
+    t.area = {0, 0, 1280, pantalla};
+    TVentanaMain main(t);
+    main.New();
+    const Rect lugar = t.LugarActual().exterior;
+    EXPECT_EQ(lugar.y, 0);
+    EXPECT_EQ(t.minimo.nAlto, lugar.nAlto);
+    if (pantalla == 480) {
+      EXPECT_EQ(lugar.nAlto, 480);
+    }
+    const int renglon = t.MideTexto("Áy").nAlto, alto = std::max(19, renglon + 4);
+    const auto r = [&t](const char* n) { return t.LugarDe(n); };
+    EXPECT_GE(r("Resultados").nAlto, 2 * alto + 8) << pantalla;
+    EXPECT_GE(r("Comentario").nAlto, 2 * renglon + 10) << pantalla;
+    EXPECT_LE(r("Resultados").Abajo(), r("Aviso").y) << pantalla;
+    EXPECT_LE(r("Aviso").Abajo(), r("L_Comentario").y) << pantalla;
+    EXPECT_LE(r("Comentario").Abajo(), r("Linea").y) << pantalla;
+    EXPECT_LE(r("Linea").Abajo(), r("Tab").nAlto) << pantalla;
+    EXPECT_LE(r("Bytes_Total").Abajo(), r("Tab").nAlto) << pantalla;
+    EXPECT_LE(r("Tab").Abajo(), r("Salir").y) << pantalla;
+    // Each page's controls keep their heights.
+    for (const char* n : {"Aviso", "Linea", "Exportar", "Salir", "Bytes_Actual"})
+      EXPECT_EQ(r(n).nAlto, t.Sitio(n).nAlto) << n;
+    // Lower than that it cannot go.
+    t.Redimensiona({lugar.nAncho, 100});
+    EXPECT_EQ(t.Exterior().nAlto, lugar.nAlto);
+  }
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   ventana.InstalaDialogos(&dialogos);
   TVentanaMain principal(ventana);
   principal.Construye();
-  ventana.Centra();
+  // At the size it is laid out for, in the screen's corner.
+  const Rect area = ventana.AreaTrabajo(ventana.LugarActual().exterior);
+  ventana.Situa({{area.x, area.y, ventana.Exterior().nAncho, ventana.Exterior().nAlto}});
   ShowWindow(ventana.Hwnd(), SW_SHOWNORMAL);
   ventana.ProcesaMensajes();
   ventana.Control("Archivo").SetTexto(utf16::ToUtf8(argv[1]));

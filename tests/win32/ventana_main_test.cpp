@@ -550,4 +550,49 @@ TEST(VentanaMainWin32Orden, AFileOnTheCommandLineIsAnalysedAtOpening) {
   EXPECT_EQ(v.Hwnd(), nullptr);
 }
 
+// The window opens inside the work area, larger than its layout where there is room; closed, it
+// opens the next time where it was left, maximised if it was.
+TEST(VentanaMainWin32Orden, TheWindowOpensWhereItWasLeft) {
+  const auto olvida = [] {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Analizador", L"ventana");
+  };
+  olvida();
+  const auto abre = [](const std::function<void(TVentanaWin32&)>& mientras) {
+    TVentanaWin32 v;
+    DialogosAnotados dialogos;
+    v.InstalaDialogos(&dialogos);
+    TVentanaMain principal(v);
+    v.Encola([&] {
+      mientras(v);
+      v.Release();
+    });
+    principal.New();
+  };
+  Rect area, primero;
+  abre([&](TVentanaWin32& v) {
+    primero = v.LugarActual().exterior;
+    area = v.AreaTrabajo(primero);
+    v.Situa({{40, 30, 800, 600}, false});
+  });
+  EXPECT_GE(primero.x, area.x);
+  EXPECT_GE(primero.y, area.y);
+  EXPECT_LE(primero.Derecha(), area.Derecha());
+  EXPECT_LE(primero.Abajo(), area.Abajo());
+  LugarVentana leido;
+  abre([&](TVentanaWin32& v) {
+    leido = v.LugarActual();
+    v.Situa({{60, 20, 700, 560}, false});
+    ShowWindow(v.Hwnd(), SW_MAXIMIZE);
+  });
+  EXPECT_EQ(leido, (LugarVentana{{40, 30, 800, 600}, false}));
+  bool maximizada = false;
+  abre([&](TVentanaWin32& v) {
+    maximizada = IsZoomed(v.Hwnd()) != FALSE;
+    leido = v.LugarActual();
+  });
+  EXPECT_TRUE(maximizada);
+  EXPECT_EQ(leido, (LugarVentana{{60, 20, 700, 560}, true}));
+  olvida();
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QUrl>
@@ -260,6 +261,7 @@ class TVentanaQt::TMarco : public QWidget {
   }
   void closeEvent(QCloseEvent* e) override {
     if (ventana_.PideCerrar()) {
+      ventana_.Despide();
       e->accept();
     } else {
       e->ignore();
@@ -619,34 +621,62 @@ void TVentanaQt::FijaAnchoColumna(int i, int nColumna, int nAncho) {
   static_cast<TRejilla*>(WidgetDe(i))->setColumnWidth(nColumna - 1, nAncho);
 }
 
+// The frame the window manager draws is known only once the window shows, and not always then.
+// The window's outer size is taken as its client area and a title bar of the style's height, both
+// ways, so that a place read and given back is the same place.
+int TVentanaQt::AltoBarra() const {
+  return marco_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, marco_.get());
+}
+
 Medida TVentanaQt::TamanoExterior() const {
-  const QRect marco = marco_->frameGeometry();
-  return Medida{marco.width(), marco.height()};
+  return Medida{marco_->width(), marco_->height() + AltoBarra()};
 }
 
 Medida TVentanaQt::TamanoCliente() const {
   return Medida{marco_->width(), marco_->height()};
 }
 
-// Qt bounds the client area, so the frame is taken off.
 void TVentanaQt::FijaMinimoExterior(Medida minimo) {
-  const Medida exterior = TamanoExterior();
-  const int ancho = minimo.nAncho - (exterior.nAncho - marco_->width());
-  const int alto = minimo.nAlto - (exterior.nAlto - marco_->height());
-  marco_->setMinimumSize(qMax(ancho, 0), qMax(alto, 0));
+  marco_->setMinimumSize(qMax(minimo.nAncho, 0), qMax(minimo.nAlto - AltoBarra(), 0));
+}
+
+LugarVentana TVentanaQt::LeeLugarVentana() const {
+  const bool lMaximizada = marco_->isMaximized();
+  const QRect cliente =
+      lMaximizada || marco_->isMinimized() ? marco_->normalGeometry() : marco_->geometry();
+  const int barra = AltoBarra();
+  return {{cliente.x(), cliente.y() - barra, cliente.width(), cliente.height() + barra},
+          lMaximizada};
+}
+
+void TVentanaQt::FijaLugarVentana(const LugarVentana& lugar) {
+  const Rect& r = lugar.exterior;
+  const int barra = AltoBarra();
+  marco_->setGeometry(r.x, r.y + barra, r.nAncho, qMax(r.nAlto - barra, 0));
+  marco_->setWindowState(lugar.lMaximizada ? marco_->windowState() | Qt::WindowMaximized
+                                           : marco_->windowState() & ~Qt::WindowMaximized);
+}
+
+Rect TVentanaQt::AreaDeTrabajo(const Rect& cerca) const {
+  // The screen that holds most of the place, else the main one.
+  const QRect buscado(cerca.x, cerca.y, cerca.nAncho, cerca.nAlto);
+  QScreen* elegida = QGuiApplication::primaryScreen();
+  qint64 mayor = 0;
+  for (QScreen* pantalla : QGuiApplication::screens()) {
+    const QRect comun = pantalla->availableGeometry().intersected(buscado);
+    const qint64 area = comun.isEmpty() ? 0 : qint64{comun.width()} * comun.height();
+    if (area > mayor) {
+      mayor = area;
+      elegida = pantalla;
+    }
+  }
+  if (elegida == nullptr) return {};
+  const QRect a = elegida->availableGeometry();
+  return {a.x(), a.y(), a.width(), a.height()};
 }
 
 void TVentanaQt::AceptaArchivos(bool lAcepta) {
   marco_->setAcceptDrops(lAcepta);
-}
-
-void TVentanaQt::CentraVentana() {
-  QScreen* pantalla =
-      marco_->screen() != nullptr ? marco_->screen() : QGuiApplication::primaryScreen();
-  if (pantalla == nullptr) return;
-  QRect marco = marco_->frameGeometry();
-  marco.moveCenter(pantalla->availableGeometry().center());
-  marco_->move(marco.topLeft());
 }
 
 void TVentanaQt::Ejecuta() {

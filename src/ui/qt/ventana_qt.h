@@ -90,7 +90,9 @@ class TVentanaQt : public TVentana {
   Medida TamanoCliente() const override;
   void FijaMinimoExterior(Medida minimo) override;
   void AceptaArchivos(bool lAcepta) override;
-  void CentraVentana() override;
+  LugarVentana LeeLugarVentana() const override;
+  void FijaLugarVentana(const LugarVentana& lugar) override;
+  Rect AreaDeTrabajo(const Rect& cerca) const override;
   void Ejecuta() override;
   void EncolaTarea(std::function<void()> tarea) override;
   void Bombea() override;
@@ -115,6 +117,8 @@ class TVentanaQt : public TVentana {
   // The focus moved to `enfocado`: a button with the focus takes Enter, and shows the default
   // button's look while it has it; no other button does.
   void MarcaEnfocado(QWidget* enfocado);
+  // The height taken for the title bar the window manager adds.
+  int AltoBarra() const;
 
   std::unique_ptr<TMarco> marco_;
   QMetaObject::Connection enfoque_;

@@ -153,6 +153,9 @@ void TVentanaWin32::CreaVentana(const std::string&, const std::string& cTitulo, 
   }
   creando_ = false;
   fuentes_ = std::make_unique<Fuentes>(dpi_);
+  // Tasks queued before the window existed run once its loop starts, one message each.
+  if (hwnd_ != nullptr)
+    for (std::size_t k = 0; k < tareas_.size(); ++k) PostMessageW(hwnd_, kTarea, 0, 0);
 }
 
 void TVentanaWin32::FijaFuente(const std::string&, int) {
@@ -180,24 +183,58 @@ void TVentanaWin32::AceptaArchivos(bool lAcepta) {
   if (hwnd_ != nullptr) DragAcceptFiles(hwnd_, lAcepta ? TRUE : FALSE);
 }
 
-void TVentanaWin32::CentraVentana() {
+RECT TVentanaWin32::EnPantalla(const Rect& r) const {
+  const int dpi = static_cast<int>(dpi_);
+  const int x = MulDiv(r.x, dpi, 96), y = MulDiv(r.y, dpi, 96);
+  return {x, y, x + MulDiv(r.nAncho, dpi, 96), y + MulDiv(r.nAlto, dpi, 96)};
+}
+
+Rect TVentanaWin32::DesdePantalla(const RECT& r) const {
+  const int dpi = static_cast<int>(dpi_);
+  return {MulDiv(r.left, 96, dpi), MulDiv(r.top, 96, dpi), MulDiv(r.right - r.left, 96, dpi),
+          MulDiv(r.bottom - r.top, 96, dpi)};
+}
+
+LugarVentana TVentanaWin32::LeeLugarVentana() const {
+  if (hwnd_ == nullptr) return {};
+  RECT r{};
+  const bool lMaximizada = IsZoomed(hwnd_) != FALSE;
+  if (!lMaximizada && IsIconic(hwnd_) == FALSE) {
+    GetWindowRect(hwnd_, &r);
+  } else {
+    // The place it goes back to is kept relative to the work area of the window's monitor.
+    WINDOWPLACEMENT lugar{};
+    lugar.length = sizeof(lugar);
+    GetWindowPlacement(hwnd_, &lugar);
+    r = lugar.rcNormalPosition;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor))
+      OffsetRect(&r, monitor.rcWork.left - monitor.rcMonitor.left,
+                 monitor.rcWork.top - monitor.rcMonitor.top);
+  }
+  return {DesdePantalla(r), lMaximizada};
+}
+
+void TVentanaWin32::FijaLugarVentana(const LugarVentana& lugar) {
+  maximizada_ = lugar.lMaximizada;
   if (hwnd_ == nullptr) return;
+  const RECT r = EnPantalla(lugar.exterior);
+  SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Rect TVentanaWin32::AreaDeTrabajo(const Rect& cerca) const {
+  const RECT buscado = EnPantalla(cerca);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
-  if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor)) return;
-  RECT r{};
-  GetWindowRect(hwnd_, &r);
-  const RECT& t = monitor.rcWork;
-  const int x = t.left + ((t.right - t.left) - (r.right - r.left)) / 2;
-  const int y = t.top + ((t.bottom - t.top) - (r.bottom - r.top)) / 2;
-  SetWindowPos(hwnd_, nullptr, std::max(x, static_cast<int>(t.left)),
-               std::max(y, static_cast<int>(t.top)), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!GetMonitorInfoW(MonitorFromRect(&buscado, MONITOR_DEFAULTTONEAREST), &monitor)) return {};
+  return DesdePantalla(monitor.rcWork);
 }
 
 void TVentanaWin32::Ejecuta() {
   if (hwnd_ == nullptr) return;
-  ShowWindow(hwnd_, SW_SHOWNORMAL);
+  ShowWindow(hwnd_, maximizada_ ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   if (GetFocus() == nullptr || !IsChild(hwnd_, GetFocus())) {
     if (HWND primero = GetNextDlgTabItem(hwnd_, nullptr, FALSE)) SetFocus(primero);
@@ -419,6 +456,7 @@ LRESULT TVentanaWin32::Mensaje(HWND h, UINT m, WPARAM w, LPARAM l) {
       if (PideCerrar()) DestroyWindow(h);
       return 0;
     case WM_DESTROY:
+      Despide();
       cerrando_ = true;
       break;
     case WM_NCDESTROY:

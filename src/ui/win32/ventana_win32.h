@@ -86,7 +86,9 @@ class TVentanaWin32 : public TVentana {
   Medida TamanoCliente() const override;
   void FijaMinimoExterior(Medida minimo) override;
   void AceptaArchivos(bool lAcepta) override;
-  void CentraVentana() override;
+  LugarVentana LeeLugarVentana() const override;
+  void FijaLugarVentana(const LugarVentana& lugar) override;
+  Rect AreaDeTrabajo(const Rect& cerca) const override;
   void Ejecuta() override;
   void EncolaTarea(std::function<void()> tarea) override;
   void Bombea() override;
@@ -133,6 +135,10 @@ class TVentanaWin32 : public TVentana {
   void AjustaFuente(int i);
   int Escala(int n) const;
   int Desescala(int n) const;
+  // A place on the desktop, in pixels and in defined pixels: both round to the nearest, so that a
+  // place read and given back stays where it was.
+  RECT EnPantalla(const Rect& r) const;
+  Rect DesdePantalla(const RECT& r) const;
   // A place in defined pixels as pixels of the control's parent window.
   RECT Fisico(const Elemento& c, Rect r) const;
   Medida TextoNatural(HWND h, HFONT fuente) const;
@@ -185,6 +191,7 @@ class TVentanaWin32 : public TVentana {
   std::unordered_map<HWND, Fondo> fondos_;     // each page's background, as a brush
   std::unordered_map<HWND, WNDPROC> propios_;  // each control window's own procedure
   Medida minimo_;
+  bool maximizada_ = false;  // shows maximised
   HWND enfocado_ = nullptr;  // the control that had the focus when the window was left
   std::deque<std::function<void()>> tareas_;
   static constexpr ULONGLONG kPintura = 90;  // ms between two pumps that paint

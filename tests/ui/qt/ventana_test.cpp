@@ -507,6 +507,51 @@ class VentanaTest : public QObject {
     QCOMPARE(v.dialogos.carpeta, QFileInfo(a.Ruta()).absolutePath() + u'/');
   }
 
+  // The window opens inside the screen's work area, larger than its layout where there is room;
+  // closed, it opens the next time where it was left, maximised if it was.
+  void TheWindowOpensWhereItWasLeft() {
+    AjustesAparte::Olvida();
+    const auto abre = [](const std::function<void(TVentanaQt&)>& mientras) {
+      DialogosPrueba dialogos;
+      TVentanaQt qt;
+      qt.InstalaDialogos(&dialogos);
+      TVentanaMain w{qt};
+      qt.Encola([&qt, &mientras] {
+        mientras(qt);
+        qt.Release();
+      });
+      w.New();
+    };
+    QRect area, marco;
+    QSize minimo;
+    abre([&](TVentanaQt& qt) {
+      area = qt.Marco().screen()->availableGeometry();
+      marco = qt.Marco().geometry();
+      minimo = qt.Marco().minimumSize();
+      qt.Situa({{30, 40, 700, 600}, false});
+    });
+    QVERIFY2(area.contains(marco), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                  .arg(marco.x())
+                                                  .arg(marco.y())
+                                                  .arg(marco.width())
+                                                  .arg(marco.height())));
+    QVERIFY(marco.height() > minimo.height());
+    LugarVentana leido;
+    abre([&](TVentanaQt& qt) {
+      leido = qt.LugarActual();
+      qt.Situa({{50, 20, 660, 560}, true});
+    });
+    QCOMPARE(leido, (LugarVentana{{30, 40, 700, 600}, false}));
+    bool maximizada = false;
+    abre([&](TVentanaQt& qt) {
+      maximizada = qt.Marco().isMaximized();
+      leido = qt.LugarActual();
+    });
+    QVERIFY(maximizada);
+    QCOMPARE(leido, (LugarVentana{{50, 20, 660, 560}, true}));
+    AjustesAparte::Olvida();
+  }
+
   // A long path is shortened in the middle so that the file's name shows, within the label in the
   // real font; the label's tooltip holds the whole path.
   void ALongPathIsShortenedInItsLabel() {
