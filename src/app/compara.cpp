@@ -163,7 +163,10 @@ class TComparaArchivos::Lector : public Vista {
   bool lActual = false;
 
   void Progreso(const TProgreso& p) override { vista_.Progreso(p); }
-  void Informa(std::string_view cMensaje) override { vista_.Informa(cMensaje); }
+  void Informa(std::string_view cMensaje) override {
+    vista_.Informa(std::string(kArchivosComparados[lActual ? 1 : 0]) + ": " +
+                   std::string(cMensaje));
+  }
   void Reinicia() override { vista_.Reinicia(); }
   void Abierto() override { vista_.Abierto(); }
   void Agrega(const std::shared_ptr<const TResultado>& e) override { comparacion_.Entrada(*e); }

@@ -160,9 +160,13 @@ class TComparacion {
   std::int64_t nSituacion_[kSituaciones] = {0, 0, 0, 0};
 };
 
+// The two files of a comparison as messages name them: 0 the earlier, 1 the later.
+inline constexpr const char* kArchivosComparados[2] = {"Archivo anterior", "Archivo actual"};
+
 // Reads both files as the analysis does (plain, ZIP or the standard input for "-"; the same
 // refusals and messages) and compares them. The view is told what each run tells, the later
-// run's after the earlier's; its entries go to the comparison.
+// run's after the earlier's, each message after the name of its file ("Archivo anterior: …");
+// its entries go to the comparison.
 class TComparaArchivos {
  public:
   TComparaArchivos(Vista& vista, TComparacion::Destino destino);

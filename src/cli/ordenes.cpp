@@ -36,9 +36,18 @@ bool FechaValida(const std::string& fecha) {
          YearOf(DateFromDigits(fecha)) != 0;
 }
 
+// What an option that takes a value lacks, said as when its value is missing at the end.
+std::string FaltaValor(const std::string& nombre) {
+  if (nombre == "--compara") return "Falta el archivo ANTERIOR de --compara.";
+  if (nombre == "--fecha-proceso") return "Falta la fecha AAAAMMDD de --fecha-proceso.";
+  return "Falta el valor de " + nombre + ".";
+}
+
 // A flag given a value ("--json=0", "--csv=false"): CLI11 would take the value as the flag's
-// true or false, but a flag here is there or not, so any value is a usage error. The message, or
-// "" when every flag stands alone. Nothing after "--" is an option.
+// true or false, but a flag here is there or not, so any value is a usage error. An option given
+// "=" and nothing ("--compara= A B"): CLI11 would take the next argument for its value, so that
+// the command meant something else than it says. The message, or "" when every option is given
+// as it should be. Nothing after "--" is an option.
 std::string FlagConValor(const CLI::App& app, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argumento = argv[i];
@@ -49,6 +58,8 @@ std::string FlagConValor(const CLI::App& app, int argc, char** argv) {
     const CLI::Option* opcion = app.get_option_no_throw(nombre);
     if (opcion != nullptr && opcion->get_items_expected_max() == 0)
       return nombre + " no lleva ningún valor: \"" + NombreVisible(argumento) + "\" no es válido.";
+    if (opcion != nullptr && igual + 1 == argumento.size())
+      return FaltaValor(nombre) + " \"" + NombreVisible(argumento) + "\" no trae ninguno.";
   }
   return {};
 }

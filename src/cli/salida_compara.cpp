@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kArchivos[2] = {"Archivo anterior", "Archivo actual"};
-
 std::string Utf8(std::string_view texto) {
   return cp1252::ToUtf8(texto);
 }
@@ -38,7 +36,7 @@ nlohmann::ordered_json JsonArchivo(const TResumen& r) {
 }
 
 std::string LineaArchivo(int n, const TResumen& r) {
-  std::string texto = std::string(kArchivos[n]) + ": ";
+  std::string texto = std::string(kArchivosComparados[n]) + ": ";
   if (!r.lAbierto) return texto + "no se leyó.\n";
   return texto + std::string(Nombre(r.eEstado).cClave) + ", " + Agrupado(r.nLineas) + " líneas, " +
          Agrupado(r.nRechazadas) + " rechazadas.\n";
@@ -58,7 +56,7 @@ void SalidaComparacion::Encabezado() {
 }
 
 void SalidaComparacion::Informa(std::string_view cMensaje) {
-  avisos_.push_back(std::string(kArchivos[nArchivo]) + ": " + std::string(cMensaje));
+  avisos_.emplace_back(cMensaje);
 }
 
 void SalidaComparacion::Comparado(const TComparado& c) {

@@ -2,7 +2,7 @@
 // code) and its situation as it is found, then the four counts and the table by code, as JSON
 // Lines, CSV or a readable report (UTF-8).
 //
-// It is the view of both runs: it keeps their information messages, each named by its file, and
+// It is the view of both runs: it keeps their information messages (each named by its file), and
 // writes through `Salida`'s blocks, so that a failed write stops the runs as it stops an analysis.
 #pragma once
 
@@ -16,9 +16,6 @@
 class SalidaComparacion : public Vista {
  public:
   SalidaComparacion(Salida& salida, Salida::Formato formato);
-
-  // The run in progress: 0 the earlier file, 1 the later one (names its messages).
-  int nArchivo = 0;
 
   void Informa(std::string_view cMensaje) override;
   void Agrega(const std::shared_ptr<const TResultado>&) override {}

@@ -56,7 +56,8 @@ Medida MinimoEnArea(Medida diseno, Medida cede, const Rect& area) {
     if (nArea <= 0) return nDiseno;  // no area known: the layout's size
     return std::clamp(nArea, nDiseno - std::max(0, nCede), nDiseno);
   };
-  return {lado(diseno.nAncho, cede.nAncho, area.nAncho), lado(diseno.nAlto, cede.nAlto, area.nAlto)};
+  return {lado(diseno.nAncho, cede.nAncho, area.nAncho),
+          lado(diseno.nAlto, cede.nAlto, area.nAlto)};
 }
 
 Rect LugarAlAbrir(const Rect& area, Medida minimo, const std::optional<Rect>& guardado) {

@@ -164,4 +164,43 @@ TEST(CliCompara, RefusesWhatMakesNoSense) {
   }
 }
 
+// A message of a run is named by the file it speaks of, whichever of the two it is, in every
+// output: the UTF-8 mark an editor left at the start of one file.
+TEST(CliCompara, EachNoticeNamesItsOwnFile) {
+  const Par par;
+  const std::string marca = "\xEF\xBB\xBF";
+  const ArchivoTemporal anteriorConMarca(marca + LeeArchivo(par.anterior.Path()),
+                                         "anterior-utf8.txt");
+  const ArchivoTemporal actualConMarca(marca + LeeArchivo(par.actual.Path()), "actual-utf8.txt");
+  struct Caso {
+    const char* que;
+    std::string anterior, actual;
+    const char* nombra;  // the file the notice must name
+    const char* noNombra;
+  } casos[] = {
+      {"the later file carries the mark", par.anterior.Path(), actualConMarca.Path(),
+       "Archivo actual", "Archivo anterior"},
+      {"the earlier file carries the mark", anteriorConMarca.Path(), par.actual.Path(),
+       "Archivo anterior", "Archivo actual"},
+  };
+  const std::string marcaDicha = ": El archivo se guardó como texto UTF-8";
+  for (const Caso& c : casos) {
+    for (const char* formato : {"", "--csv", "--informe"}) {
+      const Salida s =
+          Ejecuta(std::string(formato) + " --compara " + Cita(c.anterior) + " " + Cita(c.actual));
+      EXPECT_NE(s.out.find(std::string("Aviso: ") + c.nombra + marcaDicha), std::string::npos)
+          << c.que << " " << formato << "\n"
+          << s.out;
+      EXPECT_EQ(s.out.find(c.noNombra + marcaDicha), std::string::npos) << c.que << " " << formato;
+    }
+    const Salida json = Ejecuta("--json --compara " + Cita(c.anterior) + " " + Cita(c.actual));
+    const auto resumen = nlohmann::json::parse(json.out.substr(json.out.rfind("{\"resumen\"")));
+    ASSERT_EQ(resumen["resumen"]["avisos"].size(), 1u) << c.que;
+    EXPECT_EQ(
+        resumen["resumen"]["avisos"][0].get<std::string>().rfind(std::string(c.nombra) + ": ", 0),
+        0u)
+        << c.que;
+  }
+}
+
 }  // namespace
