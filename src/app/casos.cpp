@@ -1,5 +1,6 @@
 #include "casos.h"
 
+#include "cp1252.h"
 #include "plataforma.h"
 #include "visible.h"
 
@@ -73,8 +74,17 @@ TFinCaso InformeComparado(TComparaArchivos& comparador, const std::string& cAnte
   comparador.Analizador().nGuardaPorClase = kRechazosInforme;
   TFinCaso fin = Comparar(comparador, cAnterior, cActual);
   if (fin.Rechazado()) return fin;
+  // Stopped while the earlier file was read: the run holds that file's start, and the later file
+  // was never read, so a page would show the one under the other's name.
+  if (comparador.Archivo() == 0)
+    return {Negativa::kDetenida,
+            "Comparación cancelada. " +
+                cp1252::ToUtf8(HastaDondeSeLeyo(0, comparador.ResumenAnterior())) +
+                " El archivo actual no se leyó: no se escribió el informe.",
+            0};
   datos = DatosDeCorrida(comparador.Analizador(), cActual);
   datos.comparacion = comparador.Comparacion().Resumen();
   datos.cAnterior = Nombre(cAnterior);
+  datos.anterior = comparador.ResumenAnterior();
   return fin;
 }

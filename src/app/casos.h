@@ -22,6 +22,7 @@ enum class Negativa {
                    // another format (`TAnalizador::MotivoRechazo`)
   kMismoArchivo,   // a comparison of a file with itself
   kSinResultados,  // a comparison with a file that was never through the validator
+  kDetenida,       // a report's comparison stopped in the earlier file: the later was never read
 };
 
 // How a use case ended: refused (and why, in a message for the user, UTF-8), or read.
@@ -32,6 +33,7 @@ struct TFinCaso {
   // the later file.
   int nArchivo = 0;
 
+  // Nothing to show: a file was refused, or (`kDetenida`) the run was stopped before there was.
   bool Rechazado() const { return negativa != Negativa::kNinguna; }
 };
 

@@ -148,6 +148,14 @@ void Comparacion(std::string& html, const TDatosInforme& d) {
   const TResumenComparacion& c = *d.comparacion;
   html += "<section id=\"comparacion\">\n<h2>Comparación con el archivo anterior</h2>\n";
   html += "<p class=\"datos\">Archivo anterior: <b>" + HtmlNombre(d.cAnterior) + "</b></p>\n";
+  // A file not read whole leaves the comparison partial: which one, and how far it was read.
+  const TResumen* leidos[2] = {&d.anterior, &d.resumen};
+  for (int n = 0; n < 2; ++n) {
+    const std::string hasta = HastaDondeSeLeyo(n, *leidos[n]);
+    if (hasta.empty()) continue;
+    html += "<p class=\"estado\">" + Html(Nombre(leidos[n]->eEstado).cComparacion) + " " +
+            Html(hasta) + "</p>\n";
+  }
   html += "<div class=\"tarjetas\">\n";
   for (const NombreSituacionComparada& s : Situaciones())
     html += Tarjeta(s.cClave, c.Cuenta(s.situacion), s.cEtiqueta);
@@ -294,6 +302,15 @@ TDatosInforme DatosDeCorrida(const TAnalizador& corrida, const std::string& cArc
   datos.porCodigo = corrida.PorCodigo().Filas();
   datos.rechazos = corrida.aTodos;
   return datos;
+}
+
+std::string HastaDondeSeLeyo(int nArchivo, const TResumen& r) {
+  if (r.eEstado == EstadoFinal::kTerminado) return {};
+  std::string texto = nArchivo == 0 ? "El archivo anterior " : "El archivo actual ";
+  texto += r.eEstado == EstadoFinal::kIncompleto ? "no se pudo leer completo: se leyó"_w
+                                                 : "se detuvo: se leyó"_w;
+  return texto + std::string(" hasta la línea "_w) + Agrupado(r.nLineas) + " (" +
+         Agrupado(r.nBytesLeidos) + " de " + Agrupado(r.nBytesTotal) + " bytes).";
 }
 
 std::string InformeHtml(const TDatosInforme& d) {

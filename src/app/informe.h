@@ -34,7 +34,13 @@ struct TDatosInforme {
   // `cArchivo`).
   std::optional<TResumenComparacion> comparacion;
   std::string cAnterior;
+  TResumen anterior;  // how the earlier file's run ended, when compared
 };
+
+// How far a file of a comparison was read, when its run did not end whole (Windows-1252): "El
+// archivo anterior no se pudo leer completo: se leyó hasta la línea 1,234 (5,000 de 9,864
+// bytes)."; "" for a run read whole. `nArchivo`: 0 the earlier file, 1 the later.
+std::string HastaDondeSeLeyo(int nArchivo, const TResumen& r);
 
 // The report's data from a finished run over `cArchivo` (UTF-8, the name it opened) that kept its
 // first `kRechazosInforme` entries of each class: its name and date (a run of the standard input

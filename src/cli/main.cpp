@@ -107,14 +107,18 @@ int Informe(const Ordenes& o, bool progreso) {
   TAnalizador& corrida = o.cAnterior ? archivos.Analizador() : analizador;
   corrida.dFechaProceso = archivos.dFechaProceso = o.dFechaProceso;
   TDatosInforme datos;
-  {
-    const Interrupciones interrupciones(corrida.lCancelar);
-    const TFinCaso fin = o.cAnterior ? InformeComparado(archivos, *o.cAnterior, o.cArchivo, datos)
-                                     : Informe(analizador, o.cArchivo, datos);
-    if (fin.Rechazado()) return Rechazado(fin);
-  }
+  // Ctrl-C stops the run; once the page is made, a press only ends a write that nobody reads, as
+  // for the other outputs: the page is finished when the reader reads again.
+  const Interrupciones interrupciones(corrida.lCancelar);
+  const TFinCaso fin = o.cAnterior ? InformeComparado(archivos, *o.cAnterior, o.cArchivo, datos)
+                                   : Informe(analizador, o.cArchivo, datos);
   std::string errores;
   for (const std::string& aviso : vista.avisos) errores += "Aviso: " + Visible(aviso) + "\n";
+  if (fin.negativa == Negativa::kDetenida) {
+    EscribeTodo(2, errores + Visible(fin.cMensaje) + "\n");
+    return kSalidaIncompleto;
+  }
+  if (fin.Rechazado()) return Rechazado(fin);
   EscribeTodo(2, errores);
   if (const int error = EscribeTodo(1, InformeHtml(datos), &gCtrlC);
       error != 0 && error != kEscrituraAbandonada)

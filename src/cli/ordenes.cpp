@@ -15,7 +15,8 @@ constexpr const char* kPie =
     "revisión de un archivo vacío, una comparación de un archivo consigo mismo o con uno sin\n"
     "resultados del validador), 2 error en la línea de órdenes,\n"
     "3 análisis incompleto (archivo ZIP dañado o que no se puede leer, error de lectura; con\n"
-    "--revisar, también cancelada antes de hallar nada), 4 error al escribir la salida,\n"
+    "--revisar, también cancelada antes de hallar nada; con --informe --compara, cancelado\n"
+    "antes de leer el archivo actual), 4 error al escribir la salida,\n"
     "5 la revisión (--revisar) encontró hallazgos.";
 
 // The help text's labels; the group names are the options' own.

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -367,6 +368,76 @@ TEST(CliPosix, CtrlCWithTheOutputBlocked) {
     EXPECT_EQ(estado, 0) << caso;
     EXPECT_EQ(LeeTodo(error.lee), "") << caso;
   }
+}
+
+// Ctrl-C while a report's comparison reads the earlier file: the later file is never read, so no
+// page is written (it would show the earlier file's start under the later one's name); the error
+// output says how far the earlier file was read, and the status is not success.
+TEST(CliPosix, AReportStoppedInTheEarlierFileWritesNoPage) {
+  const std::string basico = Lee(Fixture("basico.txt"));
+  Tubo entrada, salida, error;
+  Proceso p({"--informe", "--fecha-proceso", "20240615", "--compara", "-", Fixture("basico.txt")},
+            entrada.lee, salida.escribe, error.escribe);
+  ASSERT_GT(p.pid, 0);
+  Tubo::Cierra(entrada.lee);
+  Tubo::Cierra(salida.escribe);
+  Tubo::Cierra(error.escribe);
+  std::atomic<std::size_t> escritos{0};
+  std::thread escritor([&entrada, &escritos, basico] {
+    signal(SIGPIPE, SIG_IGN);
+    for (ssize_t n; (n = write(entrada.escribe, basico.data(), basico.size())) > 0;)
+      escritos += static_cast<std::size_t>(n);
+  });
+  ASSERT_TRUE(EsperaHasta([&] { return AtiendeCtrlC(p.pid) && escritos > (1u << 20); },
+                          std::chrono::seconds(20)));
+  kill(p.pid, SIGINT);
+  const int estado = EsperaFin(p, std::chrono::seconds(20));
+  if (estado < 0) kill(p.pid, SIGKILL);
+  const std::string out = LeeTodo(salida.lee), err = LeeTodo(error.lee);
+  Tubo::Cierra(entrada.escribe);
+  escritor.join();
+  EXPECT_EQ(estado, 3);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err.rfind("Comparación cancelada. El archivo anterior se detuvo: se leyó hasta la "
+                      "línea ",
+                      0),
+            0u)
+      << err;
+  EXPECT_NE(err.find(" El archivo actual no se leyó: no se escribió el informe.\n"),
+            std::string::npos)
+      << err;
+}
+
+// One Ctrl-C while the page waits for a reader of a full pipe: the page is finished once the reader
+// reads, whole, and the command ends as the run ended.
+TEST(CliPosix, CtrlCWhileThePageWaitsForItsReader) {
+  std::string lineas;
+  for (int i = 0; i < 3000; ++i) lineas += Linea("02", "02003000000") + "\r\n";
+  const ArchivoTemporal archivo(lineas);
+  Tubo salida, error;
+  // A pipe of one page: the report (some 40 KB) waits for its reader.
+  ASSERT_GE(fcntl(salida.lee, F_SETPIPE_SZ, 4096), 4096);
+  Proceso p({"--informe", "--fecha-proceso", "20240615", archivo.Path()}, -1, salida.escribe,
+            error.escribe);
+  ASSERT_GT(p.pid, 0);
+  Tubo::Cierra(salida.escribe);
+  Tubo::Cierra(error.escribe);
+  const int capacidad = fcntl(salida.lee, F_GETPIPE_SZ);
+  ASSERT_TRUE(EsperaHasta(
+      [&] {
+        int pendiente = 0;
+        return ioctl(salida.lee, FIONREAD, &pendiente) == 0 && pendiente >= capacidad;
+      },
+      std::chrono::seconds(20)));
+  kill(p.pid, SIGINT);
+  EXPECT_TRUE(EsperaHasta([&] { return CtrlCEntregado(p.pid); }, std::chrono::seconds(20)));
+  const std::string out = LeeTodo(salida.lee);
+  const int estado = EsperaFin(p, std::chrono::seconds(20));
+  if (estado < 0) kill(p.pid, SIGKILL);
+  EXPECT_EQ(estado, 0);
+  EXPECT_GT(out.size(), static_cast<std::size_t>(capacidad));
+  EXPECT_EQ(out.substr(out.size() - std::min<std::size_t>(out.size(), 8)), "</html>\n");
+  EXPECT_EQ(LeeTodo(error.lee), "");
 }
 
 // Runs `cat ARCHIVO | analizador-cli ARGS -`, the way the archive comes through a pipe.

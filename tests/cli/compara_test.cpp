@@ -203,4 +203,37 @@ TEST(CliCompara, EachNoticeNamesItsOwnFile) {
   }
 }
 
+// A file of the comparison that could not be read whole leaves the report's comparison partial:
+// the page says so, names the file and how far it was read, and the status says it too.
+TEST(CliCompara, AReportOfADamagedFileSaysWhichAndHowFar) {
+  std::string zip = LeeArchivo(FIXTURES_DIR "/zip/infozip_guardado.zip");
+  zip.resize(30 + 14 + 3000);  // header, name and the first lines of the stored data
+  const ArchivoTemporal danado(zip, "dañado.zip");
+  const std::string sano = FIXTURES_DIR "/basico.txt";
+  struct Caso {
+    const char* que;
+    std::string anterior, actual;
+    const char* dice;
+  } casos[] = {
+      {"the earlier file damaged", danado.Path(), sano,
+       "<p class=\"estado\">Comparación incompleta: los resultados son parciales. El archivo "
+       "anterior no se pudo leer completo: se leyó hasta la línea 6 (3,000 de 5,626 bytes).</p>"},
+      {"the later file damaged", sano, danado.Path(),
+       "<p class=\"estado\">Comparación incompleta: los resultados son parciales. El archivo "
+       "actual no se pudo leer completo: se leyó hasta la línea 6 (3,000 de 5,626 bytes).</p>"},
+  };
+  for (const Caso& c : casos) {
+    const Salida s = Ejecuta("--informe --fecha-proceso 20240615 --compara " + Cita(c.anterior) +
+                             " " + Cita(c.actual));
+    EXPECT_EQ(s.status, 3) << c.que;
+    EXPECT_NE(s.out.find(c.dice), std::string::npos) << c.que << "\n" << s.out;
+    EXPECT_EQ(s.out.find("Comparación incompleta"), s.out.rfind("Comparación incompleta")) << c.que;
+  }
+  // Both read whole: nothing of the kind.
+  const Par par;
+  const Salida s = Ejecuta(par.Ordenes("--informe"));
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.out.find("class=\"estado\""), std::string::npos);
+}
+
 }  // namespace
