@@ -271,7 +271,9 @@ void TAnalizador::Clasifica(std::string_view cLinea) {
     ++progreso_.resumen.nValidas;
     vista_.Registro(nLinea, cLinea, false);
   } else if (aceptada) {
+    // Not a valid line, but a record the service accepted: a comparison counts it as sent again.
     ReportaNoValida(cLinea, "La línea es válida, pero contiene códigos de rechazo."_w);
+    vista_.Registro(nLinea, cLinea, false);
   } else if (rechazada) {
     if (registro::SinCodigos(cLinea)) {
       ++progreso_.resumen.nValidas;

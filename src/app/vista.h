@@ -25,7 +25,8 @@ class Vista {
   // Every entry, as soon as it is created.
   virtual void Agrega(const std::shared_ptr<const TResultado>& entrada) = 0;
   // A record the service judged: a line read as accepted or as rejected (`lRechazada`), after the
-  // entries of its codes. Not-valid and not analysed lines are no such record.
+  // entries of its codes. A line accepted although it carries codes is one (accepted), besides
+  // being listed as not valid; other not-valid lines and not analysed ones are no such record.
   virtual void Registro(std::int64_t /*nLinea*/, std::string_view /*cLinea*/, bool /*lRechazada*/) {
   }
   // Lets pending events run (the "Detener" button among them).
