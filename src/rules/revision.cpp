@@ -131,7 +131,6 @@ std::span<const Hallazgo> TRevisor::Revisa(std::string_view cLinea) {
     lHayRector_ = true;
     for (const int n : aClavesPuestas_) aClaves_[static_cast<std::size_t>(n)] = false;
     aClavesPuestas_.clear();
-    otrasClaves_.clear();
   }
   return {hallazgos_.data(), nHallazgos_};
 }
@@ -208,23 +207,18 @@ void TRevisor::Secuencia(std::string_view cLinea, TipoRegistro tipo, unsigned bi
       else if (!SameText(cCurp, cCurpRector_))
         Dispara(*EntradaDe(bit, 2), cLinea, cCurpRector_);
     }
-    // A key repeated within one employee's details; a malformed key is its own fault.
+    // A key repeated within one employee's details; a malformed key is its own fault. A detail
+    // under another CURP than its employee's belongs to no employee here (it has its own finding),
+    // so its key repeats nothing: the keys held are at most one employee's, ten thousand bits.
     const int clave = ClaveDe(registro::Clave(cLinea));
-    if (clave < 0) return;
-    bool lRepetida;
-    if (lHayRector_ && SameText(cCurp, cCurpRector_)) {
-      const auto i = static_cast<std::size_t>(clave);
-      lRepetida = aClaves_[i];
-      if (!lRepetida) {
-        aClaves_[i] = true;
-        aClavesPuestas_.push_back(clave);
-      }
+    if (clave < 0 || !lHayRector_ || !SameText(cCurp, cCurpRector_)) return;
+    const auto i = static_cast<std::size_t>(clave);
+    if (aClaves_[i]) {
+      Dispara(*EntradaDe(bit, 109), cLinea, {});
     } else {
-      std::string llave(cCurp);
-      llave.append(registro::Clave(cLinea));
-      lRepetida = !otrasClaves_.insert(std::move(llave)).second;
+      aClaves_[i] = true;
+      aClavesPuestas_.push_back(clave);
     }
-    if (lRepetida) Dispara(*EntradaDe(bit, 109), cLinea, {});
     return;
   }
   // A second record of one kind for one CURP; a malformed CURP is its own fault.

@@ -20,7 +20,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "registro.h"
@@ -97,11 +96,10 @@ class TRevisor {
   std::string cCurpRector_;
   bool lRectorSano_ = true;
   bool lHayRector_ = false;
-  // The keys of the details seen since that record: those under its CURP as a bit per key, those
-  // under another CURP as CURP and key.
+  // The keys of the details under its CURP seen since that record, a bit per key, and the keys
+  // set (to clear them for the next record).
   std::vector<bool> aClaves_;
   std::vector<int> aClavesPuestas_;
-  std::unordered_set<std::string> otrasClaves_;
   // The CURPs of the employee records of each type ("02", "04", "06"), 18 bytes each.
   std::array<TConjuntoCurp, 3> curps_;
 };
