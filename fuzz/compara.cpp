@@ -5,6 +5,8 @@
 // at its first NUL byte into the earlier file and the later one, written to two files and compared
 // as the batch command compares them. What is handed on must agree with the counts, every earlier
 // rejection must be handed on once when both files were read, and the report's page must be whole.
+#include "compara.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -16,7 +18,6 @@
 #include <string_view>
 
 #include "casos.h"
-#include "compara.h"
 #include "informe.h"
 
 namespace {
