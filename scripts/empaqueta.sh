@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the release bundles with cpack and checks what they hold: the .deb of a Linux build and,
-# when a Windows build is given, its ZIP. Both land in BUILD/paquetes/.
+# when a Windows build is given, its ZIP and its installer (NSIS, from what the ZIP holds), each
+# with a .sha256 beside it. They land in BUILD/paquetes/.
 # Usage: scripts/empaqueta.sh [LINUX_BUILD] [WINDOWS_BUILD]   (defaults: build-test, none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,4 +30,16 @@ if [ -n "$windows" ]; then
     grep -qx "$f" <<<"$contenido" || falta "$f" "$zip"
   done
   echo "Paquete: $zip"
+
+  command -v makensis >/dev/null || scripts/dependencias.sh windows
+  origen=$(mktemp -d)
+  trap 'rm -rf "$origen"' EXIT
+  unzip -q "$zip" -d "$origen"
+  instalador="$windows/paquetes/analizador-${version}-instalador.exe"
+  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DORIGEN="$origen" \
+    -DSALIDA="$(realpath -m "$instalador")" -DICONO="$PWD/src/ui/win32/analizador.ico" \
+    empaque/instalador.nsi >/dev/null
+  [ -f "$instalador" ] || falta "el instalador" "$instalador"
+  (cd "$(dirname "$instalador")" && sha256sum "$(basename "$instalador")" >"$(basename "$instalador").sha256")
+  echo "Instalador: $instalador"
 fi
