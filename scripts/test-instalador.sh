@@ -7,7 +7,7 @@
 #      reads the same file whole;
 #   3. the upgrade kept a setting the window had written;
 #   4. a silent removal leaves nothing of the program but the window's settings, which a silent
-#      removal keeps.
+#      removal keeps; /D= installs in another folder, and its removal clears that one.
 # Usage: scripts/test-instalador.sh [WINDOWS_BUILD]   (default build-win, after scripts/empaqueta.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -121,6 +121,15 @@ for k in "$aplicacion" "$clases"'\Analizador.Resultados' "$clases"'\.rech' "$cla
   if clave "$k"; then falla "queda la clave $k"; fi
 done
 clave 'HKCU\Software\Analizador' || falla "la desinstalación silenciosa borró los ajustes"
+
+# /D= chooses the folder, as with any NSIS installer; its uninstaller removes it there too.
+$W "$instalador" /S '/D=C:\Programas\Analizador'
+/usr/lib/wine/wineserver -w
+otra="$WINEPREFIX/drive_c/Programas/Analizador"
+[ -f "$otra/analizador.exe" ] || falla "/D= no instaló en C:\Programas\Analizador"
+[ "$(valor "$aplicacion" InstallLocation)" = 'C:\Programas\Analizador' ] || falla "InstallLocation no es la carpeta de /D="
+instala "$otra/Desinstalar.exe"
+[ ! -e "$otra" ] || falla "queda $otra"
 
 if [ "$fallos" -gt 0 ]; then
   echo "Instalador: $fallos fallos" >&2
