@@ -94,10 +94,10 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
       std::string_view(error.what()).find("--compara") != std::string_view::npos)
     return app.get_option("--compara")->count() > 1 ? "--compara se da una sola vez."
-                                                    : "Falta el archivo ANTERIOR de --compara.";
+                                                    : FaltaValor("--compara");
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
     return fecha.count() > 1 ? "--fecha-proceso se da una sola vez."
-                             : "Falta la fecha AAAAMMDD de --fecha-proceso.";
+                             : FaltaValor("--fecha-proceso");
   if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
     if (app.get_option("--revisar")->count() > 0 &&
         (app.get_option("--informe")->count() > 0 || app.get_option("--compara")->count() > 0))
