@@ -15,7 +15,11 @@
 #                                   so the output is large) and on a file of sound lines
 #                                   (target ratio <= 3)
 #   analizador-cli --compara FILE LATER  vs  analizador-cli --json on both, one after the other
-#                                   (target ratio <= 2.2)
+#                                   (target ratio <= 2.2), on the 200 MB file and its resubmission
+#                                   and at scale: 667,000 lines rejected for three codes each, each
+#                                   line a record of its own (2,001,000 pairs), and their
+#                                   resubmission; there also the peak memory a pair (target <= 64
+#                                   bytes) and how soon a Ctrl-C is obeyed (target <= 100 ms)
 # Usage: bench/compara.sh [MEGABYTES [MEGABYTES_15]]   (defaults 200 and 210)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -133,3 +137,26 @@ printf 'Comparación con el reenvío (%s):\n' "$(basename "$reenvio")"
 printf '  analizador-cli --compara %8s s   (memoria máxima %s KB)\n' "$t_compara" "$pico"
 printf '  los dos análisis         %8s s\n  razón                    %8s (objetivo <= 2.2)\n' \
   "$t_dos" "$(ratio "$t_compara" "$t_dos")"
+
+# The same at scale: every line of the earlier file a record of its own rejected for three codes.
+escala=bench/data/rechazos-distintos.txt
+escala2=bench/data/rechazos-distintos-reenvio.txt
+[ -f "$escala" ] || build-bench/bench/genera-resultados --rechazos-distintos "$escala" 667000
+[ -f "$escala2" ] || python3 bench/reenvio.py "$escala" "$escala2"
+cat "$escala" "$escala2" >/dev/null
+dos_escala() { "$cli" --json "$escala" >/dev/null && "$cli" --json "$escala2" >/dev/null; }
+t_compara=$(best 5 "$cli" --json --compara "$escala" "$escala2")
+t_dos=$(best 5 dos_escala)
+pico=$(/usr/bin/time -f '%M' "$cli" --json --compara "$escala" "$escala2" 2>&1 >/dev/null | tail -1)
+base=$(/usr/bin/time -f '%M' "$cli" --json "$escala" 2>&1 >/dev/null | tail -1)
+pares=$("$cli" --json --compara "$escala" "$escala2" | tail -1 | python3 -c '
+import json, sys
+r = json.load(sys.stdin)["resumen"]
+print(sum(r[k] for k in ("corregido", "persiste", "nuevo", "no_reenviado")))')
+printf 'Comparación a escala (%s pares, anteriores y nuevos):\n' "$pares"
+printf '  analizador-cli --compara %8s s   (memoria máxima %s KB; %s bytes por par sobre el análisis, objetivo <= 64)\n' \
+  "$t_compara" "$pico" "$(awk -v p="$pico" -v b="$base" -v n="$pares" 'BEGIN { printf "%.1f", (p - b) * 1024 / n }')"
+printf '  los dos análisis         %8s s\n  razón                    %8s (objetivo <= 2.2)\n' \
+  "$t_dos" "$(ratio "$t_compara" "$t_dos")"
+printf '  Ctrl-C: '
+python3 bench/interrupcion.py 30 "$cli" --json --compara "$escala" "$escala2"

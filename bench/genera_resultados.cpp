@@ -9,6 +9,12 @@
 // identification record, then registrations of distinct CURPs, each with two perceptions.
 //
 //   genera-resultados --movimientos-sanos ARCHIVO [MEGABYTES]
+//
+// Or a results file of LINEAS rejected lines, each a record of its own (distinct CURPs and keys,
+// an RFC of its own) rejected for three codes: the comparison's tables at scale.
+//
+//   genera-resultados --rechazos-distintos ARCHIVO LINEAS
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,9 +67,37 @@ int MovimientosSanos(const char* archivo, long long bytes) {
   return std::fclose(out) == 0 ? 0 : 1;
 }
 
+int RechazosDistintos(const char* archivo, long long lineas) {
+  std::FILE* out = std::fopen(archivo, "wb");
+  if (out == nullptr) {
+    std::perror(archivo);
+    return 1;
+  }
+  static const char* const kTipos[] = {"02", "03", "05"};
+  static const char* const kRechazos[] = {"02003012045", "02003028214", "02012045048"};
+  char curp[40];
+  char rfc[40];
+  char clave[40];
+  for (long long n = 0; n < lineas; ++n) {
+    std::snprintf(curp, sizeof curp, "GOMA%08lldHDFR%02lld", n / 3, n % 97);
+    std::snprintf(rfc, sizeof rfc, "GOMA%09lld", n);
+    std::snprintf(clave, sizeof clave, "%04lld", n % 10000);
+    std::string linea =
+        Linea(kTipos[n % 3], {{3, std::string(curp, 18)},
+                              {21, n % 3 == 0 ? std::string(rfc, 13) : std::string(clave, 4)}});
+    std::replace(linea.begin() + 40, linea.begin() + 689, ' ', '0');
+    linea.replace(689, 11, kRechazos[n % 3]);
+    linea += "\r\n";
+    if (std::fwrite(linea.data(), 1, linea.size(), out) != linea.size()) break;
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::strcmp(argv[1], "--rechazos-distintos") == 0)
+    return RechazosDistintos(argv[2], std::atoll(argv[3]));
   if (argc >= 3 && std::strcmp(argv[1], "--movimientos-sanos") == 0)
     return MovimientosSanos(argv[2], (argc > 3 ? std::atoll(argv[3]) : 200) * 1000 * 1000);
   if (argc < 2) {

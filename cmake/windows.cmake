@@ -2,18 +2,18 @@
 # the header-only libraries and the GoogleTest sources, built here with the cross compiler.
 # Included from the top-level CMakeLists before any folder that needs these targets.
 
-# CLI11, nlohmann/json and robin-map are only headers. Their Debian packages install them in
+# CLI11 and nlohmann/json are only headers. Their Debian packages install them in
 # /usr/include, which must not reach the cross compiler whole (it holds the build machine's C
 # library), so a folder of the build tree exposes just these.
 set(ANALIZADOR_CABECERAS ${CMAKE_BINARY_DIR}/cabeceras)
 file(MAKE_DIRECTORY ${ANALIZADOR_CABECERAS})
-foreach(carpeta CLI nlohmann tsl)
+foreach(carpeta CLI nlohmann)
   if(NOT EXISTS /usr/include/${carpeta})
-    message(FATAL_ERROR "Falta /usr/include/${carpeta}: instale libcli11-dev, nlohmann-json3-dev y robin-map-dev")
+    message(FATAL_ERROR "Falta /usr/include/${carpeta}: instale libcli11-dev y nlohmann-json3-dev")
   endif()
   file(CREATE_LINK /usr/include/${carpeta} ${ANALIZADOR_CABECERAS}/${carpeta} SYMBOLIC)
 endforeach()
-foreach(objetivo CLI11::CLI11 nlohmann_json::nlohmann_json tsl::robin_map)
+foreach(objetivo CLI11::CLI11 nlohmann_json::nlohmann_json)
   add_library(${objetivo} INTERFACE IMPORTED)
   set_target_properties(${objetivo} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${ANALIZADOR_CABECERAS}
                                                INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${ANALIZADOR_CABECERAS})

@@ -3,12 +3,12 @@
 # Usage: scripts/dependencias.sh [build|test|windows|all]
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev qt6-translations-l10n fonts-liberation libcli11-dev nlohmann-json3-dev robin-map-dev)
+build=(cmake ninja-build g++ pkg-config zlib1g-dev qt6-base-dev qt6-translations-l10n fonts-liberation libcli11-dev nlohmann-json3-dev)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev zip unzip libarchive-tools python3 xvfb xauth time
   clang-16 libclang-rt-16-dev clang-format-14 chromium xdotool)
 # The Windows build (cross compiler, zlib for it, Wine to run it, NSIS for its installer) and what
 # it takes from Linux packages: the build tools, header-only libraries and GoogleTest's sources.
-windows=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64 nsis cmake ninja-build libcli11-dev nlohmann-json3-dev robin-map-dev googletest)
+windows=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64 nsis cmake ninja-build libcli11-dev nlohmann-json3-dev googletest)
 
 case "${1:-all}" in
   build) wanted=("${build[@]}") ;;

@@ -13,18 +13,18 @@
 //   no_reenviado  rejected before; the record is not in the later file
 //
 // Memory is bounded by the rejections, not by the size of the files: the earlier file's rejected
-// records are kept (their keys, codes, first lines and titles), then the later file is streamed,
-// keeping only its new (record, code) pairs, so as to hand each on once. Persisting and new
+// records are kept (their keys, codes, first lines and titles, each distinct title once), then the
+// later file is streamed, keeping only its new (record, code) pairs, so as to hand each on once.
+// A pair takes 44 bytes and its share of a flat index (5 bytes a cell, at most three quarters
+// full). Persisting and new
 // rejections are handed on as the later file is read; fixed and not resent ones once it has been
 // read, in the earlier file's order.
 #pragma once
 
-#include <tsl/robin_map.h>
-#include <tsl/robin_set.h>
-
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +36,7 @@
 
 #include "analizador.h"
 #include "registro.h"
+#include "tabla_abierta.h"
 
 enum class Situacion { kCorregido, kPersiste, kNuevo, kNoReenviado };
 inline constexpr int kSituaciones = 4;
@@ -52,7 +53,13 @@ struct TClaveRegistro {
   std::string_view Curp() const;
   // Positions 21-24 of a detail record ("03", "05"); empty for the others.
   std::string_view Clave() const;
-  bool operator==(const TClaveRegistro&) const = default;
+  // Three words compared: the tables compare keys on every probe.
+  bool operator==(const TClaveRegistro& o) const {
+    std::uint64_t a[3], b[3];
+    std::memcpy(a, c.data(), sizeof a);
+    std::memcpy(b, o.c.data(), sizeof b);
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
+  }
 };
 
 // One rejection and its situation, valid while it is handed on.
@@ -109,18 +116,21 @@ class TComparacion {
   // record for the same code, new otherwise. Meaningful once the earlier file has been read.
   Situacion SituacionActual(const TClaveRegistro& clave, int nCodigo) const;
   // The earlier file's (record, code) pairs kept.
-  std::size_t RechazosAnteriores() const { return anteriores_.size(); }
+  std::size_t RechazosAnteriores() const { return nAnteriores_; }
+  // The bytes its tables take.
+  std::size_t Bytes() const;
+
+  // Watched while a table grows and while the rejections not found again are handed on; none
+  // unless set.
+  void Vigila(const std::atomic<bool>* pCancelar) {
+    pCancelar_ = pCancelar;
+    indice_.pCancelar = pCancelar;
+    titulos_.indice.pCancelar = pCancelar;
+  }
+  // `Termina` handed on every rejection not found again (it stops when the watched flag is set).
+  bool Terminada() const { return lTerminada_; }
 
  private:
-  struct ClaveCodigo {
-    TClaveRegistro clave;
-    int nCodigo = 0;
-    bool operator==(const ClaveCodigo&) const = default;
-  };
-  struct Hash {
-    std::size_t operator()(const TClaveRegistro& k) const;
-    std::size_t operator()(const ClaveCodigo& k) const;
-  };
   // A code of the line in progress, with its entry's title.
   struct Pendiente {
     int nCodigo = 0;
@@ -128,36 +138,71 @@ class TComparacion {
     int nCitaDesde = -1;
     int nCitaLargo = 0;
   };
-  struct RechazoAnterior {
-    ClaveCodigo clave;
-    std::int64_t nLinea = 0;
-    std::size_t nTitulo = 0;  // the title in `titulos_`
-    std::uint32_t nLargoTitulo = 0;
-    int nCitaDesde = -1;
-    int nCitaLargo = 0;
-    bool lPersiste = false;
+  // A line number in five bytes: a file of 2^40 lines of 700 bytes is out of reach.
+  struct Linea40 {
+    std::uint32_t nBaja = 0;
+    std::uint8_t nAlta = 0;
+    std::int64_t Valor() const { return static_cast<std::int64_t>(nAlta) << 32 | nBaja; }
+    static Linea40 De(std::int64_t n) {
+      return {static_cast<std::uint32_t>(n), static_cast<std::uint8_t>(n >> 32)};
+    }
   };
-  struct Registro {
-    std::int64_t nLineaAnterior = 0;  // first earlier line that rejected it
-    std::int64_t nLineaActual = 0;    // first later line that holds it; 0 while none has
+  // One (record, code) pair: of the earlier file, or of the later one when new. The first pair
+  // of a record (its head) also holds the record's lines: the earlier line that first rejected it
+  // and the later line that first held it. 44 bytes.
+  struct Par {
+    TClaveRegistro clave;
+    std::uint32_t nTitulo = 0;  // the earlier entry's title, in `titulos_`
+    Linea40 linea;              // the earlier line that first rejected the record for the code
+    Linea40 lineaActual;        // on a head: the first later line holding the record; 0 for none
+    std::int16_t nCodigo = 0;
+    std::uint8_t nMarcas = 0;
+  };
+  static constexpr std::uint8_t kPersiste = 1;  // rejected again for the code, handed on
+  static constexpr std::uint8_t kNueva = 2;     // a pair of the later file only, handed on
+  static constexpr std::uint8_t kCabeza = 4;    // the first pair of its record
+  // The earlier titles, each once, with where they quote the line's value.
+  struct Titulo {
+    const char* pTexto = nullptr;
+    std::uint32_t nLargo = 0;
+    std::int16_t nCitaDesde = -1;
+    std::uint16_t nCitaLargo = 0;
+    std::string_view Texto() const { return {pTexto, nLargo}; }
+  };
+  struct Titulos {
+    TTrozos<Titulo> lista;
+    TIndiceAbierto indice;
+    std::vector<TBloque<char>> bloques;
+    char* pLibre = nullptr;  // the room left in the last block
+    std::size_t nLibre = 0;
+    std::size_t nBytes = 0;
+    // The title's number, added unless it was there.
+    std::uint32_t Agrega(const Pendiente& p);
+    static std::uint64_t Hash(std::string_view cTexto, int nCitaDesde);
   };
 
-  void Entrega(const ClaveCodigo& k, Situacion e, std::string_view cTitulo, int nCitaDesde,
-               int nCitaLargo, std::int64_t nAnterior, std::int64_t nActual);
+  static std::uint64_t HashDe(const TClaveRegistro& k);
+  std::uint32_t Cabeza(std::uint64_t nHash, const TClaveRegistro& clave) const;
+  std::uint32_t BuscaPar(std::uint64_t nHash, const TClaveRegistro& clave, int nCodigo) const;
+  void AgregaPar(std::uint64_t nHash, const Par& par);
+  void Entrega(const TClaveRegistro& clave, int nCodigo, Situacion e, std::string_view cTitulo,
+               int nCitaDesde, int nCitaLargo, std::int64_t nAnterior, std::int64_t nActual);
 
   Destino destino_;
   std::vector<Pendiente> pendientes_;  // written over line after line, their room kept
   std::size_t nPendientes_ = 0;
   std::int64_t nLineaPendiente_ = -1;  // the line whose codes `pendientes_` holds
-  std::vector<RechazoAnterior> anteriores_;
-  // Open-addressing tables: a node per key, as the standard containers allocate, would cost an
-  // allocation and a cache miss more per rejection.
-  tsl::robin_map<ClaveCodigo, std::uint32_t, Hash> indice_;   // into `anteriores_`
-  tsl::robin_map<TClaveRegistro, Registro, Hash> registros_;  // earlier rejected records
-  tsl::robin_set<ClaveCodigo, Hash> nuevos_;                  // new (record, code) pairs handed on
-  std::string titulos_;  // the earlier titles, one after the other
-  std::map<std::pair<std::string, int>, TFilaComparacion> filas_;
+  // Every pair, the earlier file's first, found by the hash of its record alone: the pairs of one
+  // record are found in the order they were added, the head first.
+  TTrozos<Par> pares_;
+  TIndiceAbierto indice_;
+  std::size_t nAnteriores_ = 0;
+  Titulos titulos_;
+  // By record type and code, in their order: the type's two bytes, then the code.
+  std::map<std::uint32_t, TFilaComparacion> filas_;
   std::int64_t nSituacion_[kSituaciones] = {0, 0, 0, 0};
+  const std::atomic<bool>* pCancelar_ = nullptr;
+  bool lTerminada_ = false;
 };
 
 // The two files of a comparison as messages name them: 0 the earlier, 1 the later.

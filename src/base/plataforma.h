@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,12 @@ void Close(Handle h);
 // given as "error del sistema número N".
 int LastError();
 std::string ErrorText(int error);
+
+// Zeroed memory for a large table, taken from the system directly: on Linux in huge pages where
+// the system grants them, so that filling it costs a page fault per 2 MB rather than per 4 KB.
+// Throws std::bad_alloc when refused. `FreeLarge` gives it back, told the same size.
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* memory, std::size_t bytes);
 
 // The description in Spanish of a C library error number (`errno`), on every platform: the C
 // runtime of Windows sets these numbers too (for `_write`, say).

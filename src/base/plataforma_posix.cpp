@@ -2,13 +2,16 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <new>
 
 #include "plataforma.h"
 
@@ -184,6 +187,37 @@ int LastError() {
 
 std::string ErrorText(int error) {
   return ErrnoText(error);
+}
+
+namespace {
+
+constexpr std::size_t kPaginaGrande = std::size_t{2} << 20;
+
+}  // namespace
+
+void* AllocateLarge(std::size_t bytes) {
+  if (bytes < kPaginaGrande / 2) {
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return p;
+  }
+  // Huge pages need an aligned start: a page more is mapped and what lies outside the aligned
+  // range is given back at once.
+  const std::size_t total = bytes + kPaginaGrande;
+  void* p = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  const auto inicio = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t alineado = (inicio + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+  if (alineado > inicio) munmap(p, alineado - inicio);
+  const std::uintptr_t fin = inicio + total;
+  const std::uintptr_t finUsado = (alineado + bytes + 4095) & ~std::uintptr_t{4095};
+  if (fin > finUsado) munmap(reinterpret_cast<void*>(finUsado), fin - finUsado);
+  madvise(reinterpret_cast<void*>(alineado), bytes, MADV_HUGEPAGE);  // a hint: ignored if refused
+  return reinterpret_cast<void*>(alineado);
+}
+
+void FreeLarge(void* memory, std::size_t bytes) {
+  if (memory != nullptr) munmap(memory, bytes);
 }
 
 }  // namespace plataforma

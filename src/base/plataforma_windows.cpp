@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -280,6 +281,16 @@ std::string ErrorText(int error) {
       break;
   }
   return "error del sistema número " + std::to_string(error);
+}
+
+void* AllocateLarge(std::size_t bytes) {
+  void* p = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+
+void FreeLarge(void* memory, std::size_t) {
+  if (memory != nullptr) VirtualFree(memory, 0, MEM_RELEASE);
 }
 
 }  // namespace plataforma

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -240,6 +243,164 @@ TEST(Compara, TitleOfACodeHidesOnlyTheLinesValue) {
     ASSERT_EQ(vista.entradas.size(), 1u) << caso.titulo;
     EXPECT_EQ(cp1252::ToUtf8(TituloDeCodigo(*vista.entradas[0])), caso.titulo);
   }
+}
+
+// Many records, some rejected on several lines of one file: what the comparison hands on, line
+// for line, agrees with a plain model of the rules (maps of pairs and records), through the
+// growth of its tables. Titles come from the earlier file for the rejections not found again.
+TEST(Compara, ManyRecordsAgreeWithAPlainModel) {
+  using Par = std::tuple<std::string, int>;  // key, code
+  struct Linea {
+    std::string linea;
+    std::string clave;
+    std::vector<int> codigos;  // none: accepted
+  };
+  std::uint32_t semilla = 7;
+  auto azar = [&semilla](std::uint32_t n) {
+    semilla = semilla * 1103515245u + 12345u;
+    return (semilla >> 8) % n;
+  };
+  auto archivo = [&](int lineas) {
+    std::vector<Linea> a;
+    for (int i = 0; i < lineas; ++i) {
+      const std::uint32_t r = azar(30000);
+      const char* tipo = r % 3 == 0 ? "02" : "03";
+      std::string curp = "GOMA" + ZeroPadded(static_cast<int>(r / 3), 8) + "HDFRRR";
+      std::string linea =
+          tipo == std::string("02")
+              ? ::Linea(tipo, "", curp).substr(0, 689)
+              : Detalle(tipo, "", curp, ZeroPadded(static_cast<int>(r % 7), 4)).substr(0, 689);
+      std::vector<int> codigos;
+      if (azar(4) != 0)
+        for (std::uint32_t k = 1 + azar(3); k > 0; --k)
+          codigos.push_back(1 + static_cast<int>(azar(6)));
+      linea += codigos.empty() ? kAceptada
+                               : Rechazada(codigos[0], codigos.size() > 1 ? codigos[1] : 0,
+                                           codigos.size() > 2 ? codigos[2] : 0);
+      a.push_back({linea, TClaveRegistro::DeLinea(linea).c.data(), codigos});
+      a.back().clave.resize(24);
+    }
+    return a;
+  };
+  const std::vector<Linea> anterior = archivo(40000);
+  const std::vector<Linea> actual = archivo(40000);
+
+  // The model.
+  std::map<Par, std::int64_t> paresAntes;  // first earlier line of each pair
+  std::vector<Par> ordenAntes;
+  std::map<std::string, std::int64_t> registroAntes, registroAhora;
+  std::vector<Hallado> esperados;
+  for (std::size_t i = 0; i < anterior.size(); ++i)
+    for (int c : anterior[i].codigos) {
+      registroAntes.try_emplace(anterior[i].clave, i + 1);
+      if (paresAntes.try_emplace({anterior[i].clave, c}, i + 1).second)
+        ordenAntes.emplace_back(anterior[i].clave, c);
+    }
+  auto hallado = [](const std::string& clave, int codigo, Situacion e, std::int64_t a,
+                    std::int64_t b) {
+    const std::string tipo = clave.substr(0, 2);
+    return Hallado{tipo,   clave.substr(2, 18),           tipo == "03" ? clave.substr(20, 4) : "",
+                   codigo, std::string(Nombre(e).cClave), a,
+                   b};
+  };
+  std::set<Par> vistos;
+  for (std::size_t j = 0; j < actual.size(); ++j) {
+    const Linea& l = actual[j];
+    if (registroAntes.contains(l.clave)) registroAhora.try_emplace(l.clave, j + 1);
+    for (int c : l.codigos) {
+      if (!vistos.insert({l.clave, c}).second) continue;
+      const auto antes = paresAntes.find({l.clave, c});
+      if (antes != paresAntes.end())
+        esperados.push_back(hallado(l.clave, c, Situacion::kPersiste, antes->second, j + 1));
+      else
+        esperados.push_back(hallado(l.clave, c, Situacion::kNuevo,
+                                    registroAntes.contains(l.clave) ? registroAntes[l.clave] : 0,
+                                    j + 1));
+    }
+  }
+  for (const Par& p : ordenAntes) {
+    if (vistos.contains(p)) continue;
+    const auto ahora = registroAhora.find(std::get<0>(p));
+    esperados.push_back(
+        hallado(std::get<0>(p), std::get<1>(p),
+                ahora != registroAhora.end() ? Situacion::kCorregido : Situacion::kNoReenviado,
+                paresAntes[p], ahora != registroAhora.end() ? ahora->second : 0));
+  }
+
+  std::vector<Hallado> hallados;
+  std::vector<std::string> titulos;
+  TComparacion comparacion([&](const TComparado& x) {
+    hallados.push_back(
+        {std::string(x.clave.Tipo()), std::string(x.clave.Curp()), std::string(x.clave.Clave()),
+         x.nCodigo, std::string(Nombre(x.eSituacion).cClave), x.nLineaAnterior, x.nLineaActual});
+    titulos.emplace_back(x.cTitulo);
+  });
+  auto lee = [&comparacion](const std::vector<Linea>& lineas, bool lActual) {
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+      const auto n = static_cast<std::int64_t>(i + 1);
+      for (int c : lineas[i].codigos) {
+        TResultado e;
+        e.nLinea = n;
+        e.nClase = kClaseRechazo;
+        e.nCodigo = c;
+        // A title quoting a value of its line, so that titles differ from line to line.
+        e.cTitulo = "Falla " + std::to_string(c) + " '" + std::to_string(n) + "'";
+        e.nCitaDesde = static_cast<int>(e.cTitulo.find('\'')) + 1;
+        e.nCitaLargo = static_cast<int>(std::to_string(n).size());
+        comparacion.Entrada(e);
+      }
+      if (lActual)
+        comparacion.RegistroActual(n, lineas[i].linea, !lineas[i].codigos.empty());
+      else
+        comparacion.RegistroAnterior(n, lineas[i].linea, !lineas[i].codigos.empty());
+    }
+  };
+  lee(anterior, false);
+  EXPECT_EQ(comparacion.RechazosAnteriores(), paresAntes.size());
+  lee(actual, true);
+  comparacion.Termina();
+  EXPECT_TRUE(comparacion.Terminada());
+
+  ASSERT_EQ(hallados.size(), esperados.size());
+  for (std::size_t i = 0; i < esperados.size(); ++i) {
+    ASSERT_EQ(hallados[i], esperados[i]) << "entry " << i;
+    // Each entry's title is the one of the line it names first: the later one when it has one.
+    const std::int64_t linea = hallados[i].actual != 0 && (hallados[i].situacion == "persiste" ||
+                                                           hallados[i].situacion == "nuevo")
+                                   ? hallados[i].actual
+                                   : hallados[i].anterior;
+    ASSERT_EQ(titulos[i],
+              "Falla " + std::to_string(hallados[i].codigo) + " '" + std::to_string(linea) + "'");
+  }
+  const TResumenComparacion r = comparacion.Resumen();
+  std::int64_t total = 0;
+  for (const TFilaComparacion& f : r.filas) total += f.Antes() + f.Cuenta(Situacion::kNuevo);
+  EXPECT_EQ(total, static_cast<std::int64_t>(esperados.size()));
+  for (int e = 0; e < kSituaciones; ++e) EXPECT_GT(r.nSituacion[e], 1000) << e;
+}
+
+// A stop while the earlier file's rejections not found again are handed on leaves the comparison
+// unfinished, having handed on a part of them.
+TEST(Compara, AStopWhileTheRejectionsLeftAreHandedOnLeavesItUnfinished) {
+  std::atomic<bool> cancelar = false;
+  int entregadas = 0;
+  TComparacion comparacion([&](const TComparado&) {
+    if (++entregadas == 100) cancelar = true;
+  });
+  comparacion.Vigila(&cancelar);
+  for (int n = 1; n <= 20000; ++n) {
+    TResultado e;
+    e.nLinea = n;
+    e.nClase = kClaseRechazo;
+    e.nCodigo = 3;
+    comparacion.Entrada(e);
+    comparacion.RegistroAnterior(n, Linea("02", Rechazada(3), "GOMA" + ZeroPadded(n, 8) + "HDFRRR"),
+                                 true);
+  }
+  comparacion.Termina();
+  EXPECT_FALSE(comparacion.Terminada());
+  EXPECT_GE(entregadas, 100);
+  EXPECT_LT(entregadas, 20000);
 }
 
 }  // namespace
