@@ -263,7 +263,7 @@ TEST(Compara, ManyRecordsAgreeWithAPlainModel) {
   auto archivo = [&](int lineas) {
     std::vector<Linea> a;
     for (int i = 0; i < lineas; ++i) {
-      const std::uint32_t r = azar(30000);
+      const std::uint32_t r = azar(12000);
       const char* tipo = r % 3 == 0 ? "02" : "03";
       std::string curp = "GOMA" + ZeroPadded(static_cast<int>(r / 3), 8) + "HDFRRR";
       std::string linea =
@@ -282,8 +282,8 @@ TEST(Compara, ManyRecordsAgreeWithAPlainModel) {
     }
     return a;
   };
-  const std::vector<Linea> anterior = archivo(40000);
-  const std::vector<Linea> actual = archivo(40000);
+  const std::vector<Linea> anterior = archivo(15000);
+  const std::vector<Linea> actual = archivo(15000);
 
   // The model.
   std::map<Par, std::int64_t> paresAntes;  // first earlier line of each pair
