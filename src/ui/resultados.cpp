@@ -11,44 +11,6 @@ namespace {
 
 constexpr int kTodos = 3;
 
-// The base letter, in upper case, of each letter of the code page's upper half (0xC0..0xFF);
-// '.' keeps the character (the signs × and ÷, thorn and sharp s).
-constexpr std::string_view kBase =
-    "AAAAAAACEEEEIIIIDNOOOOO.OUUUUY.."   // C0..DF
-    "AAAAAAACEEEEIIIIDNOOOOO.OUUUUY.Y";  // E0..FF
-
-char Pliega(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 'a' + 'A');
-  if (b >= 0xC0) return kBase[b - 0xC0] == '.' ? c : kBase[b - 0xC0];
-  switch (b) {
-    case 0x8A:  // Š
-    case 0x9A:  // š
-      return 'S';
-    case 0x8E:  // Ž
-    case 0x9E:  // ž
-      return 'Z';
-    case 0x9F:  // Ÿ
-      return 'Y';
-    case 0x8C:  // Œ
-    case 0x9C:  // œ
-      return 'O';
-    default:
-      return c;
-  }
-}
-
-// Whether `campo`, folded, holds `buscado` (already folded), without folding a copy of it.
-bool Contiene(std::string_view campo, std::string_view buscado) {
-  if (buscado.size() > campo.size()) return false;
-  for (std::size_t i = 0; i + buscado.size() <= campo.size(); ++i) {
-    std::size_t k = 0;
-    while (k < buscado.size() && Pliega(campo[i + k]) == buscado[k]) ++k;
-    if (k == buscado.size()) return true;
-  }
-  return false;
-}
-
 std::string Utf8(std::string_view texto) {
   return cp1252::ToUtf8(texto);
 }
@@ -116,37 +78,6 @@ std::string LineaVisible(std::string_view cLinea) {
     visible += control ? std::string("·") : cp1252::ToUtf8(std::string_view(&c, 1));
   }
   return visible;
-}
-
-std::string PliegaBusqueda(std::string_view cTexto) {
-  std::string s(cTexto);
-  for (char& c : s) c = Pliega(c);
-  return s;
-}
-
-bool TCriterio::Pasa(const TResultado& e, std::string_view cLinea) const {
-  if (situacion &&
-      (e.nClase != kClaseRechazo || !comparacion ||
-       comparacion->SituacionActual(TClaveRegistro::DeLinea(cLinea), e.nCodigo) != *situacion))
-    return false;
-  if (lCodigo && (e.nClase != kClaseRechazo || e.cTipo != cTipo ||
-                  (e.nCodigo != nCodigo &&
-                   std::find(e.aCodigos.begin(), e.aCodigos.end(), nCodigo) == e.aCodigos.end())))
-    return false;
-  if (cBusqueda.empty()) return true;
-  // What the grid and the detail show: the CURP, the code as listed, the line number with or
-  // without its separators, the title.
-  if (Contiene(e.cCurp, cBusqueda) || Contiene(e.cTitulo, cBusqueda)) return true;
-  // A slot that holds no code, as its cell reads.
-  if (e.nCodigo < 0 && Contiene(TextoCodigo(e.nCodigo), cBusqueda)) return true;
-  // Numbers are written out only for a text that could be part of one.
-  if (cBusqueda.find_first_not_of("0123456789,") != std::string::npos) return false;
-  if (e.aCodigos.size() > 1)  // a finding: every one of its codes, as the list shows them
-    for (const int n : e.aCodigos)
-      if (ZeroPadded(n, 3).find(cBusqueda) != std::string::npos) return true;
-  return (e.nCodigo > 0 && ZeroPadded(e.nCodigo, 3).find(cBusqueda) != std::string::npos) ||
-         std::to_string(e.nLinea).find(cBusqueda) != std::string::npos ||
-         Agrupado(e.nLinea).find(cBusqueda) != std::string::npos;
 }
 
 TControl& TListaResultados::Rejilla() {
@@ -275,28 +206,22 @@ void TListaResultados::FijaParcial(const std::string& cParcial) {
 }
 
 void TListaResultados::Busca(const std::string& cTexto) {
-  std::string buscado = PliegaBusqueda(cp1252::FromUtf8(cTexto));
-  const auto inicio = buscado.find_first_not_of(' ');
-  buscado = inicio == std::string::npos
-                ? std::string()
-                : buscado.substr(inicio, buscado.find_last_not_of(' ') - inicio + 1);
+  std::string buscado = TextoBuscado(cp1252::FromUtf8(cTexto));
   if (buscado == criterio_.cBusqueda) return;
   criterio_.cBusqueda = std::move(buscado);
   AjustaResultados();
 }
 
 void TListaResultados::FiltraCodigo(const std::string& cTipo, int nCodigo) {
-  criterio_.lCodigo = true;
   criterio_.cTipo = cTipo;
-  criterio_.nCodigo = nCodigo;
+  criterio_.aCodigos = {nCodigo};
   AjustaResultados();
 }
 
 void TListaResultados::QuitaFiltroCodigo() {
-  if (!criterio_.lCodigo) return;
-  criterio_.lCodigo = false;
+  if (criterio_.aCodigos.empty()) return;
   criterio_.cTipo.clear();
-  criterio_.nCodigo = 0;
+  criterio_.aCodigos.clear();
   AjustaResultados();
 }
 
@@ -357,9 +282,10 @@ void TListaResultados::ActualizaAviso() {
     texto = cTarea_;
   } else {
     if (!cParcial_.empty()) agrega(cParcial_);
-    if (criterio_.lCodigo) {
-      const std::string codigo = (criterio_.nCodigo > 0 ? "el código " : "un código ") +
-                                 Utf8(TextoCodigo(criterio_.nCodigo));
+    if (!criterio_.aCodigos.empty()) {
+      const int nCodigo = criterio_.aCodigos.front();
+      const std::string codigo =
+          (nCodigo > 0 ? "el código " : "un código ") + Utf8(TextoCodigo(nCodigo));
       agrega(std::string("Se muestran solo los ") + modo_->cEntradas + " con " + codigo +
              " en líneas de tipo " + Mostrada(criterio_.cTipo) + ". Haga clic en «" +
              modo_->cOpcionRechazos + "» para verlos todos.");

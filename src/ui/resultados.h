@@ -17,31 +17,11 @@
 #include <vector>
 
 #include "compara.h"
+#include "criterio.h"
 #include "modo.h"
 #include "progreso.h"
 #include "resultado.h"
 #include "ventana.h"
-
-// What narrows the list besides the class: a search text, one code of one record type, and one
-// situation against an earlier results file.
-struct TCriterio {
-  std::string cBusqueda;  // folded Windows-1252 (see `PliegaBusqueda`), "" for none
-  bool lCodigo = false;   // only the rejections with `nCodigo` on lines of type `cTipo`
-  std::string cTipo;
-  int nCodigo = 0;
-  // Only the rejections that persist from the earlier file, or only the new ones, as
-  // `comparacion` judges them.
-  std::optional<Situacion> situacion;
-  std::shared_ptr<const TComparacion> comparacion;
-
-  bool Vacio() const { return cBusqueda.empty() && !lCodigo && !situacion; }
-  // Whether the entry holds the search text (in its CURP, code, line number or title), has the
-  // code and is in the situation; the class is the filter's business. `cLinea` is the entry's line
-  // (an entry carries it once kept).
-  bool Pasa(const TResultado& e) const { return Pasa(e, e.cLinea); }
-  bool Pasa(const TResultado& e, std::string_view cLinea) const;
-  bool operator==(const TCriterio&) const = default;
-};
 
 class TListaResultados {
  public:
@@ -165,4 +145,3 @@ std::string LineaVisible(std::string_view cLinea);
 
 // Windows-1252 text folded for searching: letters in upper case, without accents ("Núñez" and
 // "NUNEZ" fold alike).
-std::string PliegaBusqueda(std::string_view cTexto);
