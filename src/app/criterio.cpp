@@ -70,10 +70,9 @@ bool TCriterio::Pasa(const TResultado& e, std::string_view cLinea) const {
        comparacion->SituacionActual(TClaveRegistro::DeLinea(cLinea), e.nCodigo) != *situacion))
     return false;
   if (!aCodigos.empty() &&
-      (e.nClase != kClaseRechazo ||
-       std::none_of(aCodigos.begin(), aCodigos.end(), [&e](int n) {
-         return e.nCodigo == n || std::find(e.aCodigos.begin(), e.aCodigos.end(), n) !=
-                                      e.aCodigos.end();
+      (e.nClase != kClaseRechazo || std::none_of(aCodigos.begin(), aCodigos.end(), [&e](int n) {
+         return e.nCodigo == n ||
+                std::find(e.aCodigos.begin(), e.aCodigos.end(), n) != e.aCodigos.end();
        })))
     return false;
   if (cBusqueda.empty()) return true;
@@ -91,4 +90,3 @@ bool TCriterio::Pasa(const TResultado& e, std::string_view cLinea) const {
          std::to_string(e.nLinea).find(cBusqueda) != std::string::npos ||
          Agrupado(e.nLinea).find(cBusqueda) != std::string::npos;
 }
-

@@ -19,10 +19,10 @@ std::string PliegaBusqueda(std::string_view cTexto);
 std::string TextoBuscado(std::string_view cTexto);
 
 struct TCriterio {
-  int nClase = 0;          // only entries of this class (`kClaseRechazo`, `kClaseNoValida`); 0 all
-  std::string cTipo;       // only entries of lines of this record type; "" for any
+  int nClase = 0;     // only entries of this class (`kClaseRechazo`, `kClaseNoValida`); 0 all
+  std::string cTipo;  // only entries of lines of this record type; "" for any
   std::vector<int> aCodigos;  // only the rejections with one of these codes; none for any
-  std::string cBusqueda;   // folded (see `TextoBuscado`), "" for none
+  std::string cBusqueda;      // folded (see `TextoBuscado`), "" for none
   // Only the rejections that persist from the earlier file, or only the new ones, as
   // `comparacion` judges them.
   std::optional<Situacion> situacion;

@@ -109,7 +109,7 @@ class TIndiceAbierto {
     return static_cast<std::uint8_t>((nHash >> 57) | 0x80);
   }
   static void Coloca(TBloque<std::uint8_t>& marcas, TBloque<std::uint32_t>& numeros,
-              std::uint64_t nHash, std::uint32_t nEntrada) {
+                     std::uint64_t nHash, std::uint32_t nEntrada) {
     const std::size_t mascara = numeros.size() - 1;
     std::size_t i = nHash & mascara;
     while (marcas[i] != 0) i = (i + 1) & mascara;

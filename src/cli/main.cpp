@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
                                            : Salida::Formato::kTexto;
   Salida salida(1, formato);
   salida.lRevision = o.lRevisar;
+  salida.criterio = o.criterio;
+  salida.cBuscado = o.cBuscar;
   // The progress line shares no terminal with the output: a report on the screen shows itself.
   const bool progreso = EsTerminal(stderr) && !EsTerminal(stdout);
   if (o.lInforme) return Informe(o, progreso);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cp1252.h"
 #include "version.h"
 #include "visible.h"
 
@@ -41,7 +42,46 @@ bool FechaValida(const std::string& fecha) {
 std::string FaltaValor(const std::string& nombre) {
   if (nombre == "--compara") return "Falta el archivo ANTERIOR de --compara.";
   if (nombre == "--fecha-proceso") return "Falta la fecha AAAAMMDD de --fecha-proceso.";
+  if (nombre == "--clase") return "Falta la CLASE de --clase (rechazados, no-validas o todos).";
+  if (nombre == "--tipo") return "Falta el TIPO de registro de --tipo (por ejemplo 02).";
+  if (nombre == "--codigo") return "Falta el código N de --codigo (de 1 a 999).";
+  if (nombre == "--buscar") return "Falta el TEXTO de --buscar.";
   return "Falta el valor de " + nombre + ".";
+}
+
+// The options that narrow the entries written, read into `o`: the message of the first that is
+// wrong, or "".
+std::string LeeCriterio(Ordenes& o, const std::vector<std::string>& codigos) {
+  constexpr std::pair<const char*, int> kClases[] = {
+      {"rechazados", kClaseRechazo}, {"no-validas", kClaseNoValida}, {"todos", 0}};
+  if (!o.cClase.empty()) {
+    const auto* clase = std::find_if(std::begin(kClases), std::end(kClases),
+                                     [&o](const auto& c) { return o.cClase == c.first; });
+    if (clase == std::end(kClases))
+      return "--clase admite rechazados, no-validas o todos: \"" + NombreVisible(o.cClase) +
+             "\" no es ninguna.";
+    o.criterio.nClase = clase->second;
+  }
+  if (!o.criterio.cTipo.empty() && o.criterio.cTipo.size() != 2)
+    return "--tipo lleva el tipo de registro, dos caracteres (por ejemplo 02): \"" +
+           NombreVisible(o.criterio.cTipo) + "\" no lo es.";
+  for (const std::string& codigo : codigos) {
+    const bool numero = !codigo.empty() && codigo.size() <= 3 &&
+                        codigo.find_first_not_of("0123456789") == std::string::npos;
+    const int n = numero ? std::stoi(codigo) : 0;
+    if (n < 1)
+      return "--codigo lleva un código de rechazo de 1 a 999: \"" + NombreVisible(codigo) +
+             "\" no lo es.";
+    o.criterio.aCodigos.push_back(n);
+  }
+  if (!o.cBuscar.empty()) {
+    o.criterio.cBusqueda = TextoBuscado(cp1252::FromUtf8(o.cBuscar));
+    if (o.criterio.cBusqueda.empty())
+      return "--buscar lleva un texto que buscar, no solo espacios.";
+  }
+  if (!o.criterio.Vacio() && (o.cAnterior || o.lInforme))
+    return "--clase, --tipo, --codigo y --buscar no se pueden usar con --compara ni con --informe.";
+  return {};
 }
 
 // A flag given a value ("--json=0", "--csv=false"): CLI11 would take the value as the flag's
@@ -91,13 +131,15 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
              "\" no es una fecha.";
     return "Falta el ARCHIVO que analizar.";
   }
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr &&
-      std::string_view(error.what()).find("--compara") != std::string_view::npos)
-    return app.get_option("--compara")->count() > 1 ? "--compara se da una sola vez."
-                                                    : FaltaValor("--compara");
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    for (const char* nombre : {"--compara", "--clase", "--tipo", "--codigo", "--buscar"})
+      if (std::string_view(error.what()).find(nombre) != std::string_view::npos)
+        return app.get_option(nombre)->count() > 1 && std::string_view(nombre) != "--codigo"
+                   ? std::string(nombre) + " se da una sola vez."
+                   : FaltaValor(nombre);
     return fecha.count() > 1 ? "--fecha-proceso se da una sola vez."
                              : FaltaValor("--fecha-proceso");
+  }
   if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
     if (app.get_option("--revisar")->count() > 0 &&
         (app.get_option("--informe")->count() > 0 || app.get_option("--compara")->count() > 0))
@@ -159,6 +201,25 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
           ->type_name("ANTERIOR")
           ->excludes(opcionRevisar)
           ->group("Opciones");
+  app.add_option("--clase", o.cClase,
+                 "Escribe solo las entradas de una clase: rechazados, no-validas o todos")
+      ->type_name("CLASE")
+      ->group("Opciones");
+  app.add_option("--tipo", o.criterio.cTipo,
+                 "Escribe solo las entradas de líneas de un tipo de registro (01 a 06)")
+      ->type_name("TIPO")
+      ->group("Opciones");
+  std::vector<std::string> codigos;
+  app.add_option("--codigo", codigos,
+                 "Escribe solo los rechazos con el código N (se puede dar varias veces)")
+      ->type_name("N")
+      ->allow_extra_args(false)
+      ->group("Opciones");
+  app.add_option("--buscar", o.cBuscar,
+                 "Escribe solo las entradas cuya CURP, código, número de línea o título contiene "
+                 "TEXTO, sin distinguir mayúsculas ni acentos")
+      ->type_name("TEXTO")
+      ->group("Opciones");
   app.add_option("ARCHIVO", o.cArchivo,
                  "Archivo de resultados a analizar, o de movimientos a revisar (texto o ZIP)")
       ->required()
@@ -198,6 +259,11 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
       return lectura;
     }
     o.dFechaProceso = DateFromDigits(fecha);
+  }
+  if (std::string motivo = LeeCriterio(o, codigos); !motivo.empty()) {
+    lectura.eQue = LecturaOrdenes::Que::kError;
+    lectura.cTexto = motivo + "\n\n" + app.help();
+    return lectura;
   }
   if (opcionCompara->count() > 0 && o.cAnterior == "-" && o.cArchivo == "-") {
     lectura.eQue = LecturaOrdenes::Que::kError;

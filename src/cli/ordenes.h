@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "criterio.h"
 #include "texto.h"
 
 // Exit statuses of the batch command.
@@ -27,6 +28,11 @@ struct Ordenes {
   std::string cArchivo;               // UTF-8; "-" is the standard input
   // The earlier results file that `cArchivo` is compared with (UTF-8), when one is given.
   std::optional<std::string> cAnterior;
+  // What narrows the entries written (`--clase`, `--tipo`, `--codigo`, `--buscar`), and the
+  // class and the search as given (UTF-8), for the summary to say so; "" when not given.
+  TCriterio criterio;
+  std::string cClase;
+  std::string cBuscar;
 };
 
 // What the command line asks for: an analysis, the help text, or nothing but a usage error.

@@ -196,6 +196,9 @@ void Salida::Abierto() {
 
 void Salida::Agrega(const std::shared_ptr<const TResultado>& entrada) {
   const TResultado& e = *entrada;
+  ++nEntradas_;
+  if (!criterio.Vacio() && !criterio.Pasa(e)) return;
+  ++nListadas_;
   if (lRevision) {
     AgregaHallazgo(e);
   } else if (formato_ == Formato::kCsv) {
@@ -249,6 +252,45 @@ void Salida::AgregaHallazgo(const TResultado& e) {
   }
 }
 
+std::string Salida::TextoListado() const {
+  if (criterio.Vacio()) return {};
+  std::vector<std::string> partes;
+  if (criterio.nClase != 0)
+    partes.push_back(criterio.nClase == kClaseRechazo ? "clase rechazados" : "clase no-validas");
+  if (!criterio.cTipo.empty()) partes.push_back("tipo " + Visible(Utf8(criterio.cTipo)));
+  if (!criterio.aCodigos.empty()) {
+    std::string codigos = criterio.aCodigos.size() > 1 ? "códigos " : "código ";
+    for (std::size_t i = 0; i < criterio.aCodigos.size(); ++i)
+      codigos += (i == 0                              ? ""
+                  : i + 1 == criterio.aCodigos.size() ? " o "
+                                                      : ", ") +
+                 ZeroPadded(criterio.aCodigos[i], 3);
+    partes.push_back(codigos);
+  }
+  if (!cBuscado.empty()) partes.push_back("con «" + Visible(cBuscado) + "»");
+  std::string texto = "Listadas:";
+  texto.append(
+      lRevision ? kColumnaRevision - Caracteres(texto) : kColumnaAnalisis - Caracteres(texto), ' ');
+  texto += Cifra(nListadas_) + " de " + Cifra(nEntradas_) + " entradas (";
+  for (std::size_t i = 0; i < partes.size(); ++i) texto += (i == 0 ? "" : ", ") + partes[i];
+  return texto + ")\n";
+}
+
+nlohmann::ordered_json Salida::JsonListado() const {
+  nlohmann::ordered_json j;
+  j["entradas"] = nListadas_;
+  j["de"] = nEntradas_;
+  j["clase"] = criterio.nClase == kClaseRechazo    ? nlohmann::ordered_json("rechazados")
+               : criterio.nClase == kClaseNoValida ? nlohmann::ordered_json("no-validas")
+                                                   : nlohmann::ordered_json(nullptr);
+  j["tipo"] = criterio.cTipo.empty() ? nlohmann::ordered_json(nullptr)
+                                     : nlohmann::ordered_json(Visible(Utf8(criterio.cTipo)));
+  j["codigos"] = criterio.aCodigos;
+  j["buscar"] =
+      cBuscado.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(cBuscado);
+  return j;
+}
+
 void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& porCodigo) {
   if (formato_ == Formato::kJson) {
     nlohmann::ordered_json resumen;
@@ -267,6 +309,7 @@ void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& 
       resumen[Clave(c)] = Valor(c, r);
     resumen["estado"] = Nombre(r.eEstado).cClave;
     resumen["avisos"] = avisos_;
+    if (!criterio.Vacio()) resumen["listado"] = JsonListado();
     nlohmann::ordered_json j;
     j["resumen"] = std::move(resumen);
     Escribe(j.dump() + "\n");
@@ -277,6 +320,7 @@ void Salida::ResumenRevision(const TResumen& r, const std::vector<TFilaCodigo>& 
   for (const Contador c : {Contador::kLineas, Contador::kConHallazgos, Contador::kHallazgos})
     texto += LineaContador(c, r, kColumnaRevision);
   texto += LineaBytes(r, kColumnaRevision);
+  texto += TextoListado();
   texto += TablaPorCodigo("Hallazgos por código", "   Líneas", porCodigo);
   Escribe(texto);
 }
@@ -291,6 +335,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
     std::string texto;
     for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
     if (r.eEstado == EstadoFinal::kCancelado) texto += Utf8(FraseFinal(r.eEstado, false)) + "\n";
+    texto += TextoListado();
     EscribeTodo(2, texto, pCtrlC);
     return;
   }
@@ -313,6 +358,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
       fila["titulo"] = cp1252::ToUtf8(f.cTitulo);
       resumen["por_codigo"].push_back(std::move(fila));
     }
+    if (!criterio.Vacio()) resumen["listado"] = JsonListado();
     nlohmann::ordered_json j;
     j["resumen"] = std::move(resumen);
     Escribe(j.dump() + "\n");
@@ -322,6 +368,7 @@ void Salida::Resumen(const TResumen& r, const std::vector<TFilaCodigo>& porCodig
   texto += Utf8(FraseFinal(r.eEstado, false));
   for (const Contador c : kContadoresAnalisis) texto += LineaContador(c, r, kColumnaAnalisis);
   texto += LineaBytes(r, kColumnaAnalisis);
+  texto += TextoListado();
   texto += TablaPorCodigo("Rechazos por código", " Entradas", porCodigo);
   Escribe(texto);
 }

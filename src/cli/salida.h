@@ -11,10 +11,12 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "criterio.h"
 #include "json_linea.h"
 #include "por_codigo.h"
 #include "vista.h"
@@ -49,6 +51,10 @@ class Salida : public Vista {
   // The Ctrl-C presses so far, or nullptr: the second gives up whatever is left to write, which
   // is then lost; that is no write error.
   const std::atomic<int>* pCtrlC = nullptr;
+  // Only the entries that pass are written; the summary says how many of all, and why.
+  // `cBuscado` is the search as given (UTF-8).
+  TCriterio criterio;
+  std::string cBuscado;
 
   void Informa(std::string_view cMensaje) override;
   void Abierto() override;
@@ -73,6 +79,9 @@ class Salida : public Vista {
 
  private:
   void AgregaHallazgo(const TResultado& e);
+  // What the narrowing kept, for the readable summary ("" when nothing narrowed it) and for JSON.
+  std::string TextoListado() const;
+  nlohmann::ordered_json JsonListado() const;
   void ResumenRevision(const TResumen& resumen, const std::vector<TFilaCodigo>& porCodigo);
   // One JSON object and its line end, formatted straight into the block.
   void EscribeJson(std::initializer_list<CampoJson> campos);
@@ -87,6 +96,8 @@ class Salida : public Vista {
   std::unique_ptr<char[]> bloque_;
   std::size_t usado_ = 0;
   std::vector<std::string> avisos_;  // UTF-8
+  std::int64_t nEntradas_ = 0;       // handed on by the run
+  std::int64_t nListadas_ = 0;       // of those, written
   std::string fila_;                 // a CSV row, built before it goes into the block
   int error_ = 0;
   bool abandonada_ = false;

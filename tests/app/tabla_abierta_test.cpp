@@ -39,12 +39,14 @@ TEST(TablaAbierta, FindsEveryEntryWhateverItsHashesShare) {
     int n;  // fewer where every entry lands in one run of cells
   };
   const Caso casos[] = {
-      {"spread hashes", [](int v) -> std::uint64_t { return static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull; },
+      {"spread hashes",
+       [](int v) -> std::uint64_t { return static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull; },
        100000},
       {"one hash for all", [](int) -> std::uint64_t { return 42; }, 2000},
       {"same low bits, other top byte",
        [](int v) -> std::uint64_t { return static_cast<std::uint64_t>(v % 7) << 57 | 5; }, 2000},
-      {"neighbouring cells", [](int v) -> std::uint64_t { return static_cast<std::uint64_t>(v); }, 100000},
+      {"neighbouring cells", [](int v) -> std::uint64_t { return static_cast<std::uint64_t>(v); },
+       100000},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,10 @@ bool TieneIngles(const std::string& texto) {
   for (const char* palabra : {"Usage", "OPTIONS", "Options", "Positionals", "REQUIRED", "TEXT",
                               "required", "expected", "argument", "Print this help", "Run with",
                               "convert", "At Most", "missing", "Excludes", "Needs"})
-    if (texto.find(palabra) != std::string::npos) return true;
+    // A whole word: "TEXTO" is Spanish.
+    for (std::size_t i = texto.find(palabra); i != std::string::npos;
+         i = texto.find(palabra, i + 1))
+      if (!std::isalpha(static_cast<unsigned char>(texto[i + std::strlen(palabra)]))) return true;
   return false;
 }
 
