@@ -4,6 +4,8 @@
 #   analizador-cli --json FILE  vs  wc -l FILE, on two files: ~200 MB with 8% of its lines
 #                                   rejected, and ~210 MB with 15% (a bad fortnight)  (target <= 1.6)
 #   analizador-cli --csv FILE   vs  analizador-cli --json FILE  (target ratio <= 1.2)
+#   analizador-cli --json --buscar 0 / --codigo 3 FILE  vs  analizador-cli --json FILE, on the
+#                                   15% file  (target ratio <= 1.05)
 #   analizador-cli --json ZIP   vs  unzip -p ZIP        (target ratio <= 1.3)
 #   analizador-cli --json ZIP   vs  the slower of inflado-solo ZIP (zlib inflating the member
 #                                   alone into a 64 KB buffer thrown away) and analizador-cli
@@ -79,6 +81,18 @@ printf '%-24s %24s %24s   (objetivo <= 1.6)\n' "razón" "$(ratio "$t_cli" "$t_wc
 t_csv=$(best 5 "$cli" --csv "$file")
 printf '  analizador-cli --csv   %8s s\n  razón con --json       %8.2f (objetivo <= 1.2)\n' \
   "$t_csv" "$(awk -v a="$t_csv" -v b="$t_cli" 'BEGIN { print a / b }')"
+
+# Narrowed: a search that most entries pass (every line number holds a 0 somewhere) and a code.
+for opciones in "--buscar 0" "--codigo 3"; do
+  t_n=""; t_j=""
+  for _ in 1 2 3 4 5; do
+    # shellcheck disable=SC2086
+    t_n=$(printf '%s\n%s\n' "${t_n:-99}" "$(best 1 "$cli" --json $opciones "$file15")" | sort -g | head -1)
+    t_j=$(printf '%s\n%s\n' "${t_j:-99}" "$(best 1 "$cli" --json "$file15")" | sort -g | head -1)
+  done
+  printf '  analizador-cli --json %-12s %8s s\n  razón con --json       %21s (objetivo <= 1.05)\n' \
+    "$opciones" "$t_n" "$(ratio "$t_n" "$t_j")"
+done
 
 printf 'Comprimido: %s (%s bytes)\n' "$zip" "$(stat -c %s "$zip")"
 t_zcli=$(best 3 "$cli" --json "$zip")
