@@ -69,6 +69,7 @@ int Rechazado(const TFinCaso& fin) {
 // The earlier file against ARCHIVO.
 int Compara(const Ordenes& o, Salida& salida, Salida::Formato formato, bool progreso) {
   SalidaComparacion comparacion(salida, formato);
+  comparacion.aSituaciones = o.aSituaciones;
   ProgresoTerminal medidor(comparacion, [](std::string_view texto) { EscribeTodo(2, texto); });
   TComparaArchivos archivos(progreso ? static_cast<Vista&>(medidor) : comparacion,
                             [&comparacion](const TComparado& c) { comparacion.Comparado(c); });

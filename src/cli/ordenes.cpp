@@ -5,6 +5,7 @@
 #include "cp1252.h"
 #include "version.h"
 #include "visible.h"
+#include "vocabulario.h"
 
 namespace {
 
@@ -46,12 +47,28 @@ std::string FaltaValor(const std::string& nombre) {
   if (nombre == "--tipo") return "Falta el TIPO de registro de --tipo (por ejemplo 02).";
   if (nombre == "--codigo") return "Falta el código N de --codigo (de 1 a 999).";
   if (nombre == "--buscar") return "Falta el TEXTO de --buscar.";
+  if (nombre == "--situacion")
+    return "Falta la SITUACIÓN de --situacion (corregido, persiste, nuevo o no_reenviado).";
   return "Falta el valor de " + nombre + ".";
 }
 
 // The options that narrow the entries written, read into `o`: the message of the first that is
 // wrong, or "".
-std::string LeeCriterio(Ordenes& o, const std::vector<std::string>& codigos) {
+std::string LeeCriterio(Ordenes& o, const std::vector<std::string>& codigos,
+                        const std::vector<std::string>& situaciones) {
+  for (const std::string& nombre : situaciones) {
+    const auto todas = Situaciones();
+    const auto s = std::find_if(todas.begin(), todas.end(),
+                                [&nombre](const auto& x) { return x.cClave == nombre; });
+    if (s == todas.end())
+      return "--situacion admite corregido, persiste, nuevo o no_reenviado: \"" +
+             NombreVisible(nombre) + "\" no es ninguna.";
+    if (std::find(o.aSituaciones.begin(), o.aSituaciones.end(), s->situacion) ==
+        o.aSituaciones.end())
+      o.aSituaciones.push_back(s->situacion);
+  }
+  if (!o.aSituaciones.empty() && (!o.cAnterior || o.lInforme))
+    return "--situacion elige filas de una comparación: va con --compara y sin --informe.";
   constexpr std::pair<const char*, int> kClases[] = {
       {"rechazados", kClaseRechazo}, {"no-validas", kClaseNoValida}, {"todos", 0}};
   if (!o.cClase.empty()) {
@@ -132,9 +149,11 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
     return "Falta el ARCHIVO que analizar.";
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
-    for (const char* nombre : {"--compara", "--clase", "--tipo", "--codigo", "--buscar"})
+    for (const char* nombre :
+         {"--compara", "--clase", "--tipo", "--codigo", "--buscar", "--situacion"})
       if (std::string_view(error.what()).find(nombre) != std::string_view::npos)
-        return app.get_option(nombre)->count() > 1 && std::string_view(nombre) != "--codigo"
+        return app.get_option(nombre)->count() > 1 && std::string_view(nombre) != "--codigo" &&
+                       std::string_view(nombre) != "--situacion"
                    ? std::string(nombre) + " se da una sola vez."
                    : FaltaValor(nombre);
     return fecha.count() > 1 ? "--fecha-proceso se da una sola vez."
@@ -220,6 +239,14 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
                  "TEXTO, sin distinguir mayúsculas ni acentos")
       ->type_name("TEXTO")
       ->group("Opciones");
+  std::vector<std::string> situaciones;
+  app.add_option("--situacion", situaciones,
+                 "Con --compara, escribe solo las filas de esas situaciones, separadas por comas: "
+                 "corregido, persiste, nuevo, no_reenviado")
+      ->type_name("LISTA")
+      ->delimiter(',')
+      ->allow_extra_args(false)
+      ->group("Opciones");
   app.add_option("ARCHIVO", o.cArchivo,
                  "Archivo de resultados a analizar, o de movimientos a revisar (texto o ZIP)")
       ->required()
@@ -260,7 +287,7 @@ LecturaOrdenes LeeOrdenes(int argc, char** argv) {
     }
     o.dFechaProceso = DateFromDigits(fecha);
   }
-  if (std::string motivo = LeeCriterio(o, codigos); !motivo.empty()) {
+  if (std::string motivo = LeeCriterio(o, codigos, situaciones); !motivo.empty()) {
     lectura.eQue = LecturaOrdenes::Que::kError;
     lectura.cTexto = motivo + "\n\n" + app.help();
     return lectura;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "criterio.h"
 #include "texto.h"
@@ -33,6 +34,8 @@ struct Ordenes {
   TCriterio criterio;
   std::string cClase;
   std::string cBuscar;
+  // The situations whose rows a comparison writes (`--situacion`); none for all.
+  std::vector<Situacion> aSituaciones;
 };
 
 // What the command line asks for: an analysis, the help text, or nothing but a usage error.

@@ -61,6 +61,11 @@ void SalidaComparacion::Informa(std::string_view cMensaje) {
 
 void SalidaComparacion::Comparado(const TComparado& c) {
   Encabezado();
+  ++nFilas_;
+  if (!aSituaciones.empty() &&
+      std::find(aSituaciones.begin(), aSituaciones.end(), c.eSituacion) == aSituaciones.end())
+    return;
+  ++nListadas_;
   fila_.clear();
   if (formato_ == Salida::Formato::kCsv) {
     AnexaFilaComparacionCsv(fila_, c);
@@ -82,6 +87,14 @@ void SalidaComparacion::Comparado(const TComparado& c) {
   salida_.Escribe(fila_);
 }
 
+std::string SalidaComparacion::TextoListado() const {
+  if (aSituaciones.empty()) return {};
+  std::string texto = "Listadas: " + Agrupado(nListadas_) + " de " + Agrupado(nFilas_) + " filas (";
+  for (std::size_t i = 0; i < aSituaciones.size(); ++i)
+    texto += (i == 0 ? "" : ", ") + std::string(Nombre(aSituaciones[i]).cClave);
+  return texto + ")\n";
+}
+
 void SalidaComparacion::Resumen(const TResumenComparacion& r, const TResumen& anterior,
                                 const TResumen& actual) {
   const EstadoFinal estado = EstadoComparacion(anterior, actual);
@@ -91,6 +104,7 @@ void SalidaComparacion::Resumen(const TResumenComparacion& r, const TResumen& an
     std::string texto;
     for (const std::string& aviso : avisos_) texto += "Aviso: " + Visible(aviso) + "\n";
     if (estado == EstadoFinal::kCancelado) texto += Utf8(Nombre(estado).cComparacion) + "\n";
+    texto += TextoListado();
     EscribeTodo(2, texto, salida_.pCtrlC);
     return;
   }
@@ -114,6 +128,15 @@ void SalidaComparacion::Resumen(const TResumenComparacion& r, const TResumen& an
     resumen["avisos"] = avisos_;
     resumen["anterior"] = JsonArchivo(anterior);
     resumen["actual"] = JsonArchivo(actual);
+    if (!aSituaciones.empty()) {
+      nlohmann::ordered_json listado;
+      listado["filas"] = nListadas_;
+      listado["de"] = nFilas_;
+      listado["situaciones"] = nlohmann::ordered_json::array();
+      for (const Situacion e : aSituaciones)
+        listado["situaciones"].push_back(std::string(Nombre(e).cClave));
+      resumen["listado"] = std::move(listado);
+    }
     nlohmann::ordered_json j;
     j["resumen"] = std::move(resumen);
     salida_.Escribe(j.dump() + "\n");

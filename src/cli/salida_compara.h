@@ -17,6 +17,10 @@ class SalidaComparacion : public Vista {
  public:
   SalidaComparacion(Salida& salida, Salida::Formato formato);
 
+  // Only the rows of these situations are written; none for all. The summary says how many of
+  // all.
+  std::vector<Situacion> aSituaciones;
+
   void Informa(std::string_view cMensaje) override;
   void Agrega(const std::shared_ptr<const TResultado>&) override {}
   void Final(const TProgreso&) override {}
@@ -29,10 +33,13 @@ class SalidaComparacion : public Vista {
   // The CSV's header row, before the first row or the end: a comparison refused before either
   // writes nothing.
   void Encabezado();
+  std::string TextoListado() const;
 
   Salida& salida_;
   Salida::Formato formato_;
   std::vector<std::string> avisos_;  // UTF-8
   std::string fila_;                 // a line, built before it goes into the block
   bool lEncabezado_ = false;
+  std::int64_t nFilas_ = 0;     // handed on by the comparison
+  std::int64_t nListadas_ = 0;  // of those, written
 };

@@ -2,6 +2,7 @@
 // a ZIP against the same file in plain text, and the command lines it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -80,6 +81,60 @@ TEST(CliCompara, CsvAndReadableReportOfTheSamePair) {
 }
 
 // The example file against the ZIP that holds it: every rejection persists, on the same line.
+// --situacion writes only the rows of the situations named, in the order the comparison found
+// them, with the whole comparison's counts and a statement of what was kept.
+TEST(CliCompara, SituationsNarrowTheRows) {
+  const Par par;
+  // The pair's rows as (CURP's first letter, code, situation).
+  struct Caso {
+    const char* situaciones;
+    std::vector<std::string> filas;
+  } casos[] = {
+      {"corregido", {"A 999 corregido"}},
+      {"no_reenviado", {"B 999 no_reenviado"}},
+      {"corregido,no_reenviado", {"A 999 corregido", "B 999 no_reenviado"}},
+      {"persiste", {"A 3 persiste", "A 1 persiste"}},
+      {"nuevo,nuevo", {"C 13 nuevo"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.situaciones);
+    const Salida s = Ejecuta(par.Ordenes("--json --situacion " + std::string(c.situaciones)));
+    ASSERT_EQ(s.status, 0) << s.out;
+    std::istringstream in(s.out);
+    std::vector<std::string> filas;
+    nlohmann::json resumen;
+    for (std::string linea; std::getline(in, linea);) {
+      const nlohmann::json j = nlohmann::json::parse(linea);
+      if (j.contains("resumen")) {
+        resumen = j["resumen"];
+        continue;
+      }
+      filas.push_back(j["curp"].get<std::string>().substr(0, 1) + " " +
+                      std::to_string(j["codigo"].get<int>()) + " " +
+                      j["situacion"].get<std::string>());
+    }
+    EXPECT_EQ(filas, c.filas);
+    EXPECT_EQ(resumen["corregido"], 1);
+    EXPECT_EQ(resumen["persiste"], 2);
+    EXPECT_EQ(resumen["listado"]["filas"], c.filas.size());
+    EXPECT_EQ(resumen["listado"]["de"], 5);
+
+    const Salida csv = Ejecuta(par.Ordenes("--csv --situacion " + std::string(c.situaciones)));
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), c.filas.size() + 2)
+        << csv.out;  // the header, the rows and the statement on standard error
+    EXPECT_NE(csv.out.find("Listadas: " + std::to_string(c.filas.size()) + " de 5 filas ("),
+              std::string::npos);
+  }
+  for (const char* mal : {"--situacion corregidos", "--situacion corregido,fijo"}) {
+    const Salida s = Ejecuta(par.Ordenes(std::string("--json ") + mal));
+    EXPECT_EQ(s.status, 2) << mal;
+  }
+  const Salida sin = Ejecuta("--situacion nuevo " + Cita(par.actual.Path()));
+  EXPECT_EQ(sin.status, 2);
+  EXPECT_EQ(sin.out.substr(0, sin.out.find('\n')),
+            "--situacion elige filas de una comparación: va con --compara y sin --informe.");
+}
+
 TEST(CliCompara, AZipAgainstTheSameFileInPlainText) {
   const std::string ejemplos = std::string(FIXTURES_DIR) + "/../../examples/resultados_ejemplo";
   const Salida s = Ejecuta("--json --fecha-proceso 20240615 --compara " + Cita(ejemplos + ".txt") +
