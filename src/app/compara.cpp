@@ -78,7 +78,7 @@ std::uint32_t TComparacion::Titulos::Agrega(const Pendiente& p) {
     pLibre = &bloques.back()[0];
     nBytes += nLibre;
   }
-  std::memcpy(pLibre, p.cTitulo.data(), p.cTitulo.size());
+  if (!p.cTitulo.empty()) std::memcpy(pLibre, p.cTitulo.data(), p.cTitulo.size());
   lista.push_back({pLibre, static_cast<std::uint32_t>(p.cTitulo.size()),
                    static_cast<std::int16_t>(p.nCitaDesde),
                    static_cast<std::uint16_t>(p.nCitaLargo)});

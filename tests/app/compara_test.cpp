@@ -277,8 +277,8 @@ TEST(Compara, ManyRecordsAgreeWithAPlainModel) {
       linea += codigos.empty() ? kAceptada
                                : Rechazada(codigos[0], codigos.size() > 1 ? codigos[1] : 0,
                                            codigos.size() > 2 ? codigos[2] : 0);
-      a.push_back({linea, TClaveRegistro::DeLinea(linea).c.data(), codigos});
-      a.back().clave.resize(24);
+      const TClaveRegistro clave = TClaveRegistro::DeLinea(linea);
+      a.push_back({linea, std::string(clave.c.data(), clave.c.size()), codigos});
     }
     return a;
   };
