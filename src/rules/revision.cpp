@@ -1,7 +1,8 @@
 #include "revision.h"
 
 #include <algorithm>
-#include <functional>
+#include <bit>
+#include <cstring>
 
 #include "cp1252.h"
 #include "lista.h"
@@ -41,8 +42,23 @@ int ClaveDe(std::string_view v) {
   return n;
 }
 
-std::size_t Dispersa(std::string_view s) {
-  return std::hash<std::string_view>{}(s);
+// A hash of the 18 bytes of a CURP, read as two words and a half-word: a few multiplications,
+// where a hash of any text would loop over them. Its upper half must be well mixed, for it places
+// the CURP in the set's table.
+std::uint64_t Dispersa(const std::array<char, kLargoCurp>& c) {
+  static_assert(kLargoCurp == 18);
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  std::uint16_t r = 0;
+  std::memcpy(&a, c.data(), 8);
+  std::memcpy(&b, c.data() + 8, 8);
+  std::memcpy(&r, c.data() + 16, 2);
+  std::uint64_t h = (a * 0x9E3779B97F4A7C15u) ^ std::rotl(b * 0xC2B2AE3D27D4EB4Fu, 29) ^
+                    (std::uint64_t{r} * 0x165667B19E3779F9u);
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93u;
+  h ^= h >> 32;
+  return h;
 }
 
 // The finding's title for value v, and where it quotes it.
@@ -54,27 +70,42 @@ void Titula(Hallazgo& h, const Titulo& titulo, std::string_view v) {
 
 }  // namespace
 
+TConjuntoCurp::TConjuntoCurp() = default;
+
+TConjuntoCurp::~TConjuntoCurp() = default;
+
 bool TConjuntoCurp::Agrega(std::string_view cCurp) {
   if ((nUsadas_ + 1) * 10 > celdas_.size() * 7) Crece();
+  Curp curp{};
+  std::copy_n(cCurp.data(), Smaller<std::size_t>(cCurp.size(), kLargoCurp), curp.data());
+  const std::uint64_t mitad = Dispersa(curp) >> 32;
   const std::size_t mascara = celdas_.size() - 1;
-  for (std::size_t i = Dispersa(cCurp) & mascara;; i = (i + 1) & mascara) {
-    Celda& c = celdas_[i];
-    if (c[kLargoCurp] == 0) {
-      std::copy_n(cCurp.data(), Smaller<std::size_t>(cCurp.size(), kLargoCurp), c.data());
-      c[kLargoCurp] = 1;
+  for (std::size_t i = mitad & mascara;; i = (i + 1) & mascara) {
+    std::uint64_t& celda = celdas_[i];
+    if (celda == 0) {
+      if (nUsadas_ % kPorBloque == 0)
+        bloques_.push_back(std::make_unique_for_overwrite<Curp[]>(kPorBloque));
+      bloques_.back()[nUsadas_ % kPorBloque] = curp;
       ++nUsadas_;
+      celda = mitad << 32 | nUsadas_;
       return true;
     }
-    if (std::string_view(c.data(), kLargoCurp) == cCurp) return false;
+    if (celda >> 32 == mitad &&
+        std::string_view(Guardada((celda & 0xFFFFFFFFu) - 1).data(), kLargoCurp) == cCurp)
+      return false;
   }
 }
 
 void TConjuntoCurp::Crece() {
-  std::vector<Celda> viejas(celdas_.empty() ? 1024 : celdas_.size() * 2, Celda{});
+  std::vector<std::uint64_t> viejas(celdas_.empty() ? 1024 : celdas_.size() * 2, 0);
   viejas.swap(celdas_);
-  nUsadas_ = 0;
-  for (const Celda& c : viejas)
-    if (c[kLargoCurp] != 0) Agrega(std::string_view(c.data(), kLargoCurp));
+  const std::size_t mascara = celdas_.size() - 1;
+  for (const std::uint64_t celda : viejas) {
+    if (celda == 0) continue;
+    std::size_t i = (celda >> 32) & mascara;
+    while (celdas_[i] != 0) i = (i + 1) & mascara;
+    celdas_[i] = celda;
+  }
 }
 
 // A part that gave a text on the line in hand: its entry, its codes, where it points and its text.

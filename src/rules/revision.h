@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,18 +41,29 @@ struct Hallazgo {
   int nCitaLargo = 0;
 };
 
-// A set of 18-byte CURPs in one flat table (open addressing), so that adding one allocates
-// nothing but the table's rare growth: about 40 MB per million CURPs.
+// A set of 18-byte CURPs: the CURPs one after another in blocks that never move, and a table
+// (open addressing) of 8-byte cells, each the upper half of a CURP's hash and its place in the
+// blocks. A lookup reads one cell and compares a CURP only where the halves agree; the table's
+// growth moves cells alone and reads no CURP, for a cell's half of the hash places it. Adding a
+// CURP allocates nothing but a new block or the table's rare growth: about 30 bytes per CURP.
 class TConjuntoCurp {
  public:
+  TConjuntoCurp();
+  ~TConjuntoCurp();
+  TConjuntoCurp(const TConjuntoCurp&) = delete;
+  TConjuntoCurp& operator=(const TConjuntoCurp&) = delete;
+
   // Adds the CURP; false when it was already there.
   bool Agrega(std::string_view cCurp);
   std::size_t Tamano() const { return nUsadas_; }
 
  private:
-  using Celda = std::array<char, registro::kCurp.nLargo + 1>;  // the CURP and a mark of use
+  using Curp = std::array<char, registro::kCurp.nLargo>;
+  static constexpr std::size_t kPorBloque = 4096;
+  const Curp& Guardada(std::size_t i) const { return bloques_[i / kPorBloque][i % kPorBloque]; }
   void Crece();
-  std::vector<Celda> celdas_;
+  std::vector<std::uint64_t> celdas_;  // 0 when free; else the hash's upper half and place + 1
+  std::vector<std::unique_ptr<Curp[]>> bloques_;
   std::size_t nUsadas_ = 0;
 };
 

@@ -383,4 +383,15 @@ TEST(Revision, ACurpSetHoldsEveryCurpOnceThroughItsGrowth) {
   EXPECT_EQ(curps.Tamano(), 5000u);
 }
 
+TEST(Revision, ACurpSetTellsApartCurpsThatShareTheHalfOfTheHashItKeeps) {
+  // A cell keeps half of a CURP's hash: among 300,000 CURPs, a few pairs share it (about ten, for
+  // any hash that spreads them), and only their bytes tell them apart.
+  const auto curp = [](int i) { return "ABCD" + std::to_string(100000 + i) + "HDFXXX01"; };
+  constexpr int kCurps = 300000;
+  TConjuntoCurp curps;
+  for (int i = 0; i < kCurps; ++i) ASSERT_TRUE(curps.Agrega(curp(i))) << i;
+  EXPECT_EQ(curps.Tamano(), std::size_t{kCurps});
+  for (int i = 0; i < kCurps; i += 997) EXPECT_FALSE(curps.Agrega(curp(i))) << i;
+}
+
 }  // namespace
