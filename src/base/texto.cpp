@@ -21,8 +21,15 @@ std::string_view CharAt(std::string_view s, std::int64_t p) {
 }
 
 std::string_view TrimRight(std::string_view s) {
-  const auto end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
+  // Fields are padded with many blanks: eight at a time first, read as one word.
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+  std::size_t n = s.size();
+  for (std::uint64_t w = 0; n >= 8; n -= 8) {
+    std::memcpy(&w, s.data() + n - 8, 8);
+    if (w != kEightBlanks) break;
+  }
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return n == 0 ? std::string_view{} : s.substr(0, n);
 }
 
 std::string_view TrimLeft(std::string_view s) {

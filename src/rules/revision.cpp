@@ -27,6 +27,28 @@ const Entrada* EntradaDe(unsigned tipo, int nCodigo) {
   return nullptr;
 }
 
+// The entries that tell something from a line of the record type `tipo` (a bit of `BitDeTipo`)
+// alone, whole or in a part, in the order of the lists: worked out once per type rather than
+// sought among every entry on every line.
+std::span<const Entrada* const> PlanDe(unsigned tipo) {
+  static const auto planes = [] {
+    std::array<std::vector<const Entrada*>, 8> out;
+    for (std::size_t n = 1; n < out.size(); ++n) {
+      const unsigned bit = 1u << n;
+      for (const ListaDeTipos& lista : ListasPorTipo()) {
+        if (!lista.Responde(bit)) continue;
+        for (const Entrada& e : lista.entradas()) {
+          const Prevision p = e.prediccion.prevision;
+          if (p == Prevision::kTodo || p == Prevision::kPieza) out[n].push_back(&e);
+        }
+      }
+    }
+    return out;
+  }();
+  const auto n = static_cast<std::size_t>(std::countr_zero(tipo));
+  return n < planes.size() ? planes[n] : std::span<const Entrada* const>();
+}
+
 std::string_view ValorDe(const Entrada& e, std::string_view cLinea) {
   const std::string_view v = SubText(cLinea, e.nDesde, e.campo.nLargo);
   return e.campo.valor == Trimmed ? TrimRight(v) : v;
@@ -192,23 +214,20 @@ void TRevisor::Campos(std::string_view cLinea, unsigned tipo) {
   r.cLinea = cLinea;
   EstadoRechazo estado;
   estado.dHoy = dProceso_;
-  for (const ListaDeTipos& lista : ListasPorTipo()) {
-    if (!lista.Responde(tipo)) continue;
-    for (const Entrada& e : lista.entradas()) {
-      const Prediccion& p = e.prediccion;
-      if (p.prevision != Prevision::kTodo && p.prevision != Prevision::kPieza) continue;
-      const std::string_view v = ValorDe(e, cLinea);
-      Senal senal{e.campo.nLargo > 0 ? e.nDesde : 0, e.campo.nLargo, p.lEco};
-      std::string texto = p.prevision == Prevision::kTodo
-                              ? e.campo.regla.explica(e.campo.regla, v, r, estado)
-                              : p.pieza(e.campo.regla, v, cLinea, dProceso_, senal);
-      if (texto.empty()) continue;
-      if (nPartes_ == partes_.size()) partes_.emplace_back();
-      Parte& parte = partes_[nPartes_++];
-      parte.entrada = &e;
-      parte.senal = senal;
-      parte.cTexto = std::move(texto);
-    }
+  for (const Entrada* const pe : PlanDe(tipo)) {
+    const Entrada& e = *pe;
+    const Prediccion& p = e.prediccion;
+    const std::string_view v = ValorDe(e, cLinea);
+    Senal senal{e.campo.nLargo > 0 ? e.nDesde : 0, e.campo.nLargo, p.lEco};
+    std::string texto = p.prevision == Prevision::kTodo
+                            ? e.campo.regla.explica(e.campo.regla, v, r, estado)
+                            : p.pieza(e.campo.regla, v, cLinea, dProceso_, senal);
+    if (texto.empty()) continue;
+    if (nPartes_ == partes_.size()) partes_.emplace_back();
+    Parte& parte = partes_[nPartes_++];
+    parte.entrada = &e;
+    parte.senal = senal;
+    parte.cTexto = std::move(texto);
   }
 }
 

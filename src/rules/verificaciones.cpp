@@ -29,6 +29,22 @@ std::string Etiqueta(std::string_view cEtiqueta, std::string_view cResto) {
   return out;
 }
 
+// Whether `cValor` passes every test of ERRORCARACTER, in one pass: it starts with no blank (so
+// it is not blank and has no blanks on the left), and holds allowed characters alone, never two
+// spaces together. Nearly every text field of a file passes, and the check before sending runs it
+// on each of them.
+bool CaracteresSanos(std::string_view cValor, std::string_view cExtra) {
+  if (cValor.empty() || IsBlankByte(static_cast<unsigned char>(cValor[0]))) return false;
+  char anterior = '\0';
+  for (const char c : cValor) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    cExtra.find(c) != std::string_view::npos;
+    if (!ok || (c == ' ' && anterior == ' ')) return false;
+    anterior = c;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ANEXATEXTO(std::string cTexto, std::string_view cPieza) {
@@ -46,6 +62,7 @@ bool ESCARACTER(std::string_view cTexto, std::string_view cExtra) {
 }
 
 std::string ERRORNUMERICO(std::string_view cValor, std::string_view cEtiqueta) {
+  if (!cValor.empty() && ESNUMERICO(cValor)) return {};  // the usual value: digits alone
   if (IsBlank(cValor)) return Etiqueta(cEtiqueta, " no puede estar vacío."_w);
   if (OccursIn(" ", cValor) && ESNUMERICO(TrimBoth(cValor)))
     return Etiqueta(cEtiqueta, " debe rellenarse de ceros a la izquierda."_w);
@@ -67,7 +84,8 @@ std::string ERRORFECHA(std::string_view cValor, std::string_view cEtiqueta) {
     out.append("No se especificó "_w).append(cEtiqueta).append(".");
   } else if (!ESNUMERICO(cValor)) {
     out = Etiqueta(cEtiqueta, " contiene caracteres que no son números."_w);
-  } else if (YearOf(DateFromDigits(cValor)) == 0) {
+  } else if (DateFromDigits(cValor) == kEmptyDate || SubText(cValor, 1, 4) == "0000") {
+    // A date of the year 0 is no date either (`YearOf` gives 0 for it and for the empty date).
     out = FechaNoValida(cValor);
     out.append(" Debe especificar una fecha en formato AAAAMMDD.");
   }
@@ -76,6 +94,7 @@ std::string ERRORFECHA(std::string_view cValor, std::string_view cEtiqueta) {
 
 std::string ERRORCARACTER(std::string_view cValor, std::string_view cEtiqueta,
                           std::string_view cExtra) {
+  if (CaracteresSanos(cValor, cExtra)) return {};
   // Letters, digits and the characters of `cExtra` are allowed.
   if (IsBlank(cValor)) return Etiqueta(cEtiqueta, " no puede estar vacío."_w);
   if (OccursIn(".", cValor) && !OccursIn(".", cExtra))

@@ -31,6 +31,19 @@ TEST(Texto, TrimsKnowDifferentBlankSets) {
   EXPECT_EQ(TrimRight("    "), "");
 }
 
+TEST(Texto, TrimRightDropsRunsOfBlanksOfAnyLength) {
+  // Runs of blanks shorter and longer than a word, and a non-blank just before or within the last
+  // eight bytes.
+  for (std::size_t n = 0; n <= 20; ++n) {
+    const std::string blancos(n, ' ');
+    EXPECT_EQ(TrimRight(blancos), "") << n;
+    EXPECT_EQ(TrimRight("X" + blancos), "X") << n;
+    EXPECT_EQ(TrimRight("ANA MARIA" + blancos), "ANA MARIA") << n;
+    EXPECT_EQ(TrimRight(blancos + "X" + blancos), blancos + "X") << n;
+    EXPECT_EQ(TrimRight("AB" + blancos + "\t" + blancos), "AB" + blancos + "\t") << n;
+  }
+}
+
 TEST(Texto, SubTextClampsInsteadOfFailing) {
   const std::string line(700, 'x');
   EXPECT_EQ(SubText(line, 690).size(), 11u);

@@ -90,6 +90,10 @@ TEST(Verificaciones, ErrorFecha) {
        "El día '01' del mes '13' del año '2023' no es una fecha válida. Debe especificar una fecha "
        "en formato "
        "AAAAMMDD."},
+      {"29 February of the year 0000", "00000229",
+       "El día '29' del mes '02' del año '0000' no es una fecha válida. Debe especificar una fecha "
+       "en formato AAAAMMDD."},
+      {"the first day of the year 0001", "00010101", ""},
       {"29 February of a leap year", "20240229", ""},
       {"future dates are not its business", "99991231", ""},
   };
@@ -103,6 +107,8 @@ TEST(Verificaciones, ErrorCaracterForNames) {
       {"exclamation mark and digits", "PEREZ!GOMEZ 2", ""},
       {"blank", "", "El nombre no puede estar vacío."},
       {"double space", "JOSE  LUIS", "El nombre contiene dos espacios juntos."},
+      {"double space at the end", "JOSE  ", "El nombre contiene dos espacios juntos."},
+      {"one space at the end", "JOSE ", ""},
       {"leading blank", " JOSE", "El nombre contiene espacios a la izquierda."},
       {"leading tab is skipped by the set test and is no space", "\tJOSE", ""},
       {"accented", FromUtf8("JOSÉ"), "El nombre contiene caracteres no válidos."},
