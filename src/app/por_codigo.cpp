@@ -7,6 +7,7 @@
 #include "resultado.h"
 
 void TConteoCodigos::Limpia() {
+  for (std::vector<std::uint32_t>& tabla : porTipo_) tabla.clear();
   indice_.clear();
   filas_.clear();
 }
@@ -22,9 +23,28 @@ void TConteoCodigos::Cuenta(const TResultado& e) {
 }
 
 void TConteoCodigos::Cuenta(const std::string& cTipo, int nCodigo, const TResultado& e) {
-  const auto [it, nueva] = indice_.try_emplace({cTipo, nCodigo}, filas_.size());
-  if (nueva) filas_.push_back({cTipo, nCodigo, 0, e.nLinea, e.cTitulo, TituloDeCodigo(e)});
-  ++filas_[it->second].nEntradas;
+  ++filas_[Fila(cTipo, nCodigo, e)].nEntradas;
+}
+
+std::size_t TConteoCodigos::Fila(const std::string& cTipo, int nCodigo, const TResultado& e) {
+  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  if (cTipo.size() != 2 || !digito(cTipo[0]) || !digito(cTipo[1]) || nCodigo < kMenorCodigo ||
+      nCodigo > kMayorCodigo) {
+    const auto [it, nueva] = indice_.try_emplace({cTipo, nCodigo}, filas_.size());
+    if (nueva) NuevaFila(cTipo, nCodigo, e);
+    return it->second;
+  }
+  std::vector<std::uint32_t>& tabla =
+      porTipo_[static_cast<std::size_t>((cTipo[0] - '0') * 10 + (cTipo[1] - '0'))];
+  if (tabla.empty()) tabla.resize(kMayorCodigo - kMenorCodigo + 1, 0);
+  std::uint32_t& celda = tabla[static_cast<std::size_t>(nCodigo - kMenorCodigo)];
+  if (celda == 0) celda = static_cast<std::uint32_t>(NuevaFila(cTipo, nCodigo, e) + 1);
+  return celda - 1;
+}
+
+std::size_t TConteoCodigos::NuevaFila(const std::string& cTipo, int nCodigo, const TResultado& e) {
+  filas_.push_back({cTipo, nCodigo, 0, e.nLinea, e.cTitulo, TituloDeCodigo(e)});
+  return filas_.size() - 1;
 }
 
 std::vector<TFilaCodigo> TConteoCodigos::Filas() const {

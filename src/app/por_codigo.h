@@ -3,6 +3,7 @@
 // run keeps only a few entries.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +40,16 @@ class TConteoCodigos {
 
  private:
   void Cuenta(const std::string& cTipo, int nCodigo, const TResultado& e);
-  std::map<std::pair<std::string, int>, std::size_t> indice_;  // into `filas_`
+  // The row of a key: found in a table without comparing texts when the record type is two digits
+  // and the code lies from a malformed slot's to the highest (every entry of a movement or results
+  // file but those of a line of no known type), through the map otherwise.
+  std::size_t Fila(const std::string& cTipo, int nCodigo, const TResultado& e);
+  std::size_t NuevaFila(const std::string& cTipo, int nCodigo, const TResultado& e);
+
+  static constexpr int kMenorCodigo = -3;
+  static constexpr int kMayorCodigo = 999;
+  // Per record type "00" to "99", once met: for each code, its row in `filas_` plus one, or 0.
+  std::array<std::vector<std::uint32_t>, 100> porTipo_;
+  std::map<std::pair<std::string, int>, std::size_t> indice_;  // the other keys, into `filas_`
   std::vector<TFilaCodigo> filas_;                             // in order of first appearance
 };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "analizador.h"
 #include "app/vista_prueba.h"
 
@@ -54,6 +57,33 @@ TEST(PorCodigo, MostEntriesFirstThenTypeThenCode) {
   conteo.Limpia();
   EXPECT_TRUE(conteo.Vacio());
   EXPECT_TRUE(conteo.Filas().empty());
+}
+
+// Keys at the edges of the table that finds the usual ones and beyond them, where a map finds
+// them: each keeps a row of its own, however its rows are found.
+TEST(PorCodigo, EveryKeyHasItsOwnRowWhereverItIsFound) {
+  const std::pair<std::string, int> claves[] = {
+      {"00", -3}, {"00", -4}, {"00", 999}, {"00", 1000}, {"99", -3},      {"99", 999},
+      {"09", 0},  {"90", 0},  {"9", 0},    {"", 0},      {"0A", 0},       {"A0", 0},
+      {"02", 1},  {"03", 1},  {"002", 1},  {"02", 2},    {"02", INT_MIN}, {"02", INT_MAX},
+  };
+  TConteoCodigos conteo;
+  std::vector<Fila> esperadas;
+  std::int64_t linea = 0;
+  for (const auto& [tipo, codigo] : claves) {
+    ++linea;
+    conteo.Cuenta(Rechazo(linea, tipo, codigo, tipo + "/" + std::to_string(codigo)));
+    esperadas.push_back({tipo, codigo, 2, linea, tipo + "/" + std::to_string(codigo)});
+  }
+  for (const auto& [tipo, codigo] : claves) conteo.Cuenta(Rechazo(++linea, tipo, codigo, "otra"));
+  std::sort(esperadas.begin(), esperadas.end(), [](const Fila& a, const Fila& b) {
+    return a.tipo != b.tipo ? a.tipo < b.tipo : a.codigo < b.codigo;
+  });
+  EXPECT_EQ(Filas(conteo), esperadas);
+  // Cleared, the table of a record type finds none of the rows it found before.
+  conteo.Limpia();
+  conteo.Cuenta(Rechazo(1, "00", 999, "nueva"));
+  EXPECT_EQ(Filas(conteo), (std::vector<Fila>{{"00", 999, 1, 1, "nueva"}}));
 }
 
 // The table covers the whole file, not only the entries the run keeps, and a new run starts it
