@@ -83,20 +83,45 @@ std::size_t CotaCadena(std::string_view texto) {
 }
 constexpr std::size_t kCotaNumero = 20;
 
+// Whether any of the eight bytes of `x` is replaced: a control character, a quote, a backslash or
+// a byte of 128 or more. The tests of a byte below a value, or equal to one, on a whole word: they
+// may mark a byte beyond the first one that matches, never a word where none does.
+constexpr bool AlgunoSeReemplaza(std::uint64_t x) {
+  constexpr std::uint64_t kUnos = 0x0101010101010101u;
+  constexpr std::uint64_t kAltos = 0x8080808080808080u;
+  const auto menorQue = [](std::uint64_t w, std::uint64_t n) { return (w - kUnos * n) & ~w; };
+  const std::uint64_t comilla = x ^ (kUnos * '"');
+  const std::uint64_t barra = x ^ (kUnos * '\\');
+  return ((x | menorQue(x, 0x20) | menorQue(comilla, 1) | menorQue(barra, 1)) & kAltos) != 0;
+}
+
+// Copies the byte at `p` or writes its replacement; `out` has room for a whole replacement slot.
+char* EscribeByte(char* out, unsigned char b) {
+  if (kCopia[b]) {
+    *out++ = static_cast<char>(b);
+    return out;
+  }
+  const Reemplazo& r = kReemplazos[b];
+  std::memcpy(out, r.bytes, sizeof r.bytes);
+  return out + r.largo;
+}
+
+// The texts are mostly plain ASCII: a word of eight bytes with none to replace is copied whole,
+// and only a word that holds one goes byte by byte.
 char* EscribeCadena(char* out, std::string_view texto) {
   *out++ = '"';
   const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
   const auto* const fin = p + texto.size();
-  while (p < fin) {
-    const auto* tramo = p;
-    while (p < fin && kCopia[*p]) ++p;
-    std::memcpy(out, tramo, static_cast<std::size_t>(p - tramo));
-    out += p - tramo;
-    if (p == fin) break;
-    const Reemplazo& r = kReemplazos[*p++];
-    std::memcpy(out, r.bytes, sizeof r.bytes);
-    out += r.largo;
+  for (std::uint64_t palabra = 0; fin - p >= 8; p += 8) {
+    std::memcpy(&palabra, p, 8);
+    if (!AlgunoSeReemplaza(palabra)) {
+      std::memcpy(out, p, 8);
+      out += 8;
+      continue;
+    }
+    for (int i = 0; i < 8; ++i) out = EscribeByte(out, p[i]);
   }
+  for (; p < fin; ++p) out = EscribeByte(out, *p);
   *out++ = '"';
   return out;
 }

@@ -18,6 +18,21 @@ TEST(JsonLinea, WritesWhatTheJsonLibraryWrites) {
   }
 }
 
+// Plain text goes eight bytes at a time: every byte, at every place of a word among plain ones,
+// is written as the library writes it; the bytes right below and above the ones replaced too.
+TEST(JsonLinea, EveryByteAtEveryPlaceOfAWord) {
+  const std::string llano = "ABCDEFGHIJKLMNOPQRS";
+  for (int b = 0; b < 256; ++b) {
+    for (std::size_t i = 0; i < llano.size(); ++i) {
+      std::string texto = llano;
+      texto[i] = static_cast<char>(b);
+      std::string out;
+      AnexaCadenaJson(out, texto);
+      ASSERT_EQ(out, nlohmann::json(cp1252::ToUtf8(texto)).dump()) << b << " at " << i;
+    }
+  }
+}
+
 TEST(JsonLinea, Fields) {
   std::string out;
   AnexaCampoJson(out, "linea", std::int64_t{-12});
