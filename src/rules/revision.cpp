@@ -286,11 +286,19 @@ void TRevisor::Une(std::string_view cLinea) {
   const std::size_t n = nPartes_;
   orden.resize(n);
   for (std::size_t i = 0; i < n; ++i) orden[i] = i;
-  std::stable_sort(orden.begin(), orden.end(), [this](std::size_t a, std::size_t b) {
-    const Senal& x = partes_[a].senal;
-    const Senal& y = partes_[b].senal;
+  // In the order of their positions, those at the same ones in the order they were found: an
+  // insertion sort, which a line's few parts need, and which asks for no memory as a stable sort
+  // does.
+  const auto antes = [](const Senal& x, const Senal& y) {
     return x.nDesde != y.nDesde ? x.nDesde < y.nDesde : x.nLargo < y.nLargo;
-  });
+  };
+  for (std::size_t i = 1; i < n; ++i) {
+    const std::size_t k = orden[i];
+    std::size_t j = i;
+    for (; j > 0 && antes(partes_[k].senal, partes_[orden[j - 1]].senal); --j)
+      orden[j] = orden[j - 1];
+    orden[j] = k;
+  }
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i;
     const Senal& lugar = partes_[orden[i]].senal;
