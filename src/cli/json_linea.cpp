@@ -1,6 +1,7 @@
 #include "json_linea.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -83,16 +84,17 @@ std::size_t CotaCadena(std::string_view texto) {
 }
 constexpr std::size_t kCotaNumero = 20;
 
-// Whether any of the eight bytes of `x` is replaced: a control character, a quote, a backslash or
-// a byte of 128 or more. The tests of a byte below a value, or equal to one, on a whole word: they
-// may mark a byte beyond the first one that matches, never a word where none does.
-constexpr bool AlgunoSeReemplaza(std::uint64_t x) {
+// The bytes of `x` that are replaced (a control character, a quote, a backslash, a byte of 128 or
+// more), each marked by its high bit: the tests of a byte below a value, or equal to one, on a
+// whole word. A byte that matches may mark the bytes above it as well, never those below: the
+// lowest mark is the first byte replaced.
+constexpr std::uint64_t Reemplazados(std::uint64_t x) {
   constexpr std::uint64_t kUnos = 0x0101010101010101u;
   constexpr std::uint64_t kAltos = 0x8080808080808080u;
   const auto menorQue = [](std::uint64_t w, std::uint64_t n) { return (w - kUnos * n) & ~w; };
   const std::uint64_t comilla = x ^ (kUnos * '"');
   const std::uint64_t barra = x ^ (kUnos * '\\');
-  return ((x | menorQue(x, 0x20) | menorQue(comilla, 1) | menorQue(barra, 1)) & kAltos) != 0;
+  return (x | menorQue(x, 0x20) | menorQue(comilla, 1) | menorQue(barra, 1)) & kAltos;
 }
 
 // Copies the byte at `p` or writes its replacement; `out` has room for a whole replacement slot.
@@ -106,20 +108,29 @@ char* EscribeByte(char* out, unsigned char b) {
   return out + r.largo;
 }
 
-// The texts are mostly plain ASCII: a word of eight bytes with none to replace is copied whole,
-// and only a word that holds one goes byte by byte.
+// The texts are mostly plain ASCII: eight bytes are read at a time, and copied whole up to the
+// first one to replace (a word's first byte in memory is its lowest on a little-endian machine;
+// elsewhere the word goes on one byte at a time). `out` has room for those eight bytes wherever
+// eight remain to be read.
 char* EscribeCadena(char* out, std::string_view texto) {
   *out++ = '"';
   const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
   const auto* const fin = p + texto.size();
-  for (std::uint64_t palabra = 0; fin - p >= 8; p += 8) {
+  for (std::uint64_t palabra = 0; fin - p >= 8;) {
     std::memcpy(&palabra, p, 8);
-    if (!AlgunoSeReemplaza(palabra)) {
-      std::memcpy(out, p, 8);
+    std::memcpy(out, p, 8);
+    const std::uint64_t marcas = Reemplazados(palabra);
+    if (marcas == 0) {
       out += 8;
+      p += 8;
       continue;
     }
-    for (int i = 0; i < 8; ++i) out = EscribeByte(out, p[i]);
+    if constexpr (std::endian::native == std::endian::little) {
+      const int llanos = std::countr_zero(marcas) / 8;
+      out += llanos;
+      p += llanos;
+    }
+    out = EscribeByte(out, *p++);
   }
   for (; p < fin; ++p) out = EscribeByte(out, *p);
   *out++ = '"';
