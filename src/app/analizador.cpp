@@ -225,15 +225,16 @@ void TAnalizador::Revisa(std::string_view cLinea) {
   const auto hallazgos = revisor_->Revisa(cLinea);
   if (hallazgos.empty()) return;
   ++r.nConHallazgos;
-  for (const Hallazgo& h : hallazgos) {
+  for (Hallazgo& h : hallazgos) {
     ++r.nHallazgos;
     ++r.nCodigos;  // the entries of class 1, which the window's list counts
     TResultado& e = NuevaEntrada();
     e.nCodigo = h.aCodigos.empty() ? 0 : h.aCodigos.front();
-    e.aCodigos = h.aCodigos;
+    // The finding's texts and codes are taken, not copied: the check writes over them next.
+    e.aCodigos.swap(h.aCodigos);
     e.nClase = kClaseRechazo;
-    e.cTitulo.assign(h.cTitulo);
-    e.cExplicacion.assign(h.cExplicacion);
+    e.cTitulo.swap(h.cTitulo);
+    e.cExplicacion.swap(h.cExplicacion);
     e.cTipo.assign(cTipo);
     e.cCurp.assign(registro::Curp(cLinea));
     e.nDesde = h.nDesde;

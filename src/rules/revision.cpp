@@ -151,7 +151,7 @@ Hallazgo& TRevisor::Nuevo() {
   return h;
 }
 
-std::span<const Hallazgo> TRevisor::Revisa(std::string_view cLinea) {
+std::span<Hallazgo> TRevisor::Revisa(std::string_view cLinea) {
   ++nLinea_;
   nHallazgos_ = 0;
   nPartes_ = 0;
@@ -302,12 +302,12 @@ void TRevisor::Une(std::string_view cLinea) {
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i;
     const Senal& lugar = partes_[orden[i]].senal;
-    const Parte* canonica = nullptr;
+    Parte* canonica = nullptr;
     Hallazgo& h = Nuevo();
     for (; j < n && partes_[orden[j]].senal.nDesde == lugar.nDesde &&
            partes_[orden[j]].senal.nLargo == lugar.nLargo;
          ++j) {
-      const Parte& p = partes_[orden[j]];
+      Parte& p = partes_[orden[j]];
       h.aCodigos.push_back(p.entrada->codigos.nCodigo);
       if (p.entrada->codigos.nOtro != kNinguno) h.aCodigos.push_back(p.entrada->codigos.nOtro);
       if (canonica == nullptr && !p.senal.lEco) canonica = &p;
@@ -317,7 +317,7 @@ void TRevisor::Une(std::string_view cLinea) {
     h.aCodigos.erase(std::unique(h.aCodigos.begin(), h.aCodigos.end()), h.aCodigos.end());
     const Entrada& e = *canonica->entrada;
     Titula(h, e.campo.titulo, ValorDe(e, cLinea));
-    h.cExplicacion = canonica->cTexto;
+    h.cExplicacion.swap(canonica->cTexto);  // the part's text is written over on the next line
     h.nDesde = lugar.nDesde;
     h.nLargo = lugar.nLargo;
     i = j;

@@ -75,8 +75,9 @@ class TRevisor {
   TRevisor& operator=(const TRevisor&) = delete;
 
   // Checks the next line of the file. The findings are valid until the next call, in the order of
-  // the positions they point at.
-  std::span<const Hallazgo> Revisa(std::string_view cLinea);
+  // the positions they point at; the caller may take their texts and codes (swapping them with
+  // its own), for the next call writes over whatever they hold then.
+  std::span<Hallazgo> Revisa(std::string_view cLinea);
 
   // A line of a known record type carried the validator's status area ("01" or "02" at 690-691):
   // the file already holds the validator's results.
