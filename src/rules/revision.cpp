@@ -96,11 +96,28 @@ TConjuntoCurp::TConjuntoCurp() = default;
 
 TConjuntoCurp::~TConjuntoCurp() = default;
 
-bool TConjuntoCurp::Agrega(std::string_view cCurp) {
-  if ((nUsadas_ + 1) * 10 > celdas_.size() * 7) Crece();
+TConjuntoCurp::Curp TConjuntoCurp::Copia(std::string_view cCurp) {
   Curp curp{};
   std::copy_n(cCurp.data(), Smaller<std::size_t>(cCurp.size(), kLargoCurp), curp.data());
-  const std::uint64_t mitad = Dispersa(curp) >> 32;
+  return curp;
+}
+
+std::uint64_t TConjuntoCurp::Mitad(const Curp& curp) {
+  return Dispersa(curp) >> 32;
+}
+
+void TConjuntoCurp::Anticipa(std::string_view cCurp) const {
+#if defined(__GNUC__)
+  if (!celdas_.empty()) __builtin_prefetch(&celdas_[Mitad(Copia(cCurp)) & (celdas_.size() - 1)]);
+#else
+  static_cast<void>(cCurp);
+#endif
+}
+
+bool TConjuntoCurp::Agrega(std::string_view cCurp) {
+  if ((nUsadas_ + 1) * 10 > celdas_.size() * 7) Crece();
+  const Curp curp = Copia(cCurp);
+  const std::uint64_t mitad = Mitad(curp);
   const std::size_t mascara = celdas_.size() - 1;
   for (std::size_t i = mitad & mascara;; i = (i + 1) & mascara) {
     std::uint64_t& celda = celdas_[i];
@@ -169,6 +186,9 @@ std::span<Hallazgo> TRevisor::Revisa(std::string_view cLinea) {
     const std::string_view estado = registro::Estado(cLinea);
     if (SameText(estado, registro::kAceptado) || SameText(estado, registro::kRechazado))
       lTraeResultados_ = true;
+    // The employee's CURP is looked up in its set after the field checks: its cell is on its way
+    // meanwhile.
+    if (const TConjuntoCurp* curps = CurpsDe(tipo)) curps->Anticipa(registro::Curp(cLinea));
     const unsigned bit = Bit(tipo);
     Campos(cLinea, bit);
     Secuencia(cLinea, tipo, bit);
@@ -272,10 +292,15 @@ void TRevisor::Secuencia(std::string_view cLinea, TipoRegistro tipo, unsigned bi
     return;
   }
   // A second record of one kind for one CURP; a malformed CURP is its own fault.
-  const int nEmpleado = tipo == kAlta ? 0 : tipo == kModificacion ? 1 : tipo == kBaja ? 2 : -1;
-  if (nEmpleado < 0 || !ERRORCURP(cCurp).empty()) return;
-  if (!curps_[static_cast<std::size_t>(nEmpleado)].Agrega(cCurp))
-    Dispara(*EntradaDe(bit, 201), cLinea, {});
+  TConjuntoCurp* curps = CurpsDe(tipo);
+  if (curps == nullptr || !ERRORCURP(cCurp).empty()) return;
+  if (!curps->Agrega(cCurp)) Dispara(*EntradaDe(bit, 201), cLinea, {});
+}
+
+TConjuntoCurp* TRevisor::CurpsDe(TipoRegistro tipo) {
+  using enum TipoRegistro;
+  const int n = tipo == kAlta ? 0 : tipo == kModificacion ? 1 : tipo == kBaja ? 2 : -1;
+  return n < 0 ? nullptr : &curps_[static_cast<std::size_t>(n)];
 }
 
 // The parts that point at the same positions are one finding: every code of them, and the text of

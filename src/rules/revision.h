@@ -55,12 +55,20 @@ class TConjuntoCurp {
 
   // Adds the CURP; false when it was already there.
   bool Agrega(std::string_view cCurp);
+  // Brings the cell where `Agrega` starts to look for the CURP towards the processor, without
+  // waiting for it: a large table's cell is seldom in the cache, and work done in between hides
+  // the wait.
+  void Anticipa(std::string_view cCurp) const;
   std::size_t Tamano() const { return nUsadas_; }
 
  private:
   using Curp = std::array<char, registro::kCurp.nLargo>;
   static constexpr std::size_t kPorBloque = 4096;
   const Curp& Guardada(std::size_t i) const { return bloques_[i / kPorBloque][i % kPorBloque]; }
+  // The CURP's 18 bytes (NULs after a shorter one), and the upper half of their hash, which
+  // places the CURP and which its cell keeps.
+  static Curp Copia(std::string_view cCurp);
+  static std::uint64_t Mitad(const Curp& curp);
   void Crece();
   std::vector<std::uint64_t> celdas_;  // 0 when free; else the hash's upper half and place + 1
   std::vector<std::unique_ptr<Curp[]>> bloques_;
@@ -91,6 +99,8 @@ class TRevisor {
   void Estructura(std::string_view cLinea, std::string_view cTipo);
   void Campos(std::string_view cLinea, unsigned tipo);
   void Secuencia(std::string_view cLinea, TipoRegistro tipo, unsigned bit);
+  // The set of CURPs of the employee records of `tipo`, or nullptr for another record type.
+  TConjuntoCurp* CurpsDe(TipoRegistro tipo);
   void Dispara(const Entrada& entrada, std::string_view cLinea, std::string_view cCurpAnterior);
   void Une(std::string_view cLinea);
 
