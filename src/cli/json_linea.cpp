@@ -5,6 +5,10 @@
 #include <charconv>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cp1252.h"
 
 namespace {
@@ -108,14 +112,36 @@ char* EscribeByte(char* out, unsigned char b) {
   return out + r.largo;
 }
 
-// The texts are mostly plain ASCII: eight bytes are read at a time, and copied whole up to the
-// first one to replace (a word's first byte in memory is its lowest on a little-endian machine;
-// elsewhere the word goes on one byte at a time). `out` has room for those eight bytes wherever
-// eight remain to be read.
+// The texts are mostly plain ASCII: sixteen bytes (with SSE2) or eight are read at a time, and
+// copied whole up to the first one to replace (a word's first byte in memory is its lowest on a
+// little-endian machine; elsewhere the word goes on one byte at a time). `out` has room for the
+// bytes read wherever that many remain to be read.
 char* EscribeCadena(char* out, std::string_view texto) {
   *out++ = '"';
   const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
   const auto* const fin = p + texto.size();
+#if defined(__SSE2__)
+  // A byte below 0x20 or of 128 or more is below 0x20 as a signed byte.
+  const __m128i kMenor = _mm_set1_epi8(0x20);
+  const __m128i kComilla = _mm_set1_epi8('"');
+  const __m128i kBarra = _mm_set1_epi8('\\');
+  while (fin - p >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), x);
+    const __m128i m =
+        _mm_or_si128(_mm_cmplt_epi8(x, kMenor),
+                     _mm_or_si128(_mm_cmpeq_epi8(x, kComilla), _mm_cmpeq_epi8(x, kBarra)));
+    const auto marcas = static_cast<unsigned>(_mm_movemask_epi8(m));
+    if (marcas == 0) {
+      out += 16;
+      p += 16;
+      continue;
+    }
+    const int llanos = std::countr_zero(marcas);
+    out = EscribeByte(out + llanos, p[llanos]);
+    p += llanos + 1;
+  }
+#endif
   for (std::uint64_t palabra = 0; fin - p >= 8;) {
     std::memcpy(&palabra, p, 8);
     std::memcpy(out, p, 8);

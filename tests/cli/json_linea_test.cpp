@@ -18,10 +18,11 @@ TEST(JsonLinea, WritesWhatTheJsonLibraryWrites) {
   }
 }
 
-// Plain text goes eight bytes at a time: every byte, at every place of a word among plain ones,
-// is written as the library writes it; the bytes right below and above the ones replaced too.
+// Plain text goes sixteen or eight bytes at a time: every byte, at every place of a block among
+// plain ones, is written as the library writes it; the bytes right below and above the ones
+// replaced too.
 TEST(JsonLinea, EveryByteAtEveryPlaceOfAWord) {
-  const std::string llano = "ABCDEFGHIJKLMNOPQRS";
+  const std::string llano = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklm";
   for (int b = 0; b < 256; ++b) {
     for (std::size_t i = 0; i < llano.size(); ++i) {
       std::string texto = llano;
