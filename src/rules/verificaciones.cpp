@@ -70,11 +70,24 @@ std::string ERRORNUMERICO(std::string_view cValor, std::string_view cEtiqueta) {
   return {};
 }
 
-std::string FechaNoValida(std::string_view cFecha) {
-  std::string out("El día '"_w);
-  out.append(SubText(cFecha, 7, 2)).append("' del mes '").append(SubText(cFecha, 5, 2));
+namespace {
+
+constexpr std::string_view kFormatoFecha = " Debe especificar una fecha en formato AAAAMMDD.";
+
+// FechaNoValida(cFecha) at the end of `out`.
+void AnexaFechaNoValida(std::string& out, std::string_view cFecha) {
+  out.append("El día '"_w).append(SubText(cFecha, 7, 2));
+  out.append("' del mes '").append(SubText(cFecha, 5, 2));
   out.append("' del año '"_w).append(SubText(cFecha, 1, 4));
   out.append("' no es una fecha válida."_w);
+}
+
+}  // namespace
+
+std::string FechaNoValida(std::string_view cFecha) {
+  std::string out;
+  out.reserve(64);
+  AnexaFechaNoValida(out, cFecha);
   return out;
 }
 
@@ -86,8 +99,10 @@ std::string ERRORFECHA(std::string_view cValor, std::string_view cEtiqueta) {
     out = Etiqueta(cEtiqueta, " contiene caracteres que no son números."_w);
   } else if (DateFromDigits(cValor) == kEmptyDate || SubText(cValor, 1, 4) == "0000") {
     // A date of the year 0 is no date either (`YearOf` gives 0 for it and for the empty date).
-    out = FechaNoValida(cValor);
-    out.append(" Debe especificar una fecha en formato AAAAMMDD.");
+    // Both sentences in one allocation: in a file of blank dates this is the commonest text.
+    out.reserve(128);
+    AnexaFechaNoValida(out, cValor);
+    out.append(kFormatoFecha);
   }
   return out;
 }
