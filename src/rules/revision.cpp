@@ -92,10 +92,6 @@ void Titula(Hallazgo& h, const Titulo& titulo, std::string_view v) {
 
 }  // namespace
 
-TConjuntoCurp::TConjuntoCurp() = default;
-
-TConjuntoCurp::~TConjuntoCurp() = default;
-
 TConjuntoCurp::Curp TConjuntoCurp::Copia(std::string_view cCurp) {
   Curp curp{};
   std::copy_n(cCurp.data(), Smaller<std::size_t>(cCurp.size(), kLargoCurp), curp.data());

@@ -45,14 +45,10 @@ struct Hallazgo {
 // (open addressing) of 8-byte cells, each the upper half of a CURP's hash and its place in the
 // blocks. A lookup reads one cell and compares a CURP only where the halves agree; the table's
 // growth moves cells alone and reads no CURP, for a cell's half of the hash places it. Adding a
-// CURP allocates nothing but a new block or the table's rare growth: about 30 bytes per CURP.
+// CURP allocates nothing but a new block or the table's rare growth: 30 to 40 MB per million
+// CURPs (a place takes 32 bits: fewer than 4,294,967,296 CURPs, a file of terabytes).
 class TConjuntoCurp {
  public:
-  TConjuntoCurp();
-  ~TConjuntoCurp();
-  TConjuntoCurp(const TConjuntoCurp&) = delete;
-  TConjuntoCurp& operator=(const TConjuntoCurp&) = delete;
-
   // Adds the CURP; false when it was already there.
   bool Agrega(std::string_view cCurp);
   // Brings the cell where `Agrega` starts to look for the CURP towards the processor, without
