@@ -121,10 +121,10 @@ TEST(Listado, TheSummarySaysWhatNarrowedIt) {
                        "003 o 028, con «Percepción»)\n"),
             std::string::npos)
       << s.out;
-  const Leido l = LeeJson(
-      Ejecuta("--json --clase rechazados --tipo 03 --codigo 3 --codigo 28 --buscar zz " +
-              Cita(archivo.Path()))
-          .out);
+  const Leido l =
+      LeeJson(Ejecuta("--json --clase rechazados --tipo 03 --codigo 3 --codigo 28 --buscar zz " +
+                      Cita(archivo.Path()))
+                  .out);
   EXPECT_EQ(l.resumen["listado"],
             nlohmann::json::parse(R"({"entradas":0,"de":6,"clase":"rechazados","tipo":"03",)"
                                   R"("codigos":[3,28],"buscar":"zz"})"));
@@ -135,10 +135,12 @@ TEST(Listado, WrongValuesAreUsageErrors) {
     std::string opciones;  // the whole command line
     std::string mensaje;   // its first line
   } casos[] = {
-      {"--clase rechazadas x", "--clase admite rechazados, no-validas o todos: \"rechazadas\" no es "
-                             "ninguna."},
-      {"--tipo 2 x", "--tipo lleva el tipo de registro, dos caracteres (por ejemplo 02): \"2\" no "
-                   "lo es."},
+      {"--clase rechazadas x",
+       "--clase admite rechazados, no-validas o todos: \"rechazadas\" no es "
+       "ninguna."},
+      {"--tipo 2 x",
+       "--tipo lleva el tipo de registro, dos caracteres (por ejemplo 02): \"2\" no "
+       "lo es."},
       {"--codigo 0 x", "--codigo lleva un código de rechazo de 1 a 999: \"0\" no lo es."},
       {"--codigo 1000 x", "--codigo lleva un código de rechazo de 1 a 999: \"1000\" no lo es."},
       {"--codigo -3 x", "--codigo lleva un código de rechazo de 1 a 999: \"-3\" no lo es."},
@@ -146,10 +148,12 @@ TEST(Listado, WrongValuesAreUsageErrors) {
       {"--buscar= y x", "Falta el TEXTO de --buscar. \"--buscar=\" no trae ninguno."},
       {"x --codigo", "Falta el código N de --codigo (de 1 a 999)."},
       {"--clase todos --clase rechazados x", "--clase se da una sola vez."},
-      {"--compara a --codigo 3 x", "--clase, --tipo, --codigo y --buscar no se pueden usar con "
-                                 "--compara ni con --informe."},
-      {"--informe --buscar y x", "--clase, --tipo, --codigo y --buscar no se pueden usar con "
-                               "--compara ni con --informe."},
+      {"--compara a --codigo 3 x",
+       "--clase, --tipo, --codigo y --buscar no se pueden usar con "
+       "--compara ni con --informe."},
+      {"--informe --buscar y x",
+       "--clase, --tipo, --codigo y --buscar no se pueden usar con "
+       "--compara ni con --informe."},
   };
   for (const Caso& c : casos) {
     const Salida s = Ejecuta(c.opciones);
