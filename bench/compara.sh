@@ -142,11 +142,16 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/ventana/ventana_bench "$file" "$cli"
 # memory.
 reenvio=bench/data/resultados-${mb}mb-reenvio.txt
 [ -f "$reenvio" ] || python3 bench/reenvio.py "$file" "$reenvio"
-cat "$file" "$reenvio" >/dev/null
-dos_analisis() { "$cli" --json "$file" >/dev/null && "$cli" --json "$reenvio" >/dev/null; }
-t_compara=$(best 5 "$cli" --json --compara "$file" "$reenvio")
-t_dos=$(best 5 dos_analisis)
-pico=$(/usr/bin/time -f '%M' "$cli" --json --compara "$file" "$reenvio" 2>&1 >/dev/null | tail -1)
+# The comparison of FILE with LATER, and the analyses of both one after the other: t_compara, t_dos
+# and the comparison's peak memory in KB (pico).
+mide_comparacion() {
+  cat "$1" "$2" >/dev/null
+  dos() { "$cli" --json "$1" >/dev/null && "$cli" --json "$2" >/dev/null; }
+  t_compara=$(best 5 "$cli" --json --compara "$1" "$2")
+  t_dos=$(best 5 dos "$1" "$2")
+  pico=$(/usr/bin/time -f '%M' "$cli" --json --compara "$1" "$2" 2>&1 >/dev/null | tail -1)
+}
+mide_comparacion "$file" "$reenvio"
 printf 'Comparación con el reenvío (%s):\n' "$(basename "$reenvio")"
 printf '  analizador-cli --compara %8s s   (memoria máxima %s KB)\n' "$t_compara" "$pico"
 printf '  los dos análisis         %8s s\n  razón                    %8s (objetivo <= 2.2)\n' \
@@ -157,11 +162,7 @@ escala=bench/data/rechazos-distintos.txt
 escala2=bench/data/rechazos-distintos-reenvio.txt
 [ -f "$escala" ] || build-bench/bench/genera-resultados --rechazos-distintos "$escala" 667000
 [ -f "$escala2" ] || python3 bench/reenvio.py "$escala" "$escala2"
-cat "$escala" "$escala2" >/dev/null
-dos_escala() { "$cli" --json "$escala" >/dev/null && "$cli" --json "$escala2" >/dev/null; }
-t_compara=$(best 5 "$cli" --json --compara "$escala" "$escala2")
-t_dos=$(best 5 dos_escala)
-pico=$(/usr/bin/time -f '%M' "$cli" --json --compara "$escala" "$escala2" 2>&1 >/dev/null | tail -1)
+mide_comparacion "$escala" "$escala2"
 base=$(/usr/bin/time -f '%M' "$cli" --json "$escala" 2>&1 >/dev/null | tail -1)
 pares=$("$cli" --json --compara "$escala" "$escala2" | tail -1 | python3 -c '
 import json, sys

@@ -76,7 +76,6 @@ std::uint32_t TComparacion::Titulos::Agrega(const Pendiente& p) {
     nLibre = std::max(kBloque, p.cTitulo.size());
     bloques.emplace_back(nLibre);
     pLibre = &bloques.back()[0];
-    nBytes += nLibre;
   }
   if (!p.cTitulo.empty()) std::memcpy(pLibre, p.cTitulo.data(), p.cTitulo.size());
   lista.push_back({pLibre, static_cast<std::uint32_t>(p.cTitulo.size()),
@@ -92,11 +91,6 @@ std::uint32_t TComparacion::Titulos::Agrega(const Pendiente& p) {
 std::uint64_t TComparacion::Titulos::Hash(std::string_view cTexto, int nCitaDesde) {
   return std::hash<std::string_view>()(cTexto) ^
          static_cast<std::uint64_t>(nCitaDesde) * 0x9E3779B97F4A7C15ull;
-}
-
-std::size_t TComparacion::Bytes() const {
-  return pares_.Bytes() + indice_.Bytes() + titulos_.lista.Bytes() + titulos_.indice.Bytes() +
-         titulos_.nBytes;
 }
 
 std::uint32_t TComparacion::Cabeza(std::uint64_t nHash, const TClaveRegistro& clave) const {

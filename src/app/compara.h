@@ -117,8 +117,6 @@ class TComparacion {
   Situacion SituacionActual(const TClaveRegistro& clave, int nCodigo) const;
   // The earlier file's (record, code) pairs kept.
   std::size_t RechazosAnteriores() const { return nAnteriores_; }
-  // The bytes its tables take.
-  std::size_t Bytes() const;
 
   // Watched while a table grows and while the rejections not found again are handed on; none
   // unless set.
@@ -175,7 +173,6 @@ class TComparacion {
     std::vector<TBloque<char>> bloques;
     char* pLibre = nullptr;  // the room left in the last block
     std::size_t nLibre = 0;
-    std::size_t nBytes = 0;
     // The title's number, added unless it was there.
     std::uint32_t Agrega(const Pendiente& p);
     static std::uint64_t Hash(std::string_view cTexto, int nCitaDesde);

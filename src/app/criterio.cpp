@@ -54,6 +54,12 @@ std::string PliegaBusqueda(std::string_view cTexto) {
   return s;
 }
 
+std::string_view ClaveDeClase(int nClase) {
+  for (const NombreClase& c : kNombresClase)
+    if (c.nClase == nClase) return c.cClave;
+  return {};
+}
+
 std::string TextoBuscado(std::string_view cTexto) {
   const std::string buscado = PliegaBusqueda(cTexto);
   const auto inicio = buscado.find_first_not_of(' ');

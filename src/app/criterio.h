@@ -13,6 +13,16 @@
 #include "compara.h"
 #include "resultado.h"
 
+// The classes by the words that name them on the command line and in JSON; "todos" for every
+// class (0).
+struct NombreClase {
+  std::string_view cClave;
+  int nClase;
+};
+inline constexpr NombreClase kNombresClase[] = {
+    {"rechazados", kClaseRechazo}, {"no-validas", kClaseNoValida}, {"todos", 0}};
+std::string_view ClaveDeClase(int nClase);
+
 // The text folded for a search: upper case, accents dropped (Windows-1252).
 std::string PliegaBusqueda(std::string_view cTexto);
 // What a search looks for, from what was typed (Windows-1252): folded, blanks around it dropped.

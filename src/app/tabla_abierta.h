@@ -65,7 +65,6 @@ class TTrozos {
     nuevo = v;
     return nuevo;
   }
-  std::size_t Bytes() const { return trozos_.size() * kPorTrozo * sizeof(T); }
 
  private:
   std::vector<TBloque<T>> trozos_;

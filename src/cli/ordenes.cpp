@@ -69,15 +69,13 @@ std::string LeeCriterio(Ordenes& o, const std::vector<std::string>& codigos,
   }
   if (!o.aSituaciones.empty() && (!o.cAnterior || o.lInforme))
     return "--situacion elige filas de una comparación: va con --compara y sin --informe.";
-  constexpr std::pair<const char*, int> kClases[] = {
-      {"rechazados", kClaseRechazo}, {"no-validas", kClaseNoValida}, {"todos", 0}};
   if (!o.cClase.empty()) {
-    const auto* clase = std::find_if(std::begin(kClases), std::end(kClases),
-                                     [&o](const auto& c) { return o.cClase == c.first; });
-    if (clase == std::end(kClases))
+    const auto* clase = std::find_if(std::begin(kNombresClase), std::end(kNombresClase),
+                                     [&o](const NombreClase& c) { return o.cClase == c.cClave; });
+    if (clase == std::end(kNombresClase))
       return "--clase admite rechazados, no-validas o todos: \"" + NombreVisible(o.cClase) +
              "\" no es ninguna.";
-    o.criterio.nClase = clase->second;
+    o.criterio.nClase = clase->nClase;
   }
   if (!o.criterio.cTipo.empty() && o.criterio.cTipo.size() != 2)
     return "--tipo lleva el tipo de registro, dos caracteres (por ejemplo 02): \"" +
@@ -151,11 +149,13 @@ std::string Motivo(const CLI::ParseError& error, const CLI::App& app, const CLI:
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
     for (const char* nombre :
          {"--compara", "--clase", "--tipo", "--codigo", "--buscar", "--situacion"})
-      if (std::string_view(error.what()).find(nombre) != std::string_view::npos)
-        return app.get_option(nombre)->count() > 1 && std::string_view(nombre) != "--codigo" &&
-                       std::string_view(nombre) != "--situacion"
+      if (std::string_view(error.what()).find(nombre) != std::string_view::npos) {
+        // An option that takes one value, given twice; a repeatable one lacks its value.
+        const CLI::Option* opcion = app.get_option(nombre);
+        return opcion->count() > 1 && opcion->get_items_expected_max() == 1
                    ? std::string(nombre) + " se da una sola vez."
                    : FaltaValor(nombre);
+      }
     return fecha.count() > 1 ? "--fecha-proceso se da una sola vez."
                              : FaltaValor("--fecha-proceso");
   }

@@ -255,8 +255,7 @@ void Salida::AgregaHallazgo(const TResultado& e) {
 std::string Salida::TextoListado() const {
   if (criterio.Vacio()) return {};
   std::vector<std::string> partes;
-  if (criterio.nClase != 0)
-    partes.push_back(criterio.nClase == kClaseRechazo ? "clase rechazados" : "clase no-validas");
+  if (criterio.nClase != 0) partes.push_back("clase " + std::string(ClaveDeClase(criterio.nClase)));
   if (!criterio.cTipo.empty()) partes.push_back("tipo " + Visible(Utf8(criterio.cTipo)));
   if (!criterio.aCodigos.empty()) {
     std::string codigos = criterio.aCodigos.size() > 1 ? "códigos " : "código ";
@@ -280,9 +279,8 @@ nlohmann::ordered_json Salida::JsonListado() const {
   nlohmann::ordered_json j;
   j["entradas"] = nListadas_;
   j["de"] = nEntradas_;
-  j["clase"] = criterio.nClase == kClaseRechazo    ? nlohmann::ordered_json("rechazados")
-               : criterio.nClase == kClaseNoValida ? nlohmann::ordered_json("no-validas")
-                                                   : nlohmann::ordered_json(nullptr);
+  j["clase"] = criterio.nClase != 0 ? nlohmann::ordered_json(ClaveDeClase(criterio.nClase))
+                                    : nlohmann::ordered_json(nullptr);
   j["tipo"] = criterio.cTipo.empty() ? nlohmann::ordered_json(nullptr)
                                      : nlohmann::ordered_json(Visible(Utf8(criterio.cTipo)));
   j["codigos"] = criterio.aCodigos;
